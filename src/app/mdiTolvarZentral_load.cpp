@@ -16,7 +16,7 @@
 #include "data/mdlDatenLaden.h"
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlUpDate.h"
 #include "data/paths.h"
 #include "data/settings_row.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/values.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/messages.h"
 #include "data/state.h"

@@ -12,6 +12,8 @@
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/mdlFehler_datei.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"

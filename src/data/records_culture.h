@@ -36,7 +36,7 @@ struct Kulturspalte {
 
 // The column tables of the culture tables, in the order the savers write them: the loaders
 // read and the savers write exactly these, and the opening check requires them
-// (data/mdlFehler.cpp). A column added here is one a file without it cannot be opened with.
+// (mdlFehler::BedarfVon). A column added here is one a file without it cannot be opened with.
 // KulturPhasen and Material (the culture's material rows) of the Tolvar database:
 inline constexpr Kulturspalte kKulturPhasenSpalten[] = {
     {"KP_ID"},

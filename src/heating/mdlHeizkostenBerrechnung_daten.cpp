@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "platform/db/database.h"

@@ -8,6 +8,7 @@
 #include "base/values.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"

@@ -34,7 +34,7 @@
 #include "calculation/kalkulation_referenz.h"
 #include "calculation/mdlkulturVergleich.h"
 #include "data/mdlDatenLaden.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"

@@ -10,7 +10,7 @@
 
 #include "comparison/ergebnis_fixture.h"
 #include "data/comparison_table.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_datei.h"
 #include "support/fixtures.h"
 
 namespace tolvar::comparison {

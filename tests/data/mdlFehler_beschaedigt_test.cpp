@@ -17,7 +17,8 @@
 
 #include "data/first_start.h"
 #include "data/mdlDatenbank.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/mdlFehler_datei.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/data_fixture.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "platform/sys/dataroot.h"

@@ -16,7 +16,8 @@
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
 #include "data/mdlDatenLaden.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/mdlFehler_datei.h"
 #include "data/paths.h"
 #include "data/records_culture.h"
 #include "data/settings_row.h"
@@ -130,7 +131,7 @@ TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
         ASSERT_TRUE(sys::SafeCopy(vollstaendig, d.pfad, nullptr));
         if (!Entfernen(d.pfad, tabelle, spalte)) continue;  // a primary key stays
         EXPECT_EQ(!d.nimmt(d.pfad), tabelleVerlangt && !kUngelesen.count(name))
-            << name << ": the required columns of data/mdlFehler.cpp (or the column table they are taken from), "
+            << name << ": the required columns of mdlFehler::BedarfVon (or the column table they are taken from), "
             << "the shipped schema in shipped/sql/ and the loader must name the same columns";
       }
     }

@@ -10,7 +10,7 @@
 #include "comparison/comparison_cultures.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/comparison_table.h"
-#include "data/mdlFehler.h"
+#include "data/mdlFehler_datei.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/ui/builders.h"

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "data/mdlFehler.h"
 #include "data/state.h"
 #include "platform/ui/optiongroup.h"
 #include "settings/settings_logic.h"

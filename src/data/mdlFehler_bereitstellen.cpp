@@ -1,0 +1,341 @@
+#include "data/mdlFehler_bereitstellen.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "base/values.h"
+#include "data/mdlFehler.h"
+#include "data/mdlFehler_datei.h"
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/settings_row.h"
+#include "data/state.h"
+#include "platform/db/database.h"
+#include "platform/sys/dataroot.h"
+#include "platform/sys/fehlertext.h"
+#include "platform/sys/files.h"
+
+namespace tolvar::mdlFehler {
+
+namespace {
+
+// Writes fields into the first settings row; a missing database or a table without a row is
+// left as it is. A write that fails is reported with its cause (the default then holds in
+// memory only).
+void WriteSettingsFields(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+  auto melden = [](const std::string& grund) {
+    data::ShowCritical(mdlDatenbank::EinstellungenNichtGespeichert(grund));
+  };
+  if (!sys::FileExists(state().enterprise.TolvarDatenbankPfad)) return;
+  std::string grund;
+  std::unique_ptr<db::Database> database = db::Database::Open(state().enterprise.TolvarDatenbankPfad, &grund);
+  if (!database) return melden(grund);
+  db::Recordset rs = database->OpenTable("BetriebEinstellungen");
+  if (!rs.ok()) return melden(rs.error());
+  if (rs.RecordCount() == 0) return;
+  rs.MoveFirst();
+  if (!rs.Edit()) return melden(rs.error());
+  for (const auto& [column, value] : fields) {
+    if (!rs.SetField(column, value)) {
+      grund = rs.error();
+      rs.CancelUpdate();
+      return melden(grund);
+    }
+  }
+  if (!rs.Update()) melden(rs.error());
+}
+
+// Moves `von` onto `nach`, replacing it; false with the reason in *fehler.
+bool Umbenennen(const std::string& von, const std::string& nach, std::string* fehler) {
+  std::error_code ec;
+  std::filesystem::rename(von, nach, ec);
+  if (ec) *fehler = "'" + nach + "': " + ec.message();
+  return !ec;
+}
+
+// The blocks of a detail text, one per file: each begins with its line "Datei: <path>".
+std::vector<std::string> Bloecke(const std::string& text) {
+  std::vector<std::string> bloecke;
+  std::size_t anfang = 0;
+  while (anfang < text.size()) {
+    std::size_t ende = text.find('\n', anfang);
+    if (ende == std::string::npos) ende = text.size();
+    const std::string zeile = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    if (zeile.empty()) continue;
+    if (bloecke.empty() || zeile.starts_with("Datei: ")) {
+      bloecke.push_back(zeile);
+    } else {
+      bloecke.back() += "\n" + zeile;
+    }
+  }
+  return bloecke;
+}
+
+// The fallback's message: the promise of the default only when the default can be used
+// (`standardFehler` empty), followed by `hinweis`, what was restored from the shipped tree.
+void FallbackMelden(std::string_view art, const std::string& detail, const std::string& standardFehler,
+                    const std::string& hinweis, const std::string& zusatz = {}) {
+  const std::string ungueltig =
+      "Die ausgewählte " + std::string(art) + "-Datenbank ist ungültig und kann nicht geöffnet werden";
+  if (standardFehler.empty()) {
+    std::string text = ungueltig + ", stattdessen wird die Standard-" + std::string(art) + "-Datenbank geladen.";
+    if (!zusatz.empty()) text += " " + zusatz;
+    if (!hinweis.empty()) text += "\n\n" + hinweis;
+    Melden(text, detail);
+    return;
+  }
+  std::string text = ungueltig + ". Die Standard-" + std::string(art) +
+                     "-Datenbank kann ebenfalls nicht geladen werden. Die Einstellung bleibt unverändert; aus "
+                     "keiner der beiden Dateien wird in dieser Sitzung etwas geladen.";
+  // Each file once with its cause, a blank line between them: the chosen file may be the
+  // default itself, and the shipped copy of the default follows it.
+  std::vector<std::string> bloecke = Bloecke(detail);
+  for (std::string& block : Bloecke(standardFehler)) {
+    if (std::find(bloecke.begin(), bloecke.end(), block) == bloecke.end()) bloecke.push_back(std::move(block));
+  }
+  for (const std::string& block : bloecke) text += "\n\n" + block;
+  Melden(text, {});
+}
+
+// Neither the chosen file nor its unusable default is opened again in this run.
+void Sperren(std::initializer_list<std::string> pfade) {
+  for (const std::string& pfad : pfade) db::BlockFile(pfad);
+}
+
+// The default `relativ` made usable; what was restored is added to *hinweis, why it is not
+// usable to *fehler.
+void StandardBereitstellen(std::string_view relativ, Bedarfsart art, std::string_view was, std::string* fehler,
+                           std::string* hinweis, const std::vector<std::string>& stationen = {}) {
+  const Bereitstellung b = AusAuslieferungBereitstellen(relativ, art, true, stationen);
+  auto anfuegen = [](std::string* ziel, const std::string& text) {
+    if (text.empty()) return;
+    if (!ziel->empty()) *ziel += "\n\n";
+    *ziel += text;
+  };
+  anfuegen(fehler, b.fehler);
+  if (b.erneuert) anfuegen(hinweis, WiederhergestelltHinweis(was, data::InstallPath(relativ), b));
+}
+
+// AusAuslieferungBereitstellen; a file whose rows failed to read (`bekannterMangel`, the
+// cause) is unusable whatever the checks find.
+Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo,
+                             const std::vector<std::string>& stationen, const std::string& bekannterMangel) {
+  Bereitstellung b;
+  const std::string ziel = data::InstallPath(relativ);
+  // A folder of the file's name is the user's: it is named, never replaced.
+  if (sys::FolderExists(ziel)) {
+    b.fehler = Einzelheiten(ziel, "Der Name bezeichnet einen Ordner, keine Datei.");
+    return b;
+  }
+  const bool vorhanden = sys::FileExists(ziel);
+  if (!vorhanden && !missingToo) return b;
+  const Bedarf& bedarf = BedarfVon(art);
+  auto maengelVon = [&bedarf, &stationen](const std::string& pfad) {
+    std::string m = Maengel(pfad, bedarf);
+    if (m.empty()) m = KlimaMaengel(pfad, stationen);
+    return m;
+  };
+  const std::string maengel = !vorhanden                 ? "Die Datei wurde nicht gefunden."
+                              : !bekannterMangel.empty() ? bekannterMangel
+                                                         : maengelVon(ziel);
+  if (maengel.empty()) return b;
+  const std::string quelle = sys::JoinPath(sys::ShippedTree(), std::string(relativ));
+  const std::string name = sys::FileNameOf(ziel) + ".beschädigt";
+  const std::string kopie = sys::HiddenPathBeside(ziel, "neu");
+  std::string fehler;
+  auto entfernen = [](const std::string& pfad) {
+    std::error_code ignored;
+    std::filesystem::remove(pfad, ignored);
+  };
+  if (!sys::FileExists(quelle)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\nDie ausgelieferte Datei \"" + quelle + "\" wurde nicht gefunden.";
+  } else if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler) || !sys::SafeCopy(quelle, kopie, &fehler)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
+    entfernen(kopie);
+  } else if (const std::string kopieMaengel = maengelVon(kopie); !kopieMaengel.empty()) {
+    // The shipped file is no better: nothing is replaced by it.
+    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, kopieMaengel);
+    entfernen(kopie);
+  } else if ((vorhanden && !sys::SafeCopy(ziel, sys::JoinPath(sys::FolderOf(ziel), name), &fehler)) ||
+             !Umbenennen(kopie, ziel, &fehler)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
+    entfernen(kopie);
+  } else {
+    b.erneuert = true;
+    if (vorhanden) b.beschaedigt = name;
+    // A sound copy stands in place of a file found unusable before: it is opened again.
+    db::UnblockFile(ziel);
+  }
+  return b;
+}
+
+}  // namespace
+
+Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo,
+                                            const std::vector<std::string>& stationen) {
+  return Bereitstellen(relativ, art, missingToo, stationen, {});
+}
+
+std::string WiederhergestelltHinweis(std::string_view was, const std::string& pfad, const Bereitstellung& b) {
+  const std::string wer = std::string(was) + " \"" + pfad + "\"";
+  if (b.beschaedigt.empty()) return wer + " fehlte und wurde aus den ausgelieferten Daten wiederhergestellt.";
+  return wer +
+         " war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt. Die beschädigte Datei liegt als "
+         "\"" +
+         b.beschaedigt + "\" daneben.";
+}
+
+bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler) {
+  struct Eigene {
+    std::string_view relativ;
+    Bedarfsart art;
+  };
+  constexpr Eigene kEigene[] = {{data::kStandardMaterialdatenbank, Bedarfsart::Material},
+                                {data::kStandardVanteldatenbank, Bedarfsart::Vantel},
+                                {data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden},
+                                {data::kStationsdatenbank, Bedarfsart::NurVorhanden}};
+  const auto normal = [](const std::string& p) { return std::filesystem::path(p).lexically_normal(); };
+  const auto eigene = std::find_if(std::begin(kEigene), std::end(kEigene), [&](const Eigene& e) {
+    return normal(data::InstallPath(e.relativ)) == normal(pfad);
+  });
+  if (eigene == std::end(kEigene)) return false;
+  // Once per file and run: a shipped copy whose rows fail to read too is not copied again
+  // and again.
+  std::set<std::string>& gemeldet = state().enterprise.GemeldeteLesefehler;
+  if (!gemeldet.insert("wiederherstellen|" + pfad).second) return false;
+  const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  const Bereitstellung b = Bereitstellen(eigene->relativ, eigene->art, true,
+                                         {e.Wetterstation, std::string(data::kStandardStation)}, Zeile("", fehler));
+  if (!b.erneuert) return false;
+  gemeldet.insert("wiederhergestellt|" + pfad);
+  data::ShowCritical(
+      sys::Fehlermeldung("Die Datenbank \"" + pfad +
+                             "\" kann nicht vollständig gelesen werden. Sie wurde aus den "
+                             "ausgelieferten Daten wiederhergestellt; die beschädigte Datei liegt als \"" +
+                             b.beschaedigt + "\" daneben.",
+                         fehler));
+  return true;
+}
+
+bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad) {
+  return state().enterprise.GemeldeteLesefehler.contains("wiederhergestellt|" + pfad);
+}
+
+void Morvin5DatenbankPruefen() {
+  State& s = state();
+  if (s.enterprise.AktuellerBetrieb.empty()) return;
+  const std::string maengel = DateiMaengel(s.enterprise.AktuellerBetrieb, Bedarfsart::Morvin5);
+  s.enterprise.PruefungOk = maengel.empty();
+  if (!s.enterprise.PruefungOk) MeldungMorvin5DatenbankUngueltig(maengel);
+}
+
+void TolvarDatenbankPruefen() {
+  State& s = state();
+  // A missing file is not reported: the opening creates it from the template and reports
+  // when that fails.
+  if (!sys::FileExists(s.enterprise.TolvarDatenbankPfad)) {
+    s.enterprise.PruefungOk = false;
+    return;
+  }
+  const std::string maengel = DateiMaengel(s.enterprise.TolvarDatenbankPfad, Bedarfsart::Tolvar);
+  s.enterprise.PruefungOk = maengel.empty();
+  if (!s.enterprise.PruefungOk) MeldungTolvarDatenbankUngueltig(maengel);
+}
+
+void MaterialDatenbankPruefen() {
+  State& s = state();
+  const std::string& path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
+  const std::string maengel = Maengel(path, BedarfVon(Bedarfsart::Material));
+  s.enterprise.PruefungOk = maengel.empty();
+  if (!s.enterprise.PruefungOk) StandardMaterialDatenbankSetzen(Einzelheiten(path, maengel));
+}
+
+void VantelDatenbankPruefen() {
+  State& s = state();
+  const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
+  // The weather database is required to exist with every page readable, and the climate
+  // tables of the chosen station to hold every hour of every week: the heating would compute
+  // from a gap.
+  std::string maengel = Maengel(e.KlimaPfad, BedarfVon(Bedarfsart::NurVorhanden));
+  if (!maengel.empty()) maengel = Einzelheiten(e.KlimaPfad, maengel);
+  if (maengel.empty()) {
+    const std::string klima = KlimaMaengel(e.KlimaPfad, {e.Wetterstation});
+    if (!klima.empty()) maengel = Einzelheiten(e.KlimaPfad, klima);
+  }
+  const std::string vantel = Maengel(e.VantelPfad, BedarfVon(Bedarfsart::Vantel));
+  if (!vantel.empty()) maengel = Einzelheiten(e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
+  s.enterprise.PruefungOk = maengel.empty();
+  if (!s.enterprise.PruefungOk) StandardVantelDatenbankSetzen(maengel);
+}
+
+void ErgebnisDatenbankPruefen() {
+  State& s = state();
+  const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+  const std::string maengel = Maengel(path, BedarfVon(Bedarfsart::Ergebnis));
+  s.enterprise.PruefungOk = maengel.empty();
+  if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
+}
+
+// ---------------------------------------------------------------- fallbacks
+
+void StandardMaterialDatenbankSetzen(const std::string& detail) {
+  std::string fehler, hinweis;
+  StandardBereitstellen(data::kStandardMaterialdatenbank, Bedarfsart::Material, "Die Standard-Material-Datenbank",
+                        &fehler, &hinweis);
+  FallbackMelden("Material", detail, fehler, hinweis);
+  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  if (!fehler.empty()) return Sperren({e.MaterialPfad, data::InstallPath(data::kStandardMaterialdatenbank)});
+  e.MaterialPfad = data::InstallPath(data::kStandardMaterialdatenbank);
+  WriteSettingsFields({{"MaterialPfad", e.MaterialPfad}});
+}
+
+void StandardVantelDatenbankSetzen(const std::string& detail) {
+  std::string fehler, hinweis;
+  StandardBereitstellen(data::kStandardVanteldatenbank, Bedarfsart::Vantel, "Die Standard-Vantel-Datenbank", &fehler,
+                        &hinweis);
+  // The shipped tables of the station that failed come back too, and those of the standard
+  // station that is set now.
+  StandardBereitstellen(data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden, "Die Standard-Wetterdatenbank",
+                        &fehler, &hinweis,
+                        {state().enterprise.AktuelleEinstellungen.Wetterstation, std::string(data::kStandardStation)});
+  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  // The station changes with the default, and every heating cost with it.
+  std::string station;
+  if (e.Wetterstation != data::kStandardStation)
+    station = "Die Wetterstation wird dabei von \"" + e.Wetterstation + "\" auf \"" +
+              std::string(data::kStandardStation) + "\" umgestellt.";
+  FallbackMelden("Vantel", detail, fehler, hinweis, station);
+  if (!fehler.empty())
+    return Sperren({e.VantelPfad, e.KlimaPfad, data::InstallPath(data::kStandardVanteldatenbank),
+                    data::InstallPath(data::kStandardWetterdatenbank)});
+  e.VantelPfad = data::InstallPath(data::kStandardVanteldatenbank);
+  e.KlimaPfad = data::InstallPath(data::kStandardWetterdatenbank);
+  e.Wetterstation = std::string(data::kStandardStation);
+  e.StandardStation = base::kTrue;
+  // StandardStation stays in memory only.
+  WriteSettingsFields({{"KlimaPfad", e.KlimaPfad}, {"VantelPfad", e.VantelPfad}, {"Wetterstation", e.Wetterstation}});
+}
+
+void StandardErgebnisDatenbankSetzen(const std::string& detail) {
+  std::string fehler, hinweis;
+  StandardBereitstellen(data::kStandardErgebnisdatenbank, Bedarfsart::Ergebnis, "Die Standard-Ergebnis-Datenbank",
+                        &fehler, &hinweis);
+  FallbackMelden("Ergebnis", detail, fehler, hinweis);
+  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  if (!fehler.empty()) return Sperren({e.Ergebnisdatenbank, data::InstallPath(data::kStandardErgebnisdatenbank)});
+  e.Ergebnisdatenbank = data::InstallPath(data::kStandardErgebnisdatenbank);
+  WriteSettingsFields({{"Ergebnisdatenbank", e.Ergebnisdatenbank}});
+}
+
+// ---------------------------------------------------------------- standard messages
+
+}  // namespace tolvar::mdlFehler

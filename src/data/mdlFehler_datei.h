@@ -1,0 +1,44 @@
+#pragma once
+// The gate every file the program takes in passes: the opening's check of a database of one
+// kind (its tables and columns, mdlFehler_spalten.h) with every page of the file read, and the
+// check of a weather database's climate tables.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/mdlFehler_spalten.h"
+
+namespace tolvar::mdlFehler {
+
+// The gate every file the program takes in passes before it replaces, feeds or is read into
+// anything (opening, restoring a backup, replacing an old backup, import and export, copying
+// a template or a default): the opening's check with the tables and columns the program reads
+// from a database of `art`, every page of the file read. Empty when usable; otherwise the
+// detail of a message: "Datei: " and the path, then in German the file missing, no database,
+// a damaged page, or the tables and columns that are missing.
+std::string DateiMaengel(const std::string& pfad, Bedarfsart art);
+// The same, led by the kind of database: "Die Tolvar-Datenbank ist ungültig.\nDatei: ...",
+// for a message whose own text does not name the kind.
+std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art);
+
+// What makes the file at `path` unusable for `bedarf`, in German, without the file's name;
+// empty when it is usable. The check reads the schema and every page of the file's tables and
+// their indexes without decoding a row: a damaged page or a file cut short makes the file
+// unusable, while no row of a large table is read.
+std::string Maengel(const std::string& path, const Bedarf& bedarf);
+
+// What makes the climate tables of `stationen` in the weather database at `path` unusable for
+// the heating: a station's table that lacks one of the 24 hours or one of the 52 weeks, or
+// holds a value that is Null or no number there. A file that does not open as a database
+// and a station without tables are left to the heating, which counts them as missing data.
+// Empty when usable.
+std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen);
+
+// "Datei: <path>" and what is wrong with it, as the detail of a message.
+std::string Einzelheiten(const std::string& path, const std::string& maengel);
+
+// What failed and its cause in one line, as a line of what is wrong with a file.
+std::string Zeile(std::string_view was, std::string_view technisch);
+
+}  // namespace tolvar::mdlFehler
