@@ -15,9 +15,9 @@ namespace tolvar::mdlKulturPhasenInfo {
 
 // Messages of the date checks (title "Tolvar-Information", critical icon).
 inline constexpr std::string_view kMeldungEndeUngueltig =
-    "Das eingegeben Phasenende ist ungültig. Bitte prüfen sie die Eingabe.";
+    "Das eingegebene Phasenende ist ungültig. Bitte prüfen sie die Eingabe.";
 inline constexpr std::string_view kMeldungAnfangFehltBeimEnde =
-    "Der eingegebene Phasenanfang ist ungültig ist ungültig. Bitte prüfen sie die Eingabe.";
+    "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
 inline constexpr std::string_view kMeldungAnfangUngueltig =
     "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
 inline constexpr std::string_view kMeldungEingabePruefen = "Bitte prüfen sie die Eingabe.";

@@ -477,7 +477,7 @@ Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialo
 }
 
 Befehlsergebnis ErgebnisdatenbankErsetzen(const std::string& zieldatei) {
-  const std::string frage = std::string("Eine Ergebnisdatenabank unter diesem Namen besteht bereits.") + "\n\r\n\r" +
+  const std::string frage = std::string("Eine Ergebnisdatenbank unter diesem Namen besteht bereits.") + "\n\r\n\r" +
                             " Soll diese Datei ersetzt werden?";
   if (!data::AskYesNo(frage, data::kMeldungTitel)) return Nichts();
   return ErgebnisvorlageKopieren(zieldatei);

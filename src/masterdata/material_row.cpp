@@ -14,7 +14,7 @@ std::string MaterialNrAusBarcode(std::string_view barcode) { return "M1" + base:
 std::string KuerzelAusName(std::string_view name) { return base::LeftChars(name, 10); }
 
 std::string FrageWertEins(std::string_view satz) {
-  return std::string(satz) + "\n\r\n\r" + "Soll der Wert mit " + "1" + " bestzt werden?";
+  return std::string(satz) + "\n\r\n\r" + "Soll der Wert mit " + "1" + " besetzt werden?";
 }
 
 bool WertEinsAnbieten(std::string* feld, std::string_view satz) {

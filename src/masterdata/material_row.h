@@ -24,7 +24,7 @@ std::string MaterialNrAusBarcode(std::string_view barcode);
 std::string KuerzelAusName(std::string_view name);
 
 // The question offering the value 1 for an empty box: `satz`, two line breaks, then
-// "Soll der Wert mit 1 bestzt werden?".
+// "Soll der Wert mit 1 besetzt werden?".
 std::string FrageWertEins(std::string_view satz);
 
 // Asks FrageWertEins(satz) when *feld is empty; Yes puts "1" into it. False when the user

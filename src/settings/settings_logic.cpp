@@ -71,7 +71,7 @@ bool FarbeinstellungSpeichern(std::optional<int> farbeTolvar, std::optional<int>
 }
 
 std::string NeustartFrage() {
-  return "Um die geänderte Farbeinstellungen zu überhehmen, muss das Programm neu gestartet "
+  return "Um die geänderte Farbeinstellungen zu übernehmen, muss das Programm neu gestartet "
          "werden.\n\r\n\rSoll das Programm automatisch neu gestartet werden?";
 }
 

@@ -208,13 +208,13 @@ int NeuerIndex(int index, int anzahl, Schritt schritt) {
 }
 
 std::string BrennstoffDoppeltMeldung() {
-  return "Der eingegeben Brenstoffname existiert bereits.\n\r\n\r"
-         "sie müßen einen eindeutigen Namen vergeben";
+  return "Der eingegebene Brennstoffname existiert bereits.\n\r\n\r"
+         "Sie müssen einen eindeutigen Namen vergeben";
 }
 
 std::string EindeckungDoppeltMeldung() {
   return "Die eingegebene Eindeckung existiert bereits.\n\r\n\r"
-         "Sie müßen einen eindeutigen Namen vergeben";
+         "Sie müssen einen eindeutigen Namen vergeben";
 }
 
 VantelSpeicherStatus BrennstoffSpeichern(const BrennstoffZeile& zeile, bool neu, int neueNummer,

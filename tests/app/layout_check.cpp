@@ -49,15 +49,6 @@ bool IsLayoutControl(const QWidget& widget, const QWidget& window) {
   return true;
 }
 
-QString NameOf(const QWidget& widget) {
-  if (!widget.objectName().isEmpty()) return widget.objectName();
-  QString text;
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) text = label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) text = button->text();
-  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) text = group->title();
-  return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget.metaObject()->className()), text);
-}
-
 QString Size(const QSize& size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
 // The room the caption needs, laid out as the control draws it.
@@ -167,6 +158,15 @@ QString PairKey(const QString& window, QString a, QString b) {
 
 }  // namespace
 
+QString ControlName(const QWidget& widget) {
+  if (!widget.objectName().isEmpty()) return widget.objectName();
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) text = label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) text = button->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) text = group->title();
+  return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget.metaObject()->className()), text);
+}
+
 QStringList CheckLayout(QWidget& window, const QString& windowName, const OverlapAllowance& allowed) {
   QStringList faults;
   std::map<QWidget*, std::vector<QWidget*>> siblings;
@@ -174,7 +174,7 @@ QStringList CheckLayout(QWidget& window, const QString& windowName, const Overla
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisible() || !widget->isVisibleTo(&window) || widget->isWindow()) continue;
     if (!IsLayoutControl(*widget, window)) continue;
-    const QString name = windowName + QLatin1Char('/') + NameOf(*widget);
+    const QString name = windowName + QLatin1Char('/') + ControlName(*widget);
     if (const QString fault = CaptionFault(*widget); !fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
     if (const auto* grid = qobject_cast<const ui::Grid*>(widget)) {
       for (const QString& fault : HeadFaults(*grid)) faults << name + QStringLiteral(": ") + fault;
@@ -191,7 +191,7 @@ QStringList CheckLayout(QWidget& window, const QString& windowName, const Overla
     if (QWidget* holder = widget->parentWidget();
         holder != &window && client.contains(place) && !holder->rect().contains(widget->geometry())) {
       faults << name + QStringLiteral(": reaches past %1 (%2,%3 %4 in %5)")
-                           .arg(NameOf(*holder))
+                           .arg(ControlName(*holder))
                            .arg(widget->x())
                            .arg(widget->y())
                            .arg(Size(widget->size()), Size(holder->size()));
@@ -203,8 +203,8 @@ QStringList CheckLayout(QWidget& window, const QString& windowName, const Overla
       for (std::size_t j = i + 1; j < children.size(); ++j) {
         const QRect overlap = children[i]->geometry().intersected(children[j]->geometry());
         if (overlap.isEmpty()) continue;
-        const QString a = NameOf(*children[i]);
-        const QString b = NameOf(*children[j]);
+        const QString a = ControlName(*children[i]);
+        const QString b = ControlName(*children[j]);
         if (allowed.count(PairKey(windowName.section(QLatin1Char(' '), 0, 0), a, b)) != 0) continue;
         faults << QStringLiteral("%1/%2: overlaps %3 (%4 px)").arg(windowName, a, b, Size(overlap.size()));
       }

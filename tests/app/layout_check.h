@@ -18,6 +18,10 @@ namespace tolvar::test {
 // "window/control/control" with the two names in alphabetical order.
 using OverlapAllowance = std::set<QString>;
 
+// A control as a walk names it: its name, or for an unnamed one its class and caption
+// ("QLabel \"Standorte:\"").
+QString ControlName(const QWidget& widget);
+
 // One line per fault: "frmX/cmbY: caption ... needs 120 x 14 px, has 100 x 14".
 QStringList CheckLayout(QWidget& window, const QString& windowName, const OverlapAllowance& allowed);
 

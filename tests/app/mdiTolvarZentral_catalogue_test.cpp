@@ -1,16 +1,24 @@
 // The window catalogue that the layout, frame, focus, paste and picture walks open: every window
 // of the window index in docs/ARCHITECTURE.md has an entry and every entry a window of the
 // index, every cost type has the entries of its windows, and a walk reports a window its steps
-// never show and goes on with the next.
+// never show, or a presentation they never reach, and goes on with the next.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frmUeberTolvar.h"
 #include "app_fixture.h"
+#include "culture/ui/frmBewegungsdaten.h"
 #include "data/cost_types.h"
 #include "platform/ui/builders.h"
 #include "window_catalogue.h"
@@ -73,11 +81,11 @@ class CatalogueWalkTest : public AppTest {};
 TEST_F(CatalogueWalkTest, AWindowNeverShownIsReportedAndTheWalkGoesOn) {
   const std::vector<WindowEntry> entries = {
       {.name = "frmUeberTolvar",
-       .open = []() -> ui::Form& { return frmUeberTolvar::instanz(); },
+       .open = [](Steps& /*steps*/) -> ui::Form& { return frmUeberTolvar::instanz(); },
        .frame = {},
        .focus = {.first = "cmbOK"}},
       {.name = "frmUeberTolvar shown",
-       .open = []() -> ui::Form& {
+       .open = [](Steps& /*steps*/) -> ui::Form& {
          frmUeberTolvar& window = frmUeberTolvar::instanz();
          window.Show();
          ProcessEvents();
@@ -98,6 +106,76 @@ TEST_F(CatalogueWalkTest, AWindowNeverShownIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(faults, QStringList{QStringLiteral("frmUeberTolvar: never shown")});
   EXPECT_EQ(checked, QStringList{QStringLiteral("frmUeberTolvar shown")});
   EXPECT_FALSE(frmUeberTolvar::IsLoaded());
+}
+
+// Cuts every button named `name` from its handlers as it is shown, for as long as it lives: a
+// click on the button then does nothing.
+class CutButton : public QObject {
+ public:
+  explicit CutButton(QString name) : m_name(std::move(name)) { QApplication::instance()->installEventFilter(this); }
+  ~CutButton() override { QApplication::instance()->removeEventFilter(this); }
+  CutButton(const CutButton&) = delete;
+  CutButton& operator=(const CutButton&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (event->type() == QEvent::Show && button != nullptr && button->objectName() == m_name) {
+      QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    }
+    return false;
+  }
+
+ private:
+  QString m_name;
+};
+
+// The culture data window's site mode, as the catalogue reaches it, with its site-mode button
+// cut from its handler: the click leaves the window in the phase mode, and the walk reports the
+// presentation as not reached at that click, without looking at the phase mode under its name.
+// The window after it is still checked, and the cut window is unloaded.
+TEST_F(CatalogueWalkTest, APresentationItsStepsDidNotReachIsReportedAtTheStepAndNotLookedAt) {
+  const struct {
+    const char* name;
+    bool cut;
+    QStringList faults;
+    QStringList checked;
+  } faelle[] = {
+      {"as wired", false, {}, {QStringLiteral("frmBewegungsdaten Standorte"), QStringLiteral("frmUeberTolvar")}},
+      {"site-mode button cut",
+       true,
+       {QStringLiteral("frmBewegungsdaten Standorte: not reached: a click on cmbStandorte shows fraBearbeitenModus2")},
+       {QStringLiteral("frmUeberTolvar")}},
+  };
+  MusterOeffnen();
+  const std::vector<WindowEntry> catalogue = AllWindows();
+  std::vector<WindowEntry> entries;
+  for (const char* name : {"frmBewegungsdaten Standorte", "frmUeberTolvar"}) {
+    const auto entry =
+        std::find_if(catalogue.begin(), catalogue.end(), [&](const WindowEntry& e) { return e.name == name; });
+    ASSERT_NE(entry, catalogue.end()) << name;
+    entries.push_back(*entry);
+  }
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::optional<CutButton> cut;
+    if (fall.cut) cut.emplace(QStringLiteral("cmbStandorte"));
+    QStringList checked;
+    QStringList faults;
+    CheckWindows(
+        entries,
+        [&](const WindowEntry& entry, ui::Form& window) {
+          checked << ui::Q(entry.name);
+          // The site mode is the presentation looked at under its name.
+          auto* culture = qobject_cast<frmBewegungsdaten*>(&window);
+          if (culture != nullptr && !culture->fraBearbeitenModus2->isVisible())
+            return QStringList{QStringLiteral("phase mode")};
+          return QStringList();
+        },
+        &faults);
+    EXPECT_EQ(faults, fall.faults);
+    EXPECT_EQ(checked, fall.checked);
+    EXPECT_FALSE(frmBewegungsdaten::IsLoaded());
+  }
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(FileCommandsTest, NewResultDatabaseAndItsReplaceQuestion) {
   Befehl("mnuNeueErgebnisDB");
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts->messageBoxes()[0].text,
-            QStringLiteral("Eine Ergebnisdatenabank unter diesem Namen besteht bereits.\n\n"
+            QStringLiteral("Eine Ergebnisdatenbank unter diesem Namen besteht bereits.\n\n"
                            " Soll diese Datei ersetzt werden?"));
   EXPECT_TRUE(Inhalt(ziel) == "alt") << "content changed: " << ziel;
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, "bisher");

@@ -17,6 +17,7 @@
 
 #include "app_fixture.h"
 #include "data/state.h"
+#include "layout_check.h"
 #include "masterdata/ui/frmSubstrat.h"
 #include "masterdata/ui/mdlPopUp.h"
 #include "platform/ui/builders.h"
@@ -29,14 +30,15 @@ namespace tolvar::test {
 namespace {
 
 // The control a focus widget belongs to, by its name: the widget itself or the nearest named
-// control around it (a tree's, a grid's or a tab strip's inner view).
+// control around it (a tree's, a grid's or a tab strip's inner view); an unnamed control by its
+// class and caption.
 QString ControlOf(QWidget* widget, const QWidget* window) {
   for (QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget()) {
     const QString name = w->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("grid"))) continue;
     return name;
   }
-  return widget == nullptr ? QStringLiteral("<none>") : QString::fromLatin1(widget->metaObject()->className());
+  return widget == nullptr ? QStringLiteral("<none>") : ControlName(*widget);
 }
 
 // What the window's boxes hold, to tell whether Tab typed into one.
@@ -76,8 +78,9 @@ QStringList Round(ui::Form& window, bool forward, QStringList& faults, std::vect
     }
     if (now == nullptr || !window.isAncestorOf(now)) {
       faults << QStringLiteral("the focus leaves the window to %1")
-                    .arg(now == nullptr ? QStringLiteral("nowhere")
-                                        : QString::fromLatin1(now->metaObject()->className()));
+                    .arg(now == nullptr
+                             ? QStringLiteral("nowhere")
+                             : now->window()->objectName() + QLatin1Char('/') + ControlOf(now, now->window()));
       return visited;
     }
     visited << ControlOf(now, &window);

@@ -176,7 +176,7 @@ TEST_F(WindowFramesTest, QtDialogsSitCentredOnTheirWindowByTheirFrame) {
       {"Meldung", [] { ui::MsgBox(QStringLiteral("Der Datensatz wurde gespeichert."), ui::msgbox::OkOnly); }},
       {"Frage",
        [] {
-         ui::MsgBox(QStringLiteral("Soll der Wert mit 1 bestzt werden?"), ui::msgbox::YesNo,
+         ui::MsgBox(QStringLiteral("Soll der Wert mit 1 besetzt werden?"), ui::msgbox::YesNo,
                     QStringLiteral("Tolvar-Information"));
        }},
       {"Öffnen", [] { ui::OpenFileDialog(QString(), QString(), QStringLiteral(".mdb|*.mdb|")); }},

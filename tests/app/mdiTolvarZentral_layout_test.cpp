@@ -24,14 +24,16 @@ TEST_F(LayoutTest, EveryWindowShowsItsCaptionsWholeAndItsControlsInPlace) {
   QStringList fixed;
   for (const WindowEntry& entry : AllWindows()) {
     const QString name = ui::Q(entry.name);
-    ui::Form& window = entry.open();
-    if (!window.isVisible()) {
-      // A window its steps did not show is reported, and the walk goes on.
-      faults << name + QStringLiteral(": never shown");
-      window.Unload();
+    const Opened opened = Open(entry);
+    if (!opened.fault.isEmpty()) {
+      // A presentation its steps did not reach, or a window they did not show, is reported and
+      // not looked at: its known faults are neither found nor mended. The walk goes on.
+      faults << name + QStringLiteral(": ") + opened.fault;
+      if (opened.window) opened.window->Unload();
       ProcessEvents();
       continue;
     }
+    ui::Form& window = *opened.window;
     // The entry's overlaps by design and known faults as the layout check words them.
     OverlapAllowance overlapping;
     for (const std::string& pair : entry.overlapping) {
@@ -71,7 +73,9 @@ TEST_F(LayoutTest, MenusAndDetailWindowsOpenWhereTheirLayoutPutsThem) {
     const auto entry =
         std::find_if(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.name == fall.window; });
     ASSERT_NE(entry, windows.end());
-    ui::Form& window = entry->open();
+    const Opened opened = Open(*entry);
+    ASSERT_TRUE(opened.fault.isEmpty()) << ui::S(opened.fault);
+    ui::Form& window = *opened.window;
     const QPoint expected = fall.onOwner ? main->frameGeometry().center() : onScreen;
     // Centred up to the window manager's frame, which is not known before the first show.
     const QPoint centre = window.frameGeometry().center();

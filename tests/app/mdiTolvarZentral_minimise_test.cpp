@@ -28,8 +28,9 @@ class MinimiseTest : public AppTest {
   static ui::Form* Open(const char* name) {
     for (const WindowEntry& entry : AllWindows()) {
       if (entry.name == name) {
-        ui::Form& window = entry.open();
-        return WaitUntilPlaced(&window) ? &window : nullptr;
+        const Opened opened = test::Open(entry);
+        EXPECT_TRUE(opened.fault.isEmpty()) << name << ": " << ui::S(opened.fault);
+        return opened.fault.isEmpty() ? opened.window.data() : nullptr;
       }
     }
     ADD_FAILURE() << name << " is not in the catalogue";

@@ -3,6 +3,7 @@
 // See docs/window-pictures.md.
 #include <QDir>
 #include <QPixmap>
+#include <QStringList>
 
 #include "app_fixture.h"
 #include "platform/ui/builders.h"
@@ -20,19 +21,22 @@ TEST_F(WindowPictures, DrawsEveryWindow) {
   ASSERT_TRUE(QDir().mkpath(folder));
   MusterOeffnen();
   int written = 0;
-  for (const WindowEntry& entry : AllWindows()) {
-    ui::Form& window = entry.open();
-    ForEachView(window, ui::Q(entry.name), [&](QWidget& shown, const QString& view) {
-      QWidget* frame = static_cast<ui::Form&>(shown).Frame();
-      const QString file =
-          QDir(folder).filePath(QString(view).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
-      EXPECT_TRUE(frame->grab().save(file)) << ui::S(file);
-      ++written;
-    });
-    window.Unload();
-    ProcessEvents();
-  }
+  // A presentation its steps did not reach is reported, not drawn.
+  QStringList faults;
+  CheckEveryWindow(
+      [&](const WindowEntry& entry, ui::Form& window) {
+        ForEachView(window, ui::Q(entry.name), [&](QWidget& shown, const QString& view) {
+          QWidget* frame = static_cast<ui::Form&>(shown).Frame();
+          const QString file =
+              QDir(folder).filePath(QString(view).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
+          EXPECT_TRUE(frame->grab().save(file)) << ui::S(file);
+          ++written;
+        });
+        return QStringList();
+      },
+      &faults);
   std::printf("%d window pictures in %s\n", written, qPrintable(folder));
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << ui::S(faults.join(QLatin1Char('\n')));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/frmBegruessung.h"
 #include "app/frmUeberTolvar.h"
@@ -38,6 +41,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmArbeitMaterial.h"
@@ -62,10 +66,50 @@ namespace {
 // event that places it.
 constexpr int kGiveUpMs = 30000;
 
-// Chooses a command of the main window's menus.
-void Command(const char* name) {
-  TriggerCommand(&mdiTolvarZentral::instanz(), QString::fromLatin1(name));
-  Settle();
+// Whether the window T is open and shown.
+template <class T>
+bool IsShown() {
+  return T::IsLoaded() && T::instanz().isVisible();
+}
+
+// Chooses a command of the main window's menus, which shows the window T.
+template <class T>
+T& Command(Steps& steps, const char* name) {
+  steps(QStringLiteral("the menu command %1 shows its window").arg(QLatin1String(name)), [name] {
+    const bool done = TriggerCommand(&mdiTolvarZentral::instanz(), QString::fromLatin1(name));
+    Settle();
+    return done && IsShown<T>();
+  });
+  return T::instanz();
+}
+
+// A click on `control`, after which `reached` holds; `purpose` says what the click is for
+// ("shows its window").
+bool ClickTo(Steps& steps, QWidget* control, const QString& purpose, const std::function<bool()>& reached) {
+  return steps(QStringLiteral("a click on %1 %2").arg(control->objectName(), purpose), [&] {
+    const bool done = Click(control);
+    Settle();
+    return done && reached();
+  });
+}
+
+// A click on `button`, which shows the window T.
+template <class T>
+bool ClickShows(Steps& steps, QPushButton* button) {
+  return ClickTo(steps, button, QStringLiteral("shows its window"), IsShown<T>);
+}
+
+// A click on the node `key` of `tree`, after which `reached` holds.
+bool ClickNodeTo(Steps& steps, ui::KeyedTree* tree, const QString& key, const char* purpose,
+                 const std::function<bool()>& reached) {
+  return steps(QStringLiteral("a click on %1 in %2 %3").arg(key, tree->objectName(), QLatin1String(purpose)),
+               [&] { return ClickNode(tree, key) && reached(); });
+}
+
+// A click on a cell of `grid`, which makes the cell's row the current one.
+bool ClickRow(Steps& steps, ui::Grid* grid, int row, int col) {
+  return steps(QStringLiteral("a click on row %1 of %2 makes it the current row").arg(row).arg(grid->objectName()),
+               [=] { return ClickCell(grid, row, col) && grid->Row() == row; });
 }
 
 template <class T>
@@ -77,104 +121,116 @@ T& Shown() {
 }
 
 template <class T>
-ui::Form& Plain() {
+ui::Form& Plain(Steps& /*steps*/) {
   return Shown<T>();
 }
 
 // The calculation window with a culture chosen and calculated, as the menus and detail
 // windows find it.
-frmKalkulation& Calculated() {
-  if (!frmKalkulation::IsLoaded()) Command("mnuNach");
+frmKalkulation& Calculated(Steps& steps) {
+  if (!frmKalkulation::IsLoaded()) Command<frmKalkulation>(steps, "mnuNach");
   frmKalkulation& window = frmKalkulation::instanz();
   if (!window.cmbErgebnisSpeichern->isEnabled()) {
     // The culture's group is opened first, as a person opens it to reach the culture.
     window.trvKulturen->EnsureVisible(QStringLiteral("K1003"));
-    ClickNode(window.trvKulturen, QStringLiteral("K1003"));
-    TypeInto(window.txtPreis, QStringLiteral("3,20"));
-    Click(window.cmbStart);
+    ClickNodeTo(steps, window.trvKulturen, QStringLiteral("K1003"), "chooses it", [] { return true; });
+    steps(QStringLiteral("3,20 typed into txtPreis"),
+          [&] { return TypeInto(window.txtPreis, QStringLiteral("3,20")); });
+    ClickTo(steps, window.cmbStart, QStringLiteral("calculates the culture"),
+            [&window] { return window.cmbErgebnisSpeichern->isEnabled(); });
   }
   Settle();
   return window;
 }
-ui::Form& CalculatedWindow() { return Calculated(); }
+ui::Form& CalculatedWindow(Steps& steps) { return Calculated(steps); }
 
-ui::Form& MasterData() {
-  Command("mnuStammdaten");
-  return frmStammdaten::instanz();
+ui::Form& MasterData(Steps& steps) { return Command<frmStammdaten>(steps, "mnuStammdaten"); }
+
+// A command of a tree's pop-up menu on the node `key`, which shows the window T.
+template <class T>
+T& PopUpShows(Steps& steps, ui::KeyedTree* tree, const QString& key, const char* command) {
+  steps(QStringLiteral("the pop-up command %1 on %2 in %3 shows its window")
+            .arg(QLatin1String(command), key, tree->objectName()),
+        [&] { return PopUpCommand(tree, key, QString::fromLatin1(command)) && (Settle(), IsShown<T>()); });
+  return T::instanz();
 }
 
 // A staff window with a person's rows, opened from that person's editor, which is opened from
 // the staff tree of the master-data window.
 template <class T>
-std::function<ui::Form&()> StaffRecords(QPushButton* frmPersonal::*button) {
-  return [button]() -> ui::Form& {
-    Command("mnuStammdaten");
-    PopUpCommand(frmStammdaten::instanz().trvPersonal, QStringLiteral("P1004"), QStringLiteral("mnuPopUp3Aendern"));
-    Settle();
-    Click(frmPersonal::instanz().*button);
-    Settle();
+std::function<ui::Form&(Steps&)> StaffRecords(QPushButton* frmPersonal::*button) {
+  return [button](Steps& steps) -> ui::Form& {
+    frmStammdaten& stammdaten = Command<frmStammdaten>(steps, "mnuStammdaten");
+    if (steps.Missed()) return T::instanz();
+    frmPersonal& personal =
+        PopUpShows<frmPersonal>(steps, stammdaten.trvPersonal, QStringLiteral("P1004"), "mnuPopUp3Aendern");
+    if (!steps.Missed()) ClickShows<T>(steps, personal.*button);
     return T::instanz();
   };
 }
 
-ui::Form& CultureDataWindow() {
-  Command("mnuBegleit");
-  return frmBewegungsdaten::instanz();
-}
+ui::Form& CultureDataWindow(Steps& steps) { return Command<frmBewegungsdaten>(steps, "mnuBegleit"); }
 
-// The culture data window with the sample culture chosen, then brought into a mode by `steps`.
-std::function<ui::Form&()> CultureData(void (*steps)(frmBewegungsdaten&)) {
-  return [steps]() -> ui::Form& {
-    Command("mnuBegleit");
-    frmBewegungsdaten& window = frmBewegungsdaten::instanz();
+// The culture data window with the sample culture chosen, then brought into a mode by `mode`.
+std::function<ui::Form&(Steps&)> CultureData(void (*mode)(frmBewegungsdaten&, Steps&)) {
+  return [mode](Steps& steps) -> ui::Form& {
+    frmBewegungsdaten& window = Command<frmBewegungsdaten>(steps, "mnuBegleit");
+    if (steps.Missed()) return window;
     window.trvKulturen->EnsureVisible(QStringLiteral("K1003"));
-    ClickNode(window.trvKulturen, QStringLiteral("K1003"));
-    steps(window);
+    ClickNodeTo(steps, window.trvKulturen, QStringLiteral("K1003"), "shows its phases",
+                [&window] { return window.trvPhasen->Count() > 0; });
+    mode(window, steps);
     Settle();
     return window;
   };
 }
+// A button of the culture data window that shows the frame of its mode.
+bool ModeShown(Steps& steps, QPushButton* button, QFrame* mode) {
+  return ClickTo(steps, button, QStringLiteral("shows ") + mode->objectName(), [mode] { return mode->isVisible(); });
+}
 // The culture data window's three modes with a culture chosen and a row of its grid marked
 // while another row is the grid's current one.
-void PhaseMode(frmBewegungsdaten& window) {
-  ClickNode(window.trvPhasen, window.trvPhasen->Keys().value(1));
-  ClickCell(window.dtgPhase, 1, 1);
+void PhaseMode(frmBewegungsdaten& window, Steps& steps) {
+  ClickNodeTo(steps, window.trvPhasen, window.trvPhasen->Keys().value(1), "marks its row", [] { return true; });
+  ClickRow(steps, window.dtgPhase, 1, 1);
 }
-void SiteMode(frmBewegungsdaten& window) {
-  Click(window.cmbStandorte);
-  DoubleClickCell(window.dtgStandorteModus2, 2, 0);
-  ClickCell(window.dtgStandorteModus2, 1, 1);
+void SiteMode(frmBewegungsdaten& window, Steps& steps) {
+  ModeShown(steps, window.cmbStandorte, window.fraBearbeitenModus2);
+  steps(QStringLiteral("a double click on row 2 of dtgStandorteModus2"),
+        [&window] { return DoubleClickCell(window.dtgStandorteModus2, 2, 0); });
+  ClickRow(steps, window.dtgStandorteModus2, 1, 1);
 }
-void MaterialMode(frmBewegungsdaten& window) {
-  Click(window.cmbMaterial);
-  ClickNode(window.trvPhasenMaterial, window.trvPhasenMaterial->Keys().value(1));
-  ClickCell(window.dtgMaterial, 1, 1);
+void MaterialMode(frmBewegungsdaten& window, Steps& steps) {
+  ModeShown(steps, window.cmbMaterial, window.fraMaterial);
+  if (steps.Missed()) return;
+  ClickNodeTo(steps, window.trvPhasenMaterial, window.trvPhasenMaterial->Keys().value(1), "marks its row",
+              [] { return true; });
+  ClickRow(steps, window.dtgMaterial, 1, 1);
 }
 
 // A culture with phases, material, sites and work, changed from the culture tree's menu, so
 // the summary trees are filled.
-ui::Form& CultureChanged() {
-  Command("mnuBegleit");
-  PopUpCommand(frmBewegungsdaten::instanz().trvKulturen, QStringLiteral("K1003"), QStringLiteral("mnuPopUp3Aendern"));
-  Settle();
-  return frmKultur::instanz();
+ui::Form& CultureChanged(Steps& steps) {
+  frmBewegungsdaten& daten = Command<frmBewegungsdaten>(steps, "mnuBegleit");
+  if (steps.Missed()) return frmKultur::instanz();
+  return PopUpShows<frmKultur>(steps, daten.trvKulturen, QStringLiteral("K1003"), "mnuPopUp3Aendern");
 }
 
 // The window a cost line of the calculation window opens through its "[Menü]" button (the
 // type's origin menu) or its cost button (the type's detail window).
-ui::Form& FromCostLine(Kostenart art, bool menu) {
-  frmKalkulation& calculation = Calculated();
-  {
+ui::Form& FromCostLine(Steps& steps, Kostenart art, bool menu) {
+  frmKalkulation& calculation = Calculated(steps);
+  if (!steps.Missed()) {
     // A cost line the sample culture has no figure for says so and opens nothing: the window
     // is then looked at as it opens by itself.
     ScopedPrompts zeroCost;
     zeroCost->AnswerMsgBox(1);
     zeroCost->SetExpectAllUsed(false);
-    Click(menu ? calculation.Menueknopf(art) : calculation.Kostenknopf(art));
-    Settle();
+    ClickTo(steps, menu ? calculation.Menueknopf(art) : calculation.Kostenknopf(art),
+            QStringLiteral("opens its window or says it has no figure"), [] { return true; });
   }
   ui::Form& window = menu ? static_cast<ui::Form&>(*Menuefenster(art)) : *Detailfenster(art);
-  if (!window.isVisible()) {
+  if (!steps.Missed() && !window.isVisible()) {
     window.Show();
     ProcessEvents();
   }
@@ -183,14 +239,19 @@ ui::Form& FromCostLine(Kostenart art, bool menu) {
 
 // A detail window in its comparison presentation: the line's origin menu, its second option
 // ("... einer vergleichbaren Kultur aus der Ergebnisdatenbank laden.") and OK.
-ui::Form& FromComparisonOption(Kostenart art) {
-  frmKalkulation& calculation = Calculated();
-  Click(calculation.Menueknopf(art));
-  Settle();
-  KostenMenue& menu = *Menuefenster(art);
-  Click(ui::FindControl<QWidget>(&menu, QStringLiteral("opbHerkunft"), 2));
-  Click(menu.cmbOK);
-  Settle();
+ui::Form& FromComparisonOption(Steps& steps, Kostenart art) {
+  frmKalkulation& calculation = Calculated(steps);
+  // The origin menu is looked up once the click has opened it.
+  const auto shown = [art] { return Menuefenster(art)->isVisible(); };
+  if (ClickTo(steps, calculation.Menueknopf(art), QStringLiteral("shows the origin menu"), shown)) {
+    KostenMenue& menu = *Menuefenster(art);
+    auto* option = qobject_cast<QAbstractButton*>(ui::FindControl<QWidget>(&menu, QStringLiteral("opbHerkunft"), 2));
+    if (steps(QStringLiteral("the origin menu has opbHerkunft(2)"), [option] { return option != nullptr; }) &&
+        ClickTo(steps, option, QStringLiteral("chooses it"), [option] { return option->isChecked(); })) {
+      ClickTo(steps, menu.cmbOK, QStringLiteral("shows the detail window"),
+              [art] { return Detailfenster(art)->isVisible(); });
+    }
+  }
   return *Detailfenster(art);
 }
 
@@ -198,17 +259,17 @@ ui::Form& FromComparisonOption(Kostenart art) {
 // window in its comparison presentation, named by the type's row, with `e`'s expectations.
 WindowEntry CostMenu(Kostenart art, WindowEntry e) {
   e.name = std::string(Daten(art).menuefenster);
-  e.open = [art]() -> ui::Form& { return FromCostLine(art, true); };
+  e.open = [art](Steps& steps) -> ui::Form& { return FromCostLine(steps, art, true); };
   return e;
 }
 WindowEntry CostDetail(Kostenart art, WindowEntry e) {
   e.name = std::string(Daten(art).detailfenster);
-  e.open = [art]() -> ui::Form& { return FromCostLine(art, false); };
+  e.open = [art](Steps& steps) -> ui::Form& { return FromCostLine(steps, art, false); };
   return e;
 }
 WindowEntry CostComparison(Kostenart art, WindowEntry e) {
   e.name = std::string(Daten(art).detailfenster) + " Vergleich";
-  e.open = [art]() -> ui::Form& { return FromComparisonOption(art); };
+  e.open = [art](Steps& steps) -> ui::Form& { return FromComparisonOption(steps, art); };
   return e;
 }
 
@@ -219,51 +280,40 @@ std::vector<std::string> ValueBoxes() {
   return boxes;
 }
 
-ui::Form& ComparisonEditor() {
-  Command("mnuVergleichNeu");
-  return frmKulturVergleichBearbeiten::instanz();
-}
+ui::Form& ComparisonEditor(Steps& steps) { return Command<frmKulturVergleichBearbeiten>(steps, "mnuVergleichNeu"); }
 
-ui::Form& ComparisonWindow() {
-  Command("mnuVergleichExe");
-  return frmKulturvergleich::instanz();
-}
+ui::Form& ComparisonWindow(Steps& steps) { return Command<frmKulturvergleich>(steps, "mnuVergleichExe"); }
 
 // A window the comparison window opens by one of the "Info" buttons of its right column.
 template <class T>
-std::function<ui::Form&()> FromComparison(QPushButton* (*button)(frmKulturvergleich&)) {
-  return [button]() -> ui::Form& {
-    if (!frmKulturvergleich::IsLoaded()) Command("mnuVergleichExe");
-    Click(button(frmKulturvergleich::instanz()));
-    Settle();
+std::function<ui::Form&(Steps&)> FromComparison(QPushButton* (*button)(frmKulturvergleich&)) {
+  return [button](Steps& steps) -> ui::Form& {
+    if (!frmKulturvergleich::IsLoaded()) Command<frmKulturvergleich>(steps, "mnuVergleichExe");
+    if (!steps.Missed()) ClickShows<T>(steps, button(frmKulturvergleich::instanz()));
     return T::instanz();
   };
 }
 
-ui::Form& Settings() {
-  Command("mnuEinstellungen");
-  return frmEinstellungen::instanz();
-}
+ui::Form& Settings(Steps& steps) { return Command<frmEinstellungen>(steps, "mnuEinstellungen"); }
 
 // The overheads spread by area, with the grid of the sites' overheads.
-ui::Form& SettingsByArea() {
-  Command("mnuEinstellungen");
-  frmEinstellungen& window = frmEinstellungen::instanz();
-  window.regEinstellungen->SetTab(4);
-  Settle();
-  Click(window.opbGemeinkosten[1]);
-  Settle();
+ui::Form& SettingsByArea(Steps& steps) {
+  frmEinstellungen& window = Command<frmEinstellungen>(steps, "mnuEinstellungen");
+  steps(QStringLiteral("a click on tab 4 of regEinstellungen shows it"),
+        [&window] { return ClickTab(window.regEinstellungen, 4) && (Settle(), window.regEinstellungen->Tab() == 4); });
+  ClickTo(steps, window.opbGemeinkosten[1], QStringLiteral("chooses it"),
+          [&window] { return window.opbGemeinkosten[1]->isChecked(); });
   return window;
 }
 
 // A window the site editor opens beside itself, by the button on its tab `tab`.
 template <class T>
-std::function<ui::Form&()> BesideSiteEditor(int tab, QPushButton* frmStandort::*button) {
-  return [tab, button]() -> ui::Form& {
+std::function<ui::Form&(Steps&)> BesideSiteEditor(int tab, QPushButton* frmStandort::*button) {
+  return [tab, button](Steps& steps) -> ui::Form& {
     frmStandort& standort = Shown<frmStandort>();
-    ClickTab(standort.regStandort, tab);
-    Click(standort.*button);
-    Settle();
+    steps(QStringLiteral("a click on tab %1 of regStandort shows it").arg(tab),
+          [&standort, tab] { return ClickTab(standort.regStandort, tab) && standort.regStandort->Tab() == tab; });
+    if (!steps.Missed()) ClickShows<T>(steps, standort.*button);
     return T::instanz();
   };
 }
@@ -319,6 +369,12 @@ const std::vector<std::string> kCultureSummaryFrames = {
 };
 
 }  // namespace
+
+bool Steps::operator()(const QString& what, const std::function<bool()>& step) {
+  if (m_missed) return false;
+  if (!step()) m_missed = what;
+  return !m_missed;
+}
 
 // The windows in the order of the program's menus; the cost types' windows type by type in
 // table order: the origin menus, the detail windows, then the detail windows in their
@@ -646,24 +702,32 @@ std::vector<WindowEntry> AllWindows() {
 
 void CheckEveryWindow(const WindowCheck& check, QStringList* faults) { CheckWindows(AllWindows(), check, faults); }
 
+Opened Open(const WindowEntry& entry) {
+  Steps steps;
+  Opened opened{.window = &entry.open(steps), .fault = {}};
+  // A window its steps did not show (a wiring cut) can never appear: it is reported at once.
+  // A shown one is waited for; the bound only ends a wait that would never end.
+  if (steps.Missed()) {
+    opened.fault = QStringLiteral("not reached: ") + *steps.Missed();
+  } else if (opened.window.isNull() || opened.window->isHidden()) {
+    opened.fault = QStringLiteral("never shown");
+  } else if (opened.window->Kind() != ui::FormKind::MdiChild && !Placed(opened.window, kGiveUpMs)) {
+    opened.fault = QStringLiteral("never appeared on the screen");
+  }
+  return opened;
+}
+
 void CheckWindows(const std::vector<WindowEntry>& entries, const WindowCheck& check, QStringList* faults) {
   for (const WindowEntry& entry : entries) {
-    ui::Form& window = entry.open();
-    QPointer<ui::Form> guard(&window);
-    // A window its steps did not show (a wiring cut) can never appear: it is reported at
-    // once. A shown one is waited for; the bound only ends a wait that would never end.
-    std::optional<QString> missing;
-    if (window.isHidden()) {
-      missing = QStringLiteral("never shown");
-    } else if (window.Kind() != ui::FormKind::MdiChild && !Placed(&window, kGiveUpMs)) {
-      missing = QStringLiteral("never appeared on the screen");
-    }
-    if (missing) {
-      *faults << ui::Q(entry.name) + QStringLiteral(": ") + *missing;
+    const Opened opened = Open(entry);
+    if (!opened.fault.isEmpty()) {
+      *faults << ui::Q(entry.name) + QStringLiteral(": ") + opened.fault;
     } else {
-      for (const QString& fault : check(entry, window)) *faults << ui::Q(entry.name) + QStringLiteral(": ") + fault;
+      for (const QString& fault : check(entry, *opened.window)) {
+        *faults << ui::Q(entry.name) + QStringLiteral(": ") + fault;
+      }
     }
-    if (guard) window.Unload();
+    if (opened.window) opened.window->Unload();
     ProcessEvents();
   }
 }

@@ -3,9 +3,11 @@
 // person reaches it and what the walks over the windows expect of it: the layout, frame,
 // focus and paste walks and the window pictures read this one record per window.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,22 @@ struct Focus {
 };
 inline constexpr const char* kAsLeft = nullptr;
 
+// The steps by which a person brings a window into a presentation. Each step names what the
+// person does and what it is for, and says whether it reached that ("a click on cmbStandorte
+// shows the site mode"); after a step that did not, the further steps are not taken, and the
+// presentation counts as not reached.
+class Steps {
+ public:
+  // Takes the step `what` when every step before it reached its state: `step` performs it and
+  // says whether its state was reached. False where this step or an earlier one did not.
+  bool operator()(const QString& what, const std::function<bool()>& step);
+  // The first step that did not reach its state.
+  const std::optional<QString>& Missed() const { return m_missed; }
+
+ private:
+  std::optional<QString> m_missed;
+};
+
 // One window as a walk finds it: how a person opens it and what each walk expects of it. The
 // frame and the focus are written for every entry (a missing one is a compiler warning that
 // names it, an error in the test build).
@@ -55,9 +73,9 @@ struct WindowEntry {
   // The window's name, followed by the presentation where a window has several
   // ("frmEnergieInfo Vergleich").
   std::string name = {};
-  // Opens and shows the window (the sample enterprise and the main window are open); the
-  // window is unloaded after it was looked at.
-  std::function<ui::Form&()> open = {};
+  // Opens and shows the window by its steps (the sample enterprise and the main window are
+  // open) and gives it; the window is unloaded after it was looked at.
+  std::function<ui::Form&(Steps& steps)> open = {};
   Frame frame;
   Focus focus;
   // The boxes under a key filter (the paste walk), in any order.
@@ -74,11 +92,22 @@ struct WindowEntry {
 // All windows, in the order of the program's menus.
 std::vector<WindowEntry> AllWindows();
 
+// A window as its entry's steps left it: `fault` says why the presentation cannot be looked
+// at ("not reached: ...", "never shown", "never appeared on the screen"), empty where it can.
+struct Opened {
+  QPointer<ui::Form> window;
+  QString fault;
+};
+// Opens `entry` by its steps and, for a top-level window, waits until it has taken its place on
+// the screen. A presentation whose steps did not reach it is "not reached: " and the step.
+Opened Open(const WindowEntry& entry);
+
 // Opens each window of the catalogue in turn, waits until a top-level one has taken its place
 // on the screen, lets `check` look at it and unloads it again. `check` gives the window's
-// faults; each is added to `faults` after the entry's name. A window that its steps leave
-// unshown, or that never takes its place, is such a fault ("never shown", "never appeared on
-// the screen"), and the walk goes on with the next.
+// faults; each is added to `faults` after the entry's name. A presentation its steps did not
+// reach, a window they leave unshown, or one that never takes its place, is such a fault ("not
+// reached: " and the step, "never shown", "never appeared on the screen") and is not looked
+// at, and the walk goes on with the next.
 using WindowCheck = std::function<QStringList(const WindowEntry& entry, ui::Form& window)>;
 void CheckEveryWindow(const WindowCheck& check, QStringList* faults);
 // The same walk over `entries`.

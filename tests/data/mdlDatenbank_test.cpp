@@ -576,7 +576,7 @@ TEST_F(ResultDatabaseTest, ExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_FALSE(e.meldung);
     ASSERT_EQ(sink_.questions.size(), 1u);
     EXPECT_EQ(sink_.questions[0].text,
-              "Eine Ergebnisdatenabank unter diesem Namen besteht bereits.\n\r\n\r Soll diese Datei "
+              "Eine Ergebnisdatenbank unter diesem Namen besteht bereits.\n\r\n\r Soll diese Datei "
               "ersetzt werden?");
     EXPECT_EQ(Bytes(ziel), ja ? Vorlage() : vorher);
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, ja ? ziel : "/alt/Ergebnisse.mdb");

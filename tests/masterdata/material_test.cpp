@@ -106,7 +106,7 @@ TEST_F(MaterialSpeichernTest, EmptyUnitsAndPriceAreOfferedTheValueOne) {
   }
   // The last case was asked for the units, then for the price.
   EXPECT_EQ(sink_.questions.back().text,
-            "Sie haben keinen Preis eingegeben.\n\r\n\rSoll der Wert mit 1 bestzt werden?");
+            "Sie haben keinen Preis eingegeben.\n\r\n\rSoll der Wert mit 1 besetzt werden?");
   EXPECT_EQ(sink_.questions.back().title, "Tolvar-Information");
   // The material editors' questions carry no icon.
   EXPECT_FALSE(sink_.questionIcons.back());

@@ -97,7 +97,7 @@ TEST_F(TopfTest, VolumeQuestionText) {
   sink_.answers.push_back(false);
   EXPECT_FALSE(TopfSpeichern(Neu(), &e).gespeichert);
   ASSERT_EQ(sink_.questions.size(), 1u);
-  EXPECT_EQ(sink_.questions[0].text, "Sie haben keine Volumen eingegeben.\n\r\n\rSoll der Wert mit 1 bestzt werden?");
+  EXPECT_EQ(sink_.questions[0].text, "Sie haben keine Volumen eingegeben.\n\r\n\rSoll der Wert mit 1 besetzt werden?");
   // The short name was filled before the refusal and stays.
   EXPECT_EQ(e.txtKuerzel, "Topf 12 cm");
 }

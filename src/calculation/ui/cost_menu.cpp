@@ -336,7 +336,7 @@ frmArbeitskostenMenu::frmArbeitskostenMenu()
           {.art = kArt,
            .caption = "Arbeitskosten",
            .optionen = {nullptr, "Arbeitskosten aus den für die Kultur in Morvin erfassten Arbeitszeiten errechnen.",
-                        "Arbeitszkosten einer vergleichbaren Kultur aus der Ergebnisdatenbank laden.", kManuell},
+                        "Arbeitskosten einer vergleichbaren Kultur aus der Ergebnisdatenbank laden.", kManuell},
            .reihenfolge = {1, 2, 3, -1},
            .beschriftung = {nullptr, "- Arbeit ***", "- Arbeit **", "- Arbeit *"},
            .anwendung = Anwendung::BeimSchliessen}) {}

@@ -33,7 +33,7 @@ frmGemeinkostenInfo::frmGemeinkostenInfo()
                             QStringLiteral("Art der Gemeinkostenverteilung:"), 120, 540, 4000, 285);
   for (QLabel* label : Label1) label->setFont(ueberschrift);
   auto* einheitlich = ui::MakeOptionButton(fraGemeinkostenInfo, ui::ControlName(QStringLiteral("opbGemeinkosten"), 0),
-                                           QStringLiteral("Einheitliche Gemenkostenverteilung"), 360, 900, 5000, 285);
+                                           QStringLiteral("Einheitliche Gemeinkostenverteilung"), 360, 900, 5000, 285);
   einheitlich->setChecked(true);
   ui::MakeOptionButton(fraGemeinkostenInfo, ui::ControlName(QStringLiteral("opbGemeinkosten"), 1),
                        QStringLiteral("Flächenspezifische Gemeinkostenverteilung"), 360, 1260, 5000, 285);

@@ -56,7 +56,7 @@ void frmPSMInfo::PSMTabelleAufbauen() {
   const frmKalkulation* kalkulation = GeladeneKalkulation();
   TabelleFuellen(*dtgArbeitMaterial,
                  {{.kopf = "Tätigkeit", .breite = 2000, .links = true, .kopfFett = true, .fett = true},
-                  {.kopf = "Kulturhase", .breite = 2000, .links = true, .kopfFett = true, .fett = true},
+                  {.kopf = "Kulturphase", .breite = 2000, .links = true, .kopfFett = true, .fett = true},
                   {.kopf = "Datum", .breite = 1500},
                   {.kopf = "€ je Std.", .breite = 1500},
                   {.kopf = "Dauer in Std", .breite = 1500},

@@ -42,7 +42,7 @@ frmKulturvergleich::frmKulturvergleich() : FormOf(QStringLiteral("frmKulturvergl
   fraBasisKultur = ui::MakeFrame(this, QStringLiteral("fraBasisKultur"), 240, 240, 6135, 9495);
   fraBasis = ui::MakeFrame(this, QStringLiteral("fraBasis"), 9000, 240, 6135, 9495);
   for (QFrame* f : {fraBasisKultur, fraBasis}) f->setFrameShape(QFrame::Box);
-  ui::MakeLabel(fraBasisKultur, QStringLiteral("lblBasisKultur"), QStringLiteral("Akuelle Kultur"), 120, 0, 2000, 285);
+  ui::MakeLabel(fraBasisKultur, QStringLiteral("lblBasisKultur"), QStringLiteral("Aktuelle Kultur"), 120, 0, 2000, 285);
   ui::MakeLabel(fraBasis, QStringLiteral("lblBasis"), QStringLiteral("Basiskultur [100%]"), 120, 0, 2000, 285);
   SpalteAufbauen(0, fraBasisKultur);
   SpalteAufbauen(1, fraBasis);

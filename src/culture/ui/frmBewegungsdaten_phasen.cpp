@@ -28,7 +28,7 @@ constexpr int kPhasenZeilen = P::kMaxPhasen + 1;
 constexpr int kLetzteMarkierteSpalte = P::kSpalteDauer;  // column 9, the gross area, is never marked
 
 const char* const kLoeschFrage =
-    "Es werde nur die Daten der Kulturphasen (Menge, Termin, TT, NT...), nicht aber Tätigkeiten, Materialien "
+    "Es werden nur die Daten der Kulturphasen (Menge, Termin, TT, NT...), nicht aber Tätigkeiten, Materialien "
     "und Standorte gelöscht.\n\nDies müssen sie für Materialien und Standorte einzeln in der Material- bzw. "
     "Standortverwaltung sowie für Tätigkeiten in Morvin5 erledigen.\n\nWollen sie den Löschvorgang trotzdem "
     "durchführen?";

@@ -198,7 +198,7 @@ void frmKultur::AendernLaden() {
 void frmKultur::opbKultur_Click() {
   if (!opbKultur->isChecked()) return;
   setCaption(QStringLiteral("Neue Kultur definieren"));
-  fraKulturdaten->setTitle(QStringLiteral("Kultudaten:"));
+  fraKulturdaten->setTitle(QStringLiteral("Kulturdaten:"));
   lblName->setText(QStringLiteral("Kulturname:"));
   lblName->resize(sys::TwipsToPixels(1335), lblName->height());
   lblKuerzel->setText(QStringLiteral("Kulturkürzel:"));

@@ -215,7 +215,7 @@ void frmStandort::Aufbauen() {
   txtFaktor = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtFaktor"));
   schirm->addRow(chbEnergieschirm);
   ui::AddFormRow(schirm, QStringLiteral("Einsparung:"), txtEinsparung);
-  ui::AddFormRow(schirm, QStringLiteral("Apassungsfaktor:"), txtFaktor);
+  ui::AddFormRow(schirm, QStringLiteral("Anpassungsfaktor:"), txtFaktor);
   heizungLayout->addWidget(fraEnergieschirm);
   cmbBrennstoffverwaltung =
       ui::MakeButton(heizung, QStringLiteral("cmbBrennstoffverwaltung"), QStringLiteral("Brennstoff-Verwaltung"));

@@ -50,7 +50,7 @@ frmAufwandmenge::frmAufwandmenge() : FormOf(QStringLiteral("frmAufwandmenge"), u
   };
   zeile(0, QStringLiteral("Konzentration:"), txtKonzentration, new QLabel(QStringLiteral("g/l"), this));
   zeile(1, QStringLiteral("Aufwandmenge:"), txtAufwandmenge, lblBezug[0]);
-  zeile(2, QStringLiteral("Preis [Mittlel]:"), txtPreis, new QLabel(QStringLiteral("€/l"), this));
+  zeile(2, QStringLiteral("Preis [Mittel]:"), txtPreis, new QLabel(QStringLiteral("€/l"), this));
   auto* linie = new QFrame(this);
   linie->setFrameShape(QFrame::HLine);
   raster->addWidget(linie, 3, 0, 1, 3);

@@ -41,7 +41,7 @@ frmPersonal::frmPersonal() : Morvineditor(QStringLiteral("frmPersonal"), masterd
   dtpGeburtstag->setObjectName(QStringLiteral("dtpGeburtstag"));
   cmdAusbildung = MakeButton(fraPersonal, QStringLiteral("cmdAusbildung"), QStringLiteral("Anzeigen und/oder ändern"));
   cmbWochenarbeitszeit =
-      MakeButton(fraPersonal, QStringLiteral("cmbWochenarbeitszeit"), QStringLiteral("Anzeigen und/der ändern"));
+      MakeButton(fraPersonal, QStringLiteral("cmbWochenarbeitszeit"), QStringLiteral("Anzeigen und/oder ändern"));
   txtBemerkungen = MakeMultiLineBox(fraPersonal, QStringLiteral("txtBemerkungen"));
   chbAktuell = ui::MakeCheckBox(fraPersonal, QStringLiteral("chbAktuell"), QStringLiteral("Aktueller Datensatz"));
   p->addRow(QStringLiteral("Name:"), txtName);

@@ -97,7 +97,7 @@ frmTopfSubstrat::frmTopfSubstrat()
   form->addRow(bez[5], substrat);
   layout->addLayout(form);
 
-  fraInfo = ui::MakeGroup(this, QStringLiteral("fraInfo"), QStringLiteral(" Kalulationsinfo"));
+  fraInfo = ui::MakeGroup(this, QStringLiteral("fraInfo"), QStringLiteral(" Kalkulationsinfo"));
   auto* info = new QVBoxLayout(fraInfo);
   const char* infotexte[3] = {"Gesamtkosten (Gefäß + Substrat)", "€/ Einheit", "Kalkulationsinfo"};
   for (int i = 0; i < 3; ++i) {

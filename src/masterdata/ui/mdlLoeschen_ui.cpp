@@ -37,7 +37,7 @@ void KulturbaumNeuAufbauen() {
 void DatenLoeschen() {
   const QString frage = QStringLiteral(
       "Es werden nur Tolvar-spezifische Daten gelöscht, Morvin-Daten sind von diesem Vorgang nicht "
-      "betroffen.\n\nSoll der Vorgang fortgesetz werden?");
+      "betroffen.\n\nSoll der Vorgang fortgesetzt werden?");
   if (ui::MsgBox(frage, ui::msgbox::YesNo, QStringLiteral("Tolvar-Information")) != ui::msgbox::Yes) return;
   // A failed deletion has changed nothing and was reported; reloading then shows the same data.
   const std::string baum = state().selection.AktuellerBaum;

@@ -139,7 +139,7 @@ int ListSize(int index) {
 }  // namespace
 
 frmStammdaten::frmStammdaten() : FormOf(QStringLiteral("frmStammdaten"), ui::FormKind::MdiChild) {
-  setCaption(QStringLiteral("Form1"));
+  setCaption(QStringLiteral("Stammdaten"));
   resize(sys::TwipsToPixels(15360), sys::TwipsToPixels(9990));
   imlKultur = trees::ui::FolderImages(this, "imlKultur");
   imlStandort = trees::ui::FolderImages(this, "imlStandort");

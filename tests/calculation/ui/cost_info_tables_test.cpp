@@ -84,7 +84,7 @@ std::vector<TabellenFall> Faelle() {
        Kostenart::PSM,
        [] { return frmPSMInfo::instanz().dtgArbeitMaterial; },
        {{"Tätigkeit", 2000, true},
-        {"Kulturhase", 2000, true},
+        {"Kulturphase", 2000, true},
         {"Datum", 1500, false},
         {"€ je Std.", 1500, false},
         {"Dauer in Std", 1500, false},

@@ -146,7 +146,7 @@ std::vector<MenueFall> Menues() {
        []() -> KostenMenue& { return frmArbeitskostenMenu::instanz(); },
        "Arbeitskosten",
        {{1, "Arbeitskosten aus den für die Kultur in Morvin erfassten Arbeitszeiten errechnen."},
-        {2, "Arbeitszkosten einer vergleichbaren Kultur aus der Ergebnisdatenbank laden."},
+        {2, "Arbeitskosten einer vergleichbaren Kultur aus der Ergebnisdatenbank laden."},
         {3, kManuell}},
        "- Arbeit **",
        "- Arbeit *",

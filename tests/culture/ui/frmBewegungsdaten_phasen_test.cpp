@@ -298,10 +298,9 @@ TEST_F(Phasenmodus, LeavingTheStartBoxByTabOrMouseChecksItAndTheEndBoxTakesTheCa
 }
 
 TEST_F(Phasenmodus, DateChecksWhenTheBoxesLoseTheFocus) {
-  const QString ende = QStringLiteral("Das eingegeben Phasenende ist ungültig. Bitte prüfen sie die Eingabe.");
+  const QString ende = QStringLiteral("Das eingegebene Phasenende ist ungültig. Bitte prüfen sie die Eingabe.");
   const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.");
-  const QString doppelt =
-      QStringLiteral("Der eingegebene Phasenanfang ist ungültig ist ungültig. Bitte prüfen sie die Eingabe.");
+  const QString doppelt = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.");
   struct Fall {
     bool endePruefen;  // else the start box loses the focus
     int phase;
@@ -518,7 +517,7 @@ TEST_F(Phasenmodus, DeletingAPhaseMovesTheLaterOnesIntoTheFreedPeriods) {
     ASSERT_TRUE(test::Click(form->cmbLoeschen));
     ASSERT_EQ(prompts->shown().size(), vorher + 1);
     EXPECT_EQ(prompts->shown().back().style, ui::msgbox::YesNo + ui::msgbox::Question);
-    EXPECT_TRUE(prompts->shown().back().text.startsWith(QStringLiteral("Es werde nur die Daten der Kulturphasen")));
+    EXPECT_TRUE(prompts->shown().back().text.startsWith(QStringLiteral("Es werden nur die Daten der Kulturphasen")));
     EXPECT_EQ(GespeichertePhasen("K1003"), f.danach);
     if (f.antwort == ui::msgbox::No) {
       EXPECT_TRUE(Markiert(form->dtgPhase, f.phase, 8));

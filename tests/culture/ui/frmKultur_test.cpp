@@ -74,7 +74,7 @@ TEST_F(KulturDialog, LayoutsOfCultureAndGroup) {
   EXPECT_FALSE(d.regKultur->TabVisible(1));
   ASSERT_TRUE(test::Click(d.opbKultur));
   EXPECT_EQ(d.Caption(), QStringLiteral("Neue Kultur definieren"));
-  EXPECT_EQ(d.fraKulturdaten->title(), QStringLiteral("Kultudaten:"));
+  EXPECT_EQ(d.fraKulturdaten->title(), QStringLiteral("Kulturdaten:"));
   EXPECT_TRUE(d.dtpEnde->isVisibleTo(&d));
   EXPECT_TRUE(d.regKultur->TabVisible(2));
   EXPECT_EQ(d.regKultur->Tab(), 0);

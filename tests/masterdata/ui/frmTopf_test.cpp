@@ -238,7 +238,7 @@ TEST_F(TopfEditorTest, NewSubstrateStartsNotCurrentAndOffersOneForAnEmptyPrice) 
   ASSERT_TRUE(test::Click(form.cmbSpeichern));
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
-            QStringLiteral("Sie haben keinen Preis eingegeben.\n\nSoll der Wert mit 1 bestzt werden?"));
+            QStringLiteral("Sie haben keinen Preis eingegeben.\n\nSoll der Wert mit 1 besetzt werden?"));
   EXPECT_FALSE(frmSubstrat::IsLoaded());
   EXPECT_EQ(Wert("SELECT Aktuell FROM Material WHERE MaterialNr = '" + nr + "'"), "0");
   EXPECT_EQ(Wert("SELECT Bezug FROM Material WHERE MaterialNr = '" + nr + "'"), "2");

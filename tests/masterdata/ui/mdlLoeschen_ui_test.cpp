@@ -29,7 +29,7 @@ namespace {
 
 const QString kFrage = QStringLiteral(
     "Es werden nur Tolvar-spezifische Daten gelöscht, Morvin-Daten sind von diesem Vorgang nicht "
-    "betroffen.\n\nSoll der Vorgang fortgesetz werden?");
+    "betroffen.\n\nSoll der Vorgang fortgesetzt werden?");
 
 class LoeschenTest : public test::FensterTest {
  protected:
