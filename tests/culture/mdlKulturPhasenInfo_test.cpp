@@ -163,7 +163,7 @@ TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
     EXPECT_TRUE(UnlesbareDaten(s.culture)[1].Beginn);
     EXPECT_FALSE(UnlesbareDaten(s.culture)[1].Ende);
 
-    const std::string vorher = Datenbankinhalt(state().enterprise.TolvarDatenbankPfad);
+    const std::string vorher = test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad);
     const std::string kein =
         "Beginn oder Ende der Kulturphase \"Zwei\" ist kein gültiges Datum. Die Kulturphasen "
         "wurden nicht gespeichert.";
@@ -172,7 +172,7 @@ TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
     EXPECT_EQ(rot, (std::vector<culture::Zelle>{{2, kSpalteBeginn}}));
     ASSERT_EQ(meldungen.messages.size(), 1u);
     EXPECT_EQ(meldungen.messages[0].text, kein);
-    EXPECT_EQ(Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
+    EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
 
     // Deleting the first phase moves no dates: "Zwei" becomes the first row and is refused.
     // Deleting the third moves none either; deleting "Zwei" hands its unread period to "Drei".
@@ -186,7 +186,7 @@ TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
       EXPECT_FALSE(KulturphaseLoeschen(zeilen));
       ASSERT_EQ(meldungen.messages.size(), 1u);
       EXPECT_NE(meldungen.messages[0].text.find("ist kein gültiges Datum"), std::string::npos);
-      EXPECT_EQ(Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
+      EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
     }
 
     // A typed date is saved.

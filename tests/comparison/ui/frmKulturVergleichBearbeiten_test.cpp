@@ -152,7 +152,7 @@ TEST_F(BearbeitenTest, TheDateBoxesTakeEveryDateTheProgramReadsAndWriteItInFull)
     ASSERT_TRUE(TypeInto(f.txtBeginn, QString::fromLatin1(fall.beginn)));
     ASSERT_TRUE(TypeInto(f.txtEnde, QString::fromLatin1(fall.ende)));
     const std::size_t gezeigt = prompts->messageBoxes().size();
-    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    if (fall.gespeichertBeginn == nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
     ASSERT_TRUE(Click(f.cmbSpeichern));
     if (fall.gespeichertBeginn == nullptr) {
       ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);

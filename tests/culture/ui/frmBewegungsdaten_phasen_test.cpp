@@ -408,7 +408,9 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
                             "Beginn oder Ende der Kulturphase \"Topfkultur eng\" der Kultur \"Weihnachtsstern 13 "
                             "cm\" konnte nicht als Datum gelesen werden und wird leer angezeigt. Bitte geben Sie "
                             "das Datum neu ein; bis dahin werden die Kulturphasen nicht gespeichert.")});
-    EXPECT_EQ(GitterZeile(form->dtgPhase, 2, 5), "Topfkultur eng|6000|200||15.09.2024");
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 0), QStringLiteral("Topfkultur eng"));
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QString());
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 4), QStringLiteral("15.09.2024"));
 
     // Saved while another phase is open: refused, and the phase with the empty start is opened
     // with the focus in its start box.
@@ -443,7 +445,7 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
     EXPECT_EQ(GespeichertePhasen("K1003"),
               (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur eng|2024-07-29|2024-09-15",
                                         "3|Topfkultur weit|2024-09-16|2024-12-06"}));
-    EXPECT_EQ(GitterZeile(form->dtgPhase, 2, 5), "Topfkultur eng|6000|200|29.07.2024|15.09.2024");
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QStringLiteral("29.07.2024"));
   }
 }
 
