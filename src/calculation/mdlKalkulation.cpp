@@ -227,10 +227,12 @@ std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, c
   pruefen(kPreisRegel, "Preis", fenster.txtPreis);
   for (Kostenart art : kKostenarten) {
     const std::string& box = fenster.Wertfeld(art);
-    if (k.HerkunftVon(art) == Herkunft::Eingegeben) pruefen(Kostenregel(art), Kostenname(art), box);
     // A value taken over from a comparison culture, as its column stores it (negative ones
-    // included); an empty one is a missing value.
-    if (k.HerkunftVon(art) == Herkunft::Vergleichskultur && !base::Trim(box).empty()) {
+    // included), whatever origin its grade gave, until the user types into the box; an empty
+    // one is a missing value.
+    const bool uebernommen = k.Uebernommen[KostenIndex(art)] || k.HerkunftVon(art) == Herkunft::Vergleichskultur;
+    if (!uebernommen && k.HerkunftVon(art) == Herkunft::Eingegeben) pruefen(Kostenregel(art), Kostenname(art), box);
+    if (uebernommen && !base::Trim(box).empty()) {
       base::Feldregel spalte = data::Kostenregel(art);
       spalte.feld = Daten(art).wertfeld;
       pruefen(spalte, Kostenname(art), box);
@@ -278,6 +280,7 @@ void KostenartenBeschriftungSetzen(KalkulationsFenster& fenster, const Calculati
 
 void KalkulationZuruecksetzen(KalkulationsFenster& f, CalculationState& k) {
   k.Herkuenfte.fill(Herkunft::Errechnet);
+  k.Uebernommen.fill(false);
 
   for (std::string* box : {&f.txtAnfang, &f.txtDB, &f.txtDBJQM, &f.txtDBAkh, &f.txtEKFL, &f.txtEKFLJQM, &f.txtEKFLAkh,
                            &f.txtEnde, &f.txtErloes1000, &f.txtGewinn[1], &f.txtGewinn[2], &f.txtMarktleistung,
@@ -297,6 +300,16 @@ int16_t HerkunftNachUebernahme(std::string_view grad, int16_t bisher) {
   if (grad == "1") return Herkunft::Vergleichskultur;
   if (grad >= std::string_view("2")) return Herkunft::Eingegeben;
   return bisher;
+}
+
+void WertUebernommen(CalculationState& k, Kostenart art, int16_t herkunft) {
+  k.HerkunftVon(art) = herkunft;
+  k.Uebernommen[KostenIndex(art)] = true;
+}
+
+void VonHandEingegeben(CalculationState& k, Kostenart art) {
+  k.HerkunftVon(art) = Herkunft::Eingegeben;
+  k.Uebernommen[KostenIndex(art)] = false;
 }
 
 Lesestand KulturdatenLaden() {
@@ -384,11 +397,13 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
     return false;
   }
   // An electricity price stored before prices were checked (or in an older file) would
-  // leave the energy cost and every sum after it empty without a word.
-  if (s.calculation.HerkunftEnergie() == Herkunft::Errechnet &&
-      !base::ParseAmount(s.enterprise.AktuelleEinstellungen.Strom)) {
-    return ablehnen("Es wurde nicht kalkuliert. Der in den Einstellungen gespeicherte Strompreis \"" +
-                    s.enterprise.AktuelleEinstellungen.Strom +
+  // leave the energy cost and every sum after it empty without a word. An empty price is one
+  // the settings store on purpose: missing energy data, which the completeness check leaves
+  // empty as it does every other missing value.
+  const std::string& strom = s.enterprise.AktuelleEinstellungen.Strom;
+  if (s.calculation.HerkunftEnergie() == Herkunft::Errechnet && !base::Trim(strom).empty() &&
+      !base::ParseAmount(strom)) {
+    return ablehnen("Es wurde nicht kalkuliert. Der in den Einstellungen gespeicherte Strompreis \"" + strom +
                     "\" ist kein Betrag, mit dem gerechnet werden kann (eine Zahl von 0 an, z. B. \"0,22\"). "
                     "Geben Sie den Strompreis unter \"Einstellungen\", Seite \"Energie/GWH Material\", "
                     "neu ein, oder wählen Sie die Kosten der elektrischen Energie über ihr [Menü].");

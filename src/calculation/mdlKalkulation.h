@@ -39,6 +39,12 @@ void KalkulationZuruecksetzen(KalkulationsFenster& fenster, CalculationState& k)
 // The flag after taking over a comparison culture's value with the stored grade `grad`:
 // 2 for "1", 3 for a grade that compares as text at or after "2", else unchanged.
 int16_t HerkunftNachUebernahme(std::string_view grad, int16_t bisher);
+// A comparison culture's value was taken over into the box of `art`, with the origin its
+// grade gives: until the user types into the box it is checked by its column's rule.
+void WertUebernommen(CalculationState& k, Kostenart art, int16_t herkunft);
+// The user typed into the box of `art` (a key, a paste, a drop): the value is typed (3) and
+// checked by the typed rule from now on, also when it was taken over before.
+void VonHandEingegeben(CalculationState& k, Kostenart art);
 
 // An input of the calculation that could not be read, with what it is as a message names it
 // ("die Kulturphasen der Kultur"), where known why ("Datei: ..."), and the files it is read
@@ -81,7 +87,7 @@ void DiensteZuruecksetzen();
 // The rules of the boxes the user types and the calculation reads, which the result save
 // stores in table Vergleichskulturen: the quantity and the price take what their columns take
 // (a whole number, an amount, from 0), and an empty box stores the rule's `leer`. A cost box
-// whose origin is typed (3) takes an amount from 0.
+// whose value the user typed takes an amount from 0.
 inline constexpr base::Feldregel kMengeRegel = base::ImFeld(data::kVergleichMengeRegel, "txtMenge", "0");
 inline constexpr base::Feldregel kPreisRegel = base::ImFeld(data::kVergleichPreisRegel, "txtPreis", "0,00");
 // The rule of a typed cost box, named after the box (txtHeizung ...).
@@ -101,7 +107,8 @@ std::string Fehlerzeile(std::string_view name, std::string_view text, const base
 
 // The boxes the calculation reads whose rule refuses their text, in the window's order: the
 // quantity, the price, every cost box whose origin is typed, and every one taken over from a
-// comparison culture under its column's rule (data::Kostenregel). Empty boxes pass.
+// comparison culture under its column's rule (data::Kostenregel), whatever origin its grade
+// gave, until the user types into it (CalculationState::Uebernommen). Empty boxes pass.
 std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, const CalculationState& k);
 
 // Refuses a command (`was`: "Es wurde nicht kalkuliert.") with one critical message that
@@ -126,7 +133,8 @@ enum class Eingaben { Melden, Auslassen };
 // Types with another flag keep their box text. False when nothing was calculated (no culture
 // selected, an empty price or quantity). A culture without phases, boxes EingabenPruefen
 // refuses (with Eingaben::Melden) and, while the energy cost is computed, a stored
-// electricity price that is no amount of zero or more are refused with a critical message
+// electricity price that is neither empty nor an amount of zero or more are refused with a
+// critical message (an empty price is missing energy data: the energy cost stays empty)
 // that says why; no box then shows a figure computed from them, storing the result is
 // switched off, and `fokus`, when given, names the first refused box.
 bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben = Eingaben::Melden,

@@ -31,18 +31,22 @@ constexpr Feld kFelder[] = {
 
 bool Leer(const std::string& box) { return base::Trim(box).empty(); }
 
-// Writes the stored defaults into the window's empty boxes.
+// Writes the stored defaults into the window's empty boxes, and a date the program reads
+// ("1.6.2024") as the column stores it from a box, dd.mm.yyyy.
 void VorgabenEintragen(KalkulationsFenster& fenster) {
   for (const Feld& f : kFelder) {
     if (Leer(fenster.*f.Box)) fenster.*f.Box = f.Vorgabe;
+  }
+  for (std::string* datum : {&fenster.txtAnfang, &fenster.txtEnde}) {
+    if (const auto text = data::Datumstext(*datum)) *datum = *text;
   }
   for (Kostenart art : kKostenarten) {
     if (Leer(fenster.Wertfeld(art))) fenster.Wertfeld(art) = *mdlKalkulation::Kostenregel(art).leer;
   }
 }
 
-// A date box takes what its column takes (a date written dd.mm.yyyy), or nothing (stored as
-// "01.01.1900").
+// A date box takes what its column takes (a date the program reads, stored dd.mm.yyyy), or
+// nothing (stored as "01.01.1900").
 bool DatumGueltig(std::string_view spalte, const std::string& text) {
   return Leer(text) || data::SpalteNimmt(*data::Vergleichskulturspalte(spalte), db::Value(text));
 }

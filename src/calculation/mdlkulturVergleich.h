@@ -66,8 +66,8 @@ double ArbeitsstundenBerechnen(const std::vector<KulturArbeitSatz>& arbeiten);
 std::vector<Kostenart> UngespeicherteKosten(const KalkulationsFenster& fenster, const CalculationState& kalkulation);
 
 // The boxes whose rule the save refuses, in the window's order: a start or end date that is
-// not empty and no date written dd.mm.yyyy, then those of mdlKalkulation::EingabenPruefen
-// (quantity, price, typed cost boxes).
+// not empty and no date the program reads (the save writes one dd.mm.yyyy), then those of
+// mdlKalkulation::EingabenPruefen (quantity, price, typed cost boxes).
 std::vector<mdlKalkulation::Eingabefehler> SpeicherEingabenPruefen(const KalkulationsFenster& fenster,
                                                                    const CalculationState& kalkulation);
 

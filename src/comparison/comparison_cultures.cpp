@@ -69,6 +69,10 @@ void VorgabenEinsetzen(Kultureingabe& e) {
   vorgabe(e.Kultur, "0");
   vorgabe(e.Beginn, "01.01.1900");
   vorgabe(e.Ende, "01.01.1900");
+  // A date the program reads ("1.6.2024", "01.06.24") is written dd.mm.yyyy.
+  for (std::string* datum : {&e.Beginn, &e.Ende}) {
+    if (const auto text = data::Datumstext(*datum)) *datum = *text;
+  }
   vorgabe(e.Akh, "0");
   vorgabe(e.TQM, "0");
   vorgabe(e.Preis, "0");
@@ -105,12 +109,27 @@ std::optional<std::string_view> ErsteVerweigerung(const Kultureingabe& eingabe) 
   return data::ErsteVerweigerung(ZeileAus(e));
 }
 
-std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte, std::string_view text) {
+std::string Verweigerungssatz(std::string_view name, std::string_view spalte, std::string_view text) {
   const data::Vergleichsspalte* s = data::Vergleichskulturspalte(spalte);
-  std::string meldung = "Die Vergleichskultur wurde nicht gespeichert. " + std::string(name) + " \"" +
-                        std::string(text) + "\" muss " + (s ? data::Erwartet(*s) : std::string("gültig")) + " sein.";
-  if (s && s->spaltenart == data::Spaltenart::Zahl) meldung += base::Tausenderpunkthinweis(text);
-  return meldung + "\n\nBitte korrigieren Sie die Eingabe.";
+  std::string satz = std::string(name) + " \"" + std::string(text) + "\" muss " +
+                     (s ? data::Erwartet(*s) : std::string("gültig")) + " sein.";
+  if (s && s->spaltenart == data::Spaltenart::Zahl) satz += base::Tausenderpunkthinweis(text);
+  return satz;
+}
+
+std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte, std::string_view text) {
+  return "Die Vergleichskultur wurde nicht gespeichert. " + Verweigerungssatz(name, spalte, text) +
+         "\n\nBitte korrigieren Sie die Eingabe.";
+}
+
+std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt) {
+  std::string meldung =
+      "Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte sind, und werden nicht "
+      "importiert:\n";
+  for (const Importverweigerung& v : abgelehnt) {
+    meldung += "\n\"" + v.Kultur + "\": " + Verweigerungssatz(v.Spalte, v.Spalte, v.Wert);
+  }
+  return meldung;
 }
 
 std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std::vector<std::string>& nummern,
@@ -120,8 +139,7 @@ std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std
   auto text = [](const db::Value& wert) { return Text(wert).value_or(std::string()); };
   Importpruefung pruefung;
   for (const std::string& nr : nummern) {
-    bool gueltig = true;
-    std::string kultur;
+    std::optional<Importverweigerung> verweigerung;
     for (const data::VergleichskulturZeile& z : zeilen) {
       if (z.Nr.isNull() || z.Nr.text() != nr) continue;
       Kultureingabe e;
@@ -132,15 +150,16 @@ std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std
       e.Preis = text(z.Preis);
       e.Menge = text(z.Menge);
       for (std::size_t i = 0; i < kKostenarten.size(); ++i) e.Kosten[i] = text(z.Kosten[i]);
-      if (ErsteVerweigerung(e)) {
-        gueltig = false;
-        kultur = text(z.Kultur);
+      const std::optional<std::string_view> spalte = ErsteVerweigerung(e);
+      if (spalte && !verweigerung) {
+        const data::Vergleichsspalte& s = *data::Vergleichskulturspalte(*spalte);
+        verweigerung = Importverweigerung{text(z.Kultur), std::string(*spalte), text(data::Wert(z, s))};
       }
     }
-    if (gueltig) {
-      pruefung.Gueltig.push_back(nr);
+    if (verweigerung) {
+      pruefung.Abgelehnt.push_back(*verweigerung);
     } else {
-      pruefung.AbgelehnteKulturen.push_back(kultur);
+      pruefung.Gueltig.push_back(nr);
     }
   }
   return pruefung;

@@ -47,25 +47,40 @@ struct Kultureingabe {
 };
 
 // Fills every empty box but the remark with its default: "01.01.1900" for the dates, "0" for
-// the others.
+// the others; writes a date the program reads ("1.6.2024", "01.06.24") as dd.mm.yyyy.
 void VorgabenEinsetzen(Kultureingabe& eingabe);
 // The column of table Vergleichskulturen (data::Vergleichskulturspalten) whose rule refuses
 // the text of its box, the first in the table's order, after every empty box took its
 // default; nullopt when the table takes every box.
 std::optional<std::string_view> ErsteVerweigerung(const Kultureingabe& eingabe);
 
+// The sentence naming a refused value: `Menge "6.000" muss eine ganze Zahl von 0 bis
+// 1.000.000.000.000 sein.`, the box or column (`name`) holding `text`, which column `spalte`
+// does not take, what the column takes, and for a number the hint on thousands points.
+std::string Verweigerungssatz(std::string_view name, std::string_view spalte, std::string_view text);
 // The message refusing the editor's save: the box (its label `name`, e.g. "Menge") holding
 // `text`, which column `spalte` does not take, and what the column takes.
 std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte, std::string_view text);
 
+// A culture of the source that the import refuses: its name, the first column whose rule
+// refuses its value, and that value as stored.
+struct Importverweigerung {
+  std::string Kultur;
+  std::string Spalte;
+  std::string Wert;
+};
 // The rows of `nummern` (their Nr, in this order) of the result database at `quelle` split
 // into those whose every row the editor would save (ErsteVerweigerung on its texts, a column
 // without a value as an empty box) and those it would refuse, the latter with their
-// cultures' names. nullopt when the database cannot be read (reason in *fehler).
+// cultures' names, columns and values. nullopt when the database cannot be read (reason in
+// *fehler).
 struct Importpruefung {
   std::vector<std::string> Gueltig;
-  std::vector<std::string> AbgelehnteKulturen;
+  std::vector<Importverweigerung> Abgelehnt;
 };
+// The message naming the refused cultures, each with its column and value as the editor's
+// refusal names them.
+std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt);
 std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std::vector<std::string>& nummern,
                                             std::string* fehler = nullptr);
 

@@ -40,6 +40,10 @@ inline std::optional<base::Date> GitterDatum(std::string_view text) {
   return base::ParseDate(t);
 }
 
+// A phase date as the windows show it: "dd.mm.yyyy"; empty for a stored date the loader could
+// not read (it loads as base::kNoDate), so that no made-up day stands in its box.
+inline std::string PhasenDatumText(base::Date d) { return d == base::kNoDate ? std::string() : base::DateText(d); }
+
 // The set-up form of a date in the site grid: "dd mm yyyy".
 inline std::string GitterDatumText(base::Date d) {
   std::string t = base::DateText(d);

@@ -20,10 +20,11 @@ std::string Text(const db::Recordset& rs, std::string_view feld) {
   return v.isNull() ? std::string("0") : v.text();
 }
 
-// A stored date cut to its day; Null or no date gives the zero date.
+// A stored date cut to its day; Null, an empty text or no date gives "no date" (base::kNoDate),
+// which the windows show empty and the saver does not take for a date.
 base::Date Tag(const db::Recordset& rs, std::string_view feld) {
   const auto d = rs.Field(feld).date();
-  return d ? base::DateOnly(*d) : base::kZeroDate;
+  return d ? base::DateOnly(*d) : base::kNoDate;
 }
 
 void LeereSlots(std::vector<PhasenSatz>& liste, const PhasenSatz& leer) { liste.assign(kMaxPhasen + 1, leer); }
@@ -56,7 +57,8 @@ bool KulturPhasenLaden() {
   // read: the windows show what was read, and the load fails, so that no cost is worked out
   // without the row or over days counted from the zero date.
   const auto unlesbar = [](const db::Value& v, bool datum) {
-    return !v.isNull() && !base::Trim(v.text()).empty() && !(datum ? v.date().has_value() : v.number().has_value());
+    if (datum) return !v.date().has_value();
+    return !v.isNull() && !base::Trim(v.text()).empty() && !v.number().has_value();
   };
   bool gelesen = true;
   // Table order: a later row with the same number replaces an earlier one.
@@ -132,7 +134,65 @@ const base::Feldregel* Spaltenregel(int spalte) {
   return nullptr;
 }
 
-std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen) {
+namespace {
+
+std::string Phase(const PhasenZeile& z) { return "der Kulturphase \"" + z[kSpalteName] + "\""; }
+
+Phasenverweigerung KeinDatum(int r, int spalte, const PhasenZeile& z) {
+  return {{r, spalte},
+          "Beginn oder Ende " + Phase(z) + " ist kein gültiges Datum. Die Kulturphasen wurden nicht gespeichert."};
+}
+
+// A date cell of a named row that shows empty because its stored date could not be read.
+std::optional<Phasenverweigerung> LeerStattDatum(int r, const PhasenZeile& z, const UnlesbaresDatum& u) {
+  if (u.Beginn && base::Trim(z[kSpalteBeginn]).empty()) return KeinDatum(r, kSpalteBeginn, z);
+  if (u.Ende && base::Trim(z[kSpalteEnde]).empty()) return KeinDatum(r, kSpalteEnde, z);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<UnlesbaresDatum> UnlesbareDaten(const CultureData& kultur) {
+  std::vector<UnlesbaresDatum> unlesbar;
+  for (std::size_t n = 1; n < kultur.PhasenListe.size() && n <= kMaxPhasen; ++n) {
+    const PhasenSatz& p = kultur.PhasenListe[n];
+    if (p.KP_ID.empty() || p.KP_ID == "0") break;
+    unlesbar.push_back({.Beginn = p.Anfang == base::kNoDate, .Ende = p.Ende == base::kNoDate});
+  }
+  return unlesbar;
+}
+
+void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturname) {
+  const std::vector<UnlesbaresDatum> unlesbar = UnlesbareDaten(kultur);
+  std::string namen;
+  int anzahl = 0;
+  for (std::size_t i = 0; i < unlesbar.size(); ++i) {
+    if (!unlesbar[i].Beginn && !unlesbar[i].Ende) continue;
+    namen += (namen.empty() ? "\"" : ", \"") + kultur.PhasenListe[i + 1].Phasennamen + "\"";
+    ++anzahl;
+  }
+  if (anzahl == 0) return;
+  const bool eine = anzahl == 1;
+  data::ShowCritical("Beginn oder Ende der Kulturphase" + std::string(eine ? " " : "n ") + namen + " der Kultur \"" +
+                     kulturname + (eine ? "\" konnte" : "\" konnten") + " nicht als Datum gelesen werden und " +
+                     (eine ? "wird" : "werden") + " leer angezeigt. Bitte geben Sie " +
+                     (eine ? "das Datum" : "die Daten") +
+                     " neu ein; bis dahin werden die Kulturphasen nicht gespeichert.");
+}
+
+std::optional<Phasenverweigerung> UnlesbareDatenVerweigerung(const std::vector<PhasenZeile>& zeilen,
+                                                             const std::vector<UnlesbaresDatum>& unlesbar) {
+  for (std::size_t i = 0; i < zeilen.size() && i < unlesbar.size(); ++i) {
+    const PhasenZeile& z = zeilen[i];
+    const int r = static_cast<int>(i) + 1;
+    if (z[kSpalteName].empty()) continue;
+    if (auto v = LeerStattDatum(r, z, unlesbar[i])) return v;
+  }
+  return std::nullopt;
+}
+
+std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen,
+                                                           const std::vector<UnlesbaresDatum>& unlesbar) {
   using Verweigerung = Phasenverweigerung;
   int benannt = 0;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -143,7 +203,7 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
       return Verweigerung{{r, kSpalteName},
                           "Eine Kultur hat höchstens 25 Kulturphasen. Die Kulturphasen wurden nicht gespeichert."};
     }
-    const std::string phase = "der Kulturphase \"" + z[kSpalteName] + "\"";
+    const std::string phase = Phase(z);
     for (const Phasenspalte& s : kPhasenRegeln) {
       if (base::FeldGueltig(s.regel, z[static_cast<std::size_t>(s.spalte)])) continue;
       return Verweigerung{{r, s.spalte},
@@ -154,10 +214,9 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
     }
     const auto beginn = Beginn(z[kSpalteBeginn]);
     const int datumsspalte = !beginn ? kSpalteBeginn : (!Ende(z[kSpalteEnde], *beginn) ? kSpalteEnde : -1);
-    if (datumsspalte >= 0) {
-      return Verweigerung{
-          {r, datumsspalte},
-          "Beginn oder Ende " + phase + " ist kein gültiges Datum. Die Kulturphasen wurden nicht gespeichert."};
+    if (datumsspalte >= 0) return KeinDatum(r, datumsspalte, z);
+    if (i < unlesbar.size()) {
+      if (auto v = LeerStattDatum(r, z, unlesbar[i])) return v;
     }
   }
   return std::nullopt;
@@ -231,13 +290,14 @@ void PhasenUebernehmen(const std::vector<PhasenSatz>& neu) {
 namespace {
 
 // Stores the grid rows as the culture's phases; `geloeschteKpId`, when not empty, names a
-// stored row that is deleted first, in the same transaction.
+// stored row that is deleted first, in the same transaction. `unlesbar` names the rows whose
+// stored date could not be read.
 bool Speichern(const std::vector<PhasenZeile>& zeilen, const std::string& geloeschteKpId,
-               const culture::ZellenMalen& malen) {
+               const culture::ZellenMalen& malen, const std::vector<UnlesbaresDatum>& unlesbar) {
   const auto kulturNr = culture::AusgewaehlteKulturNr();
   if (!kulturNr) return false;
   // Every cell is checked before anything is written.
-  if (PhasenzeilenPruefen(zeilen, malen)) return false;
+  if (PhasenzeilenPruefen(zeilen, malen, unlesbar)) return false;
   const std::vector<PhasenSatz> neu = PhasenAusZeilen(zeilen, *kulturNr);
 
   std::string grund;
@@ -261,9 +321,9 @@ bool Speichern(const std::vector<PhasenZeile>& zeilen, const std::string& geloes
 
 }  // namespace
 
-std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>& zeilen,
-                                                  const culture::ZellenMalen& malen) {
-  const std::optional<Phasenverweigerung> v = PhasenzeilenVerweigerung(zeilen);
+namespace {
+
+std::optional<culture::Zelle> Zeigen(const std::optional<Phasenverweigerung>& v, const culture::ZellenMalen& malen) {
   if (!v) return std::nullopt;
   // Red before the message shows.
   if (malen) malen({v->zelle});
@@ -271,8 +331,20 @@ std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>
   return v->zelle;
 }
 
+}  // namespace
+
+std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>& zeilen,
+                                                  const culture::ZellenMalen& malen,
+                                                  const std::vector<UnlesbaresDatum>& unlesbar) {
+  return Zeigen(PhasenzeilenVerweigerung(zeilen, unlesbar), malen);
+}
+
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {
+  return !Zeigen(UnlesbareDatenVerweigerung(zeilen, UnlesbareDaten(state().culture)), malen);
+}
+
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {
-  return Speichern(zeilen, std::string(), malen);
+  return Speichern(zeilen, std::string(), malen, UnlesbareDaten(state().culture));
 }
 
 bool KulturphaseLoeschen(const std::vector<PhasenZeile>& verbleibend, const culture::ZellenMalen& malen) {
@@ -283,7 +355,12 @@ bool KulturphaseLoeschen(const std::vector<PhasenZeile>& verbleibend, const cult
     kpId = p->KP_ID;
   }
   if (kpId == "0") kpId.clear();
-  return Speichern(verbleibend, kpId, malen);
+  // The rows after the deleted phase take the dates of the phase before them
+  // (PhasenTermineNachruecken), so row n keeps the dates of slot n; deleting the first phase
+  // moves no dates, and every row then shows the dates of the slot after it.
+  std::vector<UnlesbaresDatum> unlesbar = UnlesbareDaten(s.culture);
+  if (s.selection.PhasenIndex < 2 && !unlesbar.empty()) unlesbar.erase(unlesbar.begin());
+  return Speichern(verbleibend, kpId, malen, unlesbar);
 }
 
 }  // namespace tolvar::mdlKulturPhasenInfo

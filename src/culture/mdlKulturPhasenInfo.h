@@ -11,6 +11,7 @@
 #include "base/field_rules.h"
 #include "culture/grid_values.h"
 #include "data/records_culture.h"
+#include "data/state.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlKulturPhasenInfo {
@@ -48,9 +49,22 @@ PhasenSatz LeererSpeicherSlot();
 // passed over; of two rows with the same number the later one stays. AnzahlPhasen counts
 // the filled slots. False (nothing shown) when no culture is selected or the database or
 // table cannot be read (the slots are then empty), and when a row holds a phase number that
-// is no number or a date that is no date (the slots then hold what was read, such a date as
-// the zero date).
+// is no number or a start or end that is no date, Null or empty (the slots then hold what
+// was read, such a date as "no date", base::kNoDate).
 bool KulturPhasenLaden();
+
+// The date cells of one phase grid row whose stored date could not be read and so shows
+// empty (element i of a list: grid row i + 1). Until a date is typed there, such an empty
+// cell is no date to the saver, not today or the day after the start.
+struct UnlesbaresDatum {
+  bool Beginn = false;
+  bool Ende = false;
+};
+// The rows of the phase grid as it shows `kultur` (the run of filled slots from slot 1).
+std::vector<UnlesbaresDatum> UnlesbareDaten(const CultureData& kultur);
+// Says once which phases of the culture `kulturname` have a start or end that could not be
+// read (shown empty), with a critical message; nothing when there is none.
+void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturname);
 
 // The rule of a number column the saver writes (Menge, the areas, TT, NT, light); nullptr for
 // the name and date columns.
@@ -62,7 +76,12 @@ struct Phasenverweigerung {
   culture::Zelle zelle;
   std::string meldung;
 };
-std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen);
+// `unlesbar` names the rows whose stored date could not be read (UnlesbareDaten): their empty
+// date cell is refused as no date. UnlesbareDatenVerweigerung checks that alone.
+std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen,
+                                                           const std::vector<UnlesbaresDatum>& unlesbar = {});
+std::optional<Phasenverweigerung> UnlesbareDatenVerweigerung(const std::vector<PhasenZeile>& zeilen,
+                                                             const std::vector<UnlesbaresDatum>& unlesbar);
 
 // The check of every cell of the named rows that the saver writes (rows without a name are
 // passed over): Menge a whole number from 0 to 1.000.000.000.000, the areas, TT, NT and W/Nm²
@@ -71,12 +90,18 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
 // and column) is handed to `malen`, then its message is shown and the cell returned; nullopt
 // when the saver takes every cell.
 std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>& zeilen,
-                                                  const culture::ZellenMalen& malen = {});
+                                                  const culture::ZellenMalen& malen = {},
+                                                  const std::vector<UnlesbaresDatum>& unlesbar = {});
+// The check of the phase save before any other: a date cell of the grid showing PhasenListe
+// that is empty because its stored date could not be read. The cell goes to `malen`, then the
+// message shows; false when refused.
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});
 
 // Takes the named rows of the phase grid into PhasenListe, numbered 1, 2, ... in grid
 // order (rows without a name are passed over, so no gap is stored), and replaces the
 // culture's rows of KulturPhasen with them in one transaction. Empty cells give "0", an
-// empty Beginn today, an empty Ende Beginn plus one day. A cell PhasenzeilenPruefen refuses
+// empty Beginn today, an empty Ende Beginn plus one day, except a date cell of a phase whose
+// stored date could not be read (UnlesbareDaten of PhasenListe). A cell PhasenzeilenPruefen refuses
 // refuses the whole save (through `malen` and its message) and writes nothing; a database
 // failure is reported and leaves the stored rows as they were. Returns true when stored.
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});

@@ -28,8 +28,8 @@ PhasenZeile PhasenZeileVon(const PhasenSatz& p) {
   z[kSpalteName] = p.Phasennamen;
   z[kSpalteMenge] = p.AnzahlPflanzen;
   z[kSpalteFlaeche] = p.Flaeche;
-  z[kSpalteBeginn] = base::DateText(p.Anfang);
-  z[kSpalteEnde] = base::DateText(p.Ende);
+  z[kSpalteBeginn] = culture::PhasenDatumText(p.Anfang);
+  z[kSpalteEnde] = culture::PhasenDatumText(p.Ende);
   z[kSpalteTT] = p.TT;
   z[kSpalteNT] = p.NT;
   z[kSpalteLicht] = p.Intensitaet;
@@ -113,8 +113,8 @@ void PhasenTermineNachruecken(std::vector<PhasenZeile>& zeilen, const CultureDat
     const PhasenSatz* vorher = At(kultur.PhasenListe, r - 1);
     PhasenZeile* z = At(zeilen, r - 1);
     if (r < 2 || vorher == nullptr || z == nullptr) continue;
-    (*z)[kSpalteBeginn] = base::DateText(vorher->Anfang);
-    (*z)[kSpalteEnde] = base::DateText(vorher->Ende);
+    (*z)[kSpalteBeginn] = culture::PhasenDatumText(vorher->Anfang);
+    (*z)[kSpalteEnde] = culture::PhasenDatumText(vorher->Ende);
   }
 }
 

@@ -26,7 +26,8 @@ inline constexpr std::string_view kMeldungEingabePruefen = "Bitte prüfen sie di
 inline constexpr std::string_view kPhasenKoepfe[kPhasenSpalten] = {
     "Kulturphase", "Menge", "Fläche (Nm²)", "Beginn", "Ende", "TT °C", "NT °C", "W/Nm²", "h", ""};
 
-// The grid row of a phase: name, numbers as stored, dates as "dd.mm.yyyy".
+// The grid row of a phase: name, numbers as stored, dates as "dd.mm.yyyy" (empty for a date
+// that could not be read).
 PhasenZeile PhasenZeileVon(const PhasenSatz& phase);
 
 // The data rows the phase grid shows for PhasenListe: the run of filled slots from slot 1

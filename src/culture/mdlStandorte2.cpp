@@ -320,12 +320,16 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
   // The phases as they are stored with the new occupancies, checked by their columns' rules
   // before the first write.
   CultureData kultur = s.culture;
+  // A phase whose stored date could not be read (the phase of grid row n is slot n) is not
+  // stored with an empty date cell.
+  const auto unlesbar = mdlKulturPhasenInfo::UnlesbareDaten(kultur);
   const std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
-  if (const auto v = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert)) {
+  if (const auto v = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert, unlesbar)) {
     const int spalte = v->zelle.Spalte;
     const bool ausStandorten =
         (spalte == mdlKulturPhasenInfo::kSpalteFlaeche || spalte == mdlKulturPhasenInfo::kSpalteBrutto) &&
-        At(kultur.PhasenListe, v->zelle.Zeile) != nullptr && !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen);
+        At(kultur.PhasenListe, v->zelle.Zeile) != nullptr &&
+        !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen, unlesbar);
     if (!ausStandorten) {
       if (malenPhasen) malenPhasen({v->zelle});
       data::ShowCritical(v->meldung);

@@ -36,13 +36,6 @@ std::vector<Vergleichsspalte> SpaltenBauen() {
   return s;
 }
 
-// A date written dd.mm.yyyy (blanks around it aside).
-bool DatumGueltig(std::string_view text) {
-  const std::string datum = base::Trim(text);
-  const std::optional<base::Date> d = base::ParseDate(datum);
-  return d && base::DateText(*d) == datum;
-}
-
 // A money column as listed: two decimals with a decimal comma ("12,5" gives "12,50");
 // Null and the empty text give "", a text that is no number is kept as stored.
 std::string GeldText(const db::Value& wert) {
@@ -100,10 +93,16 @@ const db::Value& Wert(const VergleichskulturZeile& zeile, const Vergleichsspalte
   return zeile.*spalte.feld;
 }
 
+std::optional<std::string> Datumstext(std::string_view text) {
+  const std::optional<base::Date> d = base::ParseDate(text);
+  if (!d) return std::nullopt;
+  return base::DateText(*d);
+}
+
 bool SpalteNimmt(const Vergleichsspalte& spalte, const db::Value& wert) {
   switch (spalte.spaltenart) {
     case Spaltenart::Datum:
-      return DatumGueltig(wert.text());
+      return Datumstext(wert.text()).has_value();
     case Spaltenart::Zahl:
       return base::FeldGueltig(spalte.regel, wert.text());
     case Spaltenart::Text:

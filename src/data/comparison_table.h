@@ -29,7 +29,9 @@ struct VergleichskulturZeile {
 
 // What a column takes, whoever writes it (the result save, the editor, the import):
 // - Text: any text (Kultur, Bemerkungen); Merker: the flags (Nr, Import, the grades DQ...);
-// - Datum: a date written dd.mm.yyyy;
+// - Datum: a date as the program reads date text (base::ParseDate: "01.06.2024", "1.6.2024",
+//   "01.06.24"); a box that writes the column writes it dd.mm.yyyy (Datumstext), the import
+//   copies it as it stands;
 // - Zahl: a number under `regel` (its `feld` is the column's name).
 enum class Spaltenart { Text, Merker, Datum, Zahl };
 
@@ -73,6 +75,9 @@ inline constexpr base::Feldregel kVergleichPreisRegel{.feld = "Preis"};
 inline constexpr base::Feldregel kVergleichAkhRegel{.feld = "Akh"};
 inline constexpr base::Feldregel kVergleichTQMRegel{.feld = "TQM", .leer = ""};
 
+// The text a date column takes as its box writes it: "dd.mm.yyyy" of a date the program reads
+// ("1.6.2024" and "01.06.24" give "01.06.2024"); nullopt for a text that is no date.
+std::optional<std::string> Datumstext(std::string_view text);
 // Whether `spalte` takes `wert` (a Null value as an empty text).
 bool SpalteNimmt(const Vergleichsspalte& spalte, const db::Value& wert);
 // What `spalte` takes, as a message says it: "ein Datum in der Form TT.MM.JJJJ", "eine ganze

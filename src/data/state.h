@@ -121,6 +121,10 @@ struct CalculationState {
   // key of the culture node last chosen in the calculation window.
   std::vector<KulturArbeitSatz> KulturArbeitListe;
   JeKostenart<int16_t> Herkuenfte = FuerJedeKostenart<int16_t>(Herkunft::Errechnet);  // by KostenIndex
+  // By KostenIndex: the value box holds a value taken over from a comparison culture, and the
+  // user has not typed into it since. Such a value is checked by its column's rule whatever
+  // origin its grade gave (a grade 2 or 3 gives "typed", whose rule starts at 0).
+  JeKostenart<bool> Uebernommen{};
   std::string KalkulationsKnotenSchluessel;
 
   int16_t& HerkunftVon(Kostenart art) { return Herkuenfte[KostenIndex(art)]; }

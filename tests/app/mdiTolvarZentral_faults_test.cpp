@@ -567,6 +567,36 @@ TEST_F(FaultInjectionTest, AStoredElectricityPriceThatIsNoAmountIsRefusedByTheCa
   }
 }
 
+// An electricity price emptied and saved in the settings is missing energy data in the same
+// run: "Kalkulation" leaves the energy cost and the sums built from it empty without a word,
+// computes every other cost, and the result can be stored.
+TEST_F(FaultInjectionTest, AnElectricityPriceSavedEmptyIsMissingEnergyDataInTheSameRun) {
+  MusterOeffnen();
+  Befehl("mnuEinstellungen");
+  frmEinstellungen& e = frmEinstellungen::instanz();
+  ASSERT_TRUE(ClickTab(e.regEinstellungen, 2));
+  ASSERT_TRUE(TypeInto(e.txtKWH, QString()));
+  ASSERT_TRUE(e.txtKWH->text().isEmpty());
+  const std::size_t gezeigt = prompts->messageBoxes().size();
+  ASSERT_TRUE(Click(e.cmbStromOK));
+  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.Strom, "");
+  Befehl("mnuNach");
+  frmKalkulation& k = frmKalkulation::instanz();
+  ASSERT_TRUE(k.trvKulturen->EnsureVisible(QStringLiteral("K1006")));
+  ASSERT_TRUE(ClickNode(k.trvKulturen, QStringLiteral("K1006")));
+  ASSERT_TRUE(TypeInto(k.txtPreis, QStringLiteral("1,60")));
+  ASSERT_TRUE(Click(k.cmbStart));
+  EXPECT_EQ(prompts->messageBoxes().size(), gezeigt) << ui::S(prompts->messageBoxes().back().text);
+  EXPECT_TRUE(k.txtEnergie()->text().isEmpty());
+  for (QLineEdit* box : {k.txtHeizung(), k.txtMaterial(), k.txtArbeit(), k.txtGemein(), k.txtMarktleistung}) {
+    EXPECT_FALSE(box->text().isEmpty()) << ui::S(box->objectName());
+  }
+  for (QLineEdit* box : {k.txtSachkosten, k.txtDB, k.txtGewinn[1]}) {
+    EXPECT_TRUE(box->text().isEmpty()) << ui::S(box->objectName());
+  }
+  EXPECT_TRUE(k.cmbErgebnisSpeichern->isEnabled());
+}
+
 // Numbers the calculation cannot carry, typed where they are confirmed, and the calculation
 // buttons that used to do nothing: each says why, as a person meets it, and no file is written.
 TEST_F(FaultInjectionTest, UncheckedNumbersAreRefusedWithAMessageAndNothingIsWritten) {

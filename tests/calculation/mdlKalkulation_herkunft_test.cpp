@@ -106,5 +106,49 @@ TEST_F(HerkunftTest, TakeOverSetsOriginByStoredGrade) {
   EXPECT_EQ(fenster.Kostenknopf(Kostenart::Heizung), "+ Heizung **");
 }
 
+// Which rule a cost box is read by: a value taken over from a comparison culture by its
+// column's (from -1.000.000.000.000) whatever origin its grade gave, until the user types into
+// the box; a typed value by the typed rule (from 0).
+TEST_F(HerkunftTest, ATakenOverValueKeepsItsColumnsRuleUntilTheUserTypes) {
+  struct Fall {
+    const char* name;
+    int16_t herkunft;  // the origin the take-over gives (by the grade), or that typing gives
+    bool getippt;      // the user typed into the box afterwards
+    const char* text;
+    bool verweigert;
+  };
+  const Fall faelle[] = {
+      {"grade 1", Herkunft::Vergleichskultur, false, "-5,00", false},
+      {"grade 2", Herkunft::Eingegeben, false, "-5,00", false},
+      {"grade 3", Herkunft::Eingegeben, false, "-1000000000000", false},
+      {"grade 2, below the column", Herkunft::Eingegeben, false, "-1000000000001", true},
+      {"grade 2, no number", Herkunft::Eingegeben, false, "abc", true},
+      {"grade 2, typed over", Herkunft::Eingegeben, true, "-5,001", true},
+      {"grade 1, typed over", Herkunft::Vergleichskultur, true, "-5,001", true},
+      {"grade 2, typed over", Herkunft::Eingegeben, true, "5,001", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + " \"" + f.text + "\"");
+    CalculationState k;
+    KalkulationsFenster fenster;
+    fenster.txtMenge = "5000";
+    fenster.txtPreis = "3,20";
+    WertUebernommen(k, Kostenart::Energie, f.herkunft);
+    if (f.getippt) VonHandEingegeben(k, Kostenart::Energie);
+    fenster.txtEnergie() = f.text;
+    const std::vector<Eingabefehler> fehler = EingabenPruefen(fenster, k);
+    EXPECT_EQ(!fehler.empty(), f.verweigert);
+    if (!fehler.empty()) {
+      EXPECT_EQ(fehler.front().feld, "txtEnergie");
+    }
+  }
+  // A reset forgets the take-over.
+  CalculationState k;
+  KalkulationsFenster fenster;
+  WertUebernommen(k, Kostenart::Energie, Herkunft::Eingegeben);
+  KalkulationZuruecksetzen(fenster, k);
+  EXPECT_FALSE(k.Uebernommen[KostenIndex(Kostenart::Energie)]);
+}
+
 }  // namespace
 }  // namespace tolvar::mdlKalkulation

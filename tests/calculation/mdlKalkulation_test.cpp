@@ -542,8 +542,6 @@ TEST_F(KalkulationTest, RefusedInputSaysWhyAndComputesNothing) {
        "Es wurde nicht kalkuliert. Der in den Einstellungen gespeicherte Strompreis \"abc\" ist kein Betrag"},
       {"Strom -5", "K1006", "1,60", "-5",
        "Es wurde nicht kalkuliert. Der in den Einstellungen gespeicherte Strompreis \"-5\" ist kein Betrag"},
-      {"Strom leer", "K1003", "3,20", "",
-       "Es wurde nicht kalkuliert. Der in den Einstellungen gespeicherte Strompreis \"\" ist kein Betrag"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -557,6 +555,38 @@ TEST_F(KalkulationTest, RefusedInputSaysWhyAndComputesNothing) {
     EXPECT_EQ(meldungen.messages[0].style, data::MessageStyle::Critical);
     for (const auto& [name, text] : Boxen(f)) EXPECT_EQ(text, "") << name;
     EXPECT_FALSE(f.KostenknoepfeAktiv || f.cmbErgebnisSpeichernAktiv);
+  }
+}
+
+// An empty electricity price is one the settings store on purpose ("Speichern" with an empty
+// box): it is missing energy data, as a phase without light hours is. The energy cost and the
+// sums built from it stay empty without a word; every other cost is computed as with a price.
+TEST_F(KalkulationTest, AnEmptyStoredElectricityPriceIsMissingEnergyData) {
+  for (const char* kultur : {"K1003", "K1006"}) {
+    SCOPED_TRACE(kultur);
+    state().enterprise.AktuelleEinstellungen.Strom = "0,22";
+    KalkulationsFenster mitPreis = Gewaehlt(kultur, "3,20");
+    ASSERT_TRUE(KulturKalkulieren(mitPreis));
+    for (const char* strom : {"", " "}) {
+      SCOPED_TRACE("Strom \"" + std::string(strom) + "\"");
+      meldungen.messages.clear();
+      state().enterprise.AktuelleEinstellungen.Strom = strom;
+      KalkulationsFenster f = Gewaehlt(kultur, "3,20");
+      ASSERT_TRUE(KulturKalkulieren(f));
+      EXPECT_TRUE(meldungen.messages.empty()) << meldungen.messages.front().text;
+      EXPECT_EQ(f.txtEnergie(), "");
+      for (Kostenart art : kKostenarten) {
+        if (art == Kostenart::Energie) continue;
+        EXPECT_EQ(f.Wertfeld(art), mitPreis.Wertfeld(art)) << Daten(art).wertfeld;
+        EXPECT_NE(f.Wertfeld(art), "") << Daten(art).wertfeld;
+      }
+      EXPECT_EQ(f.txtMarktleistung, mitPreis.txtMarktleistung);
+      EXPECT_NE(f.txtMarktleistung, "");
+      for (const std::string* summe : {&f.txtSachkosten, &f.txtDB, &f.txtEKFL, &f.txtGewinn[1]}) {
+        EXPECT_EQ(*summe, "");
+      }
+      EXPECT_TRUE(f.KostenknoepfeAktiv);
+    }
   }
 }
 

@@ -403,8 +403,9 @@ TEST_F(AppendTest, EachStoredBoxFollowsItsRule) {
       {"txtMenge", "1000000000000", "Menge", "1000000000000"},
       {"txtAnfang", "abc", "Beginn", nullptr},
       {"txtAnfang", "31.02.2024", "Beginn", nullptr},
-      {"txtAnfang", "1.3.2024", "Beginn", nullptr},
-      {"txtAnfang", "01.03.2024 10:00", "Beginn", nullptr},
+      {"txtAnfang", "1.3.2024", "Beginn", "01.03.2024"},  // a date the program reads, written dd.mm.yyyy
+      {"txtAnfang", "01.03.24", "Beginn", "01.03.2024"},
+      {"txtAnfang", "01.03.2024 10:00", "Beginn", "01.03.2024"},
       {"txtAnfang", "", "Beginn", "01.01.1900"},
       {"txtAnfang", "29.02.2024", "Beginn", "29.02.2024"},
       {"txtEnde", "1e308", "Ende", nullptr},

@@ -105,6 +105,9 @@ TEST_F(SchreiberTest, EveryWriterStoresOrRefusesEachTextAlike) {
     const char* spalte;
     const char* text;
     bool gespeichert;
+    // What a writer from a box (the result save, the editor) stores; nullptr: the text as it
+    // stands. The import copies the source's text as it stands.
+    const char* ausBox = nullptr;
   };
   const Fall faelle[] = {
       {"Menge", "1e308", false},
@@ -126,8 +129,16 @@ TEST_F(SchreiberTest, EveryWriterStoresOrRefusesEachTextAlike) {
       {"Beginn", "", true},
       {"Beginn", "29.02.2024", true},
       {"Beginn", "31.02.2024", false},
-      {"Beginn", "1.3.2024", false},
+      // Every date the program reads; a box writes it dd.mm.yyyy.
+      {"Beginn", "1.3.2024", true, "01.03.2024"},
+      {"Beginn", "01.03.24", true, "01.03.2024"},
+      {"Beginn", "1.3.29", true, "01.03.2029"},
+      {"Beginn", "1.3.30", true, "01.03.1930"},
+      {"Beginn", "01.03.2024 10:00", true, "01.03.2024"},
       {"Beginn", "1e308", false},
+      {"Beginn", "abc", false},
+      {"Beginn", "1.3.", false},
+      {"Beginn", "2024-03-01", false},
       {"Strom", "1e308", false},  // "1e308" typed into a detail window and taken over
       {"Strom", "abc", false},
       {"Strom", "1,2,3", false},
@@ -154,14 +165,19 @@ TEST_F(SchreiberTest, EveryWriterStoresOrRefusesEachTextAlike) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.spalte) + " \"" + fall.text + "\"");
     const bool errechnet = data::Vergleichskulturspalte(fall.spalte)->errechnet;
-    std::vector<std::optional<std::string>> ergebnisse = {Editorspeichern(fall.spalte, fall.text),
-                                                          Importieren(fall.spalte, fall.text)};
-    if (!errechnet) ergebnisse.push_back(Ergebnisspeichern(fall.spalte, fall.text));
-    for (const std::optional<std::string>& ergebnis : ergebnisse) {
+    const std::optional<std::string> importiert = Importieren(fall.spalte, fall.text);
+    std::vector<std::optional<std::string>> ausBoxen = {Editorspeichern(fall.spalte, fall.text)};
+    if (!errechnet) ausBoxen.push_back(Ergebnisspeichern(fall.spalte, fall.text));
+    EXPECT_EQ(importiert.has_value(), fall.gespeichert);
+    // A text that is stored is stored as it stands (a date from a box dd.mm.yyyy); an empty
+    // box takes the writer's default.
+    if (importiert && *fall.text != '\0') {
+      EXPECT_EQ(*importiert, fall.text);
+    }
+    for (const std::optional<std::string>& ergebnis : ausBoxen) {
       EXPECT_EQ(ergebnis.has_value(), fall.gespeichert);
-      // A text that is stored is stored as it stands; an empty box takes the writer's default.
       if (ergebnis && *fall.text != '\0') {
-        EXPECT_EQ(*ergebnis, fall.text);
+        EXPECT_EQ(*ergebnis, fall.ausBox ? fall.ausBox : fall.text);
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture_fixture.h"
 #include "support/tables.h"
 
@@ -129,6 +130,73 @@ TEST_F(PhasesTest, AnInvalidDateRefusesTheSaveAndKeepsTheStoredRows) {
     ASSERT_EQ(meldungen.messages.size(), 1u);
     EXPECT_EQ(Zeilen(*tolvar, "SELECT \"Phasennamen\" FROM \"KulturPhasen\""),
               (std::vector<std::vector<std::string>>{{"Alt"}}));
+  }
+}
+
+// A stored start or end that is no date, Null or empty loads as "no date" (shown empty), not
+// as the zero date, and fails the load. The saver then refuses the phase while its date cell
+// is empty, instead of storing today or the day after the start, in every save: a save of the
+// grid, and the delete of another phase (whose rows after it take the dates before them).
+TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
+  const std::pair<const char*, db::Value> faelle[] = {{"no date", db::Value("kein Datum")},
+                                                      {"impossible", db::Value("31.02.2024")},
+                                                      {"empty", db::Value("")},
+                                                      {"Null", db::Value::Null()}};
+  for (const auto& [name, anfang] : faelle) {
+    SCOPED_TRACE(name);
+    meldungen.messages.clear();
+    Ausfuehren(*tolvar, "DELETE FROM \"KulturPhasen\"");
+    PhaseSpeichern("K1023", "1", "Eins", "2024-03-01", "2024-03-31");
+    PhaseSpeichern("K1023", "2", "Zwei", "2024-04-01", "2024-04-30");
+    PhaseSpeichern("K1023", "3", "Drei", "2024-05-01", "2024-05-31");
+    Ausfuehren(*tolvar, "UPDATE \"KulturPhasen\" SET \"Anfang\" = ? WHERE \"KP_ID\" = 'K1023_2'", {anfang});
+    EXPECT_FALSE(KulturPhasenLaden());
+    const State& s = state();
+    ASSERT_EQ(s.culture.AnzahlPhasen, 3);
+    EXPECT_EQ(s.culture.PhasenListe[2].Anfang, base::kNoDate);
+    EXPECT_EQ(s.culture.PhasenListe[2].Ende, D(2024, 4, 30));
+    const std::vector<PhasenZeile> gitter = KulturphasenTabelle(s.culture);
+    ASSERT_EQ(gitter.size(), 3u);
+    EXPECT_EQ(gitter[1][kSpalteBeginn], "");
+    EXPECT_EQ(gitter[1][kSpalteEnde], "30.04.2024");
+    ASSERT_EQ(UnlesbareDaten(s.culture).size(), 3u);
+    EXPECT_TRUE(UnlesbareDaten(s.culture)[1].Beginn);
+    EXPECT_FALSE(UnlesbareDaten(s.culture)[1].Ende);
+
+    const std::string vorher = test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad);
+    const std::string kein =
+        "Beginn oder Ende der Kulturphase \"Zwei\" ist kein gültiges Datum. Die Kulturphasen "
+        "wurden nicht gespeichert.";
+    std::vector<culture::Zelle> rot;
+    EXPECT_FALSE(KulturphasenSpeichern(gitter, [&](const std::vector<culture::Zelle>& z) { rot = z; }));
+    EXPECT_EQ(rot, (std::vector<culture::Zelle>{{2, kSpalteBeginn}}));
+    ASSERT_EQ(meldungen.messages.size(), 1u);
+    EXPECT_EQ(meldungen.messages[0].text, kein);
+    EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
+
+    // Deleting the first phase moves no dates: "Zwei" becomes the first row and is refused.
+    // Deleting the third moves none either; deleting "Zwei" hands its unread period to "Drei".
+    for (int geloescht : {1, 3, 2}) {
+      SCOPED_TRACE(geloescht);
+      meldungen.messages.clear();
+      state().selection.PhasenIndex = geloescht;
+      std::vector<PhasenZeile> zeilen = gitter;
+      PhasenTermineNachruecken(zeilen, state().culture, state().selection);
+      zeilen.erase(zeilen.begin() + (geloescht - 1));
+      EXPECT_FALSE(KulturphaseLoeschen(zeilen));
+      ASSERT_EQ(meldungen.messages.size(), 1u);
+      EXPECT_NE(meldungen.messages[0].text.find("ist kein gültiges Datum"), std::string::npos);
+      EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
+    }
+
+    // A typed date is saved.
+    meldungen.messages.clear();
+    std::vector<PhasenZeile> korrigiert = gitter;
+    korrigiert[1][kSpalteBeginn] = "01.04.2024";
+    ASSERT_TRUE(KulturphasenSpeichern(korrigiert));
+    EXPECT_TRUE(meldungen.messages.empty());
+    EXPECT_TRUE(KulturPhasenLaden());
+    EXPECT_EQ(state().culture.PhasenListe[2].Anfang, D(2024, 4, 1));
   }
 }
 

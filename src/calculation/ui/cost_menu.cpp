@@ -175,6 +175,8 @@ void KostenMenue::Anwenden() {
   for (const auto& [index, option] : opbHerkunft->Buttons()) {
     if (option->isChecked()) herkunft = static_cast<int16_t>(index);
   }
+  // The box is computed, taken over anew or emptied for typing: what it held is gone.
+  state().calculation.Uebernommen[KostenIndex(m_art)] = false;
   // Without the calculation window only the flag changes.
   frmKalkulation* kalkulation = GeladeneKalkulation();
   if (kalkulation == nullptr) return;

@@ -473,7 +473,7 @@ bool frmKalkulation::Wertfeld_KeyPress(Kostenart art, int key, const QString& te
   const ui::KeyRule* regel = ui::KeyRuleOf(Wertfeld(art));
   const bool durch = key == Qt::Key_Backspace || (text.size() == 1 && regel && regel->character(text[0]));
   if (durch) {
-    state().calculation.HerkunftVon(art) = Herkunft::Eingegeben;
+    mdlKalkulation::VonHandEingegeben(state().calculation, art);
   } else {
     ui::Beep();
   }
@@ -482,9 +482,9 @@ bool frmKalkulation::Wertfeld_KeyPress(Kostenart art, int key, const QString& te
 }
 
 void frmKalkulation::Wertfeld_Bearbeitet(Kostenart art) {
-  if (state().calculation.HerkunftVon(art) == Herkunft::Eingegeben) return;
-  state().calculation.HerkunftVon(art) = Herkunft::Eingegeben;
-  BeschriftungSetzen();
+  const bool schonEingegeben = state().calculation.HerkunftVon(art) == Herkunft::Eingegeben;
+  mdlKalkulation::VonHandEingegeben(state().calculation, art);
+  if (!schonEingegeben) BeschriftungSetzen();
 }
 
 bool frmKalkulation::eventFilter(QObject* watched, QEvent* event) {

@@ -275,7 +275,7 @@ bool frmKulturVergleichBearbeiten::DatensaetzeUebertragen() {
   }
   std::string fehler;
   // Rows the editor would refuse are not imported: the comparison would read them as numbers.
-  std::vector<std::string> abgelehnt;
+  std::vector<comparison::Importverweigerung> abgelehnt;
   if (import) {
     const std::optional<comparison::Importpruefung> pruefung = comparison::ImportPruefen(quelle, nummern, &fehler);
     if (!pruefung) {
@@ -283,15 +283,10 @@ bool frmKulturVergleichBearbeiten::DatensaetzeUebertragen() {
       return false;
     }
     nummern = pruefung->Gueltig;
-    abgelehnt = pruefung->AbgelehnteKulturen;
+    abgelehnt = pruefung->Abgelehnt;
   }
   if (!abgelehnt.empty()) {
-    std::string namen;
-    for (const std::string& kultur : abgelehnt) namen += "\n\"" + kultur + "\"";
-    ui::MsgBox(QStringLiteral("Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte "
-                              "sind, und werden nicht importiert:\n") +
-                   Q(namen),
-               ui::msgbox::Critical, kTitel);
+    ui::MsgBox(Q(comparison::Importverweigerungsmeldung(abgelehnt)), ui::msgbox::Critical, kTitel);
     if (nummern.empty()) return true;
   }
   std::string fehlerDatei;

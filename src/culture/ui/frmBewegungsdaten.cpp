@@ -120,6 +120,9 @@ void frmBewegungsdaten::KulturAuswaehlen(bool perPfeiltaste) {
     }
   }
 
+  // A start or end that could not be read shows empty; said once, when the culture is chosen.
+  if (kultur != nullptr) mdlKulturPhasenInfo::UnlesbareDatenMelden(state().culture, kultur->Kulturname);
+
   if (state().culture.AnzahlPhasen > 0) {
     for (QWidget* w : {static_cast<QWidget*>(trvStandort), static_cast<QWidget*>(dtgStandorteModus2),
                        static_cast<QWidget*>(trvMaterial), static_cast<QWidget*>(dtgMaterial)}) {

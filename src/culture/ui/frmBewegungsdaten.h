@@ -198,7 +198,12 @@ class frmBewegungsdaten : public ui::FormOf<frmBewegungsdaten> {
   // message shows, and its box gets the focus when it edits the open phase. When the checked
   // rows lack the grid row `entfernteZeile` (a delete), the rows from it on lie one lower in
   // the grid. Returns what `lauf` returns.
+  // A date cell refused while empty (a stored date that could not be read) first chooses its
+  // phase (PhaseAusGitterWaehlen), so that its empty box gets the focus.
   bool PhasenregelnAnwenden(const std::function<bool(const culture::ZellenMalen&)>& lauf, int entfernteZeile = 0);
+  // Chooses the phase of grid row `n` as a click on its node does, its boxes filled from the
+  // grid row (which keeps what was typed into it).
+  void PhaseAusGitterWaehlen(int n);
 
   // The phase grid's data rows, for the phase saver and the checks.
   std::vector<mdlKulturPhasenInfo::PhasenZeile> PhasenZeilen() const;

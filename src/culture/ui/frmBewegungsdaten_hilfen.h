@@ -70,13 +70,16 @@ struct Phasenboxen {
   QLineEdit* flaeche = nullptr;
 };
 
-// Shows a phase in the boxes; a "0" field or a zero date leaves its box as it is.
+// Shows a phase in the boxes; a "0" field, a zero date or a date that could not be read
+// leaves its box as it is.
 inline void PhaseZeigen(const PhasenSatz& p, const Phasenboxen& b) {
   const auto setze = [](QLineEdit* box, const std::string& wert) {
     if (box != nullptr && wert != "0") box->setText(tolvar::ui::Q(wert));
   };
   const auto datum = [](QLineEdit* box, base::Date wert) {
-    if (box != nullptr && wert != base::kZeroDate) box->setText(tolvar::ui::Q(base::DateText(wert)));
+    if (box != nullptr && wert != base::kZeroDate && wert != base::kNoDate) {
+      box->setText(tolvar::ui::Q(base::DateText(wert)));
+    }
   };
   setze(b.name, p.Phasennamen);
   setze(b.menge, p.AnzahlPflanzen);

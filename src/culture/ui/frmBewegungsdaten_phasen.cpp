@@ -100,11 +100,18 @@ void frmBewegungsdaten::txtDauer_Change() { BoxInGitter(P::kSpalteDauer, txtDaue
 void frmBewegungsdaten::txtName_GotFocus() { txtName->selectAll(); }
 void frmBewegungsdaten::txtMenge_GotFocus() { txtMenge->selectAll(); }
 
-// The start box hands the focus on when the calendar cannot show its date.
+// The start box hands the focus on when the calendar cannot show its date, except while it
+// is empty because the phase's stored start could not be read: there the date is typed.
 void frmBewegungsdaten::txtBeginn_GotFocus() {
   txtBeginn->selectAll();
   const std::optional<base::Date> d = base::ParseDate(S(txtBeginn));
+  const std::vector<P::UnlesbaresDatum> unlesbar = P::UnlesbareDaten(state().culture);
+  const int r = state().selection.PhasenIndex;
+  const bool einzugeben = txtBeginn->text().trimmed().isEmpty() && r >= 1 && r <= static_cast<int>(unlesbar.size()) &&
+                          unlesbar[r - 1].Beginn;
   if (d && movDatum->SetValue(*d)) {
+    state().windows.KalenderZielBeginn = true;
+  } else if (einzugeben) {
     state().windows.KalenderZielBeginn = true;
   } else if (ui::LastFocusReason(txtBeginn) == Qt::BacktabFocusReason) {
     // Moving on the way Shift+Tab came, so the box lets the keyboard pass back.
@@ -239,10 +246,17 @@ bool frmBewegungsdaten::PhasenregelnAnwenden(const std::function<bool(const cult
       rot = z;
     }
   });
-  if (ok || !rot || rot->Zeile != state().selection.PhasenIndex || !txtName->isEnabled() ||
-      !fraPhasenInfo->isVisible()) {
-    return ok;
+  if (ok || !rot || !fraPhasenInfo->isVisible()) return ok;
+  // A date cell refused while empty holds a stored date that could not be read: its phase is
+  // chosen (from the grid, so nothing typed in its row is lost), so that its empty box takes
+  // the date.
+  const bool datum = rot->Spalte == P::kSpalteBeginn || rot->Spalte == P::kSpalteEnde;
+  if (datum && rot->Zeile != state().selection.PhasenIndex && rot->Zeile >= 1 && rot->Zeile < dtgPhase->Rows() &&
+      dtgPhase->TextMatrix(rot->Zeile, rot->Spalte).isEmpty()) {
+    PhaseAusGitterWaehlen(rot->Zeile);
+    dtgPhase->SetCellBackColor(rot->Zeile, rot->Spalte, kRot);
   }
+  if (rot->Zeile != state().selection.PhasenIndex || !txtName->isEnabled()) return ok;
   QLineEdit* const boxen[P::kPhasenSpalten] = {txtName, txtMenge, nullptr,  txtBeginn, txtEnde,
                                                txtTT,   txtNT,    txtLicht, txtDauer,  nullptr};
   if (rot->Spalte >= 0 && rot->Spalte < P::kPhasenSpalten && boxen[rot->Spalte] != nullptr) {
@@ -334,6 +348,11 @@ void frmBewegungsdaten::cmbSpeichern_Click() {
     cmbEntfernen->setText(QStringLiteral("Neue Kulturphase"));
     return;
   }
+  // A date that could not be read and shows empty is said first: the sequence check would
+  // only ask to check the input.
+  if (!PhasenregelnAnwenden(
+          [this](const culture::ZellenMalen& m) { return P::UnlesbareDatenPruefen(PhasenZeilen(), m); }))
+    return;
   PhasenfolgePruefen();
   if (!state().culture.EingabeOk) return;
   // Refused: the input stays for correcting.
@@ -344,6 +363,22 @@ void frmBewegungsdaten::cmbSpeichern_Click() {
   mdlStandorte2::KulturStandorteLaden();
   KulturphasenAnzeigen();
   cmbEntfernen->setText(QStringLiteral("Neue Kulturphase"));
+}
+
+void frmBewegungsdaten::PhaseAusGitterWaehlen(int n) {
+  Einfaerben(dtgPhase, 1, P::kMaxPhasen, kLetzteMarkierteSpalte, kWeiss);
+  state().selection.PhasenIndex = n;
+  dtgPhase->SetRow(n);
+  Einfaerben(dtgPhase, n, n, kLetzteMarkierteSpalte, kMarkierung);
+  PhasenboxenAktivieren(true);
+  // Each box writes its text back into the row: the row stays as it is.
+  const std::pair<QLineEdit*, int> boxen[] = {{txtName, P::kSpalteName},     {txtMenge, P::kSpalteMenge},
+                                              {txtBeginn, P::kSpalteBeginn}, {txtEnde, P::kSpalteEnde},
+                                              {txtTT, P::kSpalteTT},         {txtNT, P::kSpalteNT},
+                                              {txtLicht, P::kSpalteLicht},   {txtDauer, P::kSpalteDauer}};
+  std::vector<QString> texte;
+  for (const auto& [box, spalte] : boxen) texte.push_back(dtgPhase->TextMatrix(n, spalte));
+  for (std::size_t i = 0; i < std::size(boxen); ++i) boxen[i].first->setText(texte[i]);
 }
 
 void frmBewegungsdaten::trvPhasen_Click() {
@@ -360,8 +395,8 @@ void frmBewegungsdaten::trvPhasen_Click() {
     const PhasenSatz& p = s.culture.PhasenListe[static_cast<std::size_t>(n)];
     txtName->setText(Q(p.Phasennamen));
     txtMenge->setText(Q(p.AnzahlPflanzen));
-    txtBeginn->setText(Q(base::DateText(p.Anfang)));
-    txtEnde->setText(Q(base::DateText(p.Ende)));
+    txtBeginn->setText(Q(culture::PhasenDatumText(p.Anfang)));
+    txtEnde->setText(Q(culture::PhasenDatumText(p.Ende)));
     txtTT->setText(Q(p.TT));
     txtNT->setText(Q(p.NT));
     txtLicht->setText(Q(p.Intensitaet));

@@ -45,8 +45,8 @@ void frmKultur::KulturPhasenTabelleAnzeigen() {
     if (p.KP_ID.empty() || p.KP_ID == "0") break;
     if (n >= g->Rows()) g->SetRows(n + 1);
     g->SetTextMatrix(n, 0, Q(p.Phasennamen));
-    g->SetTextMatrix(n, 1, Q(base::DateText(p.Anfang)));
-    g->SetTextMatrix(n, 2, Q(base::DateText(p.Ende)));
+    g->SetTextMatrix(n, 1, Q(culture::PhasenDatumText(p.Anfang)));
+    g->SetTextMatrix(n, 2, Q(culture::PhasenDatumText(p.Ende)));
     g->SetTextMatrix(n, 3, Q(p.AnzahlPflanzen));
     g->SetTextMatrix(n, 4, Q(p.TT));
     g->SetTextMatrix(n, 5, Q(p.NT));

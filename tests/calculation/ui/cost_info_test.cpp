@@ -192,6 +192,57 @@ TEST_F(VergleichsRahmenTest, RefusedTakeOverIsReportedOnceAndEmptiesTheMargins) 
   }
 }
 
+// A stored culture's cost may be negative (its column takes amounts from -1.000.000.000.000).
+// Taken over from a row of grade 2 or 3, whose grade makes the origin "typed", it is still the
+// column's value: the calculation takes it, works out the margins and the result is stored
+// with it. Once the user types into the box, the value is typed and its rule starts at 0.
+TEST_F(VergleichsRahmenTest, ANegativeCostTakenOverFromAnyGradeIsCalculatedAndStored) {
+  for (const FensterFall& fall : GradFenster()) {
+    for (int grad : {2, 3}) {
+      SCOPED_TRACE(std::string(fall.name) + " grade " + std::to_string(grad));
+      Berechnen("K1003", "3,20");
+      Ergebnisse("UPDATE Vergleichskulturen SET \"" + std::string(data::KostenSpalte(fall.art)) + "\" = '-5,00', \"" +
+                     fall.dq + "\" = ? WHERE Nr = 1",
+                 {grad});
+      KostenInfoFenster& fenster = Vergleich(fall);
+      Waehlen(fenster, 1);
+      ASSERT_EQ(fenster.txtKostenVergleichskultur->text(), QStringLiteral("-5,00"));
+      const std::size_t gezeigt = prompts->messageBoxes().size();
+      ASSERT_TRUE(test::Click(fall.uebernahme()));
+      test::ProcessEvents();
+      EXPECT_EQ(prompts->messageBoxes().size(), gezeigt) << ui::S(prompts->messageBoxes().back().text);
+      const int16_t flag = Flag(fall.art);
+      EXPECT_EQ(flag, fall.art == Kostenart::PSM && grad == 2 ? Herkunft::Vergleichskultur : Herkunft::Eingegeben);
+      EXPECT_EQ(Feld(fall.art)->text(), QStringLiteral("-5,00"));
+      EXPECT_FALSE(Fenster().txtGewinn[1]->text().isEmpty());
+      EXPECT_FALSE(Fenster().txtDB->text().isEmpty());
+      ASSERT_TRUE(Fenster().cmbErgebnisSpeichern->isEnabled());
+
+      mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
+      const int vorher = state().comparison.AnzahlVergleichskulturen;
+      ASSERT_TRUE(test::Click(Fenster().cmbErgebnisSpeichern));
+      EXPECT_EQ(prompts->messageBoxes().size(), gezeigt) << ui::S(prompts->messageBoxes().back().text);
+      mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
+      ASSERT_EQ(state().comparison.AnzahlVergleichskulturen, vorher + 1);
+      const VergleichskulturSatz& neu = state().comparison.VergleichskulturListe[static_cast<std::size_t>(vorher)];
+      EXPECT_EQ(data::Kosten(neu, fall.art), "-5,00");
+      EXPECT_EQ(data::Datenqualitaet(neu, fall.art), std::to_string(flag));
+
+      // A digit typed after the value makes it the user's: "-5,001" is no amount from 0.
+      ASSERT_TRUE(test::FocusByClick(Feld(fall.art)));
+      Feld(fall.art)->end(false);
+      ASSERT_TRUE(test::PressIn(Feld(fall.art), Qt::Key_1));
+      ASSERT_EQ(Feld(fall.art)->text(), QStringLiteral("-5,001"));
+      EXPECT_EQ(Flag(fall.art), Herkunft::Eingegeben);
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ASSERT_TRUE(test::Click(Fenster().cmbStart));
+      ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+      EXPECT_NE(prompts->messageBoxes().back().text.indexOf(QStringLiteral("\"-5,001\": ein Betrag von 0 bis")), -1)
+          << ui::S(prompts->messageBoxes().back().text);
+    }
+  }
+}
+
 TEST_F(VergleichsRahmenTest, EmptyResultDatabaseShowsThePlaceholderAndTakesOverAnEmptyText) {
   Ergebnisse("DELETE FROM Vergleichskulturen");
   for (const FensterFall& fall : GradFenster()) {

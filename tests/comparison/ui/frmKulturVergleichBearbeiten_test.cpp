@@ -125,6 +125,82 @@ TEST_F(BearbeitenTest, FieldsWithoutValueEmptyTheirBoxesAndAreStoredAsDefaults) 
   EXPECT_EQ(SpalteLesen(eigene, "Heizung").back(), "150");
 }
 
+// The date boxes take every date the program reads (one or two digits for day and month, two
+// digits for the year: 00-29 this century, 30-99 the last) and store it dd.mm.yyyy; an empty
+// box stores "01.01.1900"; a text that is no date is refused as before.
+TEST_F(BearbeitenTest, TheDateBoxesTakeEveryDateTheProgramReadsAndWriteItInFull) {
+  struct Fall {
+    const char* beginn;
+    const char* ende;
+    const char* gespeichertBeginn;  // nullptr: refused
+    const char* gespeichertEnde;
+  };
+  const Fall faelle[] = {
+      {"1.6.2024", "30.9.2024", "01.06.2024", "30.09.2024"},
+      {"01.06.24", "3.10.29", "01.06.2024", "03.10.2029"},
+      {"1.6.99", "01.06.30", "01.06.1999", "01.06.1930"},
+      {"", "1.6.2024", "01.01.1900", "01.06.2024"},
+      {"1.6.", "30.09.2024", nullptr, nullptr},
+      {"31.6.2024", "30.09.2024", nullptr, nullptr},
+  };
+  frmKulturVergleichBearbeiten& f = Oeffnen();
+  ASSERT_TRUE(Click(f.opbKultur->Button(0)));
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.beginn) + " / " + fall.ende);
+    const std::vector<std::string> vorher = SpalteLesen(eigene, "Beginn");
+    Klicken(f, f.trvKulturvergleich->Children(kWurzel).front());
+    ASSERT_TRUE(TypeInto(f.txtBeginn, QString::fromLatin1(fall.beginn)));
+    ASSERT_TRUE(TypeInto(f.txtEnde, QString::fromLatin1(fall.ende)));
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    if (fall.gespeichertBeginn == nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(Click(f.cmbSpeichern));
+    if (fall.gespeichertBeginn == nullptr) {
+      ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+      EXPECT_EQ(prompts->messageBoxes().back().text,
+                QStringLiteral("Die Vergleichskultur wurde nicht gespeichert. Beginn \"") +
+                    QString::fromLatin1(fall.beginn) +
+                    QStringLiteral("\" muss ein Datum in der Form TT.MM.JJJJ sein.\n\nBitte korrigieren Sie die "
+                                   "Eingabe."));
+      EXPECT_EQ(FocusWidget(), f.txtBeginn);
+      EXPECT_EQ(SpalteLesen(eigene, "Beginn"), vorher);
+      continue;
+    }
+    EXPECT_EQ(prompts->messageBoxes().size(), gezeigt);
+    EXPECT_EQ(SpalteLesen(eigene, "Beginn").back(), fall.gespeichertBeginn);
+    EXPECT_EQ(SpalteLesen(eigene, "Ende").back(), fall.gespeichertEnde);
+    EXPECT_EQ(f.txtBeginn->text(), QString::fromLatin1(fall.gespeichertBeginn));
+    EXPECT_EQ(f.txtEnde->text(), QString::fromLatin1(fall.gespeichertEnde));
+  }
+}
+
+// A stored culture whose dates are written short (imported so, or stored by an older build)
+// opens as stored and saves with its dates written in full and every other field unchanged.
+TEST_F(BearbeitenTest, AStoredShortDateOpensAndSavesWithEveryOtherFieldUnchanged) {
+  Spalten kurz = Beispielkultur(3, "Kurz");
+  kurz["Beginn"] = "1.6.2024";
+  kurz["Ende"] = "30.09.24";
+  kurz["Vermarktung"] = "-40,5";
+  ZeileEinfuegen(eigene, kurz);
+  frmKulturVergleichBearbeiten& f = Oeffnen();
+  ASSERT_TRUE(Click(f.opbKultur->Button(0)));
+  Klicken(f, Key("Kurz", 3));
+  EXPECT_EQ(f.txtBeginn->text(), QStringLiteral("1.6.2024"));
+  ASSERT_TRUE(Click(f.cmbSpeichern));
+  EXPECT_TRUE(prompts->messageBoxes().empty()) << ui::S(prompts->messageBoxes().front().text);
+  ASSERT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "Kurz"}));
+  for (const auto& [spalte, wert] : kurz) {
+    SCOPED_TRACE(spalte);
+    const std::string gespeichert = SpalteLesen(eigene, spalte).back();
+    if (spalte == "Beginn") {
+      EXPECT_EQ(gespeichert, "01.06.2024");
+    } else if (spalte == "Ende") {
+      EXPECT_EQ(gespeichert, "30.09.2024");
+    } else {
+      EXPECT_EQ(gespeichert, wert.text());
+    }
+  }
+}
+
 TEST_F(BearbeitenTest, SavingRightAfterOpeningAppendsTheDefaults) {
   frmKulturVergleichBearbeiten& f = Oeffnen();
   ASSERT_TRUE(test::Click(f.cmbSpeichern));
@@ -324,16 +400,23 @@ TEST_F(BearbeitenTest, ImportingAllCulturesOfAnotherDatabase) {
 }
 
 // A row the editor would refuse (a cost that is no amount, a date that is no date) is not
-// imported; one message names its culture, and the other rows are imported.
+// imported; one message names each culture with the column and the value refused, and the
+// other rows are imported as they stand, a date written short included.
 TEST_F(BearbeitenTest, ImportRefusesRowsTheEditorWouldRefuse) {
   ErgebnisdatenbankAnlegen(fremde);
   Spalten text = Beispielkultur(0, "Text");
   text["Heizung"] = "abc";
   ZeileEinfuegen(fremde, text);
-  ZeileEinfuegen(fremde, Beispielkultur(1, "Gut"));
+  Spalten gut = Beispielkultur(1, "Gut");
+  gut["Beginn"] = "1.6.2024";
+  gut["Ende"] = "30.09.24";
+  ZeileEinfuegen(fremde, gut);
   Spalten negativ = Beispielkultur(2, "Negativ");
   negativ["Menge"] = "-5";
   ZeileEinfuegen(fremde, negativ);
+  Spalten datum = Beispielkultur(3, "Datum");
+  datum["Ende"] = "31.6.2024";
+  ZeileEinfuegen(fremde, datum);
   frmKulturVergleichBearbeiten& f = Oeffnen();
   prompts->AnswerFile(ui::Q(fremde));
   ASSERT_TRUE(test::Click(f.opbKultur->Button(2)));
@@ -346,9 +429,14 @@ TEST_F(BearbeitenTest, ImportRefusesRowsTheEditorWouldRefuse) {
   EXPECT_EQ(
       prompts->messageBoxes()[0].text,
       QStringLiteral("Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte sind, "
-                     "und werden nicht importiert:\n\n\"Text\"\n\"Negativ\""));
+                     "und werden nicht importiert:\n\n"
+                     "\"Text\": Heizung \"abc\" muss ein Betrag von -1.000.000.000.000 bis 1.000.000.000.000 sein.\n"
+                     "\"Negativ\": Menge \"-5\" muss eine ganze Zahl von 0 bis 1.000.000.000.000 sein.\n"
+                     "\"Datum\": Ende \"31.6.2024\" muss ein Datum in der Form TT.MM.JJJJ sein."));
   EXPECT_EQ(prompts->messageBoxes()[1].text, QStringLiteral("Import erfolgreich beendet."));
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "Gut"}));
+  EXPECT_EQ(SpalteLesen(eigene, "Beginn").back(), "1.6.2024");
+  EXPECT_EQ(SpalteLesen(eigene, "Ende").back(), "30.09.24");
 }
 
 TEST_F(BearbeitenTest, OneCultureDroppedTwiceIsImportedTwiceAndAnEmptyListStillSucceeds) {

@@ -386,6 +386,68 @@ TEST_F(Phasenmodus, SaveChecksTheSequenceFirst) {
   EXPECT_TRUE(form->txtName->text().isEmpty());
 }
 
+// A stored start that cannot be read as a date (a damaged or foreign file) shows empty, not
+// as a made-up day, and is said once with its phase and culture. Every save of the phases is
+// refused until a date is typed there, with the focus in that phase's empty start box (which
+// then does not hand the focus on); the typed date is then saved.
+TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
+  // The messages shown since `ab`.
+  const auto neue = [this](std::size_t ab) {
+    const std::vector<QString> alle = Meldungen();
+    return std::vector<QString>(alle.begin() + static_cast<std::ptrdiff_t>(std::min(ab, alle.size())), alle.end());
+  };
+  for (const char* gespeichert : {"kein Datum", "31.02.2024", ""}) {
+    SCOPED_TRACE(std::string("Anfang \"") + gespeichert + "\"");
+    std::size_t ab = Meldungen().size();
+    Exec(Tolvar(), std::string("UPDATE KulturPhasen SET Anfang = '") + gespeichert + "' WHERE KP_ID = 'K1003_2'");
+    const std::string vorher = Datenbankinhalt(Tolvar());
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    KulturWaehlen("K1003");
+    ASSERT_EQ(neue(ab), std::vector<QString>{QStringLiteral(
+                            "Beginn oder Ende der Kulturphase \"Topfkultur eng\" der Kultur \"Weihnachtsstern 13 "
+                            "cm\" konnte nicht als Datum gelesen werden und wird leer angezeigt. Bitte geben Sie "
+                            "das Datum neu ein; bis dahin werden die Kulturphasen nicht gespeichert.")});
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 0), QStringLiteral("Topfkultur eng"));
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QString());
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 4), QStringLiteral("15.09.2024"));
+
+    // Saved while another phase is open: refused, and the phase with the empty start is opened
+    // with the focus in its start box.
+    ASSERT_TRUE(ClickNode(form->trvPhasen, QStringLiteral("K1003_1")));
+    const QString kein = QStringLiteral(
+        "Beginn oder Ende der Kulturphase \"Topfkultur eng\" ist kein gültiges Datum. Die Kulturphasen wurden nicht "
+        "gespeichert.");
+    for (QPushButton* speichern : {form->cmbSpeichern, form->cmbSpeichern}) {
+      ab = Meldungen().size();
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ASSERT_TRUE(Click(speichern));
+      ASSERT_EQ(neue(ab), std::vector<QString>{kein});
+      EXPECT_EQ(state().selection.PhasenIndex, 2);
+      EXPECT_EQ(form->txtName->text(), QStringLiteral("Topfkultur eng"));
+      EXPECT_TRUE(form->txtBeginn->text().isEmpty());
+      EXPECT_EQ(FocusWidget(), form->txtBeginn);
+      EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
+      EXPECT_EQ(Datenbankinhalt(Tolvar()), vorher);
+    }
+    // Enter in the last box saves without the sequence check: refused too.
+    ab = Meldungen().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(FocusByClick(form->txtDauer));
+    ASSERT_TRUE(PressEnter());
+    ASSERT_EQ(neue(ab), std::vector<QString>{kein});
+    EXPECT_EQ(Datenbankinhalt(Tolvar()), vorher);
+
+    ab = Meldungen().size();
+    ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("29.07.2024")));
+    ASSERT_TRUE(Click(form->cmbSpeichern));
+    EXPECT_TRUE(neue(ab).empty()) << ui::S(neue(ab).front());
+    EXPECT_EQ(GespeichertePhasen("K1003"),
+              (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur eng|2024-07-29|2024-09-15",
+                                        "3|Topfkultur weit|2024-09-16|2024-12-06"}));
+    EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QStringLiteral("29.07.2024"));
+  }
+}
+
 // Each number box of a phase, typed through its key filter and saved with the button or
 // with Enter in the last box: a refused value stores nothing, keeps its text, turns its cell
 // red before its message shows and gets the focus back; an allowed one is stored ("0" for an
