@@ -224,10 +224,9 @@ Database* Database::Attach(const std::string& path, std::string* error) {
   const Value ownMode = Scalar("PRAGMA main.journal_mode");
   if (!RollbackJournal(mode) || !RollbackJournal(ownMode)) {
     std::string reason = !attached->LastError().empty() ? attached->LastError()
-                         : !lastError_.empty()
-                             ? lastError_
-                             : "journal modes '" + ownMode.text() + "' and '" + mode.text() +
-                                   "' do not let the engine commit both files together";
+                         : !lastError_.empty()          ? lastError_
+                                                        : "journal modes '" + ownMode.text() + "' and '" + mode.text() +
+                                                     "' do not let the engine commit both files together";
     attached.reset();  // its statements end before the file is detached
     Execute("DETACH DATABASE " + QuoteIdentifier(schema));
     return fail(what + ": " + reason);
@@ -324,8 +323,8 @@ sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const
 std::vector<std::string> Database::Tables() const {
   std::vector<std::string> names;
   std::string error;
-  sqlite3_stmt* stmt =
-      Prepared("SELECT name FROM " + QuoteIdentifier(schema_) + ".sqlite_master WHERE type='table' ORDER BY rowid", &error);
+  sqlite3_stmt* stmt = Prepared(
+      "SELECT name FROM " + QuoteIdentifier(schema_) + ".sqlite_master WHERE type='table' ORDER BY rowid", &error);
   if (stmt == nullptr) return names;
   const detail::ResetOnExit reset(stmt);
   while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -348,7 +347,8 @@ bool Database::HasTable(std::string_view name) const { return TableName(name).ha
 
 bool Database::ReadTableInfo(const std::string& table, std::vector<std::string>* names, std::vector<std::string>* types,
                              std::string* error) const {
-  sqlite3_stmt* stmt = Prepared("PRAGMA " + QuoteIdentifier(schema_) + ".table_info(" + QuoteIdentifier(table) + ")", error);
+  sqlite3_stmt* stmt =
+      Prepared("PRAGMA " + QuoteIdentifier(schema_) + ".table_info(" + QuoteIdentifier(table) + ")", error);
   if (stmt == nullptr) return false;
   const detail::ResetOnExit reset(stmt);
   int rc = SQLITE_ROW;
@@ -389,10 +389,10 @@ bool Database::CheckPages(const std::vector<std::string>& storedTables, std::str
     // A partial index holds only some rows; its count proves nothing.
     std::vector<std::pair<std::string, int64_t>> indexes;  // name and root page
     {
-      sqlite3_stmt* stmt = Prepared("SELECT l.name, m.rootpage FROM pragma_index_list(?, ?) l JOIN " +
-                                        QuoteIdentifier(schema_) +
-                                        ".sqlite_master m ON m.name = l.name WHERE l.partial = 0 ORDER BY l.seq",
-                                    error);
+      sqlite3_stmt* stmt =
+          Prepared("SELECT l.name, m.rootpage FROM pragma_index_list(?, ?) l JOIN " + QuoteIdentifier(schema_) +
+                       ".sqlite_master m ON m.name = l.name WHERE l.partial = 0 ORDER BY l.seq",
+                   error);
       if (stmt == nullptr || !detail::BindAll(stmt, {Value(table), Value(schema_)}, error)) return false;
       const detail::ResetOnExit reset(stmt);
       int rc = SQLITE_ROW;
