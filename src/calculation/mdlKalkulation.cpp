@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <utility>
 
 #include "base/values.h"
@@ -15,6 +14,7 @@
 #include "culture/mdlStandorte2.h"
 #include "data/comparison_table.h"
 #include "data/mdlDatenLaden.h"
+#include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
 #include "platform/db/database.h"
@@ -176,19 +176,20 @@ std::string* Box(KalkulationsFenster& f, std::string_view feld) {
   return nullptr;
 }
 
-// Says once per run what could not be read and which costs are therefore left empty; a file
-// found damaged while it was read is said here with its cause, not in a message of its own.
+// Says once per run what could not be read and which costs are therefore left empty: one item
+// per input, each naming where it is read from in one form ("Tabelle "Vantel", Datei: ...").
+// A file found damaged while it was read is said after the list with its cause, once, not in
+// a message of its own.
 void UngelesenMelden(std::vector<const UngeleseneEingabe*> ungelesen, const std::vector<Kostenart>& leer,
                      data::BeschaedigungenSammeln& beschaedigungen) {
   // A damaged file fails the first input read from it (the others then find it blocked): the
-  // cause goes with that one, in the order the inputs were read (their order in the Lesestand),
-  // on a line of its own below it, led by the file where the input has several.
+  // files follow the order the inputs were read (their order in the Lesestand).
   std::sort(ungelesen.begin(), ungelesen.end(), std::less<const UngeleseneEingabe*>());
-  std::map<const UngeleseneEingabe*, std::string> ursachen;
+  std::string schaeden;
   for (const UngeleseneEingabe* u : ungelesen) {
     for (const std::string& datei : u->dateien) {
       const std::string ursache = beschaedigungen.Nehmen(datei);
-      if (!ursache.empty()) ursachen[u] += "\n  " + (u->dateien.size() > 1 ? "\"" + datei + "\": " : "") + ursache;
+      if (!ursache.empty()) schaeden += "\n\n" + mdlFehler::Einzelheiten(datei, ursache);
     }
   }
   std::sort(ungelesen.begin(), ungelesen.end(),
@@ -197,8 +198,8 @@ void UngelesenMelden(std::vector<const UngeleseneEingabe*> ungelesen, const std:
   for (const UngeleseneEingabe* u : ungelesen) {
     text += "\n- " + u->was;
     if (!u->grund.empty()) text += " (" + u->grund + ")";
-    if (const auto it = ursachen.find(u); it != ursachen.end()) text += it->second;
   }
+  text += schaeden;
   std::string namen;
   for (Kostenart art : leer) namen += (namen.empty() ? "" : ", ") + Kostenname(art);
   text += "\n\nDiese Kosten werden nicht berechnet und bleiben leer: " + namen + ".";

@@ -42,8 +42,12 @@ struct Arbeitszeile {
 bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
                          int anzahlPhasen, std::vector<KulturArbeitSatz>& liste, std::string* fehler) {
   liste.clear();
-  const auto nichtLesbar = [fehler](std::string_view tabelle) {
-    if (fehler) *fehler = "Tabelle \"" + std::string(tabelle) + "\"";
+  // Where the rows lie, as the calculation's message names each input it could not read.
+  const auto ort = [&datenbank](std::string_view tabelle) {
+    return "Tabelle \"" + std::string(tabelle) + "\", Datei: " + datenbank.path();
+  };
+  const auto nichtLesbar = [fehler, &ort](std::string_view tabelle) {
+    if (fehler) *fehler = ort(tabelle);
     return false;
   };
   // Only the culture's rows: the table holds the work of every culture of the enterprise.
@@ -84,8 +88,7 @@ bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, cons
     if (datumsfeld.isNull() || base::Trim(datumsfeld.text()).empty()) continue;
     const std::optional<base::Date> datum = datumsfeld.date();
     if (!datum) {
-      if (fehler && gelesen)
-        *fehler = "Tabelle \"Taetigkeiten\": das Datum \"" + datumsfeld.text() + "\" ist kein Datum";
+      if (fehler && gelesen) *fehler = ort("Taetigkeiten") + "; das Datum \"" + datumsfeld.text() + "\" ist kein Datum";
       gelesen = false;
       continue;
     }
@@ -126,7 +129,7 @@ bool KulturArbeitenLaden(std::string* fehler) {
   const KulturSatz kultur = *gewaehlt;
   std::unique_ptr<db::Database> datenbank = db::Database::Open(s.enterprise.AktuellerBetrieb);
   if (!datenbank) {
-    if (fehler) *fehler = "Datenbank \"" + s.enterprise.AktuellerBetrieb + "\"";
+    if (fehler) *fehler = "Datei: " + s.enterprise.AktuellerBetrieb;
     return false;
   }
   std::vector<KulturArbeitSatz> liste;

@@ -21,14 +21,16 @@ namespace tolvar::mdlKulturArbeiten {
 // over. Null fields give "0"; an activity or person without a row in StdTaetigkeiten or
 // Personal gives "0" as its name. False when a table cannot be read (`liste` is then empty)
 // or a row of the culture holds a date that is no date (`liste` then holds the other rows);
-// `fehler`, when given, names the table ("Tabelle \"Personal\"") and the first such date.
+// `fehler`, when given, names the table and the file ("Tabelle \"Personal\", Datei: <path>")
+// and the first such date ("; das Datum \"abc\" ist kein Datum").
 bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
                          int anzahlPhasen, std::vector<KulturArbeitSatz>& liste, std::string* fehler = nullptr);
 
 // Rebuilds KulturArbeitListe for KulturListe(KulturIndex) and its
 // loaded phases from the database at AktuellerBetrieb. With no culture selected, or when
 // the database cannot be read, the list is left empty and the result is false; `fehler`, when
-// given, then names what could not be read (empty when no culture is selected).
+// given, then names what could not be read ("Datei: <path>" for a database that does not
+// open; empty when no culture is selected).
 bool KulturArbeitenLaden(std::string* fehler = nullptr);
 
 }  // namespace tolvar::mdlKulturArbeiten

@@ -304,8 +304,9 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
       "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die "
       "gespeicherten Standorte und Kulturphasen bleiben unverändert.";
   std::string grund;
+  // The Tolvar-Datenbank on the connection of the Morvin5-Datenbank: one commit writes both.
   auto morvin = db::Database::Open(s.enterprise.AktuellerBetrieb, &grund);
-  auto tolvar = morvin ? db::Database::Open(s.enterprise.TolvarDatenbankPfad, &grund) : nullptr;
+  db::Database* tolvar = morvin ? morvin->Attach(s.enterprise.TolvarDatenbankPfad, &grund) : nullptr;
   const auto wege = tolvar ? WegeLesen(*tolvar) : std::nullopt;
   if (!morvin) {
     data::ShowCritical(data::Datenbankfehler(kGrund, "Morvin5-Datenbank", s.enterprise.AktuellerBetrieb, grund));
@@ -352,22 +353,28 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
   }
   const std::vector<PhasenSatz> phasenSaetze = mdlKulturPhasenInfo::PhasenAusZeilen(gespeichert, *kulturNr);
 
-  // Both tables in one pass: each database's transaction is committed only when both have
-  // been written.
-  bool ok = true;
+  // Both tables in one transaction of the one connection; its commit writes both files or,
+  // failing, neither. A failed write names its file; a failed commit may lie with either.
+  std::string fehlerArt;
+  std::string fehlerPfad;
   {
-    db::Transaction txMorvin = morvin->BeginTransaction();
-    db::Transaction txTolvar = tolvar->BeginTransaction();
-    ok = txMorvin.active() && txTolvar.active() && BelegungenSchreiben(*morvin, *kulturNr, s.culture, *neu) &&
-         mdlKulturPhasenInfo::PhasenSchreiben(*tolvar, *kulturNr, phasenSaetze) && txMorvin.Commit() &&
-         txTolvar.Commit();
-    if (!ok) grund = !morvin->LastError().empty() ? morvin->LastError() : tolvar->LastError();
+    db::Transaction tx = morvin->BeginTransaction();
+    if (!tx.active() || !BelegungenSchreiben(*morvin, *kulturNr, s.culture, *neu)) {
+      fehlerArt = "Morvin5-Datenbank";
+      fehlerPfad = s.enterprise.AktuellerBetrieb;
+      grund = morvin->LastError();
+    } else if (!mdlKulturPhasenInfo::PhasenSchreiben(*tolvar, *kulturNr, phasenSaetze)) {
+      fehlerArt = "Tolvar-Datenbank";
+      fehlerPfad = s.enterprise.TolvarDatenbankPfad;
+      grund = tolvar->LastError();
+    } else if (!tx.Commit()) {
+      fehlerArt = "Morvin5-Datenbank";
+      fehlerPfad = s.enterprise.AktuellerBetrieb + "\nTolvar-Datenbank: " + s.enterprise.TolvarDatenbankPfad;
+      grund = morvin->LastError();
+    }
   }
-  if (!ok) {
-    const bool morvinFehler = !morvin->LastError().empty();
-    data::ShowCritical(
-        data::Datenbankfehler(kGrund, morvinFehler ? "Morvin5-Datenbank" : "Tolvar-Datenbank",
-                              morvinFehler ? s.enterprise.AktuellerBetrieb : s.enterprise.TolvarDatenbankPfad, grund));
+  if (!fehlerArt.empty()) {
+    data::ShowCritical(data::Datenbankfehler(kGrund, fehlerArt, fehlerPfad, grund));
     return false;
   }
   std::vector<KulturStandortSatz> liste = *neu;

@@ -78,9 +78,10 @@ culture::Pruefergebnis KulturStandorteEingabePruefen(const std::vector<StandortZ
 // a message. A phase area beyond its rule that the occupancies give names the phase and hands
 // the area cells of the occupancies counting for it to `malenStandorte`; any other refused
 // phase cell goes to `malenPhasen`. Run the check of the grid first. Both tables are written in
-// one transaction each, committed only when both are written; a database failure is reported
-// and leaves both as they were. On success KulturStandortListe holds the rows (callers reload
-// afterwards) and PhasenListe the stored phases. Returns true when stored.
+// one transaction over both files (the Tolvar-Datenbank attached to the connection of the
+// Morvin5-Datenbank), whose one commit writes both or neither; a database failure, in a write
+// or in that commit, is reported and leaves both files as they were. On success KulturStandortListe holds the rows
+// (callers reload afterwards) and PhasenListe the stored phases. Returns true when stored.
 bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const std::vector<PhasenZeile>& phasen,
                               const culture::ZellenMalen& malenStandorte = {},
                               const culture::ZellenMalen& malenPhasen = {});

@@ -186,25 +186,24 @@ bool ZeilenLoeschen(db::Database& database, std::string_view table, std::string_
   return true;
 }
 
-// The enterprise database and the own one, each in a transaction that rolls back unless
-// committed (the transactions end before their databases close).
+// The enterprise database with the own one attached to its connection, in one transaction
+// whose one commit writes both files or neither; it rolls back unless committed (and ends
+// before the databases close).
 struct Schreibvorgang {
   std::unique_ptr<db::Database> morvin;
-  std::unique_ptr<db::Database> tolvar;
-  std::optional<db::Transaction> tm;
-  std::optional<db::Transaction> tt;
+  db::Database* tolvar = nullptr;
+  std::optional<db::Transaction> tx;
 };
 
-// Opens both databases and begins both transactions; nullopt when any of it fails.
+// Opens both databases and begins the transaction; nullopt when any of it fails.
 std::optional<Schreibvorgang> SchreibenBeginnen() {
   const State& st = state();
   Schreibvorgang w;
   w.morvin = settings::Oeffnen(st.enterprise.AktuellerBetrieb);
-  w.tolvar = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
-  if (!w.morvin || !w.tolvar) return std::nullopt;
-  w.tm.emplace(w.morvin->BeginTransaction());
-  w.tt.emplace(w.tolvar->BeginTransaction());
-  if (!w.tm->active() || !w.tt->active()) return std::nullopt;
+  if (w.morvin) w.tolvar = w.morvin->Attach(st.enterprise.TolvarDatenbankPfad);
+  if (w.tolvar == nullptr) return std::nullopt;
+  w.tx.emplace(w.morvin->BeginTransaction());
+  if (!w.tx->active()) return std::nullopt;
   return w;
 }
 
@@ -216,8 +215,7 @@ bool LohngruppeLoeschen(const std::string& idText) {
   if (!ZeilenLoeschen(*w->morvin, "Lohneinteilung", "LohngruppenID", idText)) return false;
   if (!ZeilenLoeschen(*w->tolvar, "Tarif", "Lohngruppe", idText)) return false;
   if (!ZeilenLoeschen(*w->morvin, "Lohn", "LohngruppenID", idText)) return false;
-  if (!w->tm->Commit()) return false;
-  return w->tt->Commit();
+  return w->tx->Commit();
 }
 
 // ----------------------------------------------------------------- editors
@@ -331,10 +329,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
       !tarif.Update()) {
     return LohngruppenStatus::Fehler;
   }
-  // The wage first: should the group's commit then fail, a surplus Tarif row of a number
-  // never handed out again is all that stays.
-  if (!w->tt->Commit()) return LohngruppenStatus::Fehler;
-  if (!w->tm->Commit()) return LohngruppenStatus::Fehler;
+  if (!w->tx->Commit()) return LohngruppenStatus::Fehler;
   return LohngruppenStatus::Gespeichert;
 }
 
@@ -383,8 +378,7 @@ LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string
       !tarif.Update()) {
     return LohngruppenStatus::Fehler;
   }
-  if (!w->tt->Commit()) return LohngruppenStatus::Fehler;
-  if (!w->tm->Commit()) return LohngruppenStatus::Fehler;
+  if (!w->tx->Commit()) return LohngruppenStatus::Fehler;
   return LohngruppenStatus::Gespeichert;
 }
 

@@ -41,10 +41,10 @@ bool PersonalLohngruppenLaden();
 
 // Deletes the group whose LohngruppenID, as decimal text, equals `idText` exactly from
 // Lohneinteilung, Tarif and Lohn (in that order); Null values never match, so an empty or
-// non-numeric text deletes nothing. Each database's deletions form one transaction; the
-// labour-time database is committed first, so a failure can leave at most a surplus Tarif
-// row, which the loaders ignore. False when a database or table cannot be opened or a
-// write fails (its database then keeps its rows).
+// non-numeric text deletes nothing. The deletions in both databases form one transaction
+// with one commit (the Tolvar-Datenbank attached to the connection of the Morvin5-Datenbank):
+// both files lose the group's rows or neither does. False when a database or table cannot be
+// opened or a write or the commit fails (both databases then keep their rows).
 bool LohngruppeLoeschen(const std::string& idText);
 
 // ----------------------------------------------------------------- the editors' data side
@@ -85,7 +85,8 @@ enum class Pruefreihenfolge { NameZuerst, LeereZuerst };
 // (Beispiel 1, a new record ID, LetzteAenderung now) and a Tarif row for the ID the
 // database assigned. A name that a Lohn row carries exactly is refused with
 // "Der vergebene Name ist nicht eindeutig"; a wage that is no amount from 0 to
-// base::kLargestAmount with "Überprüfen sie bitte ihre Werte". Both rows are written or neither.
+// base::kLargestAmount with "Überprüfen sie bitte ihre Werte". Both rows are written or neither,
+// in one commit of both files (as LohngruppeLoeschen).
 LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& lohn,
                                     Pruefreihenfolge reihenfolge = Pruefreihenfolge::NameZuerst);
 
@@ -93,7 +94,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
 // name, a new record ID and LetzteAenderung now; its first Tarif row is replaced by one with
 // the wage. Writes nothing when the name or the wage is empty, the wage is no amount (with
 // "Überprüfen sie bitte ihre Werte") or `idText` names no loaded group. Sets Merkwert to the group's index. No name
-// check: a rename may repeat a name.
+// check: a rename may repeat a name. Both rows change in one commit of both files, or neither.
 LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn);
 
 // Removes the loaded group named by `idText` (LohngruppeLoeschen); KeineGruppe for the

@@ -234,7 +234,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     std::function<void(EnterpriseState&)> zerstoeren;
     const char* ungelesen;  // the line of the message
     std::vector<Kostenart> leer;
-    const char* ursache = nullptr;  // said below that line, for a file found damaged while it was read
+    const char* ursache = nullptr;  // said after the list, for a file found damaged while it was read
     const char* auch = nullptr;     // another line of the message
   };
   const std::vector<Kostenart> alleAusserVermarktung = {Kostenart::Heizung,     Kostenart::Material, Kostenart::Energie,
@@ -306,7 +306,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "die Klimadaten der Wetterstation",
        {Kostenart::Heizung},
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"heating model: a file of the user's found damaged while the heating reads it",
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.VantelPfad);
@@ -314,11 +314,19 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "das Heizungsmodell",
        {Kostenart::Heizung},
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"phases: a page of the enterprise's Tolvar-Datenbank found damaged while they are read",
        [](EnterpriseState& e) { TabellenseiteZerstoeren(e.TolvarDatenbankPfad, "KulturPhasen"); },
        "die Kulturphasen der Kultur", alleAusserVermarktung,
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+      // The wages and the recorded work then find the file blocked: each is named in the same
+      // form, the cause once after the list.
+      {"sites: a page of the enterprise's Morvin5-Datenbank found damaged while they are read",
+       [](EnterpriseState& e) { TabellenseiteZerstoeren(e.AktuellerBetrieb, "KulturStandorte"); },
+       "die Standorte der Kultur (Datei: ",
+       {Kostenart::Heizung, Kostenart::PSM, Kostenart::Arbeit},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet",
+       "\n- die erfassten Arbeiten der Kultur (Datei: "},
       {"overheads by site: table Vantel unreadable",
        [&](EnterpriseState& e) {
          e.AktuelleEinstellungen.Gemeinkostentyp = "1";
@@ -335,7 +343,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "das Material je Arbeitsstunde der Tätigkeiten",
        {Kostenart::Heizung, Kostenart::PSM, Kostenart::Gemeinkosten},
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet",
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet",
        "\n- die Gewächshaus- und Gemeinkostendaten der Standorte (Tabelle \"Vantel\", Datei: "},
       {"recorded work: a date of the culture's that is no date",
        [&](EnterpriseState& e) {
@@ -343,7 +351,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
                     "UPDATE Taetigkeiten SET Datum = 'abc' WHERE rowid = (SELECT min(rowid) FROM Taetigkeiten WHERE "
                     "KulturNr = 'K1003')");
        },
-       "die erfassten Arbeiten der Kultur (Tabelle \"Taetigkeiten\": das Datum \"abc\" ist kein Datum)",
+       "die erfassten Arbeiten der Kultur (Tabelle \"Taetigkeiten\", Datei: ",
        {Kostenart::PSM, Kostenart::Arbeit}},
       {"wage lists: table Lohneinteilung unreadable",
        [&](EnterpriseState& e) { ausfuehren(e.AktuellerBetrieb, "ALTER TABLE Lohneinteilung RENAME TO Weg"); },
@@ -374,9 +382,25 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
         << text;
     EXPECT_NE(text.find("\n\nDiese Kosten werden nicht berechnet und bleiben leer: " + namen + "."), std::string::npos)
         << text;
+    // Every item one line in one form, naming its files as "Datei: "; a damaged file's cause
+    // on its own after the list, led by the file.
+    const std::size_t listenende = text.find("\n\n", text.find("\n- "));
+    std::size_t zeile = text.find("\n- ");
+    for (; zeile < listenende; zeile = text.find('\n', zeile + 1)) {
+      const std::string eintrag = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
+      EXPECT_EQ(eintrag.rfind("- ", 0), 0u) << text;
+      EXPECT_NE(eintrag.find("Datei: "), std::string::npos) << text;
+      EXPECT_EQ(eintrag.find("Datenbank \""), std::string::npos) << text;
+    }
+    const std::size_t kosten = text.find("\n\nDiese Kosten");
     if (fall.ursache) {
-      const std::size_t zeilenende = text.find('\n', text.find("\n- ") + 1);
-      EXPECT_EQ(text.compare(zeilenende, std::strlen(fall.ursache), fall.ursache), 0) << text;
+      const std::size_t datei = text.find("\n\nDatei: ", listenende);
+      ASSERT_EQ(datei, listenende) << text;
+      const std::size_t ursache = text.find('\n', datei + 2) + 1;
+      EXPECT_EQ(text.compare(ursache, std::strlen(fall.ursache), fall.ursache), 0) << text;
+      EXPECT_LT(ursache, kosten) << text;
+    } else {
+      EXPECT_EQ(listenende, kosten) << text;
     }
     if (fall.auch) {
       EXPECT_NE(text.find(fall.auch), std::string::npos) << text;

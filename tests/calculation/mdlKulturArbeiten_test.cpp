@@ -122,7 +122,8 @@ TEST_F(KulturArbeitenTest, ADateThatIsNoDateFailsTheRead) {
   EXPECT_EQ(state().calculation.KulturArbeitListe.size(), 1U);
   Arbeit("K1003", "31.02.2024", "StdT1002", "2", "P1003");
   EXPECT_FALSE(KulturArbeitenLaden(&fehler));
-  EXPECT_EQ(fehler, "Tabelle \"Taetigkeiten\": das Datum \"31.02.2024\" ist kein Datum");
+  EXPECT_EQ(fehler, "Tabelle \"Taetigkeiten\", Datei: " + state().enterprise.AktuellerBetrieb +
+                        "; das Datum \"31.02.2024\" ist kein Datum");
   EXPECT_EQ(state().calculation.KulturArbeitListe.size(), 1U);
 }
 

@@ -1,8 +1,13 @@
 // Wage groups, their hourly wages and the staff's wage history: loaders, removal and the
 // editors' create / change / remove.
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "settings/mdlTarif.h"
 #include "settings/settings_fixture.h"
+#include "support/tables.h"
 
 namespace tolvar::test {
 namespace {
@@ -202,6 +207,48 @@ TEST_F(WageGroupsTest, CreatingWritesNeitherRowWhenTheWageCannotBeStored) {
   ASSERT_TRUE(Tolvar()->Execute("DROP TABLE \"Tarif\""));
   EXPECT_EQ(mdlTarif::LohngruppeAnlegen("Gärtner", "15"), mdlTarif::LohngruppenStatus::Fehler);
   EXPECT_TRUE(Rows(*Morvin(), "Lohn", {"Tarif"}).empty());
+}
+
+// A group's name lives in the Morvin5-Datenbank, its wage in the Tolvar-Datenbank; each writer
+// commits both files at once. While another program reads the Tolvar-Datenbank that commit
+// cannot finish, and neither file changes.
+TEST_F(WageGroupsTest, EachWriterCommitsBothFilesOrNeither) {
+  Gruppe(1, "A");
+  Wage(1, "16,50");
+  Periode("P1", 1, "2020-01-01");
+  ASSERT_TRUE(mdlTarif::TarifLaden());
+  struct Fall {
+    const char* name;
+    std::function<bool()> schreiben;
+  };
+  const Fall faelle[] = {
+      {"create", [] { return mdlTarif::LohngruppeAnlegen("B", "12,00") == mdlTarif::LohngruppenStatus::Gespeichert; }},
+      {"change",
+       [] { return mdlTarif::LohngruppeAendern("1", "C", "17,00") == mdlTarif::LohngruppenStatus::Gespeichert; }},
+      {"remove", [] { return mdlTarif::LohngruppeLoeschen("1"); }},
+  };
+  const std::string& morvin = state().enterprise.AktuellerBetrieb;
+  const std::string& tolvar = state().enterprise.TolvarDatenbankPfad;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string vorherM = Datenbankinhalt(morvin);
+    const std::string vorherT = Datenbankinhalt(tolvar);
+    std::unique_ptr<db::Database> leser = Tolvar();
+    ASSERT_TRUE(leser->Execute("BEGIN"));
+    ASSERT_TRUE(leser->Query("SELECT * FROM \"Tarif\"").ok());
+    EXPECT_FALSE(f.schreiben());
+    ASSERT_TRUE(leser->Execute("ROLLBACK"));
+    leser.reset();
+    EXPECT_EQ(Datenbankinhalt(morvin), vorherM);
+    EXPECT_EQ(Datenbankinhalt(tolvar), vorherT);
+  }
+  // With the file free the same writes go through.
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_TRUE(f.schreiben());
+  }
+  EXPECT_EQ(Rows(*Morvin(), "Lohn", {"Tarif"}), std::vector<std::string>{"B"});
+  EXPECT_EQ(Rows(*Tolvar(), "Tarif", {"Lohn"}), std::vector<std::string>{"12,00"});
 }
 
 TEST_F(WageGroupsTest, ChangingRenamesAndLeavesExactlyOneWageRow) {

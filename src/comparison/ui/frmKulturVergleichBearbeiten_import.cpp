@@ -11,6 +11,7 @@
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/comparison_table.h"
 #include "data/mdlFehler_datei.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/ui/builders.h"
@@ -143,8 +144,20 @@ void frmKulturVergleichBearbeiten::UebertragungAufbauen() {
 
 void frmKulturVergleichBearbeiten::ImportDatenbankPruefen(const std::string& pfad) {
   tolvar::State& s = state();
-  // Every page is read: a damaged file is neither listed nor transferred from or into.
-  const std::string maengel = Maengel(pfad);
+  // Every page is read, and then the rows of the comparison cultures: a record garbled on a
+  // sound page fails only there. A damaged file is neither listed nor transferred from or into,
+  // and its damage is said here once.
+  std::string maengel = Maengel(pfad);
+  if (maengel.empty()) {
+    data::BeschaedigungenSammeln beschaedigungen;
+    std::vector<VergleichskulturSatz> kulturen;
+    std::string fehler;
+    if (!data::VergleichskulturenLesen(pfad, kulturen, &fehler)) {
+      std::string ursache = beschaedigungen.Nehmen(pfad);
+      if (ursache.empty()) ursache = sys::Fehlermeldung("", fehler);
+      maengel = mdlFehler::Einzelheiten(pfad, ursache);
+    }
+  }
   s.enterprise.PruefungOk = maengel.empty();
   if (s.enterprise.PruefungOk) return;
   Melden("Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\n" + maengel);

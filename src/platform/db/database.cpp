@@ -91,14 +91,45 @@ bool HotJournal(const std::string& path) {
 // More statements than one procedure uses on one database: beyond this the cache starts again.
 constexpr std::size_t kCachedStatements = 64;
 
+// What a statement prepared on a connection with several files may reach: the tables of one
+// file, given by its schema. The first table of another file it names is kept for the message.
+struct FileGuard {
+  std::string_view schema;
+  std::string refused;
+};
+
+// The engine's authorizer while such a statement is prepared: a table read or written in
+// another file than the guard's refuses the statement. An unqualified name reaches the first
+// file that holds such a table, which need not be the file the statement was meant for. The
+// engine's own tables and its pragma tables are the engine's business.
+int KeepToOneFile(void* context, int action, const char* table, const char* /*column*/, const char* schema,
+                  const char* /*trigger*/) {
+  if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
+    return SQLITE_OK;
+  auto* guard = static_cast<FileGuard*>(context);
+  if (schema == nullptr || guard->schema == schema) return SQLITE_OK;
+  const std::string name = detail::AsciiLower(table != nullptr ? table : "");
+  if (name.starts_with("sqlite_") || name.starts_with("pragma_")) return SQLITE_OK;
+  if (guard->refused.empty()) guard->refused = table != nullptr ? table : "";
+  return SQLITE_DENY;
+}
+
+// The journal modes in which the engine commits the files of one connection together.
+bool RollbackJournal(const Value& mode) {
+  const std::string text = detail::AsciiLower(mode.text());
+  return text == "delete" || text == "truncate" || text == "persist";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- opening
 
 Database::~Database() {
   if (db_ == nullptr) return;
+  attached_.clear();
   for (const auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
+  if (owner_ != nullptr) return;  // the connection is its owner's
   // Other statements are owned by their callers and already finalized; this catches any left.
   while (sqlite3_stmt* stmt = sqlite3_next_stmt(db_, nullptr)) sqlite3_finalize(stmt);
   sqlite3_close(db_);
@@ -168,6 +199,47 @@ std::unique_ptr<Database> Database::Create(const std::string& path, std::string*
   return std::unique_ptr<Database>(new Database(db, path));
 }
 
+Database* Database::Attach(const std::string& path, std::string* error) {
+  if (owner_ != nullptr) return owner_->Attach(path, error);
+  const std::string what = "attach '" + path + "'";
+  auto fail = [error](std::string reason) -> Database* {
+    if (error != nullptr) *error = std::move(reason);
+    return nullptr;
+  };
+  // The checks of Open, on a connection of their own.
+  if (!Open(path, error)) return nullptr;
+  // A file open twice on one connection would wait for its own lock.
+  const std::string key = FileKey(path);
+  bool open = FileKey(path_) == key;
+  for (const auto& other : attached_) open = open || FileKey(other->path_) == key;
+  if (open) return fail(what + ": the file is open on this connection already");
+
+  const std::string schema = "attached" + std::to_string(attached_.size() + 1);
+  // The path is bound, never spliced into the statement.
+  if (!Execute("ATTACH DATABASE ? AS " + QuoteIdentifier(schema), {Value(path)})) return fail(what + ": " + lastError_);
+  auto attached = std::unique_ptr<Database>(new Database(db_, path));
+  attached->schema_ = schema;
+  attached->owner_ = this;
+  const Value mode = attached->Scalar("PRAGMA " + QuoteIdentifier(schema) + ".journal_mode=DELETE");
+  const Value ownMode = Scalar("PRAGMA main.journal_mode");
+  if (!RollbackJournal(mode) || !RollbackJournal(ownMode)) {
+    std::string reason = !attached->LastError().empty() ? attached->LastError()
+                         : !lastError_.empty()          ? lastError_
+                                                        : "journal modes '" + ownMode.text() + "' and '" + mode.text() +
+                                                     "' do not let the engine commit both files together";
+    attached.reset();  // its statements end before the file is detached
+    Execute("DETACH DATABASE " + QuoteIdentifier(schema));
+    return fail(what + ": " + reason);
+  }
+  attached_.push_back(std::move(attached));
+  return attached_.back().get();
+}
+
+std::string Database::Qualified(std::string_view storedTable) const {
+  std::string table = QuoteIdentifier(storedTable);
+  return owner_ == nullptr ? table : QuoteIdentifier(schema_) + "." + table;
+}
+
 void Database::SetError(std::string_view operation) { lastError_ = detail::ErrorText(operation, db_); }
 
 void Database::StepFailed(std::string_view operation, int rc) {
@@ -230,7 +302,17 @@ sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const
     });
   }
   detail::Statement stmt;
-  if (!stmt.Prepare(db_, sql, error, SQLITE_PREPARE_PERSISTENT)) return nullptr;
+  // With several files on the connection a statement keeps to the file of this database.
+  const bool severalFiles = !(owner_ != nullptr ? owner_ : this)->attached_.empty();
+  FileGuard guard{.schema = schema_, .refused = {}};
+  if (severalFiles) sqlite3_set_authorizer(db_, KeepToOneFile, &guard);
+  const bool prepared_ok = stmt.Prepare(db_, sql, error, SQLITE_PREPARE_PERSISTENT);
+  if (severalFiles) sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (!prepared_ok) {
+    if (!guard.refused.empty())
+      *error = "prepare: table '" + guard.refused + "' is not in '" + path_ + "' but in another file of the connection";
+    return nullptr;
+  }
   sqlite3_stmt* prepared = stmt.Release();
   statements_.emplace(key, prepared);
   return prepared;
@@ -241,7 +323,8 @@ sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const
 std::vector<std::string> Database::Tables() const {
   std::vector<std::string> names;
   std::string error;
-  sqlite3_stmt* stmt = Prepared("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid", &error);
+  sqlite3_stmt* stmt = Prepared(
+      "SELECT name FROM " + QuoteIdentifier(schema_) + ".sqlite_master WHERE type='table' ORDER BY rowid", &error);
   if (stmt == nullptr) return names;
   const detail::ResetOnExit reset(stmt);
   while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -264,7 +347,8 @@ bool Database::HasTable(std::string_view name) const { return TableName(name).ha
 
 bool Database::ReadTableInfo(const std::string& table, std::vector<std::string>* names, std::vector<std::string>* types,
                              std::string* error) const {
-  sqlite3_stmt* stmt = Prepared("PRAGMA table_info(" + QuoteIdentifier(table) + ")", error);
+  sqlite3_stmt* stmt =
+      Prepared("PRAGMA " + QuoteIdentifier(schema_) + ".table_info(" + QuoteIdentifier(table) + ")", error);
   if (stmt == nullptr) return false;
   const detail::ResetOnExit reset(stmt);
   int rc = SQLITE_ROW;
@@ -287,7 +371,7 @@ bool Database::ReadColumns(std::string_view storedTable, std::vector<std::string
 }
 
 std::optional<int64_t> Database::CountRows(std::string_view storedTable, std::string* error) {
-  sqlite3_stmt* stmt = Prepared("SELECT count(*) FROM " + QuoteIdentifier(storedTable) + " NOT INDEXED", error);
+  sqlite3_stmt* stmt = Prepared("SELECT count(*) FROM " + Qualified(storedTable) + " NOT INDEXED", error);
   if (stmt == nullptr) return std::nullopt;
   const detail::ResetOnExit reset(stmt);
   if (sqlite3_step(stmt) != SQLITE_ROW) {
@@ -305,11 +389,11 @@ bool Database::CheckPages(const std::vector<std::string>& storedTables, std::str
     // A partial index holds only some rows; its count proves nothing.
     std::vector<std::pair<std::string, int64_t>> indexes;  // name and root page
     {
-      sqlite3_stmt* stmt = Prepared(
-          "SELECT l.name, m.rootpage FROM pragma_index_list(?) l JOIN sqlite_master m ON m.name = l.name "
-          "WHERE l.partial = 0 ORDER BY l.seq",
-          error);
-      if (stmt == nullptr || !detail::BindAll(stmt, {Value(table)}, error)) return false;
+      sqlite3_stmt* stmt =
+          Prepared("SELECT l.name, m.rootpage FROM pragma_index_list(?, ?) l JOIN " + QuoteIdentifier(schema_) +
+                       ".sqlite_master m ON m.name = l.name WHERE l.partial = 0 ORDER BY l.seq",
+                   error);
+      if (stmt == nullptr || !detail::BindAll(stmt, {Value(table), Value(schema_)}, error)) return false;
       const detail::ResetOnExit reset(stmt);
       int rc = SQLITE_ROW;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
@@ -322,7 +406,7 @@ bool Database::CheckPages(const std::vector<std::string>& storedTables, std::str
     if (indexes.empty()) continue;
     // The engine counts a table's rows over its narrowest index, page by page without
     // visiting an entry; the root page its count opens tells which index that is.
-    const std::string count = "SELECT count(*) FROM " + QuoteIdentifier(table);
+    const std::string count = "SELECT count(*) FROM " + Qualified(table);
     int64_t countRoot = 0;
     {
       sqlite3_stmt* stmt = Prepared("EXPLAIN " + count, error);
@@ -460,7 +544,7 @@ Recordset Database::OpenTable(std::string_view table, std::string_view where, co
     sql += QuoteIdentifier(column);
   }
   sql += " FROM ";
-  sql += QuoteIdentifier(*stored);
+  sql += Qualified(*stored);
   if (!where.empty()) {
     sql += " WHERE (";
     sql += where;

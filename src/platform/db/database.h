@@ -180,6 +180,15 @@ class Database {
 
   const std::string& path() const { return path_; }
 
+  // Opens the database file at `path` on this database's connection, after the checks of
+  // Open, so that one transaction covers both files: a Commit writes both or neither (the
+  // engine's commit across files of one connection, which the rollback journal of both files
+  // allows). The database returned reaches the tables of that file and lives as long as this
+  // one. Each of the two runs statements on its own file only: a statement naming a table
+  // the other file holds, or one that both hold, is refused when prepared, so a name never
+  // reaches the wrong file. nullptr with the reason in *error.
+  Database* Attach(const std::string& path, std::string* error = nullptr);
+
   // Table lookup ignores ASCII case: "Betriebeinstellungen" finds "BetriebEinstellungen".
   // TableName gives the stored spelling.
   bool HasTable(std::string_view name) const;
@@ -227,6 +236,11 @@ class Database {
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   friend class Recordset;
   friend class Transaction;
+  // The schema of this database's file on the connection: "main", or the name an attached
+  // file was given.
+  const std::string& Schema() const { return schema_; }
+  // `storedTable` quoted, with the schema of an attached file before it.
+  std::string Qualified(std::string_view storedTable) const;
   void SetError(std::string_view operation);
   // A failed step of `operation` with result `rc`: sets LastError() and hands damage to the
   // damage reporter.
@@ -243,6 +257,11 @@ class Database {
   bool LoadRows(sqlite3_stmt* stmt, bool withRowId, Recordset* rs);
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::string schema_ = "main";
+  // Set on a database attached to another's connection: that one closes the connection.
+  Database* owner_ = nullptr;
+  // The files attached to this connection, closed before it.
+  std::vector<std::unique_ptr<Database>> attached_;
   std::string lastError_;
   // Statements by their SQL text: a save that writes hundreds of rows prepares its few
   // statements once.

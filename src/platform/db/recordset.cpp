@@ -111,7 +111,7 @@ bool Recordset::ReadRow(int64_t rowid, std::vector<Value>* row) {
     if (i > 0) sql += ", ";
     sql += QuoteIdentifier(columns_[i]);
   }
-  sql += " FROM " + QuoteIdentifier(table_) + " WHERE rowid=?";
+  sql += " FROM " + db_->Qualified(table_) + " WHERE rowid=?";
   std::string error;
   sqlite3_stmt* stmt = db_->Prepared(sql, &error);
   if (stmt == nullptr || !detail::BindAll(stmt, {Value(rowid)}, &error)) return false;
@@ -146,7 +146,7 @@ bool Recordset::Update() {
     params.push_back(converted[i]);
   }
 
-  const std::string table = QuoteIdentifier(table_);
+  const std::string table = db_->Qualified(table_);
   std::string sql;
   int64_t rowid = 0;
   if (mode_ == EditMode::Edit) {
@@ -213,7 +213,7 @@ bool Recordset::Delete() {
   CancelUpdate();
   if (!CurrentRow()) return Fail("delete: no current row");
   const auto index = static_cast<size_t>(pos_);
-  if (!db_->Execute("DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid=?", {Value(rowids_[index])})) {
+  if (!db_->Execute("DELETE FROM " + db_->Qualified(table_) + " WHERE rowid=?", {Value(rowids_[index])})) {
     return Fail("delete: " + db_->LastError());
   }
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -369,6 +369,41 @@ TEST_F(BearbeitenTest, ImportRefusesTheOwnDatabaseAndFilesWithoutTheTable) {
   EXPECT_EQ(SpalteLesen(eigene, "Kultur").size(), 3u);
 }
 
+// A file whose pages are sound but whose first comparison culture is garbled is refused where
+// it is chosen, for an import as for an export, with one message naming it and the cause:
+// nothing selected, no path shown, nothing to transfer, the tree left as it was.
+TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
+  for (const bool import : {true, false}) {
+    SCOPED_TRACE(import ? "Import" : "Export");
+    sys::DeleteFile(fremde);
+    ErgebnisdatenbankAnlegen(fremde);
+    ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));
+    ZeileEinfuegen(fremde, Beispielkultur(1, "F1"));
+    ASSERT_TRUE(ErstenSatzVerstuemmeln(fremde, "Vergleichskulturen"));
+    const std::string vorher = FileContents(fremde);
+    frmKulturVergleichBearbeiten& f = Oeffnen();
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerFile(ui::Q(fremde)).AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::Click(f.opbKultur->Button(import ? 2 : 3)));
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(ui::S(prompts->messageBoxes().back().text),
+              "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: " + fremde +
+                  "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte stellen Sie "
+                  "eine Sicherung wieder her.");
+    EXPECT_EQ(f.opbKultur->Selected(), -1);
+    EXPECT_TRUE((import ? f.txtImport : f.txtExport)->text().isEmpty());
+    EXPECT_FALSE((import ? f.cmbAuswahlImport : f.cmbAuswahlExport)->isEnabled());
+    EXPECT_EQ(f.AktuelleDatenbank, eigene);
+    EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel).size(), 3);
+    EXPECT_EQ(FileContents(fremde), vorher);
+
+    // The next case takes a new file of the same name, as in a new session.
+    f.Unload();
+    db::UnblockAllFiles();
+    state().enterprise.GemeldeteLesefehler.clear();
+  }
+}
+
 TEST_F(BearbeitenTest, ImportingAllCulturesOfAnotherDatabase) {
   ErgebnisdatenbankAnlegen(fremde);
   ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));

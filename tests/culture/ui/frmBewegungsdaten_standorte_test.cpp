@@ -257,6 +257,67 @@ TEST_F(Standortmodus, RemovingARowSavesAtOnce) {
   }
 }
 
+// The occupancies and the phases reach their two files in one commit. While another program
+// reads the Tolvar-Datenbank that commit cannot finish: "Speichern" and "Standort löschen"
+// then leave both files as they were, name both files with the cause, and the grid keeps what
+// the user entered; once the file is free the same save goes through.
+TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
+  struct Fall {
+    const char* name;
+    bool loeschen;
+    std::vector<std::string> gitter;  // rows 1 to the last after the refused save
+  };
+  const std::vector<Fall> faelle = {
+      {"Speichern",
+       false,
+       {"Venlo-Haus 2|75|01 07 2024|28 07 2024", "Venlo-Haus 1|200|29 07 2024|15 09 2024",
+        "Venlo-Haus 1|400|16 09 2024|06 12 2024"}},
+      {"Standort löschen", true, {"Venlo-Haus 1|200|29 07 2024|15 09 2024", "Venlo-Haus 1|400|16 09 2024|06 12 2024"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Betreten();
+    if (f.loeschen) {
+      ASSERT_TRUE(test::DoubleClickCell(Gitter(), 1, 0));
+    } else {
+      ASSERT_TRUE(test::ClickCell(Gitter(), 1, 1));
+      GitterTippen("\b\b75");
+    }
+    const std::string morvin = Datenbankinhalt(Morvin());
+    const std::string tolvar = Datenbankinhalt(Tolvar());
+    // Another program in the middle of reading the file.
+    std::string grund;
+    std::unique_ptr<db::Database> leser = db::Database::Open(Tolvar(), &grund);
+    ASSERT_NE(leser, nullptr) << grund;
+    ASSERT_TRUE(leser->Execute("BEGIN"));
+    ASSERT_TRUE(leser->Query("SELECT * FROM KulturPhasen").ok());
+
+    const std::size_t vorher = Meldungen().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::Click(f.loeschen ? form->cmbLoeschen_B : form->cmbSpeichernStandort));
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_EQ(ui::S(Meldungen().back()),
+              "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die gespeicherten "
+              "Standorte und Kulturphasen bleiben unverändert.\n\nMorvin5-Datenbank: " +
+                  Morvin() + "\nTolvar-Datenbank: " + Tolvar() +
+                  "\nDie Datei wird von einem anderen Programm verwendet.");
+    ASSERT_TRUE(leser->Execute("ROLLBACK"));
+    leser.reset();
+    EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
+    EXPECT_EQ(Datenbankinhalt(Tolvar()), tolvar);
+    ASSERT_EQ(Gitter()->Rows(), static_cast<int>(f.gitter.size()) + 1);
+    for (std::size_t i = 0; i < f.gitter.size(); ++i) {
+      EXPECT_EQ(GitterZeile(Gitter(), static_cast<int>(i) + 1, 4), f.gitter[i]);
+    }
+
+    ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+    EXPECT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_EQ(Belegungen().size(), f.gitter.size());
+    EXPECT_NE(Datenbankinhalt(Tolvar()), tolvar) << "the phase areas follow the occupancies";
+    ASSERT_TRUE(test::Click(form->cmbAbbruch));
+  }
+}
+
 TEST_F(Standortmodus, DateCellsTakeCalendarDatesAndTypedDates) {
   Betreten();
   struct Fall {
