@@ -43,6 +43,8 @@ bool MusterbetriebEintragen(const std::string& pfad, const std::string& musterbe
 // The system database opens with table SystemInfo and the columns the program reads.
 // Every page of the file is read, so a damaged one is found before the row is trusted.
 bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nullptr) {
+  // The start says what it found and restored in one message of its own.
+  const db::DamageLeftToCheck selbstGenannt;
   std::string grund;
   std::unique_ptr<db::Database> database = db::Database::Open(pfad, &grund);
   if (database && !database->CheckPages({}, &grund)) database.reset();
@@ -87,6 +89,8 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
     return ergebnis;
   }
   ergebnis.ausgang = Ersteinrichtung::Ausgang::Wiederhergestellt;
+  // The restored file is used as any sound one, whatever was found of the damaged one before.
+  db::UnblockFile(systemdatenbank);
   return ergebnis;
 }
 

@@ -79,6 +79,56 @@ bool Beschaedigen(const std::string& pfad, Schaden schaden) {
   return true;
 }
 
+bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle) {
+  int64_t seite = 0;
+  {
+    auto database = db::Database::Open(pfad);
+    if (!database) return false;
+    seite = database->Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", {tabelle})
+                .integerOr(0);
+  }
+  if (seite < 1) return false;
+  std::fstream datei(pfad, std::ios::binary | std::ios::in | std::ios::out);
+  std::string kopf(100, '\0');
+  datei.read(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+  const std::size_t groesse = Seitengroesse(kopf);
+  const auto lesen = [&datei](std::size_t at, std::size_t n) {
+    std::string bytes(n, '\0');
+    datei.seekg(static_cast<std::streamoff>(at));
+    datei.read(bytes.data(), static_cast<std::streamsize>(n));
+    uint64_t wert = 0;
+    for (char c : bytes) wert = (wert << 8) | static_cast<unsigned char>(c);
+    return wert;
+  };
+  // Down the left-most children of the table's tree to its first leaf (type 13); each cell
+  // of an interior page (type 5) begins with its child's page number.
+  for (int tiefe = 0; tiefe < 16; ++tiefe) {
+    const std::size_t anfang = static_cast<std::size_t>(seite - 1) * groesse;
+    const std::size_t kopfAnfang = anfang + (seite == 1 ? 100 : 0);
+    const uint64_t art = lesen(kopfAnfang, 1);
+    if (art == 5) {
+      seite = static_cast<int64_t>(lesen(anfang + lesen(kopfAnfang + 12, 2), 4));
+      continue;
+    }
+    if (art != 13 || lesen(kopfAnfang + 3, 2) == 0) return false;
+    std::size_t zelle = anfang + lesen(kopfAnfang + 8, 2);
+    // Past the payload's size and the rowid, two variable-length numbers.
+    for (int zahl = 0; zahl < 2; ++zahl) {
+      int n = 0;
+      while (n < 9 && (lesen(zelle, 1) & 0x80) != 0) {
+        ++zelle;
+        ++n;
+      }
+      ++zelle;
+    }
+    // The record's header length becomes larger than any record: its columns cannot be found.
+    datei.seekp(static_cast<std::streamoff>(zelle));
+    datei.write("\xff\xff\x7f", 3);
+    return datei.good();
+  }
+  return false;
+}
+
 namespace {
 
 // Sets or clears the immutable flag of a file; false where the file system or the process's
