@@ -254,6 +254,14 @@ bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad) {
   return state().enterprise.GemeldeteLesefehler.contains("wiederhergestellt|" + pfad);
 }
 
+std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund) {
+  const bool schonWiederhergestellt = WaehrendDesLaufsWiederhergestellt(pfad);
+  std::unique_ptr<db::Database> database = db::Database::Open(pfad, grund);
+  if (!database && !schonWiederhergestellt && WaehrendDesLaufsWiederhergestellt(pfad))
+    database = db::Database::Open(pfad, grund);
+  return database;
+}
+
 void Morvin5DatenbankPruefen() {
   State& s = state();
   if (s.enterprise.AktuellerBetrieb.empty()) return;

@@ -4,11 +4,13 @@
 // and the fallbacks to the default databases below the installation folder. The checks record
 // their outcome in state().enterprise.PruefungOk; messages go to the current MessageSink.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/mdlFehler_spalten.h"
+#include "platform/db/database.h"
 
 namespace tolvar::mdlFehler {
 
@@ -44,6 +46,10 @@ bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string
 // Whether `pfad` was restored so in this run: a reader whose open or rows failed reads it once
 // more.
 bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad);
+// Opens the database at `pfad` as db::Database::Open does, and once more when it is the
+// program's own database and was restored as it was found damaged opening it; nullptr with the
+// reason in *grund.
+std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund = nullptr);
 
 // The sentence saying that `pfad` was damaged (or missing) and has been restored from the
 // delivered data, with the name of the damaged file kept beside it.

@@ -6,13 +6,9 @@ namespace tolvar::settings {
 
 std::unique_ptr<db::Database> Oeffnen(const std::string& path) {
   if (path.empty()) return nullptr;
-  const bool schonWiederhergestellt = mdlFehler::WaehrendDesLaufsWiederhergestellt(path);
-  std::unique_ptr<db::Database> database = db::Database::Open(path);
   // A database of the program's own found damaged as it opens has been restored from the
   // shipped tree as that was said: the restored file serves at once.
-  if (!database && !schonWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(path))
-    database = db::Database::Open(path);
-  return database;
+  return mdlFehler::OeffnenOderWiederhergestellt(path);
 }
 
 db::Recordset Tabelle(db::Database& database, std::string_view table) { return database.OpenTable(table); }
