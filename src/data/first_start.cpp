@@ -73,9 +73,12 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
     const std::string beiseite = systemdatenbank + ".beschädigt";
     std::error_code ec;
     fs::rename(systemdatenbank, beiseite, ec);
-    if (ec)
+    if (ec) {
+      // Said by the start's message alone: nothing more is read from it in this run.
+      db::BlockFile(systemdatenbank);
       return {Ersteinrichtung::Ausgang::NichtWiederhergestellt,
               sys::Fehlermeldung("", "'" + systemdatenbank + "': " + ec.message())};
+    }
     wiederherstellen = true;
   }
   const std::string ausgelieferteSystemdatenbank = sys::JoinPath(auslieferung, std::string(kSystemdatenbank));
@@ -85,6 +88,7 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
     // Nothing restored: the damaged file goes back where it was, unchanged.
     std::error_code ec;
     fs::rename(systemdatenbank + ".beschädigt", systemdatenbank, ec);
+    db::BlockFile(systemdatenbank);
     ergebnis.ausgang = Ersteinrichtung::Ausgang::NichtWiederhergestellt;
     return ergebnis;
   }
