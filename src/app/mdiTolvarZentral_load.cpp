@@ -122,8 +122,8 @@ void mdiTolvarZentral::MDIForm_Load() {
       return;
     }
   }
-  mdlDatenLaden::BetriebEinstellungenLaden();
-
+  // The pair is checked before its settings row is read: a damaged file is said once, by its
+  // check.
   mdlFehler::Morvin5DatenbankPruefen();
   const bool morvin5Ok = s.enterprise.PruefungOk;
   mdlFehler::TolvarDatenbankPruefen();
@@ -135,6 +135,7 @@ void mdiTolvarZentral::MDIForm_Load() {
     s.enterprise.AktuelleEinstellungen = data::EinstellungenErsatzwerte();
     return;
   }
+  mdlDatenLaden::BetriebEinstellungenLaden();
   mdlMDIZentral::HauptfensterTitelSetzen();
   // An enterprise made before its tables had their culture indexes gets them now, once.
   data::KulturIndizesAnlegen();
@@ -145,8 +146,16 @@ void mdiTolvarZentral::MDIForm_Load() {
   s.enterprise.ModusStammdaten = false;
   s.enterprise.ModusKalkulation = false;
   s.enterprise.ModusErfassung = true;
-  // Again, so the defaults the checks wrote are in memory.
+  // Again, so the defaults the checks wrote are in memory. A default a fallback could not
+  // write into the row holds in memory all the same: nothing is read from a refused file.
+  const EinstellungenSatz geprueft = s.enterprise.AktuelleEinstellungen;
   mdlDatenLaden::BetriebEinstellungenLaden();
+  EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
+  e.MaterialPfad = geprueft.MaterialPfad;
+  e.VantelPfad = geprueft.VantelPfad;
+  e.KlimaPfad = geprueft.KlimaPfad;
+  e.Ergebnisdatenbank = geprueft.Ergebnisdatenbank;
+  e.Wetterstation = geprueft.Wetterstation;
 
   mdlDatenLaden::AlleListenLaden();
 

@@ -43,6 +43,8 @@ bool MusterbetriebEintragen(const std::string& pfad, const std::string& musterbe
 // The system database opens with table SystemInfo and the columns the program reads.
 // Every page of the file is read, so a damaged one is found before the row is trusted.
 bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nullptr) {
+  // The start says what it found and restored in one message of its own.
+  const db::DamageLeftToCheck selbstGenannt;
   std::string grund;
   std::unique_ptr<db::Database> database = db::Database::Open(pfad, &grund);
   if (database && !database->CheckPages({}, &grund)) database.reset();
@@ -71,9 +73,12 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
     const std::string beiseite = systemdatenbank + ".beschädigt";
     std::error_code ec;
     fs::rename(systemdatenbank, beiseite, ec);
-    if (ec)
+    if (ec) {
+      // Said by the start's message alone: nothing more is read from it in this run.
+      db::BlockFile(systemdatenbank);
       return {Ersteinrichtung::Ausgang::NichtWiederhergestellt,
               sys::Fehlermeldung("", "'" + systemdatenbank + "': " + ec.message())};
+    }
     wiederherstellen = true;
   }
   const std::string ausgelieferteSystemdatenbank = sys::JoinPath(auslieferung, std::string(kSystemdatenbank));
@@ -83,10 +88,13 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
     // Nothing restored: the damaged file goes back where it was, unchanged.
     std::error_code ec;
     fs::rename(systemdatenbank + ".beschädigt", systemdatenbank, ec);
+    db::BlockFile(systemdatenbank);
     ergebnis.ausgang = Ersteinrichtung::Ausgang::NichtWiederhergestellt;
     return ergebnis;
   }
   ergebnis.ausgang = Ersteinrichtung::Ausgang::Wiederhergestellt;
+  // The restored file is used as any sound one, whatever was found of the damaged one before.
+  db::UnblockFile(systemdatenbank);
   return ergebnis;
 }
 

@@ -34,8 +34,10 @@ std::string Einrichtungsmeldung(const Ersteinrichtung& einrichtung);
 // overwritten), and SystemInfo.AktuellerBetrieb then names the sample enterprise when the
 // copy holds it. The system database comes into place last, so an interrupted seeding is
 // completed on the next start. A root with a usable system database is left untouched; an
-// unusable one (empty, no database, table SystemInfo or its columns missing) is kept beside
-// it as "SystemInfo.mdb.beschädigt" and made again the same way.
+// unusable one (empty, no database, a damaged page or row, table SystemInfo or its columns
+// missing) is kept beside it as "SystemInfo.mdb.beschädigt" and made again the same way, and
+// used from then on as any sound file; one that cannot be made again is not opened again in
+// this run, so the start's message is the only one that names it.
 Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std::string& datenwurzel);
 
 // The same for sys::ShippedTree() and sys::DataRoot().

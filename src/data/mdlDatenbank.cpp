@@ -276,16 +276,19 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
   const std::string vorlage = data::InstallPath(data::kVorlageTolvar);
   const std::string ziel = data::Zwillingspfad(state().enterprise.AktuellerBetrieb, ".Tolvar");
   std::string fehler;
+  std::string ursache;
   if (!sys::FileExists(vorlage)) {
-    fehler = "Die Vorlage der Tolvar-Datenbank '" + vorlage + "' wurde nicht gefunden.";
+    ursache = "Die Vorlage der Tolvar-Datenbank '" + vorlage + "' wurde nicht gefunden.";
   } else if (!VorlagePruefen(data::kVorlageTolvar, mdlFehler::Bedarfsart::Tolvar, &fehler)) {
     // Nothing is created from a damaged template.
-    if (meldung) *meldung = fehler;
-    return false;
+    ursache = fehler;
   } else if (sys::SafeCopy(vorlage, ziel, &fehler)) {
     return true;
+  } else {
+    ursache = sys::Fehlermeldung("", fehler);
   }
-  if (meldung) *meldung = sys::Fehlermeldung("", fehler);
+  if (meldung)
+    *meldung = std::string(data::kTolvarDatenbankNichtAngelegt) + "\n\n" + mdlFehler::Einzelheiten(ziel, ursache);
   return false;
 }
 

@@ -45,6 +45,11 @@ inline constexpr std::string_view kTrotzdemSpeichern =
 inline constexpr std::string_view kTrotzdemLaden =
     "Soll die Sicherungsdatei trotzdem geladen werden? Die nicht gespeicherten Einstellungen "
     "gehen dann verloren.";
+// The opening when the enterprise's Tolvar-Datenbank cannot be created, before the file and
+// the cause.
+inline constexpr std::string_view kTolvarDatenbankNichtAngelegt =
+    "Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden. Der Betrieb wird nicht "
+    "geöffnet; aus ihm wird nichts geladen und nichts berechnet.";
 inline constexpr std::string_view kDateiInBenutzung =
     "Diese Datei wird von Tolvar verwendet und kann nicht durch eine neue "
     "Ergebnisdatenbank ersetzt werden.";
@@ -89,8 +94,9 @@ namespace tolvar::mdlDatenbank {
 
 // Copies the template "\Tolvar_DB\Vorlage.Tolvar" onto the Tolvar-Datenbank of the enterprise
 // named by AktuellerBetrieb (less its last four characters, then ".Tolvar"), replacing a file
-// there. False with the message text (to be shown critical) when the template is missing or
-// the copy fails; an existing file is then left as it was.
+// there. False with the message text (to be shown critical: kTolvarDatenbankNichtAngelegt,
+// "Datei: " and the path, the cause) when the template is missing or damaged or the copy fails
+// (a folder in the file's place); an existing file is then left as it was.
 bool TolvarDatenbankAnlegen(std::string* meldung = nullptr);
 
 // "Betrieb öffnen" with the file chosen in the open dialog (nullopt: cancelled, nothing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -178,6 +179,31 @@ Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool miss
   return b;
 }
 
+// Both paths name the same file.
+bool GleicherPfad(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// The file at `pfad` failed its check with `maengel`. Where it is the program's own database
+// `relativ` in its shipped place, it is restored from the shipped tree (the copy passes the
+// same check first) and `pruefen` runs again on the restored file; what was restored, with
+// the cause that was found, is added to *hinweis. The defects left: none once restored and
+// sound, `maengel` for another file or one that cannot be restored.
+std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view relativ, Bedarfsart art,
+                                    const std::vector<std::string>& stationen, std::string_view was,
+                                    const std::string& maengel, const std::function<std::string()>& pruefen,
+                                    std::string* hinweis) {
+  if (maengel.empty() || !GleicherPfad(pfad, data::InstallPath(relativ))) return maengel;
+  const Bereitstellung b = Bereitstellen(relativ, art, true, stationen, maengel);
+  if (!b.erneuert) return maengel;
+  if (std::string nachher = pruefen(); !nachher.empty()) return nachher;
+  if (!hinweis->empty()) *hinweis += "\n\n";
+  *hinweis += WiederhergestelltHinweis(was, pfad, b);
+  // A missing file says all in that sentence; a damaged one says what was found.
+  if (!b.beschaedigt.empty()) *hinweis += "\n\n" + Einzelheiten(pfad, maengel);
+  return {};
+}
+
 }  // namespace
 
 Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo,
@@ -203,10 +229,8 @@ bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string
                                 {data::kStandardVanteldatenbank, Bedarfsart::Vantel},
                                 {data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden},
                                 {data::kStationsdatenbank, Bedarfsart::NurVorhanden}};
-  const auto normal = [](const std::string& p) { return std::filesystem::path(p).lexically_normal(); };
-  const auto eigene = std::find_if(std::begin(kEigene), std::end(kEigene), [&](const Eigene& e) {
-    return normal(data::InstallPath(e.relativ)) == normal(pfad);
-  });
+  const auto eigene = std::find_if(std::begin(kEigene), std::end(kEigene),
+                                   [&](const Eigene& e) { return GleicherPfad(data::InstallPath(e.relativ), pfad); });
   if (eigene == std::end(kEigene)) return false;
   // Once per file and run: a shipped copy whose rows fail to read too is not copied again
   // and again.
@@ -228,6 +252,14 @@ bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string
 
 bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad) {
   return state().enterprise.GemeldeteLesefehler.contains("wiederhergestellt|" + pfad);
+}
+
+std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund) {
+  const bool schonWiederhergestellt = WaehrendDesLaufsWiederhergestellt(pfad);
+  std::unique_ptr<db::Database> database = db::Database::Open(pfad, grund);
+  if (!database && !schonWiederhergestellt && WaehrendDesLaufsWiederhergestellt(pfad))
+    database = db::Database::Open(pfad, grund);
+  return database;
 }
 
 void Morvin5DatenbankPruefen() {
@@ -253,10 +285,14 @@ void TolvarDatenbankPruefen() {
 
 void MaterialDatenbankPruefen() {
   State& s = state();
-  const std::string& path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
-  const std::string maengel = Maengel(path, BedarfVon(Bedarfsart::Material));
+  const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
+  const auto pruefen = [&path] { return Maengel(path, BedarfVon(Bedarfsart::Material)); };
+  std::string hinweis;
+  const std::string maengel = AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, Bedarfsart::Material, {},
+                                                      "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
   s.enterprise.PruefungOk = maengel.empty();
-  if (!s.enterprise.PruefungOk) StandardMaterialDatenbankSetzen(Einzelheiten(path, maengel));
+  if (!s.enterprise.PruefungOk) return StandardMaterialDatenbankSetzen(Einzelheiten(path, maengel));
+  if (!hinweis.empty()) Melden(hinweis, {});
 }
 
 void VantelDatenbankPruefen() {
@@ -265,16 +301,26 @@ void VantelDatenbankPruefen() {
   // The weather database is required to exist with every page readable, and the climate
   // tables of the chosen station to hold every hour of every week: the heating would compute
   // from a gap.
-  std::string maengel = Maengel(e.KlimaPfad, BedarfVon(Bedarfsart::NurVorhanden));
-  if (!maengel.empty()) maengel = Einzelheiten(e.KlimaPfad, maengel);
-  if (maengel.empty()) {
-    const std::string klima = KlimaMaengel(e.KlimaPfad, {e.Wetterstation});
-    if (!klima.empty()) maengel = Einzelheiten(e.KlimaPfad, klima);
-  }
-  const std::string vantel = Maengel(e.VantelPfad, BedarfVon(Bedarfsart::Vantel));
+  const auto klimaPruefen = [&e] {
+    const std::string m = Maengel(e.KlimaPfad, BedarfVon(Bedarfsart::NurVorhanden));
+    return m.empty() ? KlimaMaengel(e.KlimaPfad, {e.Wetterstation}) : m;
+  };
+  const auto vantelPruefen = [&e] { return Maengel(e.VantelPfad, BedarfVon(Bedarfsart::Vantel)); };
+  // The program's own files are restored in place first: the station and the paths stay, and
+  // only a file that is still unusable falls back.
+  std::string hinweis;
+  const std::string klima =
+      AmPlatzWiederherstellen(e.KlimaPfad, data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden, {e.Wetterstation},
+                              "Die Standard-Wetterdatenbank", klimaPruefen(), klimaPruefen, &hinweis);
+  const std::string vantel =
+      AmPlatzWiederherstellen(e.VantelPfad, data::kStandardVanteldatenbank, Bedarfsart::Vantel, {},
+                              "Die Standard-Vantel-Datenbank", vantelPruefen(), vantelPruefen, &hinweis);
+  std::string maengel = klima.empty() ? std::string() : Einzelheiten(e.KlimaPfad, klima);
   if (!vantel.empty()) maengel = Einzelheiten(e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
   s.enterprise.PruefungOk = maengel.empty();
-  if (!s.enterprise.PruefungOk) StandardVantelDatenbankSetzen(maengel);
+  if (!s.enterprise.PruefungOk)
+    return StandardVantelDatenbankSetzen(hinweis.empty() ? maengel : maengel + "\n\n" + hinweis);
+  if (!hinweis.empty()) Melden(hinweis, {});
 }
 
 void ErgebnisDatenbankPruefen() {

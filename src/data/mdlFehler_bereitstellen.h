@@ -1,14 +1,16 @@
 #pragma once
 // The opening's checks of the enterprise's databases, the restore of the program's own
-// databases from the shipped tree (at opening and when their rows fail to read during a run)
+// databases from the shipped tree (at opening, and when they are found damaged during a run)
 // and the fallbacks to the default databases below the installation folder. The checks record
 // their outcome in state().enterprise.PruefungOk; messages go to the current MessageSink.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/mdlFehler_spalten.h"
+#include "platform/db/database.h"
 
 namespace tolvar::mdlFehler {
 
@@ -34,38 +36,47 @@ Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, Bedarfsart
                                             const std::vector<std::string>& stationen = {});
 
 // A database of the program's own below the installation folder (the default material,
-// heating-model and weather databases, the station information) whose rows failed to read
-// while the program runs, with `fehler` the engine's text: restored from the shipped tree as
+// heating-model and weather databases, the station information) found damaged while the
+// program runs (cut short or no database when opened, or its rows failed to read), with
+// `fehler` the engine's text: restored from the shipped tree as
 // at opening, the damaged copy kept beside it as "<name>.beschädigt", opened again from now
 // on, and said in one message with the cause that happened. False, with nothing changed, for
 // any other file, when the restore fails, and for a file restored so before in this run.
 bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler);
-// Whether `pfad` was restored so in this run: a reader whose rows failed reads it once more.
+// Whether `pfad` was restored so in this run: a reader whose open or rows failed reads it once
+// more.
 bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad);
+// Opens the database at `pfad` as db::Database::Open does, and once more when it is the
+// program's own database and was restored as it was found damaged opening it; nullptr with the
+// reason in *grund.
+std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund = nullptr);
 
 // The sentence saying that `pfad` was damaged (or missing) and has been restored from the
 // delivered data, with the name of the damaged file kept beside it.
 std::string WiederhergestelltHinweis(std::string_view was, const std::string& pfad, const Bereitstellung& b);
 
 // Checks: each sets PruefungOk (the labour-time check leaves it alone when no enterprise
-// path is set). A database passes when the file opens as a database and holds the tables
-// with every column the program reads from them. A failure is reported once, naming the file
-// and what is missing.
+// path is set). A database passes the file gate (DateiMaengel, mdlFehler_datei.h) with the
+// tables and columns BedarfVon lists for its kind. A failure is reported once, naming the
+// file and what is missing.
 
-// AktuellerBetrieb with Kulturen, StdTaetigkeiten, Standort, Personal, KulturStandorte,
-// Taetigkeiten; a failure is reported, nothing is replaced.
+// AktuellerBetrieb as BedarfVon(Bedarfsart::Morvin5); a failure is reported, nothing is
+// replaced.
 void Morvin5DatenbankPruefen();
-// TolvarDatenbankPfad with BetriebEinstellungen and KulturPhasen; a missing file is not
-// reported (the opening creates it), an unusable one is.
+// TolvarDatenbankPfad as BedarfVon(Bedarfsart::Tolvar); a missing file is not reported (the
+// opening creates it), an unusable one is.
 void TolvarDatenbankPruefen();
-// MaterialPfad with Material; a failure falls back to the default material database.
+// MaterialPfad as BedarfVon(Bedarfsart::Material). The program's own default in its place is
+// restored from the shipped tree and checked again, said in one message with the cause found;
+// a file that is still unusable, or one chosen elsewhere, falls back to the default.
 void MaterialDatenbankPruefen();
-// VantelPfad with GWHMaterial and Heizmaterialien, and the file at KlimaPfad whose climate
-// tables of the chosen station, where it has them, hold a number for every hour of every week;
-// a failure (the message names the station's table) falls back to the default heating-model
-// databases.
+// VantelPfad as BedarfVon(Bedarfsart::Vantel), and the file at KlimaPfad whose climate tables
+// of the chosen station, where it has them, read with a number for every hour of every week
+// (KlimaMaengel). Either default in its place is restored and checked again as for the
+// material database, the station kept; a file still unusable (the message names the
+// station's table) falls back to the default heating-model databases.
 void VantelDatenbankPruefen();
-// Ergebnisdatenbank with Vergleichskulturen; a failure falls back to the default.
+// Ergebnisdatenbank as BedarfVon(Bedarfsart::Ergebnis); a failure falls back to the default.
 void ErgebnisDatenbankPruefen();
 
 // Fallbacks: report (with `detail`, what was wrong with the chosen file, after the text),

@@ -32,6 +32,8 @@ std::string Zeile(std::string_view was, std::string_view technisch) {
 }
 
 std::string Maengel(const std::string& path, const Bedarf& bedarf) {
+  // What is wrong is said by the caller's message, not as damage met during the run.
+  const db::DamageLeftToCheck selbstGenannt;
   if (sys::FolderExists(path)) return "Der Name bezeichnet einen Ordner, keine Datei.";
   if (!sys::FileExists(path)) return "Die Datei wurde nicht gefunden.";
   // The engine takes an empty file for an empty database: every table would be named missing.
@@ -86,6 +88,7 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
 }
 
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen) {
+  const db::DamageLeftToCheck selbstGenannt;
   std::unique_ptr<db::Database> database = db::Database::Open(path);
   if (!database) return {};
   std::string maengel;
@@ -94,6 +97,14 @@ std::string KlimaMaengel(const std::string& path, const std::vector<std::string>
       const std::optional<std::string> tabelle = database->TableName(station + std::string(art));
       if (!tabelle) continue;
       db::Recordset rs = database->Query("SELECT * FROM " + db::QuoteIdentifier(*tabelle) + " ORDER BY rowid");
+      if (!rs.ok()) {
+        // A table whose rows fail to read is not a table that lacks values.
+        maengel += Zeile("Die Klimatabelle " + Angefuehrt(*tabelle) + " der Wetterstation " + Angefuehrt(station) +
+                             " kann nicht gelesen werden.",
+                         rs.error()) +
+                   "\n";
+        continue;
+      }
       const int spalten = rs.ok() ? static_cast<int>(rs.ColumnNames().size()) : 0;
       int stunden = 0;
       bool vollstaendig = spalten > data::kKlimaWochen;

@@ -13,8 +13,8 @@ namespace tolvar::mdlFehler {
 
 // The gate every file the program takes in passes before it replaces, feeds or is read into
 // anything (opening, restoring a backup, replacing an old backup, import and export, copying
-// a template or a default): the opening's check with the tables and columns the program reads
-// from a database of `art`, every page of the file read. Empty when usable; otherwise the
+// a template or a default): the opening's check with the tables and columns BedarfVon(art)
+// lists, every page of the file read. Empty when usable; otherwise the
 // detail of a message: "Datei: " and the path, then in German the file missing, no database,
 // a damaged page, or the tables and columns that are missing.
 std::string DateiMaengel(const std::string& pfad, Bedarfsart art);
@@ -25,14 +25,14 @@ std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art);
 // What makes the file at `path` unusable for `bedarf`, in German, without the file's name;
 // empty when it is usable. The check reads the schema and every page of the file's tables and
 // their indexes without decoding a row: a damaged page or a file cut short makes the file
-// unusable, while no row of a large table is read.
+// unusable, while no row of a large table is read. Damage found here is the caller's to say:
+// it does not reach the damage report of a run (messages.h).
 std::string Maengel(const std::string& path, const Bedarf& bedarf);
 
 // What makes the climate tables of `stationen` in the weather database at `path` unusable for
-// the heating: a station's table that lacks one of the 24 hours or one of the 52 weeks, or
-// holds a value that is Null or no number there. A file that does not open as a database
-// and a station without tables are left to the heating, which counts them as missing data.
-// Empty when usable.
+// the heating: a station's table whose rows fail to read (with the cause), or that lacks one of
+// the 24 hours or one of the 52 weeks, or holds a value that is Null or no number there. A file that does not open as a
+// database and a station without tables are left to the heating, which counts them as missing data. Empty when usable.
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen);
 
 // "Datei: <path>" and what is wrong with it, as the detail of a message.

@@ -51,10 +51,10 @@ std::string BeschaedigtText(const std::string& path, const std::string& error) {
       error);
 }
 
-// A damaged page met while rows are read: the rows read are not the table's rows. A database
-// of the program's own is restored from the shipped tree as at opening; any other file is
-// said once and opened no more in this run, so nothing more is read from it or written into
-// it.
+// A damaged page met while rows are read, or a file found cut short or no database when it is
+// opened: the rows read are not the table's rows. A database of the program's own in its
+// shipped place is restored from the shipped tree as at opening; any other file is said once
+// and opened no more in this run, so nothing more is read from it or written into it.
 void BeschaedigtMelden(const std::string& path, const std::string& error) {
   if (mdlFehler::WaehrendDesLaufsWiederherstellen(path, error)) return;
   db::BlockFile(path);

@@ -37,8 +37,9 @@ MessageSink& CurrentMessageSink();
 // previous sink (nullptr for the default).
 MessageSink* SetMessageSink(MessageSink* sink);
 
-// Connects the database layer's damage reports to the current sink: a file whose rows fail
-// to read is reported once and not opened again in this run. Done by SetMessageSink too.
+// Connects the database layer's damage reports to the current sink: a file that is found cut
+// short when opened, or whose rows fail to read, is reported once and not opened again in this
+// run. Done by SetMessageSink too.
 void BeschaedigungMeldenEinrichten();
 
 // While one lives, a file found damaged while its rows are read is blocked as always, but its

@@ -113,7 +113,7 @@ bool KlimaLesen(db::Database& datenbank, const std::string& station, Heizdaten& 
 }
 
 // Reads `pfad` with `lesen`; false when the database does not open or its rows failed to
-// read. A database of the program's own whose rows failed to read is restored from the shipped
+// read. A database of the program's own found damaged so is restored from the shipped
 // tree as that is reported (data/mdlFehler): it is read once more, so the restored file serves
 // this run already.
 template <typename Leser>
@@ -122,8 +122,7 @@ bool Lesen(const std::string& pfad, Heizdaten& daten, Leser lesen) {
   for (int versuch = 0; versuch < 2; ++versuch) {
     Heizdaten teil;
     const auto datenbank = db::Database::Open(pfad);
-    if (!datenbank) return false;
-    const bool gelesen = lesen(*datenbank, teil);
+    const bool gelesen = datenbank && lesen(*datenbank, teil);
     if (gelesen || schonWiederhergestellt || !mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad) || versuch == 1) {
       daten.Standorte.merge(teil.Standorte);
       daten.Eindeckungen.merge(teil.Eindeckungen);

@@ -53,11 +53,12 @@ inline constexpr base::Feldregel kWiederverwendung{
     .feld = "txtWdh", .bereich = {.low = 0.0, .lowIncluded = false}, .leer = "1"};
 
 // Opens the material database at AktuelleEinstellungen.MaterialPfad; nullptr after showing a
-// critical message when it cannot be opened.
+// critical message when it cannot be opened (a damaged file named in it once).
 std::unique_ptr<db::Database> MaterialdatenbankOeffnen();
 
-// Shows that nothing was stored, with the reason.
-void SpeicherFehlerMelden(std::string_view grund);
+// Shows that nothing was stored, with the reason; `beschaedigt`, where the file was found
+// damaged, is the held damage report's cause (data::BeschaedigungenSammeln::Nehmen).
+void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt = {});
 
 // A row of table Material as a material save writes it. Optional columns left empty stay
 // unwritten (Null in a new row).

@@ -286,13 +286,38 @@ const Fall kFaelle[] = {
        t.prompts->AnswerMsgBox(ui::msgbox::Ok);
        t.Oeffnen();
      },
-     {"Die Vorlage \"%/Tolvar_DB/Vorlage.Tolvar\" ist beschädigt.\n\nDatei: "},
+     {"Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden. Der Betrieb wird nicht geöffnet; aus ihm "
+      "wird nichts geladen und nichts berechnet.\n\nDatei: %/Betriebe/Neu.Tolvar\nDie Vorlage "
+      "\"%/Tolvar_DB/Vorlage.Tolvar\" ist beschädigt.\n\nDatei: "},
      [](Faults& t) {
        return std::vector<std::string>{t.Pfad("Tolvar_DB/Vorlage.Tolvar"), t.Pfad("Betriebe/Neu.mdb")};
      },
      [](Faults& t) {
        EXPECT_FALSE(sys::FileExists(t.Pfad("Betriebe/Neu.Tolvar"))) << "created from a damaged template";
        EXPECT_FALSE(state().enterprise.BetriebOffen);
+     }},
+
+    // A folder of the Tolvar-Datenbank's name is the user's: it is named with the file it stands
+    // for, never replaced, and nothing of the enterprise is opened.
+    {"OrdnerStattTolvarDatenbank",
+     [](Faults& t) {
+       t.SystemInfoSetzen(t.MusterKopieren(t.Pfad("Betriebe/Neu.mdb"), false));
+       ASSERT_TRUE(sys::CreateFolder(t.Pfad("Betriebe/Neu.Tolvar")));
+     },
+     [](Faults& t) {
+       t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+       mdiTolvarZentral& haupt = t.Oeffnen();
+       EXPECT_EQ(haupt.Caption(), QStringLiteral("Tolvar"));
+       haupt.Unload();
+     },
+     {"Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden. Der Betrieb wird nicht geöffnet; aus ihm "
+      "wird nichts geladen und nichts berechnet.\n\nDatei: %/Betriebe/Neu.Tolvar\nDer Name bezeichnet einen "
+      "Ordner, keine Datei."},
+     [](Faults& t) { return std::vector<std::string>{t.Pfad("Betriebe/Neu.mdb")}; },
+     [](Faults& t) {
+       EXPECT_FALSE(state().enterprise.BetriebOffen);
+       EXPECT_TRUE(state().masters.KulturListe.empty());
+       EXPECT_TRUE(sys::FolderExists(t.Pfad("Betriebe/Neu.Tolvar")));
      }},
 
     {"VorlageTolvarBeschaedigtUndWiederhergestellt",
@@ -394,9 +419,8 @@ const Fall kFaelle[] = {
        t.prompts->AnswerMsgBox(ui::msgbox::Ok);
        t.MusterOeffnen();
      },
-     {"Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden, stattdessen wird die "
-      "Standard-Material-Datenbank geladen.\n\nDie Standard-Material-Datenbank \"%/Tolvar_DB/Material.mdb\" war "
-      "beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt. Die beschädigte Datei liegt als "
+     {"Die Standard-Material-Datenbank \"%/Tolvar_DB/Material.mdb\" war beschädigt und wurde aus den ausgelieferten "
+      "Daten wiederhergestellt. Die beschädigte Datei liegt als "
       "\"Material.mdb.beschädigt\" daneben.\n\nDatei: %/Tolvar_DB/Material.mdb\nDie Datei kann nicht als Datenbank "
       "geöffnet werden. Die Datei ist keine gültige Datenbank."},
      [](Faults& t) { return std::vector<std::string>{t.Muster()}; },

@@ -25,6 +25,7 @@
 #include "data/mdlDatenbank.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
@@ -32,10 +33,12 @@
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
+#include "settings/mdlWetterstation.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "trees/ui/frmStammdaten.h"
 
 namespace tolvar::test {
 namespace {
@@ -162,8 +165,10 @@ TEST_F(FaultInjectionTest, DamagedEnterpriseFilesAreReportedAndNothingIsComputed
   }
 }
 
-// A default database below the data root that is as damaged as the chosen one is copied
-// again from the shipped tree before it is loaded; the damaged file is kept beside it.
+// A default database below the data root that is damaged or missing is copied again from the
+// shipped tree before it is loaded; the damaged file is kept beside it. The program's own
+// databases are restored in place, the settings (the weather station too) stay as they are;
+// the result database falls back to its default.
 TEST_F(FaultInjectionTest, DamagedDefaultsAreCopiedAgainFromTheShippedTree) {
   struct Fall {
     const char* name;
@@ -172,12 +177,8 @@ TEST_F(FaultInjectionTest, DamagedDefaultsAreCopiedAgainFromTheShippedTree) {
     const char* meldung;
   };
   const Fall faelle[] = {
-      {"Material.mdb mit Zufallsbytes", "Tolvar_DB/Material.mdb", false,
-       "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden, stattdessen wird die "
-       "Standard-Material-Datenbank geladen."},
-      {"Klimadaten.mdb gelöscht", "Vantel/Wetterdaten/Klimadaten.mdb", true,
-       "Die ausgewählte Vantel-Datenbank ist ungültig und kann nicht geöffnet werden, stattdessen wird die "
-       "Standard-Vantel-Datenbank geladen."},
+      {"Material.mdb mit Zufallsbytes", "Tolvar_DB/Material.mdb", false, "Die Standard-Material-Datenbank \""},
+      {"Klimadaten.mdb gelöscht", "Vantel/Wetterdaten/Klimadaten.mdb", true, "Die Standard-Wetterdatenbank \""},
       {"Ergebnisse.mdb ohne Inhalt", "Tolvar_DB/Ergebnisse.mdb", false,
        "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden, stattdessen wird die "
        "Standard-Ergebnis-Datenbank geladen."},
@@ -204,6 +205,7 @@ TEST_F(FaultInjectionTest, DamagedDefaultsAreCopiedAgainFromTheShippedTree) {
       EXPECT_TRUE(Inhalt(pfad + ".beschädigt") == beschaedigt);
     }
     EXPECT_FALSE(state().masters.MaterialListe.empty());
+    EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Wetterstation, "München");
     haupt.Unload();
   }
 }
@@ -211,8 +213,12 @@ TEST_F(FaultInjectionTest, DamagedDefaultsAreCopiedAgainFromTheShippedTree) {
 // The default's path that a fallback writes into the settings row: a write that fails is
 // said with its cause, after the fallback's own message, and the file keeps its bytes.
 TEST_F(FaultInjectionTest, AFallbackThatCannotWriteTheSettingsRowSaysSo) {
-  Zufall(root.Join("Tolvar_DB/Material.mdb"));
+  // A material database the user chose, which the program cannot restore.
+  const std::string eigene = root.Join("Eigene/Material.mdb");
+  ASSERT_TRUE(sys::CreateFolder(root.Join("Eigene")));
+  Zufall(eigene);
   const std::string tolvar = root.Join("Betriebe/Mustergärtnerei.Tolvar");
+  FeldSetzen(tolvar, "BetriebEinstellungen", "MaterialPfad", eigene);
   ScopedWriteProtection schutz(tolvar);
   if (!schutz.Available()) GTEST_SKIP() << "no file can be write-protected here";
   const std::string vorher = Inhalt(tolvar);
@@ -224,9 +230,15 @@ TEST_F(FaultInjectionTest, AFallbackThatCannotWriteTheSettingsRowSaysSo) {
   EXPECT_TRUE(texte[1].startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in \"") + Q(tolvar) +
                                   QStringLiteral("\" gespeichert werden.\n\nDie Datei ist schreibgeschützt.")))
       << ui::S(texte[1]);
+  // The default holds in memory: the list is read from it, not from the refused file.
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, root.Join("Tolvar_DB/Material.mdb"));
   EXPECT_FALSE(state().masters.MaterialListe.empty());
   EXPECT_TRUE(Inhalt(tolvar) == vorher) << "changed";
-  haupt.Unload();  // nothing changed since the row was read: the closing writes nothing
+  // The closing tries once more to store the default, and says again that it cannot.
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  haupt.Unload();
+  ASSERT_EQ(Texte(*prompts).size(), 3u);
+  EXPECT_TRUE(Texte(*prompts)[2].startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in \"")));
   EXPECT_TRUE(Inhalt(tolvar) == vorher) << "changed";
 }
 
@@ -253,19 +265,33 @@ TEST_F(FaultInjectionTest, AnUnrestorableDefaultIsNotPromised) {
   EXPECT_TRUE(state().masters.MaterialListe.empty());
 }
 
-// An empty or unreadable system database is restored from the shipped tree at start, as the
-// program's start does it, with a message; the main window then opens the sample enterprise
-// instead of a grey window with no enterprise.
+// An empty, unreadable or garbled system database is restored from the shipped tree at start,
+// as the program's start does it, with one message; the restored file is then used as any sound
+// one: the main window opens the sample enterprise it names instead of a grey window with no
+// enterprise, and the closing writes its stamp without a word.
 TEST_F(FaultInjectionTest, ADamagedSystemDatabaseIsRestoredAtStart) {
   const std::string systemInfo = root.Join("Tolvar_DB/SystemInfo.mdb");
-  for (const char* art : {"ohne Inhalt", "Zufallsbytes"}) {
-    SCOPED_TRACE(art);
-    std::string_view(art) == "ohne Inhalt" ? Leeren(systemInfo) : Zufall(systemInfo);
+  struct Fall {
+    const char* name;
+    std::function<void(const std::string&)> beschaedigen;
+  };
+  const Fall faelle[] = {
+      {"ohne Inhalt", Leeren},
+      {"Zufallsbytes", Zufall},
+      // Every page readable: only reading the row finds it.
+      {"die Zeile verstümmelt",
+       [](const std::string& pfad) { ASSERT_TRUE(ErstenDatensatzVerstuemmeln(pfad, "SystemInfo")); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.beschaedigen(systemInfo);
     const std::string beschaedigt = Inhalt(systemInfo);
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
     const data::Ersteinrichtung einrichtung = data::DatenwurzelEinrichten(ShippedTreeForTests(), root.Path());
     ASSERT_EQ(einrichtung.ausgang, data::Ersteinrichtung::Ausgang::Wiederhergestellt) << einrichtung.fehler;
-    prompts->AnswerMsgBox(ui::msgbox::Ok);
     data::ShowCritical(data::Einrichtungsmeldung(einrichtung));
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     EXPECT_TRUE(Texte(*prompts).back().startsWith(QStringLiteral("Die Systemdatenbank \"") + Q(systemInfo) +
                                                   QStringLiteral("\" war beschädigt und wurde aus den ausgelieferten "
                                                                  "Daten wiederhergestellt.")));
@@ -274,6 +300,120 @@ TEST_F(FaultInjectionTest, ADamagedSystemDatabaseIsRestoredAtStart) {
     EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
     EXPECT_TRUE(state().enterprise.BetriebOffen);
     EXPECT_FALSE(state().masters.KulturListe.empty());
+    FeldSetzen(systemInfo, "SystemInfo", "LetzteAenderung", "vorher");
+    haupt.Unload();
+    EXPECT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_NE(Feld(systemInfo, "SystemInfo", "LetzteAenderung"), "vorher");
+    EXPECT_EQ(Feld(systemInfo, "SystemInfo", "AktuellerBetrieb"), Muster());
+  }
+}
+
+// A file cut short while the program runs is damage as a damaged page is, whatever reads it
+// next: a database of the program's own in its shipped place is restored from the shipped
+// tree, said once and read at once; the enterprise's pair and the result database are named
+// once, keep their bytes and are not opened again. No tree or list empties without a word.
+TEST_F(FaultInjectionTest, AFileCutShortDuringARunIsRestoredOrNamedOnce) {
+  const auto stammdaten = [] { Befehl("mnuStammdaten"); };
+  // Clicks the view button under tree `i` of the master-data window, as the person does.
+  const auto anzeigen = [](int i) {
+    ASSERT_TRUE(Click(frmStammdaten::instanz().cmbAnzeigen[static_cast<std::size_t>(i)]));
+    ProcessEvents();
+  };
+  const auto heizdaten = [] {
+    return mdlHeizkostenBerrechnung::Heizdaten::Laden(mdlHeizkostenBerrechnung::Datenquellen::DesBetriebs());
+  };
+  struct Fall {
+    const char* name;
+    std::string datei;
+    std::function<void()> vorher;  // opens the window that reads the file, before it is cut
+    // Reads the file as the window, tree or calculation does; `eigene`: read from the restored
+    // file.
+    std::function<void(bool eigene)> lesen;
+    bool eigene;
+  };
+  const Fall faelle[] = {
+      {"Materialdatenbank, Materialbaum \"Alles anzeigen\"", root.Join("Tolvar_DB/Material.mdb"), stammdaten,
+       [&anzeigen](bool) {
+         anzeigen(2);
+         EXPECT_GT(frmStammdaten::instanz().trvMaterial->Count(), 10);
+         EXPECT_TRUE(state().masters.MaterialListeGelesen);
+       },
+       true},
+      {"Vanteldatenbank, Heizkosten", root.Join("Vantel/Material/TechDaten.mdb"), [] {},
+       [&heizdaten](bool) {
+         const auto daten = heizdaten();
+         EXPECT_TRUE(daten.TechDatenGelesen);
+         EXPECT_FALSE(daten.Brennstoffe.empty());
+       },
+       true},
+      {"Wetterdatenbank, Heizkosten", root.Join("Vantel/Wetterdaten/Klimadaten.mdb"), [] {},
+       [&heizdaten](bool) {
+         const auto daten = heizdaten();
+         EXPECT_TRUE(daten.KlimaGelesen);
+         EXPECT_TRUE(daten.Klima.has_value());
+       },
+       true},
+      {"Stationsdatenbank, Stationsinfo", root.Join("Vantel/Stationsinfo/Stat_Info.mdb"), [] {},
+       [](bool) { EXPECT_TRUE(mdlWetterstation::StationsinfoAnzeigen(0).has_value()); }, true},
+      {"Morvin5-Datenbank, Kulturbaum \"Alles anzeigen\"", Betrieb(), stammdaten,
+       [&anzeigen](bool) {
+         anzeigen(0);
+         anzeigen(0);  // read again: said no more
+       },
+       false},
+      {"Tolvar-Datenbank, Heizkosten", Zwilling(), [] {},
+       [&heizdaten](bool) {
+         EXPECT_FALSE(heizdaten().StandorteGelesen);
+         EXPECT_FALSE(heizdaten().StandorteGelesen);
+       },
+       false},
+      {"Ergebnisdatenbank, Kulturvergleich", root.Join("Tolvar_DB/Ergebnisse.mdb"), [] {},
+       [](bool) { Befehl("mnuVergleichExe"); }, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    MusterKopieren(Betrieb());
+    SystemInfoSetzen(Betrieb());
+    mdiTolvarZentral& haupt = Oeffnen();
+    ASSERT_TRUE(state().enterprise.BetriebOffen);
+    fall.vorher();
+    const std::string& pfad = fall.datei;
+    const std::string heil = Inhalt(pfad);
+    ASSERT_TRUE(Beschaedigen(pfad, Schaden::MittlereSeite));
+    const std::string gekuerzt = Inhalt(pfad);
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+
+    fall.lesen(fall.eigene);
+
+    const std::vector<ShownPrompt> boxen = prompts->messageBoxes();
+    ASSERT_EQ(boxen.size(), gezeigt + 1);
+    const QString text = boxen.back().text;
+    const QString anfang =
+        QStringLiteral("Die Datenbank \"") + Q(pfad) + QStringLiteral("\" kann nicht vollständig gelesen werden. ");
+    EXPECT_EQ(boxen.back().style, 16);
+    if (fall.eigene) {
+      EXPECT_TRUE(text.startsWith(anfang +
+                                  QStringLiteral("Sie wurde aus den ausgelieferten Daten wiederhergestellt; "
+                                                 "die beschädigte Datei liegt als \"") +
+                                  Q(sys::FileNameOf(pfad)) + QStringLiteral(".beschädigt\" daneben.")))
+          << ui::S(text);
+      EXPECT_TRUE(Inhalt(pfad) == heil);
+      EXPECT_TRUE(Inhalt(pfad + ".beschädigt") == gekuerzt);
+    } else {
+      // Said by the damage report, or by the window's own message that takes its cause.
+      EXPECT_TRUE(text.contains(Q(pfad))) << ui::S(text);
+      EXPECT_TRUE(text.contains(QStringLiteral("Sie wird in dieser Sitzung nicht mehr geöffnet;"))) << ui::S(text);
+      EXPECT_TRUE(Inhalt(pfad) == gekuerzt) << "changed";
+      EXPECT_FALSE(sys::FileExists(pfad + ".beschädigt"));
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Datenbank ist beschädigt."))) << ui::S(text);
+
+    // Sound again for the next case, the closing writes into sound files.
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << heil;
+    sys::DeleteFile(pfad + ".beschädigt");
+    db::UnblockAllFiles();
+    state().enterprise.GemeldeteLesefehler.clear();
     haupt.Unload();
   }
 }

@@ -36,9 +36,11 @@
 #include "data/mdlDatenLaden.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
+#include "support/file_faults.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
 
@@ -290,14 +292,23 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "das Heizungsmodell",
        {Kostenart::Heizung}},
-      {"heating model: cut short with an empty journal beside it",
-       [&](EnterpriseState& e) { kuerzen(e.AktuelleEinstellungen.VantelPfad); },
+      // The program's own files cut short are restored as they are found (tests/app).
+      {"heating model: a file of the user's cut short with an empty journal beside it",
+       [&](EnterpriseState& e) {
+         eigeneKopie(e.AktuelleEinstellungen.VantelPfad);
+         kuerzen(e.AktuelleEinstellungen.VantelPfad);
+       },
        "das Heizungsmodell",
-       {Kostenart::Heizung}},
-      {"climate: cut short with an empty journal beside it",
-       [&](EnterpriseState& e) { kuerzen(e.AktuelleEinstellungen.KlimaPfad); },
+       {Kostenart::Heizung},
+       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+      {"climate: a file of the user's cut short with an empty journal beside it",
+       [&](EnterpriseState& e) {
+         eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);
+         kuerzen(e.AktuelleEinstellungen.KlimaPfad);
+       },
        "die Klimadaten der Wetterstation",
-       {Kostenart::Heizung}},
+       {Kostenart::Heizung},
+       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"climate: a file of the user's found damaged while the heating reads it",
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);
@@ -473,6 +484,51 @@ TEST_F(KalkulationTest, AWeatherDatabaseFoundDamagedWhileReadIsRestoredAndUsed) 
   }
   std::ifstream kopie(klima + ".beschädigt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopie), std::istreambuf_iterator<char>()), schaden);
+}
+
+// The program's weather database with the first row of the station's temperature table
+// garbled when the enterprise opens: the opening's check restores it from the shipped tree and
+// checks the restored file again, says so once with the read failure that happened, keeps the
+// station in memory and in the settings row, and the heating is the intact file's.
+TEST_F(KalkulationTest, AWeatherDatabaseRestoredAtOpeningKeepsTheStationAndTheHeating) {
+  const auto referenz = test::ReferenzJeKultur().at("K1006");
+  const std::string klima = state().enterprise.AktuelleEinstellungen.KlimaPfad;
+  const std::string station = state().enterprise.AktuelleEinstellungen.Wetterstation;
+  ASSERT_NE(station, data::kStandardStation);
+  const std::string tabelle = station + "-Temperatur";
+  ASSERT_TRUE(test::ErstenDatensatzVerstuemmeln(klima, tabelle));
+  std::ifstream beschaedigt(klima, std::ios::binary);
+  const std::string schaden{std::istreambuf_iterator<char>(beschaedigt), std::istreambuf_iterator<char>()};
+  beschaedigt.close();
+
+  mdlFehler::VantelDatenbankPruefen();
+  EXPECT_TRUE(state().enterprise.PruefungOk);
+  ASSERT_EQ(meldungen.messages.size(), 1u);
+  const std::string text = meldungen.messages[0].text;
+  EXPECT_EQ(text.rfind("Die Standard-Wetterdatenbank \"" + klima +
+                           "\" war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt. Die "
+                           "beschädigte Datei liegt als \"Klimadaten.mdb.beschädigt\" daneben.\n\nDatei: " +
+                           klima + "\nDie Klimatabelle \"" + tabelle + "\" der Wetterstation \"" + station +
+                           "\" kann nicht gelesen werden. Die Datenbank ist beschädigt.",
+                       0),
+            0u)
+      << text;
+  EXPECT_EQ(text.find("24 Stunden"), std::string::npos) << text;
+  EXPECT_EQ(text.find(std::string(data::kStandardStation)), std::string::npos) << text;
+  std::ifstream kopie(klima + ".beschädigt", std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kopie), std::istreambuf_iterator<char>()) == schaden);
+
+  // The opening loads the settings row again: the station stands there as before.
+  ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Wetterstation, station);
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.KlimaPfad, klima);
+  meldungen.messages.clear();
+  KalkulationsFenster f = Gewaehlt("K1006", "1,60");
+  f.txtMenge = "4000";
+  ASSERT_TRUE(KulturKalkulieren(f));
+  EXPECT_EQ(f.txtHeizung(), referenz.at("txtHeizung"));
+  EXPECT_EQ(f.txtHeizung(), "485,23");
+  EXPECT_TRUE(meldungen.messages.empty()) << meldungen.messages.front().text;
 }
 
 // A material row whose quantity is text but no number adds nothing; every other row of

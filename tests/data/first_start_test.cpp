@@ -9,6 +9,7 @@
 #include "data/data_fixture.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/paths.h"
+#include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 
@@ -145,6 +146,9 @@ TEST_F(FirstStartTest, ADamagedSystemDatabaseIsRestored) {
   const data::Ersteinrichtung e = data::DatenwurzelEinrichten(Path("fehlt"), Root());
   EXPECT_EQ(e.ausgang, Ausgang::NichtWiederhergestellt);
   EXPECT_NE(data::Einrichtungsmeldung(e).find("Betrieb öffnen"), std::string::npos);
+  // That message alone names it: opening it again in this run says nothing more.
+  EXPECT_EQ(db::Database::Open(Root("Tolvar_DB/SystemInfo.mdb")), nullptr);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

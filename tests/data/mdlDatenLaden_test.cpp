@@ -187,11 +187,13 @@ TEST_F(LoadersTest, UnusableSourceLeavesTheListEmpty) {
     const char* name;
     std::function<void(LoadersTest*, Liste)> make;
     bool loads;
+    // Damage met during the run: said once, and the file is not opened again in this run.
+    bool beschaedigt = false;
   };
   const std::vector<Failure> failures = {
       {"leere Tabelle", [](LoadersTest* t, Liste l) { t->MakeFor(l); }, true},
       {"Datei fehlt", [](LoadersTest*, Liste) {}, false},
-      {"keine Datenbank", [](LoadersTest* t, Liste l) { t->MakeGarbage(t->PathOf(l)); }, false},
+      {"keine Datenbank", [](LoadersTest* t, Liste l) { t->MakeGarbage(t->PathOf(l)); }, false, true},
       {"Tabelle fehlt", [](LoadersTest* t, Liste l) { t->Make(t->PathOf(l), "CREATE TABLE x (y);"); }, false},
       {"Spalte fehlt",
        [](LoadersTest* t, Liste l) {
@@ -201,6 +203,9 @@ TEST_F(LoadersTest, UnusableSourceLeavesTheListEmpty) {
        },
        false},
   };
+  // A material database of the user's: the program's own in its place would be restored from
+  // the shipped tree instead (TheDefaultMaterialDatabaseFoundDamagedWhileReadIsRestoredAndRead).
+  state().enterprise.AktuelleEinstellungen.MaterialPfad = Path("Betriebe/Material.mdb");
   for (Liste l : {Liste::Kulturen, Liste::Standorte, Liste::Materialien, Liste::Personal, Liste::Taetigkeiten}) {
     for (const Failure& f : failures) {
       SCOPED_TRACE(std::string(Info(l).table) + ": " + f.name);
@@ -216,10 +221,22 @@ TEST_F(LoadersTest, UnusableSourceLeavesTheListEmpty) {
       f.make(this, l);
       EXPECT_EQ(Info(l).load(), f.loads);
       EXPECT_EQ(Info(l).size(), 0);
+      ASSERT_EQ(Messages().size(), f.beschaedigt ? 1u : 0u);
+      if (f.beschaedigt) {
+        EXPECT_NE(Messages()[0].text.find("\"" + PathOf(l) +
+                                          "\" kann nicht vollständig gelesen werden. Sie wird in "
+                                          "dieser Sitzung nicht mehr geöffnet"),
+                  std::string::npos)
+            << Messages()[0].text;
+        EXPECT_FALSE(Info(l).load());
+        EXPECT_EQ(Messages().size(), 1u);
+      }
       if (sys::FileExists(PathOf(l))) sys::DeleteFile(PathOf(l));
+      sink_.messages.clear();
+      db::UnblockAllFiles();
+      state().enterprise.GemeldeteLesefehler.clear();
     }
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(LoadersTest, ValueThatDoesNotConvertEndsTheLoadAtThatRow) {

@@ -113,16 +113,23 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
       EXPECT_EQ(Inhalt(pfad), schaden);
     };
   };
-  // The check falls back to the default, which is restored from the shipped tree; the
-  // damaged file is kept beside it.
-  auto wiederhergestellt = [](void (*check)(), const char* text, std::string EinstellungenSatz::*feld) {
-    return [check, text, feld](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
+  // The default is restored from the shipped tree, the damaged file kept beside it. A
+  // database of the program's own (`rueckfall` false) is restored in place and passes the check
+  // then, said once; the result database falls back to the default, which is restored so.
+  auto wiederhergestellt = [](void (*check)(), const char* text, std::string EinstellungenSatz::*feld, bool rueckfall) {
+    return [check, text, feld, rueckfall](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
       const std::string relativ = pfad.substr(sys::DataRoot().size());
       check();
-      EXPECT_FALSE(state().enterprise.PruefungOk);
+      EXPECT_EQ(state().enterprise.PruefungOk, !rueckfall);
       EXPECT_NE(t.Kritisch().find(text), std::string::npos) << t.Kritisch();
       EXPECT_NE(t.Kritisch().find("war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt"),
                 std::string::npos);
+      if (!rueckfall) {
+        EXPECT_EQ(t.sink_.messages.size(), 1u) << t.Kritisch();
+        EXPECT_NE(t.Kritisch().find("\"" + pfad + "\" war beschädigt"), std::string::npos) << t.Kritisch();
+        EXPECT_NE(t.Kritisch().find("\n\nDatei: " + pfad + "\n"), std::string::npos) << t.Kritisch();
+        EXPECT_EQ(t.Kritisch().find("ungültig"), std::string::npos) << t.Kritisch();
+      }
       EXPECT_EQ(state().enterprise.AktuelleEinstellungen.*feld, pfad);
       EXPECT_EQ(Inhalt(pfad), Inhalt(t.Ausgeliefert(relativ)));
       EXPECT_EQ(Inhalt(pfad + ".beschädigt"), schaden);
@@ -134,17 +141,17 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
       {"Tolvar-Datenbank", "/Betriebe/Mustergärtnerei.Tolvar",
        gemeldet(mdlFehler::TolvarDatenbankPruefen, "Die Tolvar-Datenbank des Betriebs ist ungültig")},
       {"Materialdatenbank", "/Tolvar_DB/Material.mdb",
-       wiederhergestellt(mdlFehler::MaterialDatenbankPruefen, "Die ausgewählte Material-Datenbank ist ungültig",
-                         &EinstellungenSatz::MaterialPfad)},
+       wiederhergestellt(mdlFehler::MaterialDatenbankPruefen, "Die Standard-Material-Datenbank \"",
+                         &EinstellungenSatz::MaterialPfad, false)},
       {"Vanteldatenbank", "/Vantel/Material/TechDaten.mdb",
-       wiederhergestellt(mdlFehler::VantelDatenbankPruefen, "Die ausgewählte Vantel-Datenbank ist ungültig",
-                         &EinstellungenSatz::VantelPfad)},
+       wiederhergestellt(mdlFehler::VantelDatenbankPruefen, "Die Standard-Vantel-Datenbank \"",
+                         &EinstellungenSatz::VantelPfad, false)},
       {"Wetterdatenbank", "/Vantel/Wetterdaten/Klimadaten.mdb",
-       wiederhergestellt(mdlFehler::VantelDatenbankPruefen, "Die ausgewählte Vantel-Datenbank ist ungültig",
-                         &EinstellungenSatz::KlimaPfad)},
+       wiederhergestellt(mdlFehler::VantelDatenbankPruefen, "Die Standard-Wetterdatenbank \"",
+                         &EinstellungenSatz::KlimaPfad, false)},
       {"Ergebnisdatenbank", "/Tolvar_DB/Ergebnisse.mdb",
        wiederhergestellt(mdlFehler::ErgebnisDatenbankPruefen, "Die ausgewählte Ergebnis-Datenbank ist ungültig",
-                         &EinstellungenSatz::Ergebnisdatenbank)},
+                         &EinstellungenSatz::Ergebnisdatenbank, true)},
       {"Systemdatenbank", "/Tolvar_DB/SystemInfo.mdb",
        [](Beschaedigt&, const std::string& pfad, const std::string& schaden) {
          const data::Ersteinrichtung e = data::DatenwurzelEinrichten(test::ShippedTreeForTests(), sys::DataRoot());
@@ -154,18 +161,15 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
        }},
       {"Stationsdatenbank", "/Vantel/Stationsinfo/Stat_Info.mdb",
        // Read where the settings window reads it: no row comes from a damaged file. A damage
-       // met while its rows are read restores it from the shipped tree, said once, and the
-       // damaged file is kept beside it.
+       // met as the file opens or while its rows are read restores it from the shipped tree,
+       // said once, and the damaged file is kept beside it.
        [](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
          std::string grund;
-         auto database = db::Database::Open(pfad, &grund);
-         if (!database) {
-           EXPECT_TRUE(Inhalt(pfad) == schaden);
-           return;
+         if (auto database = db::Database::Open(pfad, &grund)) {
+           const db::Recordset rs = database->OpenTable("Stat_Info");
+           EXPECT_FALSE(rs.ok());
+           EXPECT_EQ(rs.RecordCount(), 0);
          }
-         const db::Recordset rs = database->OpenTable("Stat_Info");
-         EXPECT_FALSE(rs.ok());
-         EXPECT_EQ(rs.RecordCount(), 0);
          EXPECT_TRUE(Inhalt(pfad) == Inhalt(t.Ausgeliefert("/Vantel/Stationsinfo/Stat_Info.mdb")));
          EXPECT_TRUE(Inhalt(pfad + ".beschädigt") == schaden);
          EXPECT_EQ(t.sink_.messages.size(), 1u) << t.Kritisch();

@@ -299,10 +299,9 @@ TEST_F(ChecksTest, ADefaultRestoredInPlaceIsOpenedAgain) {
   db::BlockFile(standard);
   state().enterprise.AktuelleEinstellungen.MaterialPfad = standard;
   mdlFehler::MaterialDatenbankPruefen();
-  ExpectOneCritical(kMaterialText);
-  EXPECT_NE(Messages()[0].text.find("war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt"),
-            std::string::npos)
-      << Messages()[0].text;
+  EXPECT_TRUE(state().enterprise.PruefungOk);
+  ExpectOneCritical("Die Standard-Material-Datenbank \"" + standard +
+                    "\" war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt.");
   EXPECT_NE(db::Database::Open(standard), nullptr);
 }
 
@@ -433,9 +432,9 @@ TEST_F(ChecksTest, HeatingModelDatabases) {
 }
 
 // A climate table of the chosen station without a value for an hour of a week fails the
-// check: the message names the station's table, and the shipped weather database comes back
-// in place of the damaged default one.
-TEST_F(ChecksTest, IncompleteClimateTableOfTheStationFallsBackToTheShippedOne) {
+// check: the shipped weather database comes back in place of the damaged default one and
+// passes the check again, said once with the station's table; the station stays.
+TEST_F(ChecksTest, IncompleteClimateTableOfTheStationIsRestoredFromTheShippedOne) {
   const std::string standard = data::InstallPath(data::kStandardWetterdatenbank);
   const std::string ausgeliefert = sys::JoinPath(sys::ShippedTree(), std::string(data::kStandardWetterdatenbank));
   const std::string tech = Path("Alt/TechDaten.mdb");
@@ -466,12 +465,15 @@ TEST_F(ChecksTest, IncompleteClimateTableOfTheStationFallsBackToTheShippedOne) {
     e.KlimaPfad = standard;
     e.Wetterstation = "Hof";
     mdlFehler::VantelDatenbankPruefen();
-    EXPECT_FALSE(state().enterprise.PruefungOk);
-    ExpectOneCritical(kVantelText);
+    EXPECT_TRUE(state().enterprise.PruefungOk);
+    ExpectOneCritical("Die Standard-Wetterdatenbank \"" + standard +
+                      "\" war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt.");
     EXPECT_NE(Messages()[0].text.find(std::string("\"") + c.tabelle + "\" der Wetterstation \"Hof\""),
               std::string::npos)
         << Messages()[0].text;
-    EXPECT_EQ(e.Wetterstation, "Landesmitte");
+    EXPECT_EQ(e.Wetterstation, "Hof");
+    EXPECT_EQ(e.KlimaPfad, standard);
+    EXPECT_EQ(Row().Field("Wetterstation").text(), "Hof");
     EXPECT_EQ(FileContents(standard), FileContents(ausgeliefert));
     EXPECT_TRUE(sys::FileExists(standard + ".beschädigt"));
     for (const std::string& p : {tech, standard + ".beschädigt"}) sys::DeleteFile(p);

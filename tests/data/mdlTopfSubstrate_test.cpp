@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_fixture.h"
+#include "platform/db/database.h"
 #include "platform/sys/files.h"
 
 namespace tolvar::test {
@@ -111,11 +113,18 @@ TEST_F(PotListTest, UnusableDatabaseLeavesTheListEmpty) {
     c.make(this);
     EXPECT_FALSE(mdlTopfSubstrate::GefaesseLaden());
     EXPECT_TRUE(state().masters.GefaessListe.empty());
+    // A file that is no database is damage met during the run, said once; nothing else is.
+    const bool beschaedigt = std::string_view(c.name) == "keine Datenbank";
+    ASSERT_EQ(Messages().size(), beschaedigt ? 1u : 0u);
+    if (beschaedigt) {
+      EXPECT_NE(Messages()[0].text.find("kann nicht vollständig gelesen werden"), std::string::npos);
+    }
     if (sys::FileExists(state().enterprise.AktuelleEinstellungen.MaterialPfad)) {
       sys::DeleteFile(state().enterprise.AktuelleEinstellungen.MaterialPfad);
     }
+    sink_.messages.clear();
+    db::UnblockAllFiles();
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

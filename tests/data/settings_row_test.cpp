@@ -4,6 +4,7 @@
 #include "data/settings_row.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_fixture.h"
@@ -173,10 +174,16 @@ TEST_F(SettingsRowTest, NothingOfThePreviousEnterpriseSurvivesALoad) {
     EXPECT_EQ(e.Jahr, "");
     EXPECT_EQ(e.Belegung, "75");
     EXPECT_EQ(e.Vermarktungskosten, "0");
+    // A file that is no database is damage met during the run, said once; nothing else is.
+    const bool beschaedigt = std::string_view(c.name) == "keine Datenbank";
+    ASSERT_EQ(Messages().size(), beschaedigt ? 1u : 0u);
+    if (beschaedigt) {
+      EXPECT_NE(Messages()[0].text.find("kann nicht vollständig gelesen werden"), std::string::npos);
+    }
+    sink_.messages.clear();
     if (sys::FileExists(state().enterprise.TolvarDatenbankPfad))
       sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 EinstellungenSatz Distinct() {

@@ -55,15 +55,16 @@ TEST_F(GruppeTest, RefusalsWriteNothing) {
   }
 }
 
-// A damaged material database is named with the German cause: with several databases a
-// person knows which one failed.
+// A damaged material database is named once with the German cause: with several databases a
+// person knows which one failed. The file is not opened again in this run.
 TEST_F(GruppeTest, ADamagedMaterialDatabaseIsNamed) {
   ASSERT_TRUE(test::Beschaedigen(pfad_, test::Schaden::EinByte));
   MaterialGruppeEingaben e{"Neu", "", "60004", "", true};
   EXPECT_FALSE(MaterialGruppeSpeichern("M1004", &e).gespeichert);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "Der Datensatz wurde nicht gespeichert.\n\nMaterialdatenbank: " + pfad_ +
-                                        "\nDie Datenbank ist beschädigt.");
+                                        "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr "
+                                        "geöffnet; bitte stellen Sie eine Sicherung wieder her.");
 }
 
 TEST(MaterialGruppe, HelpTopicByGroup) {

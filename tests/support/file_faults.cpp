@@ -79,64 +79,54 @@ bool Beschaedigen(const std::string& pfad, Schaden schaden) {
   return true;
 }
 
-namespace {
-
-// A variable-length integer of the file format at `at`; its length in bytes goes to *laenge.
-uint64_t Varint(const std::string& inhalt, std::size_t at, std::size_t* laenge) {
-  uint64_t wert = 0;
-  for (std::size_t i = 0; i < 9 && at + i < inhalt.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(inhalt[at + i]);
-    *laenge = i + 1;
-    if (i == 8) return (wert << 8) | byte;
-    wert = (wert << 7) | (byte & 0x7F);
-    if ((byte & 0x80) == 0) return wert;
-  }
-  return wert;
-}
-
-// A big-endian number of two bytes at `at`.
-std::size_t Zwei(const std::string& inhalt, std::size_t at) {
-  return static_cast<std::size_t>(static_cast<unsigned char>(inhalt[at])) * 256 +
-         static_cast<unsigned char>(inhalt[at + 1]);
-}
-
-}  // namespace
-
-bool ErstenSatzVerstuemmeln(const std::string& pfad, const std::string& tabelle) {
-  int64_t wurzel = 0;
+bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle) {
+  int64_t seite = 0;
   {
     auto database = db::Database::Open(pfad);
     if (!database) return false;
-    wurzel = database->Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", {tabelle})
-                 .integerOr(0);
+    seite = database->Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", {tabelle})
+                .integerOr(0);
   }
-  std::string inhalt;
-  {
-    std::ifstream in(pfad, std::ios::binary);
-    inhalt.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (seite < 1) return false;
+  std::fstream datei(pfad, std::ios::binary | std::ios::in | std::ios::out);
+  std::string kopf(100, '\0');
+  datei.read(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+  const std::size_t groesse = Seitengroesse(kopf);
+  const auto lesen = [&datei](std::size_t at, std::size_t n) {
+    std::string bytes(n, '\0');
+    datei.seekg(static_cast<std::streamoff>(at));
+    datei.read(bytes.data(), static_cast<std::streamsize>(n));
+    uint64_t wert = 0;
+    for (char c : bytes) wert = (wert << 8) | static_cast<unsigned char>(c);
+    return wert;
+  };
+  // Down the left-most children of the table's tree to its first leaf (type 13); each cell
+  // of an interior page (type 5) begins with its child's page number.
+  for (int tiefe = 0; tiefe < 16; ++tiefe) {
+    const std::size_t anfang = static_cast<std::size_t>(seite - 1) * groesse;
+    const std::size_t kopfAnfang = anfang + (seite == 1 ? 100 : 0);
+    const uint64_t art = lesen(kopfAnfang, 1);
+    if (art == 5) {
+      seite = static_cast<int64_t>(lesen(anfang + lesen(kopfAnfang + 12, 2), 4));
+      continue;
+    }
+    if (art != 13 || lesen(kopfAnfang + 3, 2) == 0) return false;
+    std::size_t zelle = anfang + lesen(kopfAnfang + 8, 2);
+    // Past the payload's size and the rowid, two variable-length numbers.
+    for (int zahl = 0; zahl < 2; ++zahl) {
+      int n = 0;
+      while (n < 9 && (lesen(zelle, 1) & 0x80) != 0) {
+        ++zelle;
+        ++n;
+      }
+      ++zelle;
+    }
+    // The record's header length becomes larger than any record: its columns cannot be found.
+    datei.seekp(static_cast<std::streamoff>(zelle));
+    datei.write("\xff\xff\x7f", 3);
+    return datei.good();
   }
-  const std::size_t seite = Seitengroesse(inhalt);
-  if (wurzel < 1 || static_cast<std::size_t>(wurzel) * seite > inhalt.size()) return false;
-  const std::size_t anfang = static_cast<std::size_t>(wurzel - 1) * seite;
-  const std::size_t kopf = anfang + (wurzel == 1 ? 100 : 0);
-  // A leaf page of a table with at least one cell; its cell pointers go by rowid.
-  if (static_cast<unsigned char>(inhalt[kopf]) != 0x0D || Zwei(inhalt, kopf + 3) == 0) return false;
-  std::size_t pos = anfang + Zwei(inhalt, kopf + 8);
-  std::size_t laenge = 0;
-  Varint(inhalt, pos, &laenge);  // the record's length
-  pos += laenge;
-  Varint(inhalt, pos, &laenge);  // the rowid
-  pos += laenge;
-  Varint(inhalt, pos, &laenge);  // the size of the record's header
-  pos += laenge;
-  // The first column's type: one of no bytes becomes eight bytes, any other none.
-  const auto typ = static_cast<unsigned char>(inhalt[pos]);
-  if (typ >= 0x80) return false;
-  const bool ohneBytes = typ == 0 || typ == 8 || typ == 9 || typ == 12 || typ == 13;
-  inhalt[pos] = static_cast<char>(ohneBytes ? 6 : 0);
-  std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
-  out << inhalt;
-  return true;
+  return false;
 }
 
 namespace {

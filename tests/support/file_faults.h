@@ -17,12 +17,10 @@ enum class Schaden { LetzteSeite, MittlereSeite, EinByte, Indexseite, Tabellense
 // Damages the database file at `pfad`; false when it has no page of that kind (no index).
 bool Beschaedigen(const std::string& pfad, Schaden schaden);
 
-// Garbles the first row of `tabelle` in the database file at `pfad` while every page stays
-// sound: its record says another size for its first column, so the sizes no longer add up to
-// the record. The rows are counted and every page is read as before; reading the row's fields
-// fails as damage. False when the table's root page holds no row (a table of more than one
-// page).
-bool ErstenSatzVerstuemmeln(const std::string& pfad, const std::string& tabelle);
+// Garbles the first record of `tabelle` in the database file at `pfad`: every page stays
+// readable, so a check of the pages passes, but the row does not decode. False when the table
+// is missing or empty.
+bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle);
 
 // Makes `path` (a file) unwritable for the object's lifetime: read-only permissions, and for
 // the superuser the file system's immutable flag.

@@ -9,6 +9,7 @@
 #include "app/mdlMauszeiger.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/ui/builders.h"
@@ -170,13 +171,17 @@ void frmKulturvergleich::Form_Load() {
   if (!pfad.empty()) {
     std::vector<VergleichskulturSatz> kulturen;
     std::string fehler;
+    // A file found damaged while it is read is said in this message, once.
+    data::BeschaedigungenSammeln beschaedigungen;
     if (data::VergleichskulturenLesen(pfad, kulturen, &fehler)) {
       for (QComboBox* liste : comKultur) {
         for (const VergleichskulturSatz& k : kulturen) liste->addItem(Q(k.Kultur));
         if (liste->count() > 0) liste->setCurrentIndex(0);
       }
     } else {
-      ui::MsgBox(Q(sys::Fehlermeldung("Die Ergebnisdatenbank konnte nicht gelesen werden:\n\n" + pfad, fehler)),
+      const std::string was = "Die Ergebnisdatenbank konnte nicht gelesen werden:\n\n" + pfad;
+      const std::string beschaedigt = beschaedigungen.Nehmen(pfad);
+      ui::MsgBox(Q(beschaedigt.empty() ? sys::Fehlermeldung(was, fehler) : was + "\n\n" + beschaedigt),
                  ui::msgbox::Critical, QStringLiteral("Tolvar-Information"));
     }
   }

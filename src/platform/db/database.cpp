@@ -57,6 +57,16 @@ DamageReporter& Reporter() {
   return reporter;
 }
 
+// The checks living now that name damage themselves (DamageLeftToCheck).
+int& ChecksLiving() {
+  static int checks = 0;
+  return checks;
+}
+
+void ReportDamage(const std::string& path, const std::string& error) {
+  if (Reporter() != nullptr && ChecksLiving() == 0) Reporter()(path, error);
+}
+
 // A big-endian number of `n` bytes at `at` of the header.
 uint32_t BigEndian(const std::array<unsigned char, 100>& header, std::size_t at, std::size_t n) {
   uint32_t value = 0;
@@ -154,27 +164,35 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
 
   // A file cut short would give no error where a missing page lies past its end. A hot
   // journal may still restore it: its size is checked after the first read played it back.
-  const bool hot = HotJournal(path);
-  if (std::string damage = hot ? std::string() : HeaderDamage(path); !damage.empty()) {
+  // A damaged file is refused as damage met reading it is: the reporter hears of it too.
+  const auto damaged = [&](const std::string& why) {
     sqlite3_close(db);
-    return Fail(error, what + ": " + damage);
-  }
+    ReportDamage(path, why);
+    return Fail(error, why);
+  };
+  const bool hot = HotJournal(path);
+  if (std::string damage = hot ? std::string() : HeaderDamage(path); !damage.empty())
+    return damaged(what + ": " + damage);
   // SQLite reads the file only on first use: reading the schema proves it is a database.
   {
     detail::Statement check;
     std::string prepareError;
-    if (!check.Prepare(db, "SELECT count(*) FROM sqlite_master", &prepareError) ||
-        sqlite3_step(check.get()) != SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    if (!check.Prepare(db, "SELECT count(*) FROM sqlite_master", &prepareError)) {
+      rc = sqlite3_extended_errcode(db);
+    } else {
+      rc = sqlite3_step(check.get());
+    }
+    if (rc != SQLITE_ROW) {
       reason = prepareError.empty() ? detail::ErrorText(what, db) : what + ": " + prepareError;
       check.Finalize();  // before the handle closes
+      if (IsDamage(rc)) return damaged(reason);
       sqlite3_close(db);
       return Fail(error, reason);
     }
   }
-  if (std::string damage = hot ? HeaderDamage(path) : std::string(); !damage.empty()) {
-    sqlite3_close(db);
-    return Fail(error, what + ": " + damage);
-  }
+  if (std::string damage = hot ? HeaderDamage(path) : std::string(); !damage.empty())
+    return damaged(what + ": " + damage);
   // A closed database is then one self-contained file. A read-only file may refuse the
   // change; reading still works.
   RunPragma(db, "PRAGMA journal_mode=DELETE");
@@ -244,7 +262,7 @@ void Database::SetError(std::string_view operation) { lastError_ = detail::Error
 
 void Database::StepFailed(std::string_view operation, int rc) {
   SetError(operation);
-  if (IsDamage(rc) && Reporter() != nullptr) Reporter()(path_, lastError_);
+  if (IsDamage(rc)) ReportDamage(path_, lastError_);
 }
 
 std::string HeaderDamage(const std::string& path) {
@@ -281,6 +299,10 @@ bool IsDamage(int resultCode) {
 }
 
 void SetDamageReporter(DamageReporter reporter) { Reporter() = reporter; }
+
+DamageLeftToCheck::DamageLeftToCheck() { ++ChecksLiving(); }
+
+DamageLeftToCheck::~DamageLeftToCheck() { --ChecksLiving(); }
 
 void BlockFile(const std::string& path) {
   if (!path.empty()) Blocked().insert(FileKey(path));

@@ -173,7 +173,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Opens an existing database file; never creates one. A missing file, a folder or a file
-  // that is not a database gives nullptr and a reason in *error.
+  // that is not a database gives nullptr and a reason in *error; a damaged one (cut short, no
+  // database) goes to the damage reporter too.
   static std::unique_ptr<Database> Open(const std::string& path, std::string* error = nullptr);
   // Creates a new, empty database file (generators and tests); fails when the file exists.
   static std::unique_ptr<Database> Create(const std::string& path, std::string* error = nullptr);
@@ -286,11 +287,22 @@ void BlockFile(const std::string& path);
 void UnblockFile(const std::string& path);
 void UnblockAllFiles();
 
-// Receives each failure of the engine that IsDamage, met while rows are read, with the
-// database's path and the technical text. Set by the layer that reports to the user; none
+// Receives each failure of the engine that IsDamage, met while a file is opened or its rows
+// are read, with the database's path and the technical text: a file cut short or no database
+// meets Open as a damaged page meets a read. Set by the layer that reports to the user; none
 // by default.
 using DamageReporter = void (*)(const std::string& path, const std::string& error);
 void SetDamageReporter(DamageReporter reporter);
+
+// While one lives, damage met goes to no reporter: the check that holds it names the damage in
+// a message of its own (the gate a file passes before anything is read from it).
+class DamageLeftToCheck {
+ public:
+  DamageLeftToCheck();
+  ~DamageLeftToCheck();
+  DamageLeftToCheck(const DamageLeftToCheck&) = delete;
+  DamageLeftToCheck& operator=(const DamageLeftToCheck&) = delete;
+};
 
 // Writes the one row of a single-row table (settings tables): edits its first row, or adds
 // it when the table is empty, with the fields setFields sets. When setFields fails (a column

@@ -379,7 +379,7 @@ TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
     ErgebnisdatenbankAnlegen(fremde);
     ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));
     ZeileEinfuegen(fremde, Beispielkultur(1, "F1"));
-    ASSERT_TRUE(ErstenSatzVerstuemmeln(fremde, "Vergleichskulturen"));
+    ASSERT_TRUE(ErstenDatensatzVerstuemmeln(fremde, "Vergleichskulturen"));
     const std::string vorher = FileContents(fremde);
     frmKulturVergleichBearbeiten& f = Oeffnen();
     const std::size_t gezeigt = prompts->messageBoxes().size();

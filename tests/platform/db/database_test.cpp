@@ -24,6 +24,8 @@ TEST(DatabaseOpen, RefusesWhatIsNotADatabaseFile) {
   std::ofstream(text) << "Dies ist keine Datenbank, sondern eine Notiz mit etwas Text.\n";
   const std::string folder = dir.File("Ordner.mdb");
   std::filesystem::create_directory(folder);
+  // The refusal itself; its report as damage is DamagedFileTest's.
+  const DamageLeftToCheck check;
 
   for (const std::string& path : {missing, text, folder, std::string()}) {
     SCOPED_TRACE(path);
@@ -42,6 +44,7 @@ TEST(DatabaseOpen, ErrorNamesOperationAndCause) {
   TempDir dir;
   const std::string text = dir.File("Notiz.mdb");
   std::ofstream(text) << "kein SQLite-Inhalt, aber lang genug fuer einen Kopf............\n";
+  const DamageLeftToCheck check;
   std::string error;
   ASSERT_EQ(Database::Open(text, &error), nullptr);
   EXPECT_NE(error.find("open"), std::string::npos) << error;
@@ -376,7 +379,8 @@ TEST_F(DamagedFileTest, DamagedPageIsFoundByThePageCheckAndFailsTheRead) {
   }
 }
 
-// A file cut short is refused at opening wherever the cut lies. Only a hot journal beside the
+// A file cut short is refused at opening wherever the cut lies, and reported as damage met
+// reading it is, except to a check that names it itself. Only a hot journal beside the
 // file, which the engine plays back, may still restore it; an empty journal, a stale one whose
 // header was zeroed and any other file beside it count as none.
 TEST_F(DamagedFileTest, FileCutShortIsRefusedAtOpening) {
@@ -391,9 +395,18 @@ TEST_F(DamagedFileTest, FileCutShortIsRefusedAtOpening) {
                         Case{"middle page", sound.size() / 2 / 4096 * 4096 + 100}}) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << sound.substr(0, c.size);
+    damage::Reports().clear();
     std::string error;
     EXPECT_EQ(Database::Open(path, &error), nullptr);
     EXPECT_NE(error.find("malformed"), std::string::npos) << error;
+    ASSERT_EQ(damage::Reports().size(), 1u);
+    EXPECT_EQ(damage::Reports()[0].path, path);
+    EXPECT_EQ(damage::Reports()[0].error, error);
+    {
+      const DamageLeftToCheck check;
+      EXPECT_EQ(Database::Open(path), nullptr);
+    }
+    EXPECT_EQ(damage::Reports().size(), 1u);
     EXPECT_EQ(ReadFile(path).size(), c.size);  // nothing written
   }
   const std::string kopf("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
@@ -419,6 +432,14 @@ TEST_F(DamagedFileTest, FileCutShortIsRefusedAtOpening) {
     }
     std::filesystem::remove(path + j.suffix);
   }
+  // A file that is no database is damage too; a missing file or a folder is none.
+  damage::Reports().clear();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+  EXPECT_EQ(Database::Open(path), nullptr);
+  EXPECT_EQ(Database::Open(dir_.File("missing.db")), nullptr);
+  EXPECT_EQ(Database::Open(dir_.path().string()), nullptr);
+  ASSERT_EQ(damage::Reports().size(), 1u);
+  EXPECT_EQ(damage::Reports()[0].path, path);
 }
 
 // A copy taken while a write was under way holds a hot journal: the file itself need not
