@@ -94,8 +94,8 @@ TEST(Feldregel, StatesBoundsAsMessagesDo) {
 // point is told so; other refused texts get nothing added.
 TEST(Feldregel, ARefusedTextWithAPointIsToldAboutThousandsPoints) {
   EXPECT_FALSE(FeldGueltig(kMenge, "6.000"));
-  EXPECT_EQ(Tausenderpunkthinweis("6.000"), " Bitte geben Sie die Zahl ohne Tausenderpunkte ein.");
-  EXPECT_EQ(Tausenderpunkthinweis("1.500,5"), " Bitte geben Sie die Zahl ohne Tausenderpunkte ein.");
+  EXPECT_EQ(Tausenderpunkthinweis("6.000"), " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.");
+  EXPECT_EQ(Tausenderpunkthinweis("1.500,5"), " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.");
   EXPECT_EQ(Tausenderpunkthinweis("abc"), "");
   EXPECT_EQ(Tausenderpunkthinweis("1,5"), "");
 }

@@ -275,7 +275,7 @@ TEST_F(FuelTest, ElectricityPriceIsCheckedThenStoredAsTyped) {
       {"-5", "Überprüfen sie bitte ihre Werte"},
       {"1e308", "Überprüfen sie bitte ihre Werte"},
       {"1,2,3", "Überprüfen sie bitte ihre Werte"},
-      {"0.15", "Überprüfen sie bitte ihre Werte. Bitte geben Sie die Zahl ohne Tausenderpunkte ein."}};
+      {"0.15", "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein."}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     sink_.messages.clear();
