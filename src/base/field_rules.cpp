@@ -83,6 +83,11 @@ std::string Tausenderpunkthinweis(std::string_view text) {
   return " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.";
 }
 
+std::string Zitiert(std::string_view text) {
+  if (CharCount(text) <= kZitatZeichen) return "\"" + std::string(text) + "\"";
+  return "\"" + LeftChars(text, kZitatZeichen) + "…\"";
+}
+
 std::string ZahlMitTausenderpunkten(double value) {
   std::string text = NumberText(value);
   if (text.find('E') != std::string::npos) return text;

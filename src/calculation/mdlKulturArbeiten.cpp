@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -85,7 +86,7 @@ bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, cons
     const std::optional<base::Date> datum = datumsfeld.date();
     if (!datum) {
       if (fehler && gelesen)
-        *fehler = "Tabelle \"Taetigkeiten\": das Datum \"" + datumsfeld.text() + "\" ist kein Datum";
+        *fehler = "Tabelle \"Taetigkeiten\": das Datum " + base::Zitiert(datumsfeld.text()) + " ist kein Datum";
       gelesen = false;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "base/field_rules.h"
 #include "data/comparison_table.h"
 #include "platform/db/database.h"
 
@@ -107,8 +108,8 @@ std::optional<std::string_view> ErsteVerweigerung(const Kultureingabe& eingabe) 
 
 std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte, std::string_view text) {
   const data::Vergleichsspalte* s = data::Vergleichskulturspalte(spalte);
-  std::string meldung = "Die Vergleichskultur wurde nicht gespeichert. " + std::string(name) + " \"" +
-                        std::string(text) + "\" muss " + (s ? data::Erwartet(*s) : std::string("gültig")) + " sein.";
+  std::string meldung = "Die Vergleichskultur wurde nicht gespeichert. " + std::string(name) + " " +
+                        base::Zitiert(text) + " muss " + (s ? data::Erwartet(*s) : std::string("gültig")) + " sein.";
   if (s && s->spaltenart == data::Spaltenart::Zahl) meldung += base::Tausenderpunkthinweis(text);
   return meldung + "\n\nBitte korrigieren Sie die Eingabe.";
 }
