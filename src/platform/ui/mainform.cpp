@@ -29,9 +29,13 @@ void MainForm::SetFrameGeometry(const QRect& frame) {
       this, [frame](QSize) -> std::optional<QRect> { return frame; }, true);
 }
 
-void MainForm::Show() {
+void MainForm::Show(bool activate) {
   if (m_state != State::Loaded) return;
+  // Shown without activation, the window tells the window manager not to give it the focus.
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   show();
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
+  if (!activate) return;
   raise();
   activateWindow();
 }

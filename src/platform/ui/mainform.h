@@ -23,7 +23,9 @@ class MainForm : public QMainWindow {
 
   QMdiArea* mdiArea() const { return m_mdiArea; }
 
-  void Show();
+  // Shows the window in front as the active window. With `activate` false (the program is
+  // not the active one) it appears without taking the focus from another program.
+  void Show(bool activate = true);
   // Gives the window the outer size and place of `frame` (screen pixels, title bar and border
   // included): now with the frame it will probably get, and again with its real frame when it
   // appears.
