@@ -35,8 +35,8 @@ class DateBoxTest : public AppTest {
   // The staff editor on P1004, opened from the staff tree of the master-data window.
   static frmPersonal& Personal() {
     Befehl("mnuStammdaten");
-    EXPECT_TRUE(
-        PopUpCommand(frmStammdaten::instanz().trvPersonal, QStringLiteral("P1004"), QStringLiteral("mnuPopUp3Aendern")));
+    EXPECT_TRUE(PopUpCommand(frmStammdaten::instanz().trvPersonal, QStringLiteral("P1004"),
+                             QStringLiteral("mnuPopUp3Aendern")));
     return frmPersonal::instanz();
   }
 };

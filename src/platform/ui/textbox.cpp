@@ -18,8 +18,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 bool TextBox::TextFits() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect inner =
-      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+  const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
   return fontMetrics().horizontalAdvance(text()) <= inner.width() - 2 * kInnerMargin;
 }
 

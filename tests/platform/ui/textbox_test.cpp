@@ -26,8 +26,10 @@ TEST(TextBox, AValueTheProgramWritesShowsFromItsStartWithTheWholeValueAsTooltip)
     QString wert;
     bool passt;
   } const faelle[] = {
-      {schmal, QStringLiteral("160409,00"), false}, {schmal, QStringLiteral("1"), true},
-      {links, QStringLiteral("1000000000000,00"), false}, {breit, QStringLiteral("160409,00"), true},
+      {schmal, QStringLiteral("160409,00"), false},
+      {schmal, QStringLiteral("1"), true},
+      {links, QStringLiteral("1000000000000,00"), false},
+      {breit, QStringLiteral("160409,00"), true},
       {schmal, QString(), true},
   };
   for (const Fall& fall : faelle) {
