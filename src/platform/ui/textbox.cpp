@@ -23,10 +23,10 @@ bool TextBox::TextFits() const {
 }
 
 void TextBox::TextSet() {
-  // A text put in while the user is elsewhere (the program filled the box) shows from its
-  // start, as the beginning of a figure is what must not scroll out of sight; the user's own
-  // typing keeps its cursor.
-  if (!hasFocus()) setCursorPosition(0);
+  // A text the program put in (setText leaves the box unmodified) shows from its start, as the
+  // beginning of a figure is what must not scroll out of sight; the user's own typing, pasting
+  // and dropping keep their cursor.
+  if (!isModified()) setCursorPosition(0);
   UpdateToolTip();
 }
 
