@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -213,9 +214,10 @@ TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
       EXPECT_FALSE(haupt->isMinimized());
     }
     ASSERT_TRUE(Click(karte.opbStation[13]));
+    const QPointer<frmLandkarte> offen(&karte);
     ASSERT_TRUE(Click(karte.*schluss));
     ProcessEvents();
-    EXPECT_FALSE(karte.isVisible());
+    EXPECT_TRUE(offen.isNull() || !offen->isVisible());
     EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &f; }));
     EXPECT_EQ(QApplication::activeWindow(), &f);
     EXPECT_TRUE(f.isVisible());
