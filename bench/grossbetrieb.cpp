@@ -33,6 +33,7 @@
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/ui/forms.h"
