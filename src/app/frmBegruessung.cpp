@@ -1,5 +1,6 @@
 #include "app/frmBegruessung.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -55,7 +56,9 @@ void frmBegruessung::Form_Load() {
 
 void frmBegruessung::Form_Unload(bool& /*cancel*/) {
   if (m_warten) m_warten->stop();
-  if (state().windows.AufloesungOk != 0) mdiTolvarZentral::instanz().Show();
+  // The main window takes the focus only from the program's own start-up screen, never from
+  // another program the user went to during the wait.
+  if (state().windows.AufloesungOk != 0) mdiTolvarZentral::instanz().Show(QApplication::activeWindow() != nullptr);
 }
 
 void frmBegruessung::pcbBegruessung_DblClick() { Unload(); }

@@ -1,5 +1,6 @@
 // Serial dates (days since 30.12.1899), their parts, German and ISO date text.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -217,6 +218,13 @@ std::optional<Date> ParseIsoDate(std::string_view text) {
   const auto date = MakeDate(year, month, day);
   if (!date) return std::nullopt;
   return Finish(*date, r, true);
+}
+
+std::optional<Date> ParseTypedDate(std::string_view text) {
+  const std::string_view t = TrimBlanks(text);
+  const bool digits = t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return ParseDate(t);
+  return ParseDate(std::string(t.substr(0, 2)) + "." + std::string(t.substr(2, 2)) + "." + std::string(t.substr(4)));
 }
 
 std::optional<Date> ParseAnyDate(std::string_view text) {

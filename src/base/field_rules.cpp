@@ -80,7 +80,12 @@ std::string Erwartet(const Feldregel& regel) {
 
 std::string Tausenderpunkthinweis(std::string_view text) {
   if (text.find('.') == std::string_view::npos) return {};
-  return " Bitte geben Sie die Zahl ohne Tausenderpunkte ein.";
+  return " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.";
+}
+
+std::string Zitiert(std::string_view text) {
+  if (CharCount(text) <= kZitatZeichen) return "\"" + std::string(text) + "\"";
+  return "\"" + LeftChars(text, kZitatZeichen) + "…\"";
 }
 
 std::string ZahlMitTausenderpunkten(double value) {

@@ -78,11 +78,19 @@ std::optional<double> Produkt(double a, double b);
 // 1.000.000.000.000", "ein Betrag von -1.000.000.000.000 bis 1.000.000.000.000".
 std::string Erwartet(const Feldregel& regel);
 
-// What the message refusing `text` in a number box adds: a text with a point is told that a
-// number is typed without thousands points (" Bitte geben Sie die Zahl ohne Tausenderpunkte
-// ein.", with its leading blank); any other text adds nothing. Thousands points are never
-// read: "1.500" could be meant as 1,5 as well as 1500.
+// What the message refusing `text` in a number box adds: a text with a point is told that
+// decimals take the comma and a number is typed without thousands points (" Bitte geben Sie
+// Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.", with its leading blank),
+// so that "12.8" is typed again as "12,8", not as "128"; any other text adds nothing.
+// Thousands points are never read: "1.500" could be meant as 1,5 as well as 1500.
 std::string Tausenderpunkthinweis(std::string_view text);
+
+// A refused text as a message quotes it, in double quotes: a text of more than 40 characters
+// is cut to its first 40 and "…", so that no message grows wider than the screen (a stored
+// "1e308" read out in full has 309 digits). Only the refused text is cut, never a path or the
+// message's own words.
+inline constexpr std::size_t kZitatZeichen = 40;
+std::string Zitiert(std::string_view text);
 
 // A number with thousands points and decimal comma, as messages state bounds:
 // 1e12 gives "1.000.000.000.000", 0,5 gives "0,5", -300 gives "-300".

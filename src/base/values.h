@@ -107,6 +107,9 @@ std::optional<Date> ParseDate(std::string_view text);
 std::optional<Date> ParseIsoDate(std::string_view text);
 // Either form.
 std::optional<Date> ParseAnyDate(std::string_view text);
+// A date as a person types it into a date box labelled tt.mm.jjjj: with its dots, as ParseDate
+// reads it, or without them, eight digits ttmmjjjj ("01082026" is 01.08.2026).
+std::optional<Date> ParseTypedDate(std::string_view text);
 
 // "dd.mm.yyyy".
 std::string DateText(Date d);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 #include "calculation/mdlBerrechnung_kosten.h"
 #include "calculation/mdlDatenPruefung.h"
@@ -211,7 +212,7 @@ void UngelesenMelden(std::vector<const UngeleseneEingabe*> ungelesen, const std:
 const base::Feldregel& Kostenregel(Kostenart art) { return kKostenregeln[KostenIndex(art)]; }
 
 std::string Fehlerzeile(std::string_view name, std::string_view text, std::string_view erwartet) {
-  return std::string(name) + " \"" + std::string(text) + "\": " + std::string(erwartet);
+  return std::string(name) + " " + base::Zitiert(text) + ": " + std::string(erwartet);
 }
 
 std::string Fehlerzeile(std::string_view name, std::string_view text, const base::Feldregel& regel) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -88,7 +89,8 @@ bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, cons
     if (datumsfeld.isNull() || base::Trim(datumsfeld.text()).empty()) continue;
     const std::optional<base::Date> datum = datumsfeld.date();
     if (!datum) {
-      if (fehler && gelesen) *fehler = ort("Taetigkeiten") + "; das Datum \"" + datumsfeld.text() + "\" ist kein Datum";
+      if (fehler && gelesen)
+        *fehler = ort("Taetigkeiten") + "; das Datum " + base::Zitiert(datumsfeld.text()) + " ist kein Datum";
       gelesen = false;
       continue;
     }

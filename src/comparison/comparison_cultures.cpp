@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "base/field_rules.h"
 #include "data/comparison_table.h"
 #include "platform/db/database.h"
 
@@ -111,7 +112,7 @@ std::optional<std::string_view> ErsteVerweigerung(const Kultureingabe& eingabe) 
 
 std::string Verweigerungssatz(std::string_view name, std::string_view spalte, std::string_view text) {
   const data::Vergleichsspalte* s = data::Vergleichskulturspalte(spalte);
-  std::string satz = std::string(name) + " \"" + std::string(text) + "\" muss " +
+  std::string satz = std::string(name) + " " + base::Zitiert(text) + " muss " +
                      (s ? data::Erwartet(*s) : std::string("gültig")) + " sein.";
   if (s && s->spaltenart == data::Spaltenart::Zahl) satz += base::Tausenderpunkthinweis(text);
   return satz;

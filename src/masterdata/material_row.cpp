@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
@@ -173,7 +174,7 @@ bool NummerPruefen(db::Database& database, const std::string& barcode, const Mat
   bool ziffern = base::CharCount(barcode) >= 3;
   for (char c : barcode) ziffern = ziffern && c >= '0' && c <= '9';
   if (!ziffern) {
-    SpeicherFehlerMelden("Der Barcode \"" + barcode + "\" ist ungültig.");
+    SpeicherFehlerMelden("Der Barcode " + base::Zitiert(barcode) + " ist ungültig.");
     return false;
   }
   const std::string nr = MaterialNrAusBarcode(barcode);

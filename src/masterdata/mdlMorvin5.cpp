@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/field_rules.h"
 #include "data/mdlFehler.h"
 #include "data/messages.h"
 #include "data/state.h"
@@ -55,7 +56,7 @@ std::optional<db::Value> Barcode(const std::string& text) {
   bool ziffern = code.size() <= 18;
   for (char c : code) ziffern = ziffern && c >= '0' && c <= '9';
   if (!ziffern) {
-    data::ShowCritical("Der Barcode \"" + code + "\" ist ungültig: ein Barcode besteht nur aus Ziffern." +
+    data::ShowCritical("Der Barcode " + base::Zitiert(code) + " ist ungültig: ein Barcode besteht nur aus Ziffern." +
                        base::Tausenderpunkthinweis(code));
     return std::nullopt;
   }

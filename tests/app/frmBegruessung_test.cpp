@@ -1,17 +1,22 @@
 // Start-up screen: screen check, recorded path and version, the wait and the double-click.
 #include "app/frmBegruessung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
+#include <optional>
 
 #include "app/mdlGroesse.h"
 #include "app/version.h"
 #include "app_fixture.h"
 #include "data/state.h"
 #include "platform/ui/helpviewer.h"
+#include "support/ui_desktop.h"
+#include "support/ui_input.h"
 
 namespace tolvar::test {
 namespace {
@@ -115,6 +120,44 @@ TEST_F(StartScreenTest, DoubleClickOpensTheMainWindowAtOnce) {
   EXPECT_TRUE(mdiTolvarZentral::IsLoaded());
   // The main window opened on the shipped system database: no enterprise.
   EXPECT_FALSE(state().enterprise.BetriebOffen);
+}
+
+// When the start-up picture ends, the main window takes the focus only while the program is
+// the active one: a user who went to another program during the wait keeps working there (the
+// other program exists on a desktop only).
+TEST_F(StartScreenTest, TheMainWindowTakesTheFocusOnlyWhileTheProgramIsActive) {
+  for (const bool anderesProgramm : {false, true}) {
+    if (anderesProgramm && !OnDesktop()) continue;
+    SCOPED_TRACE(anderesProgramm ? "another program active" : "the start-up screen active");
+    frmBegruessung::SetWartezeit(60s);
+    frmBegruessung& start = frmBegruessung::instanz();
+    ASSERT_TRUE(WaitUntilPlaced(&start));
+    std::optional<OtherProgramWindow> anderes;
+    if (anderesProgramm) {
+      anderes.emplace();
+      ASSERT_TRUE(anderes->Activate());
+    } else {
+      ASSERT_TRUE(ActivateWindowOf(&start));
+    }
+    // The wait ends.
+    auto* warten = start.findChild<QTimer*>();
+    ASSERT_NE(warten, nullptr);
+    warten->start(0);
+    ASSERT_TRUE(WartenBis([] { return !frmBegruessung::IsLoaded(); }));
+    ASSERT_TRUE(mdiTolvarZentral::IsLoaded());
+    mdiTolvarZentral& haupt = mdiTolvarZentral::instanz();
+    ASSERT_TRUE(WaitUntilPlaced(&haupt));
+    if (anderesProgramm) {
+      ASSERT_TRUE(SettleWithWindowManager());
+      EXPECT_EQ(ProgramHasTheFocus(), false);
+      EXPECT_TRUE(anderes->Active());
+      EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    } else {
+      EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &haupt; }));
+    }
+    UnloadAllWindows();
+    ProcessEvents();
+  }
 }
 
 }  // namespace

@@ -126,6 +126,34 @@ TEST(ParseDate, GermanDateText) {
   }
 }
 
+// A date box's typed text: tt.mm.jjjj with its dots as ParseDate reads it, or its eight digits
+// without them; ParseDate itself still refuses the form without dots.
+TEST(ParseTypedDate, WithAndWithoutTheDots) {
+  struct Case {
+    const char* text;
+    std::optional<Date> date;
+  };
+  const std::vector<Case> cases = {
+      {"01.08.2026", MakeDate(2026, 8, 1)},
+      {"01082026", MakeDate(2026, 8, 1)},
+      {"1.8.2026", MakeDate(2026, 8, 1)},
+      {"29022028", MakeDate(2028, 2, 29)},
+      {"29022027", std::nullopt},
+      {"31.02.2026", std::nullopt},
+      {"0108202", std::nullopt},
+      {"010820261", std::nullopt},
+      {"0108.2026", std::nullopt},
+      {"", std::nullopt},
+      {"..", std::nullopt},
+      {"13132026", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseTypedDate(c.text), c.date);
+  }
+  EXPECT_EQ(ParseDate("01082026"), std::nullopt);
+}
+
 TEST(ParseIsoDate, DatabaseForm) {
   struct Case {
     const char* text;

@@ -94,10 +94,35 @@ TEST(Feldregel, StatesBoundsAsMessagesDo) {
 // point is told so; other refused texts get nothing added.
 TEST(Feldregel, ARefusedTextWithAPointIsToldAboutThousandsPoints) {
   EXPECT_FALSE(FeldGueltig(kMenge, "6.000"));
-  EXPECT_EQ(Tausenderpunkthinweis("6.000"), " Bitte geben Sie die Zahl ohne Tausenderpunkte ein.");
-  EXPECT_EQ(Tausenderpunkthinweis("1.500,5"), " Bitte geben Sie die Zahl ohne Tausenderpunkte ein.");
+  EXPECT_EQ(Tausenderpunkthinweis("6.000"),
+            " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.");
+  EXPECT_EQ(Tausenderpunkthinweis("1.500,5"),
+            " Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.");
   EXPECT_EQ(Tausenderpunkthinweis("abc"), "");
   EXPECT_EQ(Tausenderpunkthinweis("1,5"), "");
+}
+
+// A refused text is quoted whole up to 40 characters, and longer ones by their first 40 and
+// "…", counted as characters (an umlaut is one), so no message runs off the screen.
+TEST(Feldregel, ARefusedTextIsQuotedByItsFirstFortyCharacters) {
+  const std::string vierzig(40, '9');
+  struct Fall {
+    std::string text;
+    std::string zitat;
+  } const faelle[] = {
+      {"", "\"\""},
+      {"abc", "\"abc\""},
+      {vierzig, "\"" + vierzig + "\""},
+      {vierzig + "1", "\"" + vierzig + "…\""},
+      {"1" + std::string(308, '0') + ",00", "\"1" + std::string(39, '0') + "…\""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    EXPECT_EQ(Zitiert(fall.text), fall.zitat);
+  }
+  std::string umlaute;
+  for (int i = 0; i < 41; ++i) umlaute += "ä";
+  EXPECT_EQ(Zitiert(umlaute), "\"" + umlaute.substr(0, 80) + "…\"");
 }
 
 }  // namespace

@@ -684,7 +684,10 @@ TEST_F(KalkulationTest, TypedValuesOutsideTheirRulesRefuseTheRun) {
   };
   const std::string betrag = ": ein Betrag von 0 bis 1.000.000.000.000";
   const std::string ganz = ": eine ganze Zahl von 0 bis 1.000.000.000.000";
+  // 1e308 as a box shows it with two decimals: 309 digits, quoted by its first 40.
+  const std::string riesig = "1" + std::string(308, '0') + ",00";
   const Fall faelle[] = {
+      {"5000", "3,20", riesig.c_str(), "1", {"elek.Energie \"1" + std::string(39, '0') + "…\"" + betrag}, "txtEnergie"},
       {"5000", "3,20", "-5", "1", {"elek.Energie \"-5\"" + betrag}, "txtEnergie"},
       {"5000", "3,20", "1e308", "1", {"elek.Energie \"1e308\"" + betrag}, "txtEnergie"},
       {"5000", "3,20", "1,2,3", "1", {"elek.Energie \"1,2,3\"" + betrag}, "txtEnergie"},

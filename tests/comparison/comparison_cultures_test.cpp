@@ -98,7 +98,8 @@ TEST_F(PflegeTest, RefusedBoxesAreNamedByTheirColumnAndChangeNothing) {
 TEST(Verweigerungsmeldung, NamesTheBoxWhatItTakesAndThousandsPoints) {
   EXPECT_EQ(Verweigerungsmeldung("Menge", "Menge", "6.000"),
             "Die Vergleichskultur wurde nicht gespeichert. Menge \"6.000\" muss eine ganze Zahl von 0 bis "
-            "1.000.000.000.000 sein. Bitte geben Sie die Zahl ohne Tausenderpunkte ein.\n\nBitte korrigieren Sie "
+            "1.000.000.000.000 sein. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte "
+            "ein.\n\nBitte korrigieren Sie "
             "die Eingabe.");
   EXPECT_EQ(Verweigerungsmeldung("Ende", "Ende", "1.13.2024"),
             "Die Vergleichskultur wurde nicht gespeichert. Ende \"1.13.2024\" muss ein Datum in der Form TT.MM.JJJJ "

@@ -284,7 +284,8 @@ TEST_F(PhasesTest, ARefusalNamesTheColumnThePhaseAndTheRange) {
            // A point is never read as a thousands point, and the message says so.
            {kSpalteMenge, "6.000",
             "Der Wert für \"Menge\" der Kulturphase \"Topfen\" muss eine ganze Zahl von 0 bis "
-            "1.000.000.000.000 sein. Bitte geben Sie die Zahl ohne Tausenderpunkte ein. Die Kulturphasen wurden "
+            "1.000.000.000.000 sein. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein. "
+            "Die Kulturphasen wurden "
             "nicht gespeichert."}}) {
     meldungen.messages.clear();
     PhasenZeile falsch = z;

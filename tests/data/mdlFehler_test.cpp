@@ -94,7 +94,8 @@ TEST_F(ChecksTest, StandardMessages) {
       {[] { mdlFehler::MeldungWertePruefen("1,5x"); }, "Überprüfen sie bitte ihre Werte"},
       // A refused text with a point is told why, in every box alike.
       {[] { mdlFehler::MeldungWertePruefen("6.000"); },
-       "Überprüfen sie bitte ihre Werte. Bitte geben Sie die Zahl ohne Tausenderpunkte ein."},
+       "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte "
+       "ein."},
       {[] { mdlFehler::MeldungMorvin5DatenbankUngueltig(); }, kMorvin5Text},
       {mdlFehler::MeldungNameFehlt, "Sie müssen erst einen Namen vergeben"},
       {mdlFehler::MeldungNameNichtEindeutig, "Der vergebene Name ist nicht eindeutig"},

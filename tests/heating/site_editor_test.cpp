@@ -258,8 +258,8 @@ TEST_F(SiteEditorTest, EachHeatingValueIsCheckedByItsRuleBeforeAnythingIsWritten
     // A refused text with a point is told that numbers are typed without thousands points.
     EXPECT_EQ(sink.messages[0].text, std::string_view(fall.wert).find('.') == std::string_view::npos
                                          ? "Überprüfen sie bitte ihre Werte"
-                                         : "Überprüfen sie bitte ihre Werte. Bitte geben Sie die Zahl ohne "
-                                           "Tausenderpunkte ein.");
+                                         : "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit "
+                                           "Komma und die Zahl ohne Tausenderpunkte ein.");
   }
 }
 

@@ -178,9 +178,10 @@ TEST_F(MasterSaveTest, ALengthOrWidthThatIsNoNumberIsRefusedBeforeAnythingIsWrit
       EXPECT_EQ(ergebnis.status, SpeicherStatus::WerteFalsch);
       EXPECT_EQ(ergebnis.fokus, f.fokus);
       EXPECT_EQ(k.Bearbeitungsmodus, modus);
-      EXPECT_EQ(Texte(), Zeilen(2, f.tausenderpunkte ? "Überprüfen sie bitte ihre Werte. Bitte geben Sie die Zahl "
-                                                       "ohne Tausenderpunkte ein."
-                                                     : "Überprüfen sie bitte ihre Werte"));
+      EXPECT_EQ(Texte(),
+                Zeilen(2, f.tausenderpunkte ? "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen "
+                                              "mit Komma und die Zahl ohne Tausenderpunkte ein."
+                                            : "Überprüfen sie bitte ihre Werte"));
     }
   }
   EXPECT_EQ(Tabelle("SELECT StandortNr, Standortname, \"Fläche\" FROM Standort"), Zeilen({"Sta1001|Haus 1|40"}));
@@ -198,9 +199,10 @@ TEST_F(MasterSaveTest, ABarcodeThatIsNotDigitsIsRefusedWithAMessage) {
   e.txtCode = "4.006.381";
   EXPECT_EQ(masterdata::KulturSpeichern(k, e).status, SpeicherStatus::WerteFalsch);
   ASSERT_EQ(meldungen_.messages.size(), 2u);
-  EXPECT_EQ(meldungen_.messages[1].text,
-            "Der Barcode \"4.006.381\" ist ungültig: ein Barcode besteht nur aus Ziffern. Bitte geben Sie die Zahl "
-            "ohne Tausenderpunkte ein.");
+  EXPECT_EQ(
+      meldungen_.messages[1].text,
+      "Der Barcode \"4.006.381\" ist ungültig: ein Barcode besteht nur aus Ziffern. Bitte geben Sie Dezimalstellen "
+      "mit Komma und die Zahl ohne Tausenderpunkte ein.");
   EXPECT_TRUE(Tabelle("SELECT * FROM Kulturen").empty());
   // An empty barcode box stores no barcode.
   e.txtCode = "";

@@ -65,7 +65,8 @@ TEST_F(SubstratTest, PriceQuestionAndRefusals) {
        {},
        false,
        "txtPreis",
-       "Der Wert für \"Preis\" ist keine gültige Zahl. Bitte geben Sie die Zahl ohne Tausenderpunkte ein."},
+       "Der Wert für \"Preis\" ist keine gültige Zahl. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne "
+       "Tausenderpunkte ein."},
       {"Erde", "", {true}, true, "", ""},
   };
   for (const auto& f : faelle) {

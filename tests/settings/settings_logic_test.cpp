@@ -270,12 +270,13 @@ TEST_F(FuelTest, ElectricityPriceIsCheckedThenStoredAsTyped) {
     const char* text;
     const char* meldung;
   };
-  const Fall faelle[] = {
-      {"abc", "Überprüfen sie bitte ihre Werte"},
-      {"-5", "Überprüfen sie bitte ihre Werte"},
-      {"1e308", "Überprüfen sie bitte ihre Werte"},
-      {"1,2,3", "Überprüfen sie bitte ihre Werte"},
-      {"0.15", "Überprüfen sie bitte ihre Werte. Bitte geben Sie die Zahl ohne Tausenderpunkte ein."}};
+  const Fall faelle[] = {{"abc", "Überprüfen sie bitte ihre Werte"},
+                         {"-5", "Überprüfen sie bitte ihre Werte"},
+                         {"1e308", "Überprüfen sie bitte ihre Werte"},
+                         {"1,2,3", "Überprüfen sie bitte ihre Werte"},
+                         {"0.15",
+                          "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne "
+                          "Tausenderpunkte ein."}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     sink_.messages.clear();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 
 #include "app/mdlHilfe.h"
 #include "masterdata/calculator.h"
@@ -90,9 +91,16 @@ void frmAufwandmenge::cmbOK_Click() {
     Unload();
     return;
   }
-  // Inputs that are no numbers are reported by the calculation; the state stays "input".
-  const auto kosten = masterdata::AufwandmengeRechnen(ui::S(txtKonzentration), ui::S(txtAufwandmenge), ui::S(txtPreis));
-  if (!kosten) return;
+  // Inputs that are no numbers are reported by the calculation; the state stays "input" and the
+  // cursor goes into the first box the message is about.
+  int falsch = -1;
+  const auto kosten =
+      masterdata::AufwandmengeRechnen(ui::S(txtKonzentration), ui::S(txtAufwandmenge), ui::S(txtPreis), &falsch);
+  if (!kosten) {
+    const std::array<QLineEdit*, 3> eingaben{txtKonzentration, txtAufwandmenge, txtPreis};
+    if (falsch >= 0) eingaben[static_cast<std::size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   txtKostenLiter->setText(ui::Q(kosten->txtKostenLiter));
   txtKostenEinheit->setText(ui::Q(kosten->txtKostenEinheit));
   cmbOK->setText(kUebernehmen);

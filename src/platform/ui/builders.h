@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/sys/screen.h"
+#include "platform/ui/textbox.h"
 #include "platform/ui/wrapcontrols.h"
 
 class QFormLayout;
@@ -73,7 +74,7 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& te
 
 inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                               bool rightAligned = false) {
-  auto* box = Named(new QLineEdit(parent), name);
+  auto* box = Named(new TextBox(parent), name);
   if (rightAligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   PlaceTwips(box, left, top, width, height);
   return box;
@@ -143,7 +144,7 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& te
 
 // `maxLength` > 0 limits the characters.
 inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* box = Named(new QLineEdit(parent), name);
+  auto* box = Named(new TextBox(parent), name);
   if (maxLength > 0) box->setMaxLength(maxLength);
   return box;
 }

@@ -2,8 +2,14 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "base/field_rules.h"
+#include "platform/ui/prompts.h"
 
 namespace tolvar::ui {
 
@@ -13,6 +19,16 @@ const QDate kEpoch(1899, 12, 30);
 const QDate kFirstDay(1900, 1, 1);  // base::kNoDate
 const QDate kLastDay(9999, 12, 31);
 const QDate kCalendarFirstDay(1753, 1, 1);
+// The most characters of a typed date: tt.mm.jjjj.
+constexpr int kTypedLength = 10;
+
+// The day a typed text stands for, invalid for a text that is no date or one the box cannot
+// hold (01.01.1900 and earlier mean "no date").
+QDate TypedDay(const QString& typed) {
+  const std::optional<base::Date> date = base::ParseTypedDate(typed.toStdString());
+  const QDate day = date ? ToQDate(*date) : QDate();
+  return day > kFirstDay && day <= kLastDay ? day : QDate();
+}
 
 }  // namespace
 
@@ -45,6 +61,11 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
 }
 
 base::Date DatePicker::Value() const {
+  // A whole date being typed counts already: a window that reads the box before the typing
+  // is taken (a button pressed by its shortcut) reads what the box shows.
+  if (m_typing) {
+    if (const QDate day = TypedDay(m_typed); day.isValid()) return *FromQDate(day);
+  }
   const auto value = FromQDate(date());
   return value && *value > base::kNoDate ? *value : base::kNoDate;
 }
@@ -55,13 +76,99 @@ void DatePicker::SetValue(base::Date date) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   // Delete empties the box: the user's way to "no date".
-  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+    endTyping();
     SetValue(base::kNoDate);
     event->accept();
     return;
   }
+  const QString text = event->text();
+  if (modifiers == Qt::NoModifier && text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('.'))) {
+    type(text[0]);
+    event->accept();
+    return;
+  }
+  if (m_typing) {
+    switch (event->key()) {
+      case Qt::Key_Backspace:
+        m_typed.chop(1);
+        showTyped();
+        event->accept();
+        return;
+      case Qt::Key_Escape:
+        endTyping();
+        SetValue(Value());  // shows the date as it was
+        event->accept();
+        return;
+      default:
+        // Enter and every other key take the typed date first, then do what they do.
+        takeTyped();
+        break;
+    }
+  }
   QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event) {
+  if (m_typing) takeTyped();
+  QDateEdit::focusOutEvent(event);
+}
+
+void DatePicker::type(QChar c) {
+  if (!m_typing) {
+    // The box's own reading of sections (which moves on to the month by itself after two
+    // digits, so that a "." then skips it, and which takes nothing in an empty box) is set
+    // aside while a date is typed.
+    m_typing = true;
+    m_typed.clear();
+    m_validator = lineEdit()->validator();
+    lineEdit()->setValidator(nullptr);
+  }
+  if (m_typed.size() >= kTypedLength) {
+    Beep();
+    return;
+  }
+  m_typed += c;
+  showTyped();
+  static const QRegularExpression kWhole(QStringLiteral("^(\\d{8}|\\d{1,2}\\.\\d{1,2}\\.\\d{4})$"));
+  if (kWhole.match(m_typed).hasMatch()) takeTyped();
+}
+
+void DatePicker::showTyped() {
+  const QSignalBlocker blocker(lineEdit());
+  lineEdit()->setText(m_typed);
+  lineEdit()->setCursorPosition(static_cast<int>(m_typed.size()));
+}
+
+void DatePicker::endTyping() {
+  if (!m_typing) return;
+  m_typing = false;
+  lineEdit()->setValidator(m_validator);
+}
+
+void DatePicker::takeTyped() {
+  const QString typed = m_typed;
+  endTyping();
+  if (typed.isEmpty()) {
+    SetValue(Value());  // nothing typed: the box shows what it holds
+    return;
+  }
+  const QDate day = TypedDay(typed);
+  if (day.isValid()) {
+    setDate(day);
+    return;
+  }
+  const base::Date kept = Value();
+  SetValue(kept);  // the box shows again what it holds
+  const std::string was = HasDate() ? "Das Datum " + base::DateText(kept) + " bleibt stehen." : "Das Feld bleibt leer.";
+  MsgBox(QString::fromStdString(base::Zitiert(typed.toStdString()) +
+                                " ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder "
+                                "ohne Punkte. " +
+                                was),
+         msgbox::Critical, QStringLiteral("Tolvar-Information"));
+  setFocus(Qt::OtherFocusReason);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }

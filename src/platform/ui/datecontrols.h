@@ -1,12 +1,15 @@
 #pragma once
 // Date controls holding serial days (base::Date, days since 30.12.1899).
 // - DatePicker: a date box with a "no date" state. "No date" is 01.01.1900 (base::kNoDate) and
-//   shows as an empty box; any serial before it also means "no date".
+//   shows as an empty box; any serial before it also means "no date". A date is typed whole,
+//   as its label shows it (tt.mm.jjjj), with or without the dots, also into an empty box.
 // - MonthCalendar: a month sheet whose Value, MinDate and MaxDate refuse invalid settings
 //   (a value outside [MinDate, MaxDate], MinDate > MaxDate) and report it, instead of clamping.
 
 #include <QDate>
 #include <QDateEdit>
+#include <QPointer>
+#include <QValidator>
 #include <QWidget>
 
 #include "base/values.h"
@@ -31,20 +34,38 @@ class DatePicker : public QDateEdit {
   void SetValue(base::Date date);
   bool HasDate() const { return Value() != base::kNoDate; }
   void ClearDate() { SetValue(base::kNoDate); }
+  // Whether the user is typing a date that has not been taken yet.
+  bool IsTyping() const { return m_typing; }
 
  Q_SIGNALS:
   // The value changed, by the user or from code; once per change.
   void Change();
 
  protected:
+  // Typing: a digit or "." begins a typed date in place of the box's text; the box shows what
+  // is typed (ten characters at most, a further one is dropped with a beep) and takes the date
+  // as soon as it is whole (ttmmjjjj, or tt.mm.jjjj with a four-digit year), or on Enter or
+  // when the focus leaves. Backspace takes the last character back, Escape gives up the typing.
+  // A typed text that is no date changes nothing: a message says so and what the box keeps,
+  // and the cursor stays in the box.
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab leave the picker at once, with a date or without one, instead of
   // walking its day, month and year.
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void type(QChar c);
+  void showTyped();
+  void endTyping();
+  // Takes the typed text: the date it stands for, or a message and the date as it was.
+  void takeTyped();
+
   base::Date m_last = base::kNoDate;
+  bool m_typing = false;
+  QString m_typed;
+  QPointer<const QValidator> m_validator;
 };
 
 class MonthCalendar : public QWidget {

@@ -216,6 +216,15 @@ void Form::Hide() {
 
 bool Form::Unload() { return unloadImpl(false); }
 
+void Form::SetOwner(QWidget* owner) {
+  if (m_kind == FormKind::MdiChild) return;
+  QWidget* target = owner != nullptr ? owner->window() : static_cast<QWidget*>(Forms::Main());
+  if (target == this || parentWidget() == target) return;
+  const bool shown = isVisible();
+  setParent(target, windowFlags());  // keeps the window's kind; the window system takes the new owner
+  if (shown) show();
+}
+
 bool Form::unloadImpl(bool forced) {
   if (m_state != State::Loaded) return true;  // unload already under way or done
   m_state = State::Unloading;
@@ -224,6 +233,10 @@ bool Form::unloadImpl(bool forced) {
   if (cancel && !forced) {
     m_state = State::Loaded;
     return false;
+  }
+  // Windows this one owns would be destroyed with it: give them their unload handlers first.
+  for (Form* form : Forms::Loaded()) {
+    if (form != this && form->isWindow() && form->parentWidget() == this) FormAccess::UnloadForced(*form);
   }
   m_state = State::Unloaded;
   detail::Unregister(this);

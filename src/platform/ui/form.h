@@ -71,6 +71,12 @@ class Form : public QWidget {
   // coming back is no activation from another window for the caller's Form_Activate.
   bool IsHelperWindow() const { return m_helperWindow; }
   bool IsShownModal() const { return m_modalLoop != nullptr; }
+  // Makes the top-level window belong to `owner` (a top-level window of the program; null: the
+  // main window, every top-level window's owner unless it is given another): the window
+  // manager keeps the window in front of its owner, takes it down and back together with its
+  // owners as far as they are dialogs and never the main window with it, and the window is
+  // unloaded with its owner. Call it before showing the window.
+  void SetOwner(QWidget* owner);
   // Where the window opens; applied on its first show unless the window was moved before.
   // Top-level windows open centred on their owner unless they say otherwise.
   void SetStartPosition(StartPosition position) { m_startPosition = position; }

@@ -23,7 +23,9 @@ class MainForm : public QMainWindow {
 
   QMdiArea* mdiArea() const { return m_mdiArea; }
 
-  void Show();
+  // Shows the window in front as the active window. With `activate` false (the program is
+  // not the active one) it appears without taking the focus from another program.
+  void Show(bool activate = true);
   // Gives the window the outer size and place of `frame` (screen pixels, title bar and border
   // included): now with the frame it will probably get, and again with its real frame when it
   // appears.
@@ -41,6 +43,7 @@ class MainForm : public QMainWindow {
   virtual void MDIForm_Unload(bool& cancel) { (void)cancel; }
 
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class State { Loaded, Unloading, Unloaded };
@@ -50,6 +53,8 @@ class MainForm : public QMainWindow {
 
   QMdiArea* m_mdiArea;
   State m_state = State::Loaded;
+  // Shown while another program is active: the window takes no focus until it has appeared.
+  bool m_focusHeldBack = false;
 };
 
 struct MainFormAccess {

@@ -163,6 +163,9 @@ void frmEinstellungen::cmbErgebnisdatenbank_Click() {
 void frmEinstellungen::cmbVantel_Click() {
   settings::StandardKlimapfadSetzen();
   frmLandkarte& karte = frmLandkarte::instanz();
+  // The map belongs to this window: it stays in front of it and goes down and back with it,
+  // never with the main window.
+  karte.SetOwner(this);
   karte.txtAuswahl->setText(Q(state().enterprise.AktuelleEinstellungen.Wetterstation));
   karte.Show();
 }

@@ -155,9 +155,23 @@ void frmLandkarte::cmbOK_Click() {
     frmEinstellungen::instanz().txtStation->setText(Q(state().enterprise.AktuelleEinstellungen.Wetterstation));
   }
   Hide();
+  EinstellungenAktivieren();
 }
 
-void frmLandkarte::cmbAbbruch_Click() { Unload(); }
+void frmLandkarte::cmbAbbruch_Click() {
+  Unload();
+  EinstellungenAktivieren();
+}
+
+void frmLandkarte::EinstellungenAktivieren() {
+  // The settings window, which still waits for "Speichern", comes back in front as the active
+  // window: the user clicked here, so the program is the active one.
+  if (!frmEinstellungen::IsLoaded()) return;
+  frmEinstellungen& einstellungen = frmEinstellungen::instanz();
+  if (!einstellungen.isVisible()) return;
+  einstellungen.raise();
+  einstellungen.activateWindow();
+}
 
 void frmLandkarte::Form_KeyDown(int key, int /*shift*/) {
   if (key == Qt::Key_F1) mdlHilfe::HilfeAufrufen("4.2");

@@ -42,6 +42,9 @@ class frmLandkarte : public ui::FormOf<frmLandkarte> {
   void Form_Activate() override;
   void Form_KeyDown(int key, int shift) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void EinstellungenAktivieren();
 };
 
 }  // namespace tolvar

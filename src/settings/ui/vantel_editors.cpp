@@ -92,6 +92,82 @@ bool Filtern(const Array& boxes, QObject* watched, QEvent* event, Handler handle
   return handler(zeile, code) == 0;
 }
 
+// Rows 2 to 5 show the entries that follow row 1 and take no typing: their boxes are read-only
+// (no paste, no drop) and stay reachable by Tab and by a click. In them a key that types,
+// deletes, pastes or toggles is dropped with a beep; Enter, the keys that move the focus or the
+// cursor, help and copying pass. True for a key that passes.
+bool AnzeigezeileNimmt(const QKeyEvent& taste) {
+  if (taste.matches(QKeySequence::Copy) || taste.matches(QKeySequence::SelectAll)) return true;
+  if (taste.key() >= Qt::Key_F1 && taste.key() <= Qt::Key_F35) return true;
+  switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IstEnter(const QEvent* event) {
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// What rows 2 to 5 do with `event` in one of their controls: a key they do not take is dropped
+// with a beep; Enter in a box without a key handler of its own (`zielBeiEnter`: the name box,
+// the roof check box) moves to the same column of row 1; a mouse press on a check box gives it
+// the focus and changes nothing, with a beep. True when the event is taken.
+bool Anzeigezeile(QObject* control, QEvent* event, QWidget* zielBeiEnter) {
+  auto* dach = qobject_cast<QCheckBox*>(control);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (!AnzeigezeileNimmt(static_cast<const QKeyEvent&>(*event))) {
+        tolvar::ui::Beep();
+        return true;
+      }
+      if (zielBeiEnter != nullptr && IstEnter(event)) {
+        zielBeiEnter->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (dach == nullptr) return false;
+      dach->setFocus(Qt::MouseFocusReason);
+      tolvar::ui::Beep();
+      return true;
+    case QEvent::MouseButtonRelease:
+      return dach != nullptr;
+    default:
+      return false;
+  }
+}
+
+// Makes the rows 2 to 5 of `boxes` show only, with `editor` watching their keys.
+template <class Array>
+void NurAnzeigen(const Array& boxes, QObject* editor) {
+  for (std::size_t i = 2; i <= 5; ++i) {
+    if (auto* box = qobject_cast<QLineEdit*>(boxes[i])) box->setReadOnly(true);
+    boxes[i]->installEventFilter(editor);
+  }
+}
+
 // Navigation row and the action buttons below the five rows.
 void Knopfleiste(QGridLayout* layout, int zeile, QPushButton* fuenfZurueck, QPushButton* zurueck, QPushButton* vor,
                  QPushButton* fuenfVor, QPushButton* neu, QPushButton* loeschen, QPushButton* abbruch,
@@ -141,6 +217,8 @@ settings::ui::BrennstoffEditor::BrennstoffEditor(QGroupBox* frame) : QObject(fra
       box->installEventFilter(this);
     }
   }
+  NurAnzeigen(txtName, this);
+  for (const auto* spalte : {&txtHeizwert, &txtBrennwert, &txtPreis}) NurAnzeigen(*spalte, this);
   ZeileFaerben({txtName[1], txtHeizwert[1], txtBrennwert[1], txtPreis[1]}, false);
   cmb5Zurueck = MakeButton(frame, QStringLiteral("cmb5Zurueck"), QStringLiteral("<<"));
   cmbZurueck = MakeButton(frame, QStringLiteral("cmbZurueck"), QStringLiteral("<"));
@@ -279,6 +357,10 @@ int settings::ui::BrennstoffEditor::txtPreis_KeyPress(int /*index*/, int keyAsci
 }
 
 bool settings::ui::BrennstoffEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (ZeileVon(txtName, watched) >= 2 && Anzeigezeile(watched, event, txtName[1])) return true;
+  for (const auto* spalte : {&txtHeizwert, &txtBrennwert, &txtPreis}) {
+    if (ZeileVon(*spalte, watched) >= 2 && Anzeigezeile(watched, event, nullptr)) return true;
+  }
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   if (Filtern(txtHeizwert, watched, event, [this](int i, int k) { return txtHeizwert_KeyPress(i, k); })) return true;
   if (Filtern(txtBrennwert, watched, event, [this](int i, int k) { return txtBrennwert_KeyPress(i, k); })) return true;
@@ -318,6 +400,10 @@ settings::ui::EindeckungEditor::EindeckungEditor(QGroupBox* frame) : QObject(fra
       box->installEventFilter(this);
     }
   }
+  NurAnzeigen(txtEindeckung, this);
+  NurAnzeigen(txtKWert, this);
+  NurAnzeigen(txtLicht, this);
+  NurAnzeigen(chbDach, this);
   ZeileEinsFaerben(false);
   cmb5ZurueckE = MakeButton(frame, QStringLiteral("cmb5ZurueckE"), QStringLiteral("<<"));
   cmbZurueckE = MakeButton(frame, QStringLiteral("cmbZurueckE"), QStringLiteral("<"));
@@ -471,6 +557,11 @@ int settings::ui::EindeckungEditor::txtLicht_KeyPress(int /*index*/, int keyAsci
 }
 
 bool settings::ui::EindeckungEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (ZeileVon(txtEindeckung, watched) >= 2 && Anzeigezeile(watched, event, txtEindeckung[1])) return true;
+  if (ZeileVon(chbDach, watched) >= 2 && Anzeigezeile(watched, event, chbDach[1])) return true;
+  for (const auto* spalte : {&txtKWert, &txtLicht}) {
+    if (ZeileVon(*spalte, watched) >= 2 && Anzeigezeile(watched, event, nullptr)) return true;
+  }
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   if (Filtern(txtKWert, watched, event, [this](int i, int k) { return txtKWert_KeyPress(i, k); })) return true;
   if (Filtern(txtLicht, watched, event, [this](int i, int k) { return txtLicht_KeyPress(i, k); })) return true;

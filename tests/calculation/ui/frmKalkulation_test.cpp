@@ -24,6 +24,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/textbox.h"
 #include "support/fixtures.h"
 #include "support/tables.h"
 #include "support/ui_forms.h"
@@ -58,6 +59,25 @@ TEST_F(KalkulationFensterTest, SampleCulturesShowTheReferenceResults) {
                 f.cmbErgebnisSpeichern->isEnabled());
   }
   EXPECT_TRUE(Meldungen().empty());
+}
+
+// Every value box the calculation fills shows its figure from its start, and the whole figure as
+// its tooltip where the box is too narrow for it, so that no leading digit is out of sight: a
+// large price gives figures wider than their boxes.
+TEST_F(KalkulationFensterTest, FilledBoxesShowTheirFiguresFromTheStart) {
+  Berechnen("K1003", "160409");
+  frmKalkulation& f = Fenster();
+  int zuSchmal = 0;
+  for (QLineEdit* box : f.findChildren<QLineEdit*>()) {
+    if (box == f.txtPreis || !box->isVisible() || box->text().isEmpty()) continue;
+    SCOPED_TRACE(ui::S(box->objectName() + QStringLiteral(" ") + box->text()));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    auto* textbox = dynamic_cast<ui::TextBox*>(box);
+    ASSERT_NE(textbox, nullptr);
+    EXPECT_EQ(box->toolTip(), textbox->TextFits() ? QString() : box->text());
+    if (!textbox->TextFits()) ++zuSchmal;
+  }
+  EXPECT_GT(zuSchmal, 0);
 }
 
 TEST_F(KalkulationFensterTest, ChoosingAGroupOrAnotherCultureResetsTheWindow) {

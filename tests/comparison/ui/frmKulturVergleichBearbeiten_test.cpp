@@ -230,7 +230,7 @@ TEST_F(BearbeitenTest, RefusedBoxesAreNamedAndFocusedAndNothingIsLost) {
        QStringLiteral("Menge \"1,5\" muss eine ganze Zahl von 0 bis 1.000.000.000.000 sein.")},
       {f.txtMenge, QStringLiteral("6.000"),
        QStringLiteral("Menge \"6.000\" muss eine ganze Zahl von 0 bis 1.000.000.000.000 sein. Bitte geben Sie "
-                      "die Zahl ohne Tausenderpunkte ein.")},
+                      "Dezimalstellen mit Komma und die Zahl ohne Tausenderpunkte ein.")},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(ui::S(fall.text));

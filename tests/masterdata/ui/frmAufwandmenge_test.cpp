@@ -133,13 +133,21 @@ TEST_F(RechnerVolumenTest, ApplicationRateRoundsToCentsAndTakesTheRoundedTextOve
   EXPECT_TRUE(prompts_->messageBoxes().empty());
 }
 
+// After the message the cursor stands in the first box that is empty or holds no number, so
+// what the user types next goes there.
 TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAndStaysInInput) {
   struct Fall {
     const char *k, *a, *p;
+    QLineEdit* frmAufwandmenge::*cursor;
   };
   const Fall faelle[] = {
-      {"", "0,5", "40"},    {"2", "", "40"},    {"2", "0,5", ""}, {",", "0,5", "40"},
-      {"2", "1,2,3", "40"}, {"2", "0,5", ",,"}, {"", "", ""},
+      {"", "0,5", "40", &frmAufwandmenge::txtKonzentration},
+      {"2", "", "40", &frmAufwandmenge::txtAufwandmenge},
+      {"2", "0,5", "", &frmAufwandmenge::txtPreis},
+      {",", "0,5", "40", &frmAufwandmenge::txtKonzentration},
+      {"2", "1,2,3", "40", &frmAufwandmenge::txtAufwandmenge},
+      {"2", "0,5", ",,", &frmAufwandmenge::txtPreis},
+      {"", "", "", &frmAufwandmenge::txtKonzentration},
   };
   frmMaterial4opt& material = MaterialOeffnen("M1024");
   const QString preis = material.txtPreis->text();
@@ -153,6 +161,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAn
     ASSERT_TRUE(test::Click(rate.cmbOK));
     ASSERT_EQ(prompts_->messageBoxes().size(), vorher + 1);
     EXPECT_EQ(prompts_->messageBoxes().back().text, QStringLiteral("Überprüfen sie bitte ihre Werte"));
+    EXPECT_EQ(test::FocusWidget(), rate.*f.cursor);
     EXPECT_TRUE(frmAufwandmenge::IsLoaded());
     EXPECT_EQ(rate.cmbOK->text(), QStringLiteral("OK"));
     EXPECT_EQ(rate.cmbBeenden->text(), QStringLiteral("Beenden"));

@@ -11,6 +11,7 @@
 
 #include "base/values.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::ui {
 namespace {
@@ -108,6 +109,129 @@ TEST(DatePicker, TabAndShiftTabLeaveWithAndWithoutDate) {
       EXPECT_EQ(picker->Value(), value);
     }
   }
+}
+
+// A window with a box before the picker and one after it, active, for typing.
+struct PickerWindow {
+  QWidget window;
+  QLineEdit* before = new QLineEdit(&window);
+  DatePicker* picker = new DatePicker(&window);
+  QLineEdit* after = new QLineEdit(&window);
+  PickerWindow() {
+    QWidget::setTabOrder(before, picker);
+    QWidget::setTabOrder(picker, after);
+    window.show();
+  }
+  // Tabs into the picker from the box before it, as a person does.
+  bool TabIn() {
+    return test::ActivateWindowOf(&window) && test::FocusByClick(before) && test::FocusByTab() &&
+           test::FocusWidget() == picker;
+  }
+};
+
+// A date typed as the label shows it, tt.mm.jjjj, with or without the dots, into a box with a
+// date or an empty one, is taken as it is typed: the "." after the day never skips the month.
+// Backspace ("<" below) takes a character back; the date is taken when it is whole, on Enter, or when the
+// focus leaves.
+TEST(DatePicker, ADateTypedAsItsLabelShowsItIsTakenExactly) {
+  test::ScopedPrompts prompts;
+  PickerWindow w;
+  struct Fall {
+    base::Date vorher;
+    const char* getippt;
+    int verlassen;  // 0: nothing, 1: Tab, 2: Enter
+    base::Date datum;
+  } const faelle[] = {
+      {D(2025, 6, 1), "01.08.2026", 0, D(2026, 8, 1)},    {D(2025, 6, 1), "01082026", 0, D(2026, 8, 1)},
+      {base::kNoDate, "01.08.2026", 0, D(2026, 8, 1)},    {base::kNoDate, "01082026", 0, D(2026, 8, 1)},
+      {D(2025, 6, 1), "1.8.2026", 0, D(2026, 8, 1)},      {D(2025, 6, 1), "29.02.2028", 0, D(2028, 2, 29)},
+      {D(2025, 6, 1), "02.01.1900", 0, D(1900, 1, 2)},    {D(2025, 6, 1), "31.12.9999", 0, D(9999, 12, 31)},
+      {base::kNoDate, "1.8.26", 1, D(2026, 8, 1)},        {base::kNoDate, "1.8.26", 2, D(2026, 8, 1)},
+      {D(2025, 6, 1), "01.09<<8.2026", 0, D(2026, 8, 1)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.getippt) + (f.vorher == base::kNoDate ? " into an empty box" : ""));
+    w.picker->SetValue(f.vorher);
+    ASSERT_TRUE(w.TabIn());
+    const QStringList teile = QString::fromLatin1(f.getippt).split(QLatin1Char('<'));
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+      if (i > 0) {
+        ASSERT_TRUE(test::Press(Qt::Key_Backspace));
+      }
+      ASSERT_TRUE(test::Type(teile[i]));
+    }
+    if (f.verlassen == 1) {
+      ASSERT_TRUE(test::FocusByTab());
+    }
+    if (f.verlassen == 2) {
+      ASSERT_TRUE(test::PressEnter());
+    }
+    EXPECT_EQ(w.picker->Value(), f.datum);
+    EXPECT_EQ(w.picker->text(), QString::fromStdString(base::DateText(f.datum)));
+    EXPECT_FALSE(w.picker->IsTyping());
+  }
+  EXPECT_TRUE(prompts->messageBoxes().empty());
+  EXPECT_EQ(prompts->beeps(), 0);
+}
+
+// A typed text that is no date replaces nothing without a word: a message names it and what
+// the box keeps, the box shows its date again and the cursor stays in it. Escape gives the
+// typing up without a message.
+TEST(DatePicker, ATypedTextThatIsNoDateKeepsTheDateWithAMessage) {
+  test::ScopedPrompts prompts;
+  prompts->SetTakesFocus(true);
+  PickerWindow w;
+  struct Fall {
+    base::Date vorher;
+    const char* getippt;
+    bool tab;  // leaves by Tab (a whole text is taken at once)
+    const char* meldung;
+  } const faelle[] = {
+      {D(2025, 6, 1), "31.02.2026", false,
+       "\"31.02.2026\" ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder ohne Punkte. "
+       "Das Datum 01.06.2025 bleibt stehen."},
+      {D(2025, 6, 1), "0108", true,
+       "\"0108\" ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder ohne Punkte. Das "
+       "Datum 01.06.2025 bleibt stehen."},
+      {base::kNoDate, "13132026", false,
+       "\"13132026\" ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder ohne Punkte. "
+       "Das Feld bleibt leer."},
+      {base::kNoDate, "01.01.1900", false,
+       "\"01.01.1900\" ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder ohne Punkte. "
+       "Das Feld bleibt leer."},
+      {D(2025, 6, 1), "..", true,
+       "\"..\" ist kein gültiges Datum. Bitte geben Sie das Datum als tt.mm.jjjj ein, mit oder ohne Punkte. Das "
+       "Datum 01.06.2025 bleibt stehen."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    w.picker->SetValue(f.vorher);
+    ASSERT_TRUE(w.TabIn());
+    const std::size_t vorher = prompts->messageBoxes().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::Type(QString::fromLatin1(f.getippt)));
+    if (f.tab) {
+      ASSERT_TRUE(test::FocusByTab());
+    }
+    test::Settle();
+    ASSERT_EQ(prompts->messageBoxes().size(), vorher + 1);
+    EXPECT_EQ(prompts->messageBoxes().back().text, QString::fromUtf8(f.meldung));
+    EXPECT_EQ(prompts->messageBoxes().back().style, ui::msgbox::Critical);
+    EXPECT_EQ(w.picker->Value(), f.vorher);
+    EXPECT_EQ(w.picker->text().trimmed(),
+              f.vorher == base::kNoDate ? QString() : QString::fromStdString(base::DateText(f.vorher)));
+    EXPECT_EQ(test::FocusWidget(), w.picker);
+  }
+  const std::size_t gezeigt = prompts->messageBoxes().size();
+  w.picker->SetValue(D(2025, 6, 1));
+  ASSERT_TRUE(w.TabIn());
+  ASSERT_TRUE(test::Type(QStringLiteral("0108")));
+  ASSERT_TRUE(test::PressEscape());
+  EXPECT_FALSE(w.picker->IsTyping());
+  EXPECT_EQ(w.picker->text(), QStringLiteral("01.06.2025"));
+  ASSERT_TRUE(test::FocusByTab());
+  EXPECT_EQ(w.picker->Value(), D(2025, 6, 1));
+  EXPECT_EQ(prompts->messageBoxes().size(), gezeigt);
 }
 
 TEST(MonthCalendar, RefusesValuesOutsideTheRange) {

@@ -116,14 +116,87 @@ TEST_F(EnergieTest, DeletingMovesOneBackAndEndingANewEntryReturnsToBrowsing) {
 
 TEST_F(EnergieTest, NumericColumnsDropOtherKeysWithABeep) {
   settings::ui::BrennstoffEditor& b = *Tab().brennstoff;
-  ASSERT_TRUE(TypeInto(b.txtBrennwert[3], QStringLiteral("7a,/9")));
-  EXPECT_EQ(b.txtBrennwert[3]->text(), QStringLiteral("7,9"));
+  ASSERT_TRUE(TypeInto(b.txtBrennwert[1], QStringLiteral("7a,/9")));
+  EXPECT_EQ(b.txtBrennwert[1]->text(), QStringLiteral("7,9"));
   EXPECT_EQ(prompts->beeps(), 2);
   ASSERT_TRUE(Press(Qt::Key_Backspace));
-  EXPECT_EQ(b.txtBrennwert[3]->text(), QStringLiteral("7,"));
+  EXPECT_EQ(b.txtBrennwert[1]->text(), QStringLiteral("7,"));
   ASSERT_TRUE(PressEnter());
-  EXPECT_EQ(b.txtBrennwert[3]->text(), QStringLiteral("7,")) << "Enter is dropped";
+  EXPECT_EQ(b.txtBrennwert[1]->text(), QStringLiteral("7,")) << "Enter is dropped";
+  EXPECT_EQ(FocusWidget(), b.txtPreis[1]);
   EXPECT_EQ(prompts->beeps(), 2);
+}
+
+// Rows 2 to 5 show the entries after row 1, and only row 1 is stored: in both editors of the
+// settings window and in the stand-alone windows, a key that would type, delete or paste there
+// is dropped with a beep and a click on a roof check box changes nothing, with a beep; the
+// boxes keep the focus they are given, and Enter moves to row 1 (a number box to the next
+// field of row 1, a name box or a roof check box to its column in row 1).
+TEST_F(EnergieTest, RowsTwoToFiveTakeNoTypingAndEnterMovesToRowOne) {
+  struct Fall {
+    QWidget* box;
+    QWidget* enter;
+  };
+  const auto pruefen = [this](const std::vector<Fall>& faelle) {
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(ui::S(fall.box->objectName()));
+      auto* text = qobject_cast<QLineEdit*>(fall.box);
+      auto* dach = qobject_cast<QCheckBox*>(fall.box);
+      const QString vorher = text != nullptr ? text->text() : QString();
+      const bool angekreuzt = dach != nullptr && dach->isChecked();
+      const int beeps = prompts->beeps();
+      ASSERT_TRUE(FocusByClick(fall.box));
+      EXPECT_EQ(FocusWidget(), fall.box);
+      ASSERT_TRUE(Type(QStringLiteral("1,5 ")));
+      ASSERT_TRUE(Press(Qt::Key_Backspace));
+      ASSERT_TRUE(Press(Qt::Key_Delete));
+      SetClipboardText(QStringLiteral("7"));
+      ASSERT_TRUE(Press(Qt::Key_V, Qt::ControlModifier));
+      EXPECT_EQ(prompts->beeps(), beeps + 7 + (dach != nullptr ? 1 : 0));
+      if (text != nullptr) {
+        EXPECT_EQ(text->text(), vorher);
+      }
+      if (dach != nullptr) {
+        EXPECT_EQ(dach->isChecked(), angekreuzt);
+      }
+      ASSERT_TRUE(PressEnter());
+      EXPECT_EQ(FocusWidget(), fall.enter);
+    }
+  };
+  frmEinstellungen& f = Tab();
+  settings::ui::BrennstoffEditor& b = *f.brennstoff;
+  pruefen({{b.txtName[2], b.txtName[1]},
+           {b.txtHeizwert[3], b.txtBrennwert[1]},
+           {b.txtBrennwert[4], b.txtPreis[1]},
+           {b.txtPreis[5], b.cmbBrennstoffSpeichern}});
+  ASSERT_TRUE(Click(f.cmbWechsel));
+  settings::ui::EindeckungEditor& e = *f.eindeckung;
+  e.chbDach[3]->setChecked(true);
+  pruefen({{e.txtEindeckung[2], e.txtEindeckung[1]},
+           {e.txtKWert[4], e.txtLicht[1]},
+           {e.txtLicht[5], e.chbDach[1]},
+           {e.chbDach[2], e.chbDach[1]},
+           {e.chbDach[3], e.chbDach[1]}});
+  // Row 1 stays the row to edit.
+  ASSERT_TRUE(TypeInto(e.txtKWert[1], QStringLiteral("2,5")));
+  EXPECT_EQ(e.txtKWert[1]->text(), QStringLiteral("2,5"));
+  ASSERT_TRUE(Click(e.chbDach[1]));
+  f.Unload();
+  ProcessEvents();
+
+  frmBrennstoff& brennstoff = frmBrennstoff::instanz();
+  brennstoff.Show();
+  ASSERT_TRUE(ActivateWindowOf(&brennstoff));
+  pruefen({{brennstoff.editor->txtName[3], brennstoff.editor->txtName[1]},
+           {brennstoff.editor->txtPreis[2], brennstoff.editor->cmbBrennstoffSpeichern}});
+  brennstoff.Unload();
+  frmEindeckung& eindeckung = frmEindeckung::instanz();
+  eindeckung.Show();
+  ASSERT_TRUE(ActivateWindowOf(&eindeckung));
+  pruefen({{eindeckung.editor->txtKWert[2], eindeckung.editor->txtLicht[1]},
+           {eindeckung.editor->chbDach[5], eindeckung.editor->chbDach[1]}});
+  eindeckung.Unload();
+  ProcessEvents();
 }
 
 // Each number box of row 1, typed through its key filter and saved: a value the heating

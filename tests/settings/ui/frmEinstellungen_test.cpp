@@ -2,21 +2,27 @@
 // paths and the station, and the weather-region map with the station information.
 #include "settings/ui/frmEinstellungen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/mdiTolvarZentral.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/mdlWetterstation.h"
 #include "settings/ui/einstellungen_fixture.h"
 #include "settings/ui/frmLandkarte.h"
 #include "settings/ui/frmStatInfo.h"
+#include "support/ui_desktop.h"
+#include "support/ui_fixture.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -175,6 +181,53 @@ TEST_F(EinstellungenFensterTest, CancelOnTheMapUnloadsItAndKeepsTheStation) {
   ProcessEvents();
   EXPECT_FALSE(frmLandkarte::IsLoaded());
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Wetterstation, "München");
+}
+
+// The map belongs to the settings window that opens it, not to the main window. Minimised by
+// its own title-bar button it never takes the main window down and never leaves the settings
+// window behind the main window: it comes back at once in front of the settings window. After
+// "Auswahl übernehmen" and after "Abbruch" the settings window, which still waits for
+// "Speichern", is in front and active.
+TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
+  MainWindowShown();
+  frmEinstellungen& f = Oeffnen();
+  QWidget* haupt = &mdiTolvarZentral::instanz();
+  for (QPushButton* frmLandkarte::*schluss : {&frmLandkarte::cmbOK, &frmLandkarte::cmbAbbruch}) {
+    SCOPED_TRACE(schluss == &frmLandkarte::cmbOK ? "Auswahl übernehmen" : "Abbruch");
+    ASSERT_TRUE(Click(f.cmbVantel));
+    frmLandkarte& karte = frmLandkarte::instanz();
+    ASSERT_TRUE(WaitUntilPlaced(&karte));
+    const std::vector<QWidget*> besitzer = ui::OwnersOf(&karte);
+    ASSERT_EQ(besitzer.size(), 2u);
+    EXPECT_EQ(besitzer[0], &f);
+    EXPECT_EQ(besitzer[1], haupt);
+    if (OnDesktop()) {
+      ASSERT_TRUE(ActivateWindowOf(&karte));
+      ASSERT_TRUE(MinimiseAsTheButtonDoes(&karte));
+      ASSERT_TRUE(SettleWithWindowManager());
+      EXPECT_TRUE(WaitForWindowManager([&] {
+        return !karte.isMinimized() && !f.isMinimized() && QApplication::activeWindow() == &karte;
+      })) << "the map did not come back in front of the settings window";
+      EXPECT_EQ(MinimisedByWindowManager(haupt), false);
+      EXPECT_EQ(MinimisedByWindowManager(&f), false);
+      EXPECT_EQ(MinimisedByWindowManager(&karte), false);
+      EXPECT_FALSE(haupt->isMinimized());
+    }
+    ASSERT_TRUE(Click(karte.opbStation[13]));
+    const QPointer<frmLandkarte> offen(&karte);
+    ASSERT_TRUE(Click(karte.*schluss));
+    ProcessEvents();
+    EXPECT_TRUE(offen.isNull() || !offen->isVisible());
+    EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &f; }));
+    EXPECT_EQ(QApplication::activeWindow(), &f);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.isMinimized());
+  }
+  // The map goes with the settings window.
+  ASSERT_TRUE(Click(f.cmbVantel));
+  f.Unload();
+  ProcessEvents();
+  EXPECT_FALSE(frmLandkarte::IsLoaded());
 }
 
 TEST_F(EinstellungenFensterTest, TheColourTabShowsTheStoredColours) {
