@@ -300,7 +300,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "das Heizungsmodell",
        {Kostenart::Heizung},
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"climate: a file of the user's cut short with an empty journal beside it",
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);
@@ -308,7 +308,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        },
        "die Klimadaten der Wetterstation",
        {Kostenart::Heizung},
-       "\n  Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
+       "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"climate: a file of the user's found damaged while the heating reads it",
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db_test_support.h"
 
@@ -161,9 +162,13 @@ TEST_F(AttachTest, EachDatabaseKeepsToTheTablesOfItsOwnFile) {
   EXPECT_EQ(Werte(zweite, "beide"), "geändert");
 }
 
-// What Open refuses is not attached; nor is the file of the connection itself. The path is
-// bound, so a name that reads as a statement is only a name.
+// What Open refuses is not attached; nor is the file of the connection itself. A file that is
+// no database is refused as damage, as Open refuses it. The path is bound, so a name that reads
+// as a statement is only a name.
 TEST_F(AttachTest, RefusesWhatOpenRefusesAndTheFileItself) {
+  static std::vector<std::string> beschaedigt;
+  beschaedigt.clear();
+  SetDamageReporter([](const std::string& path, const std::string&) { beschaedigt.push_back(path); });
   const std::string fehlt = dir.File("Fehlt.Tolvar");
   const std::string notiz = dir.File("Notiz.Tolvar");
   std::ofstream(notiz) << "Dies ist keine Datenbank, sondern eine Notiz mit etwas Text.\n";
@@ -178,6 +183,8 @@ TEST_F(AttachTest, RefusesWhatOpenRefusesAndTheFileItself) {
     EXPECT_EQ(db->Attach(path, &error), nullptr);
     EXPECT_FALSE(error.empty());
   }
+  SetDamageReporter(nullptr);
+  EXPECT_EQ(beschaedigt, std::vector<std::string>{notiz});
   EXPECT_FALSE(std::filesystem::exists(fehlt)) << "attaching must not create the file";
 
   const std::string seltsam = dir.File("x' AS y; DETACH main; --.Tolvar");
