@@ -1,4 +1,6 @@
 #pragma once
+// The main window's caption and status panel as an open enterprise sets them, for the main
+// window's opening sequence.
 
 namespace tolvar::mdlMDIZentral {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Closing every window of the program but the main window at once, for the main window's
+// work-area commands, "Beenden" and its unload.
 
 namespace tolvar::mdlMenue {
 

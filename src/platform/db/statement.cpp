@@ -1,5 +1,3 @@
-// Prepared statements, binding and column reading shared by Database and Recordset.
-
 #include "platform/db/statement.h"
 
 #include <unistd.h>
