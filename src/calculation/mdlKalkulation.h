@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,63 @@ void WertUebernommen(CalculationState& k, Kostenart art, int16_t herkunft);
 // checked by the typed rule from now on, also when it was taken over before.
 void VonHandEingegeben(CalculationState& k, Kostenart art);
 
+// The files the calculation's inputs are read from, in the order a message names them: the
+// enterprise's Morvin5-Datenbank and Tolvar-Datenbank, and the databases of the master
+// materials, the heating model and the climate its settings name.
+enum class Quelldatei { Betrieb, Tolvar, Stammmaterial, Heizmodell, Klima };
+
+// A set of files.
+class Quelldateien {
+ public:
+  constexpr Quelldateien(std::initializer_list<Quelldatei> dateien = {}) {
+    for (Quelldatei d : dateien) bits_ |= Bit(d);
+  }
+  constexpr bool Enthaelt(Quelldatei d) const { return (bits_ & Bit(d)) != 0; }
+  constexpr bool operator==(const Quelldateien&) const = default;
+
+ private:
+  static constexpr unsigned Bit(Quelldatei d) { return 1u << static_cast<unsigned>(d); }
+  unsigned bits_ = 0;
+};
+
+// What a reader found: whether it read its input, and, where it knows more than the files it
+// reads, why not ("Tabelle "Taetigkeiten", Datei: ...; das Datum "abc" ist kein Datum").
+struct Leseergebnis {
+  bool gelesen = true;
+  std::string grund = {};
+};
+
+// What the heating and the overheads by site read beyond the culture's lists, once per run
+// (defined in mdlKalkulation.cpp).
+struct Rechendaten;
+
+// A reader of the calculation: the input it feeds, what a message names it with ("die
+// Kulturphasen der Kultur"), the files it reads (with the table, where the message names it),
+// and the reader itself, one of three kinds. The calculation reads its inputs by walking these
+// rows alone, so a reader that does not read marks the input it feeds unread by construction.
+struct Leser {
+  Eingabe eingabe;
+  std::string_view was;
+  Quelldateien dateien = {};
+  std::string_view tabelle = {};
+  // A box of the calculation window: the price and the quantity are read from no file but
+  // from the window as the run takes it (a box the recalculation leaves out is empty). An
+  // empty box leaves the types that need it empty without a word in the message of unread
+  // inputs: a refused box is named by the message of refused boxes, or is left out by the
+  // recalculation on purpose.
+  std::string KalkulationsFenster::*box = nullptr;
+  // Read by KulturdatenLaden, each time the culture is loaded.
+  Leseergebnis (*laden)() = nullptr;
+  // Read by the run before any type is computed, and only when the type `fuer` is computed.
+  std::optional<Kostenart> fuer = std::nullopt;
+  Leseergebnis (*lesen)(Rechendaten&) = nullptr;
+};
+
+// Every reader, in the order the calculation reads: the window's boxes, then those of
+// KulturdatenLaden, then those of the run. Every input has one at least; the readers of one
+// input name it with the same words and files.
+std::span<const Leser> Lesetabelle();
+
 // An input of the calculation that could not be read, with what it is as a message names it
 // ("die Kulturphasen der Kultur"), where known why ("Datei: ..."), and the files it is read
 // from (a damage found in one while it was read is named with the input).
@@ -60,11 +119,12 @@ using Lesestand = std::vector<UngeleseneEingabe>;
 
 // Reloads the selected culture's data and the lists its costs read (staff, phases, site
 // occupancies, material rows, wage groups, the staff's wage history, recorded work and the
-// material cost per hour of the activities) and finds out which inputs of the calculation
-// could not be read: a loader that failed, the master material list as last loaded
-// incomplete, or a file of the master materials, the heating model or the climate that cannot
-// be opened (reported damaged, blocked after a failed fallback, missing, a folder). No culture
-// selected is no failure.
+// material cost per hour of the activities) by the readers of the Lesetabelle that read
+// whenever the culture is loaded, and finds out which inputs of the calculation could not be
+// read: a loader that failed, the master material list as last loaded incomplete, or a file
+// of the master materials, the heating model or the climate that cannot be opened (reported
+// damaged, blocked after a failed fallback, missing, a folder). No culture selected is no
+// failure.
 Lesestand KulturdatenLaden();
 
 // The inputs of `stand` that the type `art` is worked out from (the overheads spread by site,
