@@ -332,7 +332,7 @@ constexpr JeKostenart<base::Feldregel> kKostenregeln = [] {
   return regeln;
 }();
 
-// The text of the box named `feld` among those EingabenPruefen checks; nullptr for another name.
+// The text of the box named `feld` among those BoxenPruefen checks; nullptr for another name.
 std::string* Box(KalkulationsFenster& f, std::string_view feld) {
   if (feld == kMengeRegel.feld) return &f.txtMenge;
   if (feld == kPreisRegel.feld) return &f.txtPreis;
@@ -385,8 +385,8 @@ std::string Fehlerzeile(std::string_view name, std::string_view text, const base
   return Fehlerzeile(name, text, base::Erwartet(regel) + (hinweis.empty() ? "" : "." + hinweis));
 }
 
-std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, const CalculationState& k) {
-  std::vector<Eingabefehler> fehler;
+std::vector<Boxfehler> BoxenPruefen(const KalkulationsFenster& fenster, const CalculationState& k) {
+  std::vector<Boxfehler> fehler;
   const auto pruefen = [&fehler](const base::Feldregel& regel, std::string_view name, const std::string& text) {
     if (!base::FeldGueltig(regel, text)) fehler.push_back({regel.feld, Fehlerzeile(name, text, regel)});
   };
@@ -408,9 +408,9 @@ std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, c
   return fehler;
 }
 
-void EingabefehlerMelden(std::string_view was, const std::vector<Eingabefehler>& fehler) {
+void BoxfehlerMelden(std::string_view was, const std::vector<Boxfehler>& fehler) {
   std::string text = std::string(was) + " Diese Eingaben sind nicht gültig:\n";
-  for (const Eingabefehler& e : fehler) text += "\n" + e.zeile;
+  for (const Boxfehler& e : fehler) text += "\n" + e.zeile;
   text += "\n\nBitte korrigieren Sie die Eingaben.";
   data::ShowCritical(text);
 }
@@ -512,7 +512,7 @@ KalkulationsDienste& Dienste() {
 
 void DiensteZuruecksetzen() { Dienste() = StartDienste(); }
 
-bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::string* fokus) {
+bool KulturKalkulieren(KalkulationsFenster& fenster, Verweigerte verweigerte, std::string* fokus) {
   State& s = state();
   if (At(s.masters.KulturListe, s.selection.KulturIndex) == nullptr) return false;
 
@@ -535,10 +535,10 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
                     "\" sind keine Kulturphasen erfasst. Ohne Kulturphasen kann nicht kalkuliert werden.");
   }
   if (base::Trim(fenster.txtPreis).empty() || base::Trim(fenster.txtMenge).empty()) return false;
-  const std::vector<Eingabefehler> fehler = EingabenPruefen(fenster, s.calculation);
-  if (!fehler.empty() && eingaben == Eingaben::Melden) {
+  const std::vector<Boxfehler> fehler = BoxenPruefen(fenster, s.calculation);
+  if (!fehler.empty() && verweigerte == Verweigerte::Melden) {
     if (fokus) *fokus = fehler.front().feld;
-    EingabefehlerMelden("Es wurde nicht kalkuliert.", fehler);
+    BoxfehlerMelden("Es wurde nicht kalkuliert.", fehler);
     fenster.cmbErgebnisSpeichernAktiv = false;
     return false;
   }
@@ -558,7 +558,7 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
   // A box left out is read as empty, so every figure that needs it stays empty; it keeps
   // its text.
   KalkulationsFenster gelesen = fenster;
-  for (const Eingabefehler& e : fehler) {
+  for (const Boxfehler& e : fehler) {
     if (std::string* box = Box(gelesen, e.feld)) box->clear();
   }
   Rechendaten rechendaten = RechendatenLesen(lesestand);
@@ -587,13 +587,13 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
   }
   // The recalculation when a box is left repeats no message: what was not read was said by
   // the calculation that the user started (a file found damaged only now is still said).
-  if (!leer.empty() && eingaben == Eingaben::Melden) UngelesenMelden(ungelesen, leer, beschaedigungen);
+  if (!leer.empty() && verweigerte == Verweigerte::Melden) UngelesenMelden(ungelesen, leer, beschaedigungen);
 
   gelesen.KostenknoepfeAktiv = true;
   gelesen.MenueknoepfeAktiv = true;
   gelesen.cmbErgebnisSpeichernAktiv = true;
   MargenBerechnen(gelesen, s.culture.PhasenListe, s.culture.AnzahlPhasen, s.calculation.KulturArbeitListe);
-  for (const Eingabefehler& e : fehler) {
+  for (const Boxfehler& e : fehler) {
     if (std::string* box = Box(gelesen, e.feld)) *box = *Box(fenster, e.feld);
   }
   fenster = std::move(gelesen);

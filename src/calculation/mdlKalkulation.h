@@ -155,7 +155,7 @@ const base::Feldregel& Kostenregel(Kostenart art);
 
 // A box whose text its rule refuses: the box's name, and its line in the message (its label,
 // its text and what it takes).
-struct Eingabefehler {
+struct Boxfehler {
   std::string_view feld;
   std::string zeile;
 };
@@ -169,16 +169,16 @@ std::string Fehlerzeile(std::string_view name, std::string_view text, const base
 // quantity, the price, every cost box whose origin is typed, and every one taken over from a
 // comparison culture under its column's rule (data::Kostenregel), whatever origin its grade
 // gave, until the user types into it (CalculationState::Uebernommen). Empty boxes pass.
-std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, const CalculationState& k);
+std::vector<Boxfehler> BoxenPruefen(const KalkulationsFenster& fenster, const CalculationState& k);
 
 // Refuses a command (`was`: "Es wurde nicht kalkuliert.") with one critical message that
 // names every refused box.
-void EingabefehlerMelden(std::string_view was, const std::vector<Eingabefehler>& fehler);
+void BoxfehlerMelden(std::string_view was, const std::vector<Boxfehler>& fehler);
 
-// How a run treats a box that EingabenPruefen refuses: "Kalkulation" refuses the run with a
+// How a run treats a box that BoxenPruefen refuses: "Kalkulation" refuses the run with a
 // message naming the boxes; the recalculation when a value box loses the focus leaves the box
 // out without a word, and every margin that needs it stays empty.
-enum class Eingaben { Melden, Auslassen };
+enum class Verweigerte { Melden, Auslassen };
 
 // Calculates the culture KulturListe(KulturIndex): reloads its data, then, when price and
 // quantity are filled, computes every type whose flag is 1 into its box (per 1000 plants,
@@ -188,16 +188,16 @@ enum class Eingaben { Melden, Auslassen };
 // overheads, each read once before any type is computed) is missing data of every type that
 // needs it (FehlendeEingaben): their boxes stay empty, and one message names what was not
 // read, with the cause of a file found damaged while it was read, and the costs left empty
-// (with Eingaben::Auslassen, the recalculation when a box is left, that message is not
+// (with Verweigerte::Auslassen, the recalculation when a box is left, that message is not
 // repeated).
 // Types with another flag keep their box text. False when nothing was calculated (no culture
-// selected, an empty price or quantity). A culture without phases, boxes EingabenPruefen
-// refuses (with Eingaben::Melden) and, while the energy cost is computed, a stored
+// selected, an empty price or quantity). A culture without phases, boxes BoxenPruefen
+// refuses (with Verweigerte::Melden) and, while the energy cost is computed, a stored
 // electricity price that is neither empty nor an amount of zero or more are refused with a
 // critical message (an empty price is missing energy data: the energy cost stays empty)
 // that says why; no box then shows a figure computed from them, storing the result is
 // switched off, and `fokus`, when given, names the first refused box.
-bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben = Eingaben::Melden,
+bool KulturKalkulieren(KalkulationsFenster& fenster, Verweigerte verweigerte = Verweigerte::Melden,
                        std::string* fokus = nullptr);
 
 // Why a cost button of a computed line opens no breakdown although its box holds 0: the

@@ -434,7 +434,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     KalkulationsFenster f = Gewaehlt("K1003", "3,20");
     f.txtMenge = "5900";
     f.*fall.box = fall.text;
-    ASSERT_TRUE(KulturKalkulieren(f, Eingaben::Auslassen));
+    ASSERT_TRUE(KulturKalkulieren(f, Verweigerte::Auslassen));
     EXPECT_TRUE(meldungen.messages.empty());
     for (Kostenart art : kKostenarten) {
       const bool leer = std::find(fall.leer.begin(), fall.leer.end(), art) != fall.leer.end();
@@ -499,7 +499,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     // The recalculation when a box is left keeps the same boxes empty and says nothing again.
     meldungen.messages.clear();
     KalkulationsFenster wieder = f;
-    ASSERT_TRUE(KulturKalkulieren(wieder, Eingaben::Auslassen));
+    ASSERT_TRUE(KulturKalkulieren(wieder, Verweigerte::Auslassen));
     EXPECT_TRUE(meldungen.messages.empty()) << meldungen.messages.front().text;
     for (Kostenart art : fall.leer) EXPECT_EQ(wieder.Wertfeld(art), "") << Daten(art).wertfeld;
 
@@ -787,7 +787,7 @@ TEST_F(KalkulationTest, TypedValuesOutsideTheirRulesRefuseTheRun) {
     f.txtArbeit() = fall.arbeit;
     f.cmbErgebnisSpeichernAktiv = true;  // left on by an earlier run
     std::string fokus;
-    const bool berechnet = KulturKalkulieren(f, Eingaben::Melden, &fokus);
+    const bool berechnet = KulturKalkulieren(f, Verweigerte::Melden, &fokus);
     EXPECT_EQ(fokus, fall.fokus);
     if (fall.zeilen.empty()) {
       EXPECT_TRUE(berechnet);
@@ -847,7 +847,7 @@ TEST_F(KalkulationTest, RecalculationLeavesRefusedBoxesOutSilently) {
     state().calculation.HerkunftEnergie() = Herkunft::Eingegeben;
     f.txtEnergie() = fall.energie;
     std::string fokus;
-    ASSERT_TRUE(KulturKalkulieren(f, Eingaben::Auslassen, &fokus));
+    ASSERT_TRUE(KulturKalkulieren(f, Verweigerte::Auslassen, &fokus));
     EXPECT_TRUE(meldungen.messages.empty());
     EXPECT_EQ(fokus, "");
     EXPECT_EQ(f.txtPreis, fall.preis);
