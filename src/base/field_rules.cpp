@@ -50,8 +50,8 @@ std::optional<double> FeldZahl(const Feldregel& regel, std::string_view text) {
   return ZahlNachRegel(regel, text);
 }
 
-std::optional<std::string_view> ErsteVerweigerung(std::initializer_list<Feldeingabe> eingaben) {
-  for (const Feldeingabe& e : eingaben) {
+std::optional<std::string_view> ErsteVerweigerung(std::initializer_list<Feldinhalt> felder) {
+  for (const Feldinhalt& e : felder) {
     if (!FeldGueltig(e.regel, e.text)) return e.regel.feld;
   }
   return std::nullopt;

@@ -57,13 +57,13 @@ bool FeldGueltig(const Feldregel& regel, std::string_view text);
 std::optional<double> FeldZahl(const Feldregel& regel, std::string_view text);
 
 // One field of a write: its rule and the text its box holds.
-struct Feldeingabe {
+struct Feldinhalt {
   const Feldregel& regel;
   std::string_view text;
 };
 
 // The name of the first field whose rule refuses its text; nullopt when every field passes.
-std::optional<std::string_view> ErsteVerweigerung(std::initializer_list<Feldeingabe> eingaben);
+std::optional<std::string_view> ErsteVerweigerung(std::initializer_list<Feldinhalt> felder);
 
 // A value stored as `zaehler / nenner` (a price per use from the price and the reuse count):
 // the quotient when it is finite and within ±kLargestAmount, nullopt otherwise ("1e-310" as

@@ -41,23 +41,42 @@ bool DatenFehlen(Kostenart art) { return Dienste().DatenFehlen && Dienste().Date
 // fallback, missing or a folder does not.
 bool Lesbar(const std::string& pfad) { return db::Database::Open(pfad) != nullptr; }
 
-std::string Datei(const std::string& pfad) { return pfad.empty() ? "keine Datei eingestellt" : "Datei: " + pfad; }
+std::string Dateiangabe(const std::string& pfad) { return pfad.empty() ? "keine Datei eingestellt" : "Datei: " + pfad; }
 
-// Adds an input that could not be read, once: two readers of one input name it once.
-void NichtGelesen(Lesestand& stand, Eingabe eingabe, std::string was, std::vector<std::string> dateien,
-                  std::string grund = {}) {
-  const auto gleich = [eingabe](const UngeleseneEingabe& u) { return u.eingabe == eingabe; };
-  if (std::any_of(stand.begin(), stand.end(), gleich)) return;
-  if (grund.empty()) {
-    for (const std::string& datei : dateien) grund += (grund.empty() ? "" : ", ") + Datei(datei);
+// The paths of `dateien`, in the order of Quelldatei.
+std::vector<std::string> Pfade(Quelldateien dateien) {
+  const State& s = state();
+  const EinstellungenSatz& einstellungen = s.enterprise.AktuelleEinstellungen;
+  const std::pair<Quelldatei, const std::string*> pfade[] = {
+      {Quelldatei::Betrieb, &s.enterprise.AktuellerBetrieb},
+      {Quelldatei::Tolvar, &s.enterprise.TolvarDatenbankPfad},
+      {Quelldatei::Stammmaterial, &einstellungen.MaterialPfad},
+      {Quelldatei::Heizmodell, &einstellungen.VantelPfad},
+      {Quelldatei::Klima, &einstellungen.KlimaPfad},
+  };
+  std::vector<std::string> liste;
+  for (const auto& [datei, pfad] : pfade) {
+    if (dateien.Enthaelt(datei)) liste.push_back(*pfad);
   }
-  stand.push_back({eingabe, std::move(was), std::move(grund), std::move(dateien)});
+  return liste;
 }
 
-// The sites' greenhouse rows and overheads, table Vantel of the enterprise's own database.
-void StandortdatenNichtGelesen(Lesestand& stand, const std::string& tolvar) {
-  NichtGelesen(stand, Eingabe::Standortdaten, "die Gewächshaus- und Gemeinkostendaten der Standorte", {tolvar},
-               "Tabelle \"Vantel\", " + Datei(tolvar));
+// Adds the input of `leser` as unread, once: two readers of one input name it once. Its reason
+// is the reader's where it gives one, else the table and the files it reads.
+void NichtGelesen(Lesestand& stand, const Leser& leser, std::string grund) {
+  const auto gleich = [&leser](const UngeleseneEingabe& u) { return u.eingabe == leser.eingabe; };
+  if (std::any_of(stand.begin(), stand.end(), gleich)) return;
+  std::vector<std::string> dateien = Pfade(leser.dateien);
+  if (grund.empty()) {
+    if (!leser.tabelle.empty()) grund = "Tabelle \"" + std::string(leser.tabelle) + "\"";
+    for (const std::string& datei : dateien) grund += (grund.empty() ? "" : ", ") + Dateiangabe(datei);
+  }
+  stand.push_back({leser.eingabe, std::string(leser.was), std::move(grund), std::move(dateien)});
+}
+
+// What a reader found, into `stand`.
+void Eintragen(Lesestand& stand, const Leser& leser, Leseergebnis ergebnis) {
+  if (!ergebnis.gelesen) NichtGelesen(stand, leser, std::move(ergebnis.grund));
 }
 
 // Whether the overheads are spread by the sites' own overheads (Gemeinkostentyp 1).
@@ -65,35 +84,181 @@ bool JeStandort(const EinstellungenSatz& einstellungen) {
   return base::ParseNumber(einstellungen.Gemeinkostentyp) == 1.0;
 }
 
-// What the heating and the overheads by site read beyond the culture's lists, read once per
-// run before any type is computed, and only for a type that is computed.
+// A loader of the culture's rows is false without a selected culture too; that is no failure
+// to read.
+Leseergebnis Kulturzeilen(bool geladen) {
+  const State& s = state();
+  return {geladen || At(s.masters.KulturListe, s.selection.KulturIndex) == nullptr};
+}
+
+}  // namespace
+
+// The greenhouse rows, the heating model and the climate are read once for the heating (its
+// three readers share the one read, whose flags say which part was not read), the sites'
+// overheads for the overheads by site.
 struct Rechendaten {
-  mdlHeizkostenBerrechnung::Heizdaten heizung;
+  std::optional<mdlHeizkostenBerrechnung::Heizdaten> heizung;
   std::vector<StandortGemeinkosten> standortGemeinkosten;
+
+  mdlHeizkostenBerrechnung::Heizdaten& Heizung() {
+    if (!heizung) {
+      heizung = mdlHeizkostenBerrechnung::Heizdaten::Laden(mdlHeizkostenBerrechnung::Datenquellen::DesBetriebs());
+    }
+    return *heizung;
+  }
 };
 
-// Reads them; what could not be read is added to `stand`.
-Rechendaten RechendatenLesen(Lesestand& stand) {
-  const State& s = state();
-  const EinstellungenSatz& einstellungen = s.enterprise.AktuelleEinstellungen;
-  const std::string& tolvar = s.enterprise.TolvarDatenbankPfad;
-  Rechendaten daten;
-  if (s.calculation.HerkunftVon(Kostenart::Heizung) == Herkunft::Errechnet) {
-    daten.heizung = mdlHeizkostenBerrechnung::Heizdaten::Laden(mdlHeizkostenBerrechnung::Datenquellen::DesBetriebs());
-    if (!daten.heizung.StandorteGelesen) StandortdatenNichtGelesen(stand, tolvar);
-    if (!daten.heizung.TechDatenGelesen) {
-      NichtGelesen(stand, Eingabe::Heizmodell, "das Heizungsmodell (Gewächshausmaterialien und Brennstoffe)",
-                   {einstellungen.VantelPfad});
-    }
-    if (!daten.heizung.KlimaGelesen) {
-      NichtGelesen(stand, Eingabe::Klima, "die Klimadaten der Wetterstation", {einstellungen.KlimaPfad});
+namespace {
+
+constexpr std::string_view kStandortdaten = "die Gewächshaus- und Gemeinkostendaten der Standorte";
+constexpr std::string_view kHeizmodell = "das Heizungsmodell (Gewächshausmaterialien und Brennstoffe)";
+constexpr std::string_view kKlima = "die Klimadaten der Wetterstation";
+
+// Every reader of the calculation, in the order it reads them.
+constexpr Leser kLesetabelle[] = {
+    {.eingabe = Eingabe::Preis, .was = "der Preis", .box = &KalkulationsFenster::txtPreis},
+    {.eingabe = Eingabe::Menge, .was = "die Menge", .box = &KalkulationsFenster::txtMenge},
+
+    {.eingabe = Eingabe::Phasen,
+     .was = "die Kulturphasen der Kultur",
+     .dateien = {Quelldatei::Tolvar},
+     .laden = [] { return Kulturzeilen(mdlKulturPhasenInfo::KulturPhasenLaden()); }},
+    {.eingabe = Eingabe::Standorte,
+     .was = "die Standorte der Kultur",
+     .dateien = {Quelldatei::Betrieb, Quelldatei::Tolvar},
+     .laden = [] { return Kulturzeilen(mdlStandorte2::KulturStandorteLaden()); }},
+    {.eingabe = Eingabe::Materialzeilen,
+     .was = "das Material der Kultur",
+     .dateien = {Quelldatei::Tolvar},
+     .laden = [] { return Kulturzeilen(mdlKulturMaterial::KulturMaterialLaden()); }},
+    // The list as the master data last loaded it, from a file that still opens.
+    {.eingabe = Eingabe::Stammmaterial,
+     .was = "die Materialliste der Stammdaten",
+     .dateien = {Quelldatei::Stammmaterial},
+     .laden =
+         [] {
+           const State& s = state();
+           return Leseergebnis{s.masters.MaterialListeGelesen &&
+                               Lesbar(s.enterprise.AktuelleEinstellungen.MaterialPfad)};
+         }},
+    // The wage groups are reloaded with them for the windows that show them; no cost reads
+    // them.
+    {.eingabe = Eingabe::Loehne,
+     .was = "die Lohneinteilung der Mitarbeiter und ihre Löhne",
+     .dateien = {Quelldatei::Betrieb, Quelldatei::Tolvar},
+     .laden =
+         [] {
+           mdlTarif::TarifLaden();
+           return Leseergebnis{mdlTarif::PersonalLohngruppenLaden()};
+         }},
+    // The loader names the table and the date it failed on; no culture selected is no reason.
+    {.eingabe = Eingabe::Arbeiten,
+     .was = "die erfassten Arbeiten der Kultur",
+     .dateien = {Quelldatei::Betrieb},
+     .laden =
+         [] {
+           std::string fehler;
+           const bool geladen = mdlKulturArbeiten::KulturArbeitenLaden(&fehler);
+           return Leseergebnis{geladen || fehler.empty(), fehler};
+         }},
+    {.eingabe = Eingabe::Arbeitsmaterial,
+     .was = "das Material je Arbeitsstunde der Tätigkeiten",
+     .dateien = {Quelldatei::Tolvar},
+     .laden = [] { return Leseergebnis{mdlMaterial::ArbeitMaterialLaden()}; }},
+    // The files of the heating, as far as they open; their rows are read by the run.
+    {.eingabe = Eingabe::Heizmodell,
+     .was = kHeizmodell,
+     .dateien = {Quelldatei::Heizmodell},
+     .laden = [] { return Leseergebnis{Lesbar(state().enterprise.AktuelleEinstellungen.VantelPfad)}; }},
+    {.eingabe = Eingabe::Klima,
+     .was = kKlima,
+     .dateien = {Quelldatei::Klima},
+     .laden = [] { return Leseergebnis{Lesbar(state().enterprise.AktuelleEinstellungen.KlimaPfad)}; }},
+
+    {.eingabe = Eingabe::Standortdaten,
+     .was = kStandortdaten,
+     .dateien = {Quelldatei::Tolvar},
+     .tabelle = "Vantel",
+     .fuer = Kostenart::Heizung,
+     .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().StandorteGelesen}; }},
+    {.eingabe = Eingabe::Heizmodell,
+     .was = kHeizmodell,
+     .dateien = {Quelldatei::Heizmodell},
+     .fuer = Kostenart::Heizung,
+     .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().TechDatenGelesen}; }},
+    {.eingabe = Eingabe::Klima,
+     .was = kKlima,
+     .dateien = {Quelldatei::Klima},
+     .fuer = Kostenart::Heizung,
+     .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().KlimaGelesen}; }},
+    // Spread uniformly, the overheads read nothing of the sites.
+    {.eingabe = Eingabe::Standortdaten,
+     .was = kStandortdaten,
+     .dateien = {Quelldatei::Tolvar},
+     .tabelle = "Vantel",
+     .fuer = Kostenart::Gemeinkosten,
+     .lesen =
+         [](Rechendaten& d) {
+           const State& s = state();
+           if (!JeStandort(s.enterprise.AktuelleEinstellungen)) return Leseergebnis{};
+           return Leseergebnis{StandortGemeinkostenLesen(s.enterprise.TolvarDatenbankPfad, d.standortGemeinkosten)};
+         }},
+};
+
+// Every row has exactly one reader, of the run only with the type it reads for, and words.
+constexpr bool ZeilenVollstaendig() {
+  for (const Leser& l : kLesetabelle) {
+    const int leser = (l.box != nullptr) + (l.laden != nullptr) + (l.lesen != nullptr);
+    if (leser != 1 || (l.lesen != nullptr) != l.fuer.has_value() || l.was.empty()) return false;
+  }
+  return true;
+}
+// Every input has a reader: one that has none would never be marked unread.
+constexpr bool JedeEingabeGelesen() {
+  for (Eingabe e : kEingaben) {
+    bool gelesen = false;
+    for (const Leser& l : kLesetabelle) gelesen = gelesen || l.eingabe == e;
+    if (!gelesen) return false;
+  }
+  return true;
+}
+// The readers of one input name it alike, and a box of the window is read from nothing else.
+constexpr bool EingabenEinheitlich() {
+  for (const Leser& a : kLesetabelle) {
+    for (const Leser& b : kLesetabelle) {
+      if (a.eingabe != b.eingabe) continue;
+      if (a.was != b.was || !(a.dateien == b.dateien) || a.tabelle != b.tabelle) return false;
+      if ((a.box != nullptr) != (b.box != nullptr)) return false;
     }
   }
-  if (s.calculation.HerkunftVon(Kostenart::Gemeinkosten) == Herkunft::Errechnet && JeStandort(einstellungen) &&
-      !StandortGemeinkostenLesen(tolvar, daten.standortGemeinkosten)) {
-    StandortdatenNichtGelesen(stand, tolvar);
+  return true;
+}
+static_assert(ZeilenVollstaendig(),
+              "each reader of kLesetabelle is one box, loader or run reader, and names its input");
+static_assert(JedeEingabeGelesen(), "each input of the calculation has its reader in kLesetabelle");
+static_assert(EingabenEinheitlich(), "the readers of one input name it with the same words, files and table");
+
+// Reads what the computed types read beyond the culture's lists: the readers of the run whose
+// type is computed, in table order; what could not be read is added to `stand`.
+Rechendaten RechendatenLesen(Lesestand& stand) {
+  const CalculationState& k = state().calculation;
+  Rechendaten daten;
+  for (const Leser& leser : kLesetabelle) {
+    if (leser.lesen != nullptr && k.HerkunftVon(*leser.fuer) == Herkunft::Errechnet) {
+      Eintragen(stand, leser, leser.lesen(daten));
+    }
   }
   return daten;
+}
+
+// Whether `art` is worked out from a box of the window that the run reads as empty.
+bool BoxLeer(Kostenart art, const KalkulationsFenster& fenster) {
+  for (const Leser& leser : kLesetabelle) {
+    if (leser.box != nullptr && Daten(art).eingaben.Enthaelt(leser.eingabe) && (fenster.*leser.box).empty()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Kosten KostenBerechnen(Kostenart art, const KalkulationsFenster& fenster, Rechendaten& daten) {
@@ -104,7 +269,7 @@ Kosten KostenBerechnen(Kostenart art, const KalkulationsFenster& fenster, Rechen
     case Kostenart::Heizung:
       if (const KulturSatz* kultur = At(s.masters.KulturListe, s.selection.KulturIndex)) {
         mdlHeizkostenBerrechnung::HeizkostenBerechnen(kultur->KulturNr, s.culture.PhasenListe,
-                                                      s.culture.KulturStandortListe, std::move(daten.heizung));
+                                                      s.culture.KulturStandortListe, std::move(daten.Heizung()));
       }
       if (!c.Fehlt)
         c = Heizkosten(s.culture.PhasenListe, s.culture.AnzahlPhasen,
@@ -167,7 +332,7 @@ constexpr JeKostenart<base::Feldregel> kKostenregeln = [] {
   return regeln;
 }();
 
-// The text of the box named `feld` among those EingabenPruefen checks; nullptr for another name.
+// The text of the box named `feld` among those BoxenPruefen checks; nullptr for another name.
 std::string* Box(KalkulationsFenster& f, std::string_view feld) {
   if (feld == kMengeRegel.feld) return &f.txtMenge;
   if (feld == kPreisRegel.feld) return &f.txtPreis;
@@ -220,8 +385,8 @@ std::string Fehlerzeile(std::string_view name, std::string_view text, const base
   return Fehlerzeile(name, text, base::Erwartet(regel) + (hinweis.empty() ? "" : "." + hinweis));
 }
 
-std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, const CalculationState& k) {
-  std::vector<Eingabefehler> fehler;
+std::vector<Boxfehler> BoxenPruefen(const KalkulationsFenster& fenster, const CalculationState& k) {
+  std::vector<Boxfehler> fehler;
   const auto pruefen = [&fehler](const base::Feldregel& regel, std::string_view name, const std::string& text) {
     if (!base::FeldGueltig(regel, text)) fehler.push_back({regel.feld, Fehlerzeile(name, text, regel)});
   };
@@ -243,9 +408,9 @@ std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, c
   return fehler;
 }
 
-void EingabefehlerMelden(std::string_view was, const std::vector<Eingabefehler>& fehler) {
+void BoxfehlerMelden(std::string_view was, const std::vector<Boxfehler>& fehler) {
   std::string text = std::string(was) + " Diese Eingaben sind nicht gültig:\n";
-  for (const Eingabefehler& e : fehler) text += "\n" + e.zeile;
+  for (const Boxfehler& e : fehler) text += "\n" + e.zeile;
   text += "\n\nBitte korrigieren Sie die Eingaben.";
   data::ShowCritical(text);
 }
@@ -314,37 +479,16 @@ void VonHandEingegeben(CalculationState& k, Kostenart art) {
   k.Uebernommen[KostenIndex(art)] = false;
 }
 
+std::span<const Leser> Lesetabelle() { return kLesetabelle; }
+
 Lesestand KulturdatenLaden() {
-  const State& s = state();
-  Lesestand stand;
-  const bool gewaehlt = At(s.masters.KulturListe, s.selection.KulturIndex) != nullptr;
-  const std::string& betrieb = s.enterprise.AktuellerBetrieb;
-  const std::string& tolvar = s.enterprise.TolvarDatenbankPfad;
-  const EinstellungenSatz& einstellungen = s.enterprise.AktuelleEinstellungen;
+  // The staff of the master lists, reloaded with the culture for the windows that show them;
+  // no cost reads them.
   mdlDatenLaden::PersonalLaden();
-  // Each loader of the culture's rows is false without a selected culture too; that is no
-  // failure to read.
-  if (!mdlKulturPhasenInfo::KulturPhasenLaden() && gewaehlt)
-    NichtGelesen(stand, Eingabe::Phasen, "die Kulturphasen der Kultur", {tolvar});
-  if (!mdlStandorte2::KulturStandorteLaden() && gewaehlt)
-    NichtGelesen(stand, Eingabe::Standorte, "die Standorte der Kultur", {betrieb, tolvar});
-  if (!mdlKulturMaterial::KulturMaterialLaden() && gewaehlt)
-    NichtGelesen(stand, Eingabe::Materialzeilen, "das Material der Kultur", {tolvar});
-  if (!s.masters.MaterialListeGelesen || !Lesbar(einstellungen.MaterialPfad))
-    NichtGelesen(stand, Eingabe::Stammmaterial, "die Materialliste der Stammdaten", {einstellungen.MaterialPfad});
-  mdlTarif::TarifLaden();
-  if (!mdlTarif::PersonalLohngruppenLaden())
-    NichtGelesen(stand, Eingabe::Loehne, "die Lohneinteilung der Mitarbeiter und ihre Löhne", {betrieb, tolvar});
-  std::string fehler;
-  if (!mdlKulturArbeiten::KulturArbeitenLaden(&fehler) && !fehler.empty())
-    NichtGelesen(stand, Eingabe::Arbeiten, "die erfassten Arbeiten der Kultur", {betrieb}, fehler);
-  if (!mdlMaterial::ArbeitMaterialLaden())
-    NichtGelesen(stand, Eingabe::Arbeitsmaterial, "das Material je Arbeitsstunde der Tätigkeiten", {tolvar});
-  if (!Lesbar(einstellungen.VantelPfad))
-    NichtGelesen(stand, Eingabe::Heizmodell, "das Heizungsmodell (Gewächshausmaterialien und Brennstoffe)",
-                 {einstellungen.VantelPfad});
-  if (!Lesbar(einstellungen.KlimaPfad))
-    NichtGelesen(stand, Eingabe::Klima, "die Klimadaten der Wetterstation", {einstellungen.KlimaPfad});
+  Lesestand stand;
+  for (const Leser& leser : kLesetabelle) {
+    if (leser.laden != nullptr) Eintragen(stand, leser, leser.laden());
+  }
   return stand;
 }
 
@@ -368,7 +512,7 @@ KalkulationsDienste& Dienste() {
 
 void DiensteZuruecksetzen() { Dienste() = StartDienste(); }
 
-bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::string* fokus) {
+bool KulturKalkulieren(KalkulationsFenster& fenster, Verweigerte verweigerte, std::string* fokus) {
   State& s = state();
   if (At(s.masters.KulturListe, s.selection.KulturIndex) == nullptr) return false;
 
@@ -391,10 +535,10 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
                     "\" sind keine Kulturphasen erfasst. Ohne Kulturphasen kann nicht kalkuliert werden.");
   }
   if (base::Trim(fenster.txtPreis).empty() || base::Trim(fenster.txtMenge).empty()) return false;
-  const std::vector<Eingabefehler> fehler = EingabenPruefen(fenster, s.calculation);
-  if (!fehler.empty() && eingaben == Eingaben::Melden) {
+  const std::vector<Boxfehler> fehler = BoxenPruefen(fenster, s.calculation);
+  if (!fehler.empty() && verweigerte == Verweigerte::Melden) {
     if (fokus) *fokus = fehler.front().feld;
-    EingabefehlerMelden("Es wurde nicht kalkuliert.", fehler);
+    BoxfehlerMelden("Es wurde nicht kalkuliert.", fehler);
     fenster.cmbErgebnisSpeichernAktiv = false;
     return false;
   }
@@ -414,7 +558,7 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
   // A box left out is read as empty, so every figure that needs it stays empty; it keeps
   // its text.
   KalkulationsFenster gelesen = fenster;
-  for (const Eingabefehler& e : fehler) {
+  for (const Boxfehler& e : fehler) {
     if (std::string* box = Box(gelesen, e.feld)) box->clear();
   }
   Rechendaten rechendaten = RechendatenLesen(lesestand);
@@ -424,13 +568,11 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
   for (Kostenart art : kKostenarten) {
     if (s.calculation.HerkunftVon(art) != Herkunft::Errechnet) continue;
     // A type worked out from the price or the quantity is not known with that box left out.
-    const BenoetigteEingaben& braucht = Daten(art).eingaben;
-    const bool ohneEingabe = (braucht.Enthaelt(Eingabe::Preis) && gelesen.txtPreis.empty()) ||
-                             (braucht.Enthaelt(Eingabe::Menge) && gelesen.txtMenge.empty());
+    const bool ohneBox = BoxLeer(art, gelesen);
     // An unread list is not an empty one: its sums would show 0,00 as if computed.
     const auto fehlend = FehlendeEingaben(art, lesestand, s.enterprise.AktuelleEinstellungen);
     Kosten c;
-    if (ohneEingabe) {
+    if (ohneBox) {
       c.Fehlt = true;
     } else if (!fehlend.empty()) {
       c.Fehlt = true;
@@ -445,13 +587,13 @@ bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben, std::str
   }
   // The recalculation when a box is left repeats no message: what was not read was said by
   // the calculation that the user started (a file found damaged only now is still said).
-  if (!leer.empty() && eingaben == Eingaben::Melden) UngelesenMelden(ungelesen, leer, beschaedigungen);
+  if (!leer.empty() && verweigerte == Verweigerte::Melden) UngelesenMelden(ungelesen, leer, beschaedigungen);
 
   gelesen.KostenknoepfeAktiv = true;
   gelesen.MenueknoepfeAktiv = true;
   gelesen.cmbErgebnisSpeichernAktiv = true;
   MargenBerechnen(gelesen, s.culture.PhasenListe, s.culture.AnzahlPhasen, s.calculation.KulturArbeitListe);
-  for (const Eingabefehler& e : fehler) {
+  for (const Boxfehler& e : fehler) {
     if (std::string* box = Box(gelesen, e.feld)) *box = *Box(fenster, e.feld);
   }
   fenster = std::move(gelesen);

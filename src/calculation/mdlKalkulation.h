@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,63 @@ void WertUebernommen(CalculationState& k, Kostenart art, int16_t herkunft);
 // checked by the typed rule from now on, also when it was taken over before.
 void VonHandEingegeben(CalculationState& k, Kostenart art);
 
+// The files the calculation's inputs are read from, in the order a message names them: the
+// enterprise's Morvin5-Datenbank and Tolvar-Datenbank, and the databases of the master
+// materials, the heating model and the climate its settings name.
+enum class Quelldatei { Betrieb, Tolvar, Stammmaterial, Heizmodell, Klima };
+
+// A set of files.
+class Quelldateien {
+ public:
+  constexpr Quelldateien(std::initializer_list<Quelldatei> dateien = {}) {
+    for (Quelldatei d : dateien) bits_ |= Bit(d);
+  }
+  constexpr bool Enthaelt(Quelldatei d) const { return (bits_ & Bit(d)) != 0; }
+  constexpr bool operator==(const Quelldateien&) const = default;
+
+ private:
+  static constexpr unsigned Bit(Quelldatei d) { return 1u << static_cast<unsigned>(d); }
+  unsigned bits_ = 0;
+};
+
+// What a reader found: whether it read its input, and, where it knows more than the files it
+// reads, why not ("Tabelle "Taetigkeiten", Datei: ...; das Datum "abc" ist kein Datum").
+struct Leseergebnis {
+  bool gelesen = true;
+  std::string grund = {};
+};
+
+// What the heating and the overheads by site read beyond the culture's lists, once per run
+// (defined in mdlKalkulation.cpp).
+struct Rechendaten;
+
+// A reader of the calculation: the input it feeds, what a message names it with ("die
+// Kulturphasen der Kultur"), the files it reads (with the table, where the message names it),
+// and the reader itself, one of three kinds. The calculation reads its inputs by walking these
+// rows alone, so a reader that does not read marks the input it feeds unread by construction.
+struct Leser {
+  Eingabe eingabe;
+  std::string_view was;
+  Quelldateien dateien = {};
+  std::string_view tabelle = {};
+  // A box of the calculation window: the price and the quantity are read from no file but
+  // from the window as the run takes it (a box the recalculation leaves out is empty). An
+  // empty box leaves the types that need it empty without a word in the message of unread
+  // inputs: a refused box is named by the message of refused boxes, or is left out by the
+  // recalculation on purpose.
+  std::string KalkulationsFenster::*box = nullptr;
+  // Read by KulturdatenLaden, each time the culture is loaded.
+  Leseergebnis (*laden)() = nullptr;
+  // Read by the run before any type is computed, and only when the type `fuer` is computed.
+  std::optional<Kostenart> fuer = std::nullopt;
+  Leseergebnis (*lesen)(Rechendaten&) = nullptr;
+};
+
+// Every reader, in the order the calculation reads: the window's boxes, then those of
+// KulturdatenLaden, then those of the run. Every input has one at least; the readers of one
+// input name it with the same words and files.
+std::span<const Leser> Lesetabelle();
+
 // An input of the calculation that could not be read, with what it is as a message names it
 // ("die Kulturphasen der Kultur"), where known why ("Datei: ..."), and the files it is read
 // from (a damage found in one while it was read is named with the input).
@@ -60,11 +119,12 @@ using Lesestand = std::vector<UngeleseneEingabe>;
 
 // Reloads the selected culture's data and the lists its costs read (staff, phases, site
 // occupancies, material rows, wage groups, the staff's wage history, recorded work and the
-// material cost per hour of the activities) and finds out which inputs of the calculation
-// could not be read: a loader that failed, the master material list as last loaded
-// incomplete, or a file of the master materials, the heating model or the climate that cannot
-// be opened (reported damaged, blocked after a failed fallback, missing, a folder). No culture
-// selected is no failure.
+// material cost per hour of the activities) by the readers of the Lesetabelle that read
+// whenever the culture is loaded, and finds out which inputs of the calculation could not be
+// read: a loader that failed, the master material list as last loaded incomplete, or a file
+// of the master materials, the heating model or the climate that cannot be opened (reported
+// damaged, blocked after a failed fallback, missing, a folder). No culture selected is no
+// failure.
 Lesestand KulturdatenLaden();
 
 // The inputs of `stand` that the type `art` is worked out from (the overheads spread by site,
@@ -95,7 +155,7 @@ const base::Feldregel& Kostenregel(Kostenart art);
 
 // A box whose text its rule refuses: the box's name, and its line in the message (its label,
 // its text and what it takes).
-struct Eingabefehler {
+struct Boxfehler {
   std::string_view feld;
   std::string zeile;
 };
@@ -109,16 +169,16 @@ std::string Fehlerzeile(std::string_view name, std::string_view text, const base
 // quantity, the price, every cost box whose origin is typed, and every one taken over from a
 // comparison culture under its column's rule (data::Kostenregel), whatever origin its grade
 // gave, until the user types into it (CalculationState::Uebernommen). Empty boxes pass.
-std::vector<Eingabefehler> EingabenPruefen(const KalkulationsFenster& fenster, const CalculationState& k);
+std::vector<Boxfehler> BoxenPruefen(const KalkulationsFenster& fenster, const CalculationState& k);
 
 // Refuses a command (`was`: "Es wurde nicht kalkuliert.") with one critical message that
 // names every refused box.
-void EingabefehlerMelden(std::string_view was, const std::vector<Eingabefehler>& fehler);
+void BoxfehlerMelden(std::string_view was, const std::vector<Boxfehler>& fehler);
 
-// How a run treats a box that EingabenPruefen refuses: "Kalkulation" refuses the run with a
+// How a run treats a box that BoxenPruefen refuses: "Kalkulation" refuses the run with a
 // message naming the boxes; the recalculation when a value box loses the focus leaves the box
 // out without a word, and every margin that needs it stays empty.
-enum class Eingaben { Melden, Auslassen };
+enum class Verweigerte { Melden, Auslassen };
 
 // Calculates the culture KulturListe(KulturIndex): reloads its data, then, when price and
 // quantity are filled, computes every type whose flag is 1 into its box (per 1000 plants,
@@ -128,16 +188,16 @@ enum class Eingaben { Melden, Auslassen };
 // overheads, each read once before any type is computed) is missing data of every type that
 // needs it (FehlendeEingaben): their boxes stay empty, and one message names what was not
 // read, with the cause of a file found damaged while it was read, and the costs left empty
-// (with Eingaben::Auslassen, the recalculation when a box is left, that message is not
+// (with Verweigerte::Auslassen, the recalculation when a box is left, that message is not
 // repeated).
 // Types with another flag keep their box text. False when nothing was calculated (no culture
-// selected, an empty price or quantity). A culture without phases, boxes EingabenPruefen
-// refuses (with Eingaben::Melden) and, while the energy cost is computed, a stored
+// selected, an empty price or quantity). A culture without phases, boxes BoxenPruefen
+// refuses (with Verweigerte::Melden) and, while the energy cost is computed, a stored
 // electricity price that is neither empty nor an amount of zero or more are refused with a
 // critical message (an empty price is missing energy data: the energy cost stays empty)
 // that says why; no box then shows a figure computed from them, storing the result is
 // switched off, and `fokus`, when given, names the first refused box.
-bool KulturKalkulieren(KalkulationsFenster& fenster, Eingaben eingaben = Eingaben::Melden,
+bool KulturKalkulieren(KalkulationsFenster& fenster, Verweigerte verweigerte = Verweigerte::Melden,
                        std::string* fokus = nullptr);
 
 // Why a cost button of a computed line opens no breakdown although its box holds 0: the

@@ -163,8 +163,8 @@ std::vector<Kostenart> UngespeicherteKosten(const KalkulationsFenster& fenster, 
   return arten;
 }
 
-std::vector<mdlKalkulation::Eingabefehler> SpeicherEingabenPruefen(const KalkulationsFenster& fenster,
-                                                                   const CalculationState& kalkulation) {
+std::vector<mdlKalkulation::Boxfehler> SpeicherBoxenPruefen(const KalkulationsFenster& fenster,
+                                                            const CalculationState& kalkulation) {
   struct Datumsfeld {
     std::string_view feld;
     std::string_view name;
@@ -172,7 +172,7 @@ std::vector<mdlKalkulation::Eingabefehler> SpeicherEingabenPruefen(const Kalkula
   };
   constexpr Datumsfeld kDatumsfelder[] = {{"txtAnfang", "Beginn", &KalkulationsFenster::txtAnfang},
                                           {"txtEnde", "Ende", &KalkulationsFenster::txtEnde}};
-  std::vector<mdlKalkulation::Eingabefehler> fehler;
+  std::vector<mdlKalkulation::Boxfehler> fehler;
   for (const Datumsfeld& d : kDatumsfelder) {
     const std::string& text = fenster.*d.box;
     if (!DatumGueltig(d.name, text)) {
@@ -180,7 +180,7 @@ std::vector<mdlKalkulation::Eingabefehler> SpeicherEingabenPruefen(const Kalkula
           {d.feld, mdlKalkulation::Fehlerzeile(d.name, text, data::Erwartet(*data::Vergleichskulturspalte(d.name)))});
     }
   }
-  for (mdlKalkulation::Eingabefehler& e : mdlKalkulation::EingabenPruefen(fenster, kalkulation)) {
+  for (mdlKalkulation::Boxfehler& e : mdlKalkulation::BoxenPruefen(fenster, kalkulation)) {
     fehler.push_back(std::move(e));
   }
   return fehler;
@@ -191,10 +191,10 @@ namespace {
 // Refuses the save, naming the boxes whose rule refuses their text, or the cost types (as
 // their buttons do) whose computed value is missing or no number.
 bool SpeichernPruefen(const KalkulationsFenster& fenster, std::string* fokus) {
-  const std::vector<mdlKalkulation::Eingabefehler> fehler = SpeicherEingabenPruefen(fenster, state().calculation);
+  const std::vector<mdlKalkulation::Boxfehler> fehler = SpeicherBoxenPruefen(fenster, state().calculation);
   if (!fehler.empty()) {
     if (fokus) *fokus = fehler.front().feld;
-    mdlKalkulation::EingabefehlerMelden("Die Kalkulation wurde nicht gespeichert.", fehler);
+    mdlKalkulation::BoxfehlerMelden("Die Kalkulation wurde nicht gespeichert.", fehler);
     return false;
   }
   const std::vector<Kostenart> arten = UngespeicherteKosten(fenster, state().calculation);
@@ -248,7 +248,7 @@ bool ZeilePruefen(const data::VergleichskulturZeile& zeile, std::string* fokus) 
                                      ? mdlKalkulation::Fehlerzeile(name, text, s.regel)
                                      : mdlKalkulation::Fehlerzeile(name, text, data::Erwartet(s));
   if (fokus && !feld.empty()) *fokus = feld;
-  mdlKalkulation::EingabefehlerMelden("Die Kalkulation wurde nicht gespeichert.", {{feld, zeilentext}});
+  mdlKalkulation::BoxfehlerMelden("Die Kalkulation wurde nicht gespeichert.", {{feld, zeilentext}});
   return false;
 }
 

@@ -62,21 +62,21 @@ double ArbeitsstundenBerechnen(const std::vector<KulturArbeitSatz>& arbeiten);
 // The cost types whose figure the program computed or took over and that is not stored:
 // empty while its origin is computed (the cost could not be computed from the culture's
 // data), or holding text its column's rule (data::Kostenregel) refuses. A typed cost box
-// follows its rule (EingabenPruefen).
+// follows its rule (BoxenPruefen).
 std::vector<Kostenart> UngespeicherteKosten(const KalkulationsFenster& fenster, const CalculationState& kalkulation);
 
 // The boxes whose rule the save refuses, in the window's order: a start or end date that is
 // not empty and no date the program reads (the save writes one dd.mm.yyyy), then those of
-// mdlKalkulation::EingabenPruefen (quantity, price, typed cost boxes).
-std::vector<mdlKalkulation::Eingabefehler> SpeicherEingabenPruefen(const KalkulationsFenster& fenster,
-                                                                   const CalculationState& kalkulation);
+// mdlKalkulation::BoxenPruefen (quantity, price, typed cost boxes).
+std::vector<mdlKalkulation::Boxfehler> SpeicherBoxenPruefen(const KalkulationsFenster& fenster,
+                                                            const CalculationState& kalkulation);
 
 // Appends the calculation shown in `fenster` (the texts of the calculation window's boxes)
 // as a new row with an empty Nr, using PhasenListe, KulturArbeitListe and the eight
 // Herkunft flags of the state. Empty boxes are stored with their defaults
 // ("KeinNameVergeben", "01.01.1900", "0", "0,00"), which are then written into `fenster`
 // too. Bemerkungen ("Kalkulation erstellt am " and today's long date) is written only when
-// `fenstername` is "frmKalkulation". Boxes SpeicherEingabenPruefen refuses, then
+// `fenstername` is "frmKalkulation". Boxes SpeicherBoxenPruefen refuses, then
 // UngespeicherteKosten, then a column of the row whose rule refuses it (data::
 // ErsteVerweigerung: the sums Akh and TQM too) refuse the save with one message naming them;
 // `fokus`, when given, then names the first refused box. On failure the reason is reported, nothing is stored,

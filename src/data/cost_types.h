@@ -33,7 +33,8 @@ enum class Vergleichsbalken { Eigener = 1, Sachkosten };
 // greenhouse rows and overheads, table Vantel; Arbeitsmaterial: the material cost per hour of
 // an activity; Loehne: the staff's wage history with its wages). A box left empty, or a list or
 // row set that could not be read (or whose file was reported damaged), is missing data of
-// every type that needs it.
+// every type that needs it. Each input has its reader in the calculation's Lesetabelle
+// (calculation/mdlKalkulation.cpp) and its case in the test of unread inputs.
 enum class Eingabe {
   Preis,
   Menge,
@@ -48,7 +49,41 @@ enum class Eingabe {
   Heizmodell,
   Klima
 };
-inline constexpr std::size_t kAnzahlEingaben = 12;
+
+// Whether `e` is one of the inputs above. Every input has its case and the switch has no
+// default, so the build (-Wswitch, warnings are errors) fails on an input added without one;
+// kAnzahlEingaben is counted from it.
+constexpr bool IstEingabe(Eingabe e) {
+  switch (e) {
+    case Eingabe::Preis:
+    case Eingabe::Menge:
+    case Eingabe::Phasen:
+    case Eingabe::Standorte:
+    case Eingabe::Materialzeilen:
+    case Eingabe::Stammmaterial:
+    case Eingabe::Arbeiten:
+    case Eingabe::Arbeitsmaterial:
+    case Eingabe::Loehne:
+    case Eingabe::Standortdaten:
+    case Eingabe::Heizmodell:
+    case Eingabe::Klima:
+      return true;
+  }
+  return false;
+}
+
+inline constexpr std::size_t kAnzahlEingaben = [] {
+  std::size_t n = 0;
+  while (IstEingabe(static_cast<Eingabe>(n))) ++n;
+  return n;
+}();
+
+// Every input, in the order of the enum.
+inline constexpr std::array<Eingabe, kAnzahlEingaben> kEingaben = [] {
+  std::array<Eingabe, kAnzahlEingaben> eingaben{};
+  for (std::size_t i = 0; i < kAnzahlEingaben; ++i) eingaben[i] = static_cast<Eingabe>(i);
+  return eingaben;
+}();
 
 // A set of inputs.
 class BenoetigteEingaben {
@@ -62,6 +97,7 @@ class BenoetigteEingaben {
   static constexpr unsigned Bit(Eingabe e) { return 1u << static_cast<unsigned>(e); }
   unsigned bits_ = 0;
 };
+static_assert(kAnzahlEingaben <= 32, "BenoetigteEingaben holds every input as a bit of an unsigned");
 
 struct KostenartDaten {
   Kostenart art;

@@ -1,6 +1,6 @@
 #pragma once
-// Records of the material editors: what each editor's boxes hold (named after its controls),
-// the record an editor works on, and the outcome of a save. The editors read their controls
+// Records of the material editors: what each editor's boxes hold (its …Maske, the fields named
+// after its controls), the record an editor works on, and the outcome of a save. The editors read their controls
 // into these structs, call the save, and write back what the save filled in.
 
 #include <string>
@@ -16,7 +16,7 @@ struct MaterialKontext {
 };
 
 // General material editor frmMaterial4opt, in its design state (a new material).
-struct MaterialEingaben {
+struct MaterialMaske {
   std::string txtName;
   std::string txtKuerzel;
   std::string txtCode;  // barcode
@@ -29,7 +29,7 @@ struct MaterialEingaben {
 };
 
 // Pot editor frmTopf, in its design state.
-struct TopfEingaben {
+struct TopfMaske {
   std::string txtName;
   std::string txtKuerzel;
   std::string txtCode;
@@ -43,7 +43,7 @@ struct TopfEingaben {
 };
 
 // Substrate editor frmSubstrat, in its design state (a new substrate starts not current).
-struct SubstratEingaben {
+struct SubstratMaske {
   std::string txtName;
   std::string txtKuerzel;
   std::string txtCode;
@@ -55,7 +55,7 @@ struct SubstratEingaben {
 
 // Pot-substrate combination editor frmTopfSubstrat. The pot and the substrate are the
 // MaterialNr carried by the selected entries of comTopf and comSubstrat.
-struct TopfsubstratEingaben {
+struct TopfsubstratMaske {
   std::string txtName;
   std::string txtKuerzel;
   std::string txtCode;
@@ -68,7 +68,7 @@ struct TopfsubstratEingaben {
 };
 
 // Material group editor frmMaterial.
-struct MaterialGruppeEingaben {
+struct MaterialGruppeMaske {
   std::string txtName;
   std::string txtKuerzel;
   std::string txtCode;

@@ -208,11 +208,11 @@ std::optional<Aufwandmengenkosten> AufwandmengeRechnen(double k, double a, doubl
 
 std::optional<Aufwandmengenkosten> AufwandmengeRechnen(const std::string& txtKonzentration,
                                                        const std::string& txtAufwandmenge, const std::string& txtPreis,
-                                                       int* falscheEingabe) {
+                                                       int* falscheBox) {
   const std::optional<double> k = base::ParseNumber(txtKonzentration);
   const std::optional<double> a = base::ParseNumber(txtAufwandmenge);
   const std::optional<double> p = base::ParseNumber(txtPreis);
-  if (falscheEingabe) *falscheEingabe = !k ? 0 : (!a ? 1 : (!p ? 2 : -1));
+  if (falscheBox) *falscheBox = !k ? 0 : (!a ? 1 : (!p ? 2 : -1));
   if (!k || !a || !p) {
     mdlFehler::MeldungWertePruefen(!k ? txtKonzentration : (!a ? txtAufwandmenge : txtPreis));
     return std::nullopt;

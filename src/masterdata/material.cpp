@@ -59,8 +59,8 @@ MaterialFensterEinrichtung MaterialFensterEinrichten(const std::string& gruppenN
   return e;
 }
 
-MaterialEingaben MaterialEingabenLaden(const MaterialSatz& m) {
-  MaterialEingaben e;
+MaterialMaske MaterialMaskeLaden(const MaterialSatz& m) {
+  MaterialMaske e;
   e.txtName = m.Materialname;
   e.txtKuerzel = m.Kuerzel;
   e.txtCode = base::NumberText(m.Barcode);
@@ -79,7 +79,7 @@ MaterialEingaben MaterialEingabenLaden(const MaterialSatz& m) {
   return e;
 }
 
-MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialEingaben* e) {
+MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* e) {
   if (auto fokus = GrundfelderVorbereiten({.txtName = &e->txtName,
                                            .txtKuerzel = &e->txtKuerzel,
                                            .txtMenge = &e->txtMenge,

@@ -38,7 +38,7 @@ MaterialFensterEinrichtung MaterialFensterEinrichten(const std::string& gruppenN
 // The editor's boxes for changing a stored material: price = Preis × Wdh formatted "0.00".
 // A Bezug outside 1..4 (or a stored price or reuse count that is no number) leaves option 1
 // with empty units and price.
-MaterialEingaben MaterialEingabenLaden(const MaterialSatz& material);
+MaterialMaske MaterialMaskeLaden(const MaterialSatz& material);
 
 // Stores the general material of the editor. In order: an empty name is refused ("Sie müssen
 // erst einen Namen vergeben", focus txtName); an empty short name takes the name's first 10
@@ -47,6 +47,6 @@ MaterialEingaben MaterialEingabenLaden(const MaterialSatz& material);
 // 0, else the save is refused with the focus in that box. A change replaces the row of the
 // material as opened (kontext.MaterialNr) and keeps its group; delete and append run in one
 // transaction. The boxes receive the defaults filled in, also when a later step refuses.
-MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialEingaben* eingaben);
+MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* maske);
 
 }  // namespace tolvar::masterdata

@@ -20,8 +20,8 @@ std::string GruppenHilfeThema(const std::string& materialNr) {
   return "5.3";
 }
 
-MaterialGruppeEingaben MaterialGruppeEingabenLaden(const MaterialSatz& g) {
-  MaterialGruppeEingaben e;
+MaterialGruppeMaske MaterialGruppeMaskeLaden(const MaterialSatz& g) {
+  MaterialGruppeMaske e;
   e.txtName = g.Materialname;
   e.txtKuerzel = g.Kuerzel;
   e.txtCode = base::NumberText(g.Barcode);
@@ -30,7 +30,7 @@ MaterialGruppeEingaben MaterialGruppeEingabenLaden(const MaterialSatz& g) {
   return e;
 }
 
-MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, MaterialGruppeEingaben* e) {
+MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, MaterialGruppeMaske* e) {
   if (e->txtName.empty()) {
     mdlFehler::MeldungWerteFehlen();
     return {false, "txtName"};

@@ -13,13 +13,13 @@ namespace tolvar::masterdata {
 std::string GruppenHilfeThema(const std::string& materialNr);
 
 // The group editor's boxes for a group.
-MaterialGruppeEingaben MaterialGruppeEingabenLaden(const MaterialSatz& gruppe);
+MaterialGruppeMaske MaterialGruppeMaskeLaden(const MaterialSatz& gruppe);
 
 // Stores name, short name, remarks, current flag and the time of the change into every row
 // of Material whose MaterialNr is `gruppenNr` (the group the editor was opened for); all other
 // columns stay. An empty name is refused ("Sie haben nicht alle notwendigen Werte
 // eingegeben", focus txtName); an empty short name takes the name's first 10 characters. When
 // no row carries the number, nothing is written and the save is refused with a message.
-MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, MaterialGruppeEingaben* eingaben);
+MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, MaterialGruppeMaske* maske);
 
 }  // namespace tolvar::masterdata

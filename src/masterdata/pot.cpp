@@ -10,8 +10,8 @@
 
 namespace tolvar::masterdata {
 
-TopfEingaben TopfEingabenLaden(const MaterialSatz& m, const MasterLists& stamm) {
-  TopfEingaben e;
+TopfMaske TopfMaskeLaden(const MaterialSatz& m, const MasterLists& stamm) {
+  TopfMaske e;
   e.txtName = m.Materialname;
   e.txtKuerzel = m.Kuerzel;
   e.txtCode = base::NumberText(m.Barcode);
@@ -32,7 +32,7 @@ TopfEingaben TopfEingabenLaden(const MaterialSatz& m, const MasterLists& stamm) 
   return e;
 }
 
-MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfEingaben* e) {
+MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* e) {
   if (auto fokus = GrundfelderVorbereiten({.txtName = &e->txtName,
                                            .txtKuerzel = &e->txtKuerzel,
                                            .txtMenge = &e->txtMenge,

@@ -12,7 +12,7 @@ namespace tolvar::masterdata {
 // The pot editor's boxes for changing a stored pot: the volume from the first element of
 // GefaessListe with its number (empty when there is none), option 2 for Bezug 2 else option 1,
 // price = Preis × Wdh formatted "0.00" (empty when either is no number).
-TopfEingaben TopfEingabenLaden(const MaterialSatz& topf, const MasterLists& stamm);
+TopfMaske TopfMaskeLaden(const MaterialSatz& topf, const MasterLists& stamm);
 
 // Stores the pot of the editor. In order: an empty name is refused (focus txtName); an empty
 // short name takes the name's first 10 characters; empty units, price and volume are offered
@@ -21,6 +21,6 @@ TopfEingaben TopfEingabenLaden(const MaterialSatz& topf, const MasterLists& stam
 // box. A change replaces the Material and Gefaesse rows of the pot as opened
 // (kontext.MaterialNr). Rows and the combination prices are written in one transaction; sets
 // TopfGespeichert.
-MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfEingaben* eingaben);
+MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* maske);
 
 }  // namespace tolvar::masterdata

@@ -220,7 +220,7 @@ bool TopfsubstratPreisAktualisieren(bool TopfGespeichert, const std::string& mat
   return true;
 }
 
-MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, TopfsubstratEingaben* e) {
+MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, TopfsubstratMaske* e) {
   if (e->txtName.empty()) {
     mdlFehler::MeldungNameFehlt();
     return {false, "txtName"};

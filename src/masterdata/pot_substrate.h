@@ -55,7 +55,7 @@ std::optional<Kalkulationsinfo> KalkulationsinfoBerechnen(const MasterLists& lis
 // replaces the rows of the combination as it was opened (kontext.MaterialNr), all in one
 // transaction. Refuses an empty name ("Sie müssen erst einen Namen vergeben") and a price box
 // that holds no number; fills an empty short name from the name.
-MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, TopfsubstratEingaben* eingaben);
+MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, TopfsubstratMaske* maske);
 
 // The pot or substrate a save is about to store: the combinations' prices are worked out with
 // these values in place of its stored row (Preis per use; the volume of a pot in litres).

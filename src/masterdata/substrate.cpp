@@ -11,8 +11,8 @@
 
 namespace tolvar::masterdata {
 
-SubstratEingaben SubstratEingabenLaden(const MaterialSatz& m) {
-  SubstratEingaben e;
+SubstratMaske SubstratMaskeLaden(const MaterialSatz& m) {
+  SubstratMaske e;
   e.txtName = m.Materialname;
   e.txtKuerzel = m.Kuerzel;
   e.txtCode = base::NumberText(m.Barcode);
@@ -27,7 +27,7 @@ SubstratEingaben SubstratEingabenLaden(const MaterialSatz& m) {
   return e;
 }
 
-MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratEingaben* e) {
+MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* e) {
   if (e->txtName.empty()) {
     mdlFehler::MeldungNameFehlt();
     return {false, "txtName"};

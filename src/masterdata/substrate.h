@@ -11,7 +11,7 @@ namespace tolvar::masterdata {
 // The substrate editor's boxes for changing a stored substrate: for Bezug 1 or 2 that option
 // and the price formatted "0.00"; any other Bezug (or a price that is no number) leaves
 // option 1 and an empty price.
-SubstratEingaben SubstratEingabenLaden(const MaterialSatz& substrat);
+SubstratMaske SubstratMaskeLaden(const MaterialSatz& substrat);
 
 // Stores the substrate of the editor. In order: an empty name is refused (focus txtName); an
 // empty short name takes the name's first 10 characters; an empty price is offered the value
@@ -19,6 +19,6 @@ SubstratEingaben SubstratEingabenLaden(const MaterialSatz& substrat);
 // Einheit "1", no Wdh, Bezug 2 for option 2 else 1. A change replaces the row of the substrate
 // as opened (kontext.MaterialNr). Row and combination prices are written in one transaction;
 // clears TopfGespeichert.
-MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratEingaben* eingaben);
+MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* maske);
 
 }  // namespace tolvar::masterdata

@@ -80,11 +80,11 @@ constexpr base::Feldregel kLicht{.feld = "txtLicht", .bereich = kDurchlaessigkei
 // puts the standard price in its place.
 constexpr base::Feldregel kStrompreis{.feld = "txtKWH", .leer = ""};
 
-// The first of `eingaben` (numbered from 1 in their order) that its rule refuses, and its text;
+// The first of `felder` (numbered from 1 in their order) that its rule refuses, and its text;
 // 0 when all pass.
-std::pair<VantelFeld, std::string_view> ErsteAbgelehnte(std::initializer_list<base::Feldeingabe> eingaben) {
+std::pair<VantelFeld, std::string_view> ErsteAbgelehnte(std::initializer_list<base::Feldinhalt> felder) {
   VantelFeld nummer = 1;
-  for (const base::Feldeingabe& e : eingaben) {
+  for (const base::Feldinhalt& e : felder) {
     if (!base::FeldGueltig(e.regel, e.text)) return {nummer, e.text};
     ++nummer;
   }

@@ -136,7 +136,7 @@ TEST_F(HerkunftTest, ATakenOverValueKeepsItsColumnsRuleUntilTheUserTypes) {
     WertUebernommen(k, Kostenart::Energie, f.herkunft);
     if (f.getippt) VonHandEingegeben(k, Kostenart::Energie);
     fenster.txtEnergie() = f.text;
-    const std::vector<Eingabefehler> fehler = EingabenPruefen(fenster, k);
+    const std::vector<Boxfehler> fehler = BoxenPruefen(fenster, k);
     EXPECT_EQ(!fehler.empty(), f.verweigert);
     if (!fehler.empty()) {
       EXPECT_EQ(fehler.front().feld, "txtEnergie");

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +234,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
   };
   struct Fall {
     const char* name;
+    Eingabe eingabe;  // the input made unreadable, which the message names
     std::function<void(EnterpriseState&)> zerstoeren;
     const char* ungelesen;  // the line of the message
     std::vector<Kostenart> leer;
@@ -244,6 +246,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
                                                         Kostenart::Gemeinkosten};
   const Fall faelle[] = {
       {"master materials: a garbled record",
+       Eingabe::Stammmaterial,
        [&](EnterpriseState& e) {
          ausfuehren(e.AktuelleEinstellungen.MaterialPfad,
                     "UPDATE Material SET Bezug = 'abc' WHERE rowid = (SELECT max(rowid) FROM Material)");
@@ -252,10 +255,12 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        "die Materialliste der Stammdaten",
        {Kostenart::Material, Kostenart::Maschinen}},
       {"master materials: the file blocked after a failed fallback",
+       Eingabe::Stammmaterial,
        [](EnterpriseState& e) { db::BlockFile(e.AktuelleEinstellungen.MaterialPfad); },
        "die Materialliste der Stammdaten",
        {Kostenart::Material, Kostenart::Maschinen}},
       {"master materials: a folder in place of the default, its fallback failed",
+       Eingabe::Stammmaterial,
        [](EnterpriseState& e) {
          std::filesystem::remove(e.AktuelleEinstellungen.MaterialPfad);
          std::filesystem::create_directory(e.AktuelleEinstellungen.MaterialPfad);
@@ -265,26 +270,35 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        "die Materialliste der Stammdaten",
        {Kostenart::Material, Kostenart::Maschinen}},
       {"culture sites: the table unreadable",
+       Eingabe::Standorte,
        [&](EnterpriseState& e) { ausfuehren(e.AktuellerBetrieb, "ALTER TABLE KulturStandorte RENAME TO Weg"); },
        "die Standorte der Kultur",
        {Kostenart::Heizung}},
-      {"phases: the enterprise's Tolvar-Datenbank blocked",
+      {"material rows: the table unreadable",
+       Eingabe::Materialzeilen,
+       [&](EnterpriseState& e) { ausfuehren(e.TolvarDatenbankPfad, "ALTER TABLE Material RENAME TO Weg"); },
+       "das Material der Kultur",
+       {Kostenart::Material, Kostenart::Maschinen}},
+      {"phases: the enterprise's Tolvar-Datenbank blocked", Eingabe::Phasen,
        [](EnterpriseState& e) { db::BlockFile(e.TolvarDatenbankPfad); }, "die Kulturphasen der Kultur",
        alleAusserVermarktung},
-      {"phases: a date that is no date",
+      {"phases: a date that is no date", Eingabe::Phasen,
        [&](EnterpriseState& e) {
          ausfuehren(e.TolvarDatenbankPfad, "UPDATE KulturPhasen SET Anfang = '31.13.2024' WHERE KP_ID = 'K1003_2'");
        },
        "die Kulturphasen der Kultur", alleAusserVermarktung},
       {"recorded work: the table unreadable",
+       Eingabe::Arbeiten,
        [&](EnterpriseState& e) { ausfuehren(e.AktuellerBetrieb, "ALTER TABLE Taetigkeiten RENAME TO Weg"); },
        "die erfassten Arbeiten der Kultur",
        {Kostenart::PSM, Kostenart::Arbeit}},
       {"heating model: the file blocked",
+       Eingabe::Heizmodell,
        [](EnterpriseState& e) { db::BlockFile(e.AktuelleEinstellungen.VantelPfad); },
        "das Heizungsmodell",
        {Kostenart::Heizung}},
       {"heating model: a folder in place of the default, its fallback failed",
+       Eingabe::Heizmodell,
        [](EnterpriseState& e) {
          std::filesystem::remove(e.AktuelleEinstellungen.VantelPfad);
          std::filesystem::create_directory(e.AktuelleEinstellungen.VantelPfad);
@@ -294,6 +308,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        {Kostenart::Heizung}},
       // The program's own files cut short are restored as they are found (tests/app).
       {"heating model: a file of the user's cut short with an empty journal beside it",
+       Eingabe::Heizmodell,
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.VantelPfad);
          kuerzen(e.AktuelleEinstellungen.VantelPfad);
@@ -302,6 +317,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        {Kostenart::Heizung},
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"climate: a file of the user's cut short with an empty journal beside it",
+       Eingabe::Klima,
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);
          kuerzen(e.AktuelleEinstellungen.KlimaPfad);
@@ -310,6 +326,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        {Kostenart::Heizung},
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"climate: a file of the user's found damaged while the heating reads it",
+       Eingabe::Klima,
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.KlimaPfad);
          TabellenseiteZerstoeren(e.AktuelleEinstellungen.KlimaPfad,
@@ -319,6 +336,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        {Kostenart::Heizung},
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       {"heating model: a file of the user's found damaged while the heating reads it",
+       Eingabe::Heizmodell,
        [&](EnterpriseState& e) {
          eigeneKopie(e.AktuelleEinstellungen.VantelPfad);
          TabellenseiteZerstoeren(e.AktuelleEinstellungen.VantelPfad, "Heizmaterialien");
@@ -326,19 +344,21 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        "das Heizungsmodell",
        {Kostenart::Heizung},
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
-      {"phases: a page of the enterprise's Tolvar-Datenbank found damaged while they are read",
+      {"phases: a page of the enterprise's Tolvar-Datenbank found damaged while they are read", Eingabe::Phasen,
        [](EnterpriseState& e) { TabellenseiteZerstoeren(e.TolvarDatenbankPfad, "KulturPhasen"); },
        "die Kulturphasen der Kultur", alleAusserVermarktung,
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet"},
       // The wages and the recorded work then find the file blocked: each is named in the same
       // form, the cause once after the list.
       {"sites: a page of the enterprise's Morvin5-Datenbank found damaged while they are read",
+       Eingabe::Standorte,
        [](EnterpriseState& e) { TabellenseiteZerstoeren(e.AktuellerBetrieb, "KulturStandorte"); },
        "die Standorte der Kultur (Datei: ",
        {Kostenart::Heizung, Kostenart::PSM, Kostenart::Arbeit},
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet",
        "\n- die erfassten Arbeiten der Kultur (Datei: "},
       {"overheads by site: table Vantel unreadable",
+       Eingabe::Standortdaten,
        [&](EnterpriseState& e) {
          e.AktuelleEinstellungen.Gemeinkostentyp = "1";
          ausfuehren(e.TolvarDatenbankPfad, "ALTER TABLE Vantel RENAME TO Weg");
@@ -348,6 +368,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
       // The site occupancies are read before the damage is found; the greenhouse rows and the
       // sites' overheads after it.
       {"overheads by site: the Tolvar-Datenbank found damaged after the site occupancies were read",
+       Eingabe::Standortdaten,
        [](EnterpriseState& e) {
          e.AktuelleEinstellungen.Gemeinkostentyp = "1";
          TabellenseiteZerstoeren(e.TolvarDatenbankPfad, "ArbeitMaterial");
@@ -357,6 +378,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet",
        "\n- die Gewächshaus- und Gemeinkostendaten der Standorte (Tabelle \"Vantel\", Datei: "},
       {"recorded work: a date of the culture's that is no date",
+       Eingabe::Arbeiten,
        [&](EnterpriseState& e) {
          ausfuehren(e.AktuellerBetrieb,
                     "UPDATE Taetigkeiten SET Datum = 'abc' WHERE rowid = (SELECT min(rowid) FROM Taetigkeiten WHERE "
@@ -365,14 +387,61 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
        "die erfassten Arbeiten der Kultur (Tabelle \"Taetigkeiten\", Datei: ",
        {Kostenart::PSM, Kostenart::Arbeit}},
       {"wage lists: table Lohneinteilung unreadable",
+       Eingabe::Loehne,
        [&](EnterpriseState& e) { ausfuehren(e.AktuellerBetrieb, "ALTER TABLE Lohneinteilung RENAME TO Weg"); },
        "die Lohneinteilung der Mitarbeiter und ihre Löhne",
        {Kostenart::Arbeit}},
       {"material per hour of the activities: table ArbeitMaterial unreadable",
+       Eingabe::Arbeitsmaterial,
        [&](EnterpriseState& e) { ausfuehren(e.TolvarDatenbankPfad, "ALTER TABLE ArbeitMaterial RENAME TO Weg"); },
        "das Material je Arbeitsstunde der Tätigkeiten",
        {Kostenart::PSM}},
   };
+  // The price and the quantity are boxes of the window, read from no file (Lesetabelle): one
+  // is not read when the recalculation leaves it out for a text its rule refuses. The costs
+  // worked out from it stay empty, every other cost keeps its figure, and nothing is said.
+  struct Boxfall {
+    Eingabe eingabe;
+    std::string KalkulationsFenster::*box;
+    const char* text;
+    std::vector<Kostenart> leer;
+  };
+  const Boxfall boxfaelle[] = {
+      {Eingabe::Preis, &KalkulationsFenster::txtPreis, "abc", {Kostenart::Vermarktung}},
+      {Eingabe::Menge, &KalkulationsFenster::txtMenge, "1,5", {Kostenart::Gemeinkosten}},
+  };
+
+  // Every input has its reader and a case here: a box of the window a case above, any other
+  // input a case that makes its file or table unreadable. An input added without either fails.
+  const auto leser = [](Eingabe e) -> const Leser* {
+    for (const Leser& l : Lesetabelle()) {
+      if (l.eingabe == e) return &l;
+    }
+    return nullptr;
+  };
+  for (Eingabe e : kEingaben) {
+    const Leser* l = leser(e);
+    ASSERT_NE(l, nullptr) << "input " << static_cast<int>(e) << " has no reader";
+    SCOPED_TRACE(l->was);
+    const bool box = l->box != nullptr;
+    EXPECT_EQ(std::any_of(std::begin(boxfaelle), std::end(boxfaelle), [e](const Boxfall& f) { return f.eingabe == e; }),
+              box);
+    EXPECT_EQ(std::any_of(std::begin(faelle), std::end(faelle), [e](const Fall& f) { return f.eingabe == e; }), !box);
+  }
+
+  for (const Boxfall& fall : boxfaelle) {
+    SCOPED_TRACE(leser(fall.eingabe)->was);
+    KalkulationsFenster f = Gewaehlt("K1003", "3,20");
+    f.txtMenge = "5900";
+    f.*fall.box = fall.text;
+    ASSERT_TRUE(KulturKalkulieren(f, Verweigerte::Auslassen));
+    EXPECT_TRUE(meldungen.messages.empty());
+    for (Kostenart art : kKostenarten) {
+      const bool leer = std::find(fall.leer.begin(), fall.leer.end(), art) != fall.leer.end();
+      EXPECT_EQ(f.Wertfeld(art), leer ? "" : referenz.at(std::string(Daten(art).wertfeld))) << Daten(art).wertfeld;
+    }
+  }
+
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     test::FreshDataRoot eigene;
@@ -416,6 +485,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     if (fall.auch) {
       EXPECT_NE(text.find(fall.auch), std::string::npos) << text;
     }
+    EXPECT_NE(text.find("\n- " + std::string(leser(fall.eingabe)->was)), std::string::npos) << text;
     bool sachkostenLeer = false;
     for (Kostenart art : kKostenarten) {
       const bool leer = std::find(fall.leer.begin(), fall.leer.end(), art) != fall.leer.end();
@@ -429,7 +499,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     // The recalculation when a box is left keeps the same boxes empty and says nothing again.
     meldungen.messages.clear();
     KalkulationsFenster wieder = f;
-    ASSERT_TRUE(KulturKalkulieren(wieder, Eingaben::Auslassen));
+    ASSERT_TRUE(KulturKalkulieren(wieder, Verweigerte::Auslassen));
     EXPECT_TRUE(meldungen.messages.empty()) << meldungen.messages.front().text;
     for (Kostenart art : fall.leer) EXPECT_EQ(wieder.Wertfeld(art), "") << Daten(art).wertfeld;
 
@@ -717,7 +787,7 @@ TEST_F(KalkulationTest, TypedValuesOutsideTheirRulesRefuseTheRun) {
     f.txtArbeit() = fall.arbeit;
     f.cmbErgebnisSpeichernAktiv = true;  // left on by an earlier run
     std::string fokus;
-    const bool berechnet = KulturKalkulieren(f, Eingaben::Melden, &fokus);
+    const bool berechnet = KulturKalkulieren(f, Verweigerte::Melden, &fokus);
     EXPECT_EQ(fokus, fall.fokus);
     if (fall.zeilen.empty()) {
       EXPECT_TRUE(berechnet);
@@ -777,7 +847,7 @@ TEST_F(KalkulationTest, RecalculationLeavesRefusedBoxesOutSilently) {
     state().calculation.HerkunftEnergie() = Herkunft::Eingegeben;
     f.txtEnergie() = fall.energie;
     std::string fokus;
-    ASSERT_TRUE(KulturKalkulieren(f, Eingaben::Auslassen, &fokus));
+    ASSERT_TRUE(KulturKalkulieren(f, Verweigerte::Auslassen, &fokus));
     EXPECT_TRUE(meldungen.messages.empty());
     EXPECT_EQ(fokus, "");
     EXPECT_EQ(f.txtPreis, fall.preis);

@@ -15,7 +15,7 @@ using masterdata::MaterialGruppeSpeichern;
 class GruppeTest : public test::MaterialDb {};
 
 TEST_F(GruppeTest, EditsTheGroupRowInPlace) {
-  MaterialGruppeEingaben e{"Spritz- und Pflanzenschutzmittel", "", "60004", "neu", false};
+  MaterialGruppeMaske e{"Spritz- und Pflanzenschutzmittel", "", "60004", "neu", false};
   ASSERT_TRUE(MaterialGruppeSpeichern("M1004", &e).gespeichert);
   EXPECT_EQ(e.txtKuerzel, "Spritz- un");
   EXPECT_EQ(VonNr("Material", "Materialname", "M1004"), std::vector<std::string>{"Spritz- und Pflanzenschutzmittel"});
@@ -31,7 +31,7 @@ TEST_F(GruppeTest, EditsTheGroupRowInPlace) {
 
 TEST_F(GruppeTest, TwoRowsWithTheNumberAreBothChanged) {
   Material("M1004", "0", "Doppelt", 61004, -1, std::nullopt, "");
-  MaterialGruppeEingaben e{"Spritzmittel", "Spritz", "60004", "", true};
+  MaterialGruppeMaske e{"Spritzmittel", "Spritz", "60004", "", true};
   ASSERT_TRUE(MaterialGruppeSpeichern("M1004", &e).gespeichert);
   EXPECT_EQ(VonNr("Material", "Materialname", "M1004"), (std::vector<std::string>{"Spritzmittel", "Spritzmittel"}));
 }
@@ -46,7 +46,7 @@ TEST_F(GruppeTest, RefusalsWriteNothing) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.gruppe);
     const std::string vorher = Inhalt();
-    MaterialGruppeEingaben e{f.name, "", "60004", "", true};
+    MaterialGruppeMaske e{f.name, "", "60004", "", true};
     sink_.messages.clear();
     EXPECT_FALSE(MaterialGruppeSpeichern(f.gruppe, &e).gespeichert);
     ASSERT_EQ(sink_.messages.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(GruppeTest, RefusalsWriteNothing) {
 // person knows which one failed. The file is not opened again in this run.
 TEST_F(GruppeTest, ADamagedMaterialDatabaseIsNamed) {
   ASSERT_TRUE(test::Beschaedigen(pfad_, test::Schaden::EinByte));
-  MaterialGruppeEingaben e{"Neu", "", "60004", "", true};
+  MaterialGruppeMaske e{"Neu", "", "60004", "", true};
   EXPECT_FALSE(MaterialGruppeSpeichern("M1004", &e).gespeichert);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "Der Datensatz wurde nicht gespeichert.\n\nMaterialdatenbank: " + pfad_ +

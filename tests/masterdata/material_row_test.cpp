@@ -40,35 +40,35 @@ TEST_F(PreisregelTest, EveryWriterTakesOrRefusesAPriceAlike) {
   const Schreiber schreiber[] = {
       {"Material",
        [](const std::string& preis) {
-         MaterialEingaben e{.txtName = "Etikett",
-                            .txtKuerzel = "",
-                            .txtCode = "60040",
-                            .txtBemerkungen = "",
-                            .txtMenge = "1",
-                            .txtPreis = preis};
+         MaterialMaske e{.txtName = "Etikett",
+                         .txtKuerzel = "",
+                         .txtCode = "60040",
+                         .txtBemerkungen = "",
+                         .txtMenge = "1",
+                         .txtPreis = preis};
          return MaterialSpeichern({"Aendern", "M1040", "1002"}, &e).gespeichert;
        }},
       {"Topf",
        [](const std::string& preis) {
-         TopfEingaben e{.txtName = "Topf 12 cm",
-                        .txtKuerzel = "",
-                        .txtCode = "60030",
-                        .txtBemerkungen = "",
-                        .txtMenge = "1",
-                        .txtPreis = preis,
-                        .txtWdh = "1",
-                        .txtVolumen = "0,2"};
+         TopfMaske e{.txtName = "Topf 12 cm",
+                     .txtKuerzel = "",
+                     .txtCode = "60030",
+                     .txtBemerkungen = "",
+                     .txtMenge = "1",
+                     .txtPreis = preis,
+                     .txtWdh = "1",
+                     .txtVolumen = "0,2"};
          return TopfSpeichern({"Aendern", "M1030", "1007"}, &e).gespeichert;
        }},
       {"Substrat",
        [](const std::string& preis) {
-         SubstratEingaben e{
+         SubstratMaske e{
              .txtName = "Einheitserde", .txtKuerzel = "", .txtCode = "60031", .txtBemerkungen = "", .txtPreis = preis};
          return SubstratSpeichern({"Aendern", "M1031", "1008"}, &e).gespeichert;
        }},
       {"Kombination",
        [](const std::string& preis) {
-         TopfsubstratEingaben e;
+         TopfsubstratMaske e;
          e.txtName = "Topf 12 cm mit Einheitserde";
          e.txtCode = "60032";
          e.txtPreis = preis;
@@ -115,14 +115,14 @@ TEST_F(PreisregelTest, ARecomputedCombinationPriceBeyondItsRuleRefusesTheSave) {
       "sein. Der Datensatz wurde nicht gespeichert.";
   {
     SCOPED_TRACE("1.000.000.000.000 l at 2 €/l");
-    TopfEingaben e{.txtName = "Topf 12 cm",
-                   .txtKuerzel = "",
-                   .txtCode = "60030",
-                   .txtBemerkungen = "",
-                   .txtMenge = "1",
-                   .txtPreis = "0,1",
-                   .txtWdh = "1",
-                   .txtVolumen = "1000000000000"};
+    TopfMaske e{.txtName = "Topf 12 cm",
+                .txtKuerzel = "",
+                .txtCode = "60030",
+                .txtBemerkungen = "",
+                .txtMenge = "1",
+                .txtPreis = "0,1",
+                .txtWdh = "1",
+                .txtVolumen = "1000000000000"};
     const std::string vorher = Inhalt();
     const MaterialSpeicherergebnis r = TopfSpeichern({"Aendern", "M1030", "1007"}, &e);
     EXPECT_FALSE(r.gespeichert);
@@ -134,11 +134,11 @@ TEST_F(PreisregelTest, ARecomputedCombinationPriceBeyondItsRuleRefusesTheSave) {
   {
     SCOPED_TRACE("1.000.000.000.000 €/l in 5 l");
     sink_.messages.clear();
-    SubstratEingaben e{.txtName = "Einheitserde",
-                       .txtKuerzel = "",
-                       .txtCode = "60031",
-                       .txtBemerkungen = "",
-                       .txtPreis = "1000000000000"};
+    SubstratMaske e{.txtName = "Einheitserde",
+                    .txtKuerzel = "",
+                    .txtCode = "60031",
+                    .txtBemerkungen = "",
+                    .txtPreis = "1000000000000"};
     Exec("UPDATE Gefaesse SET Volumen = '5' WHERE MaterialNr = 'M1030'");
     const std::string vorher = Inhalt();
     const MaterialSpeicherergebnis r = SubstratSpeichern({"Aendern", "M1031", "1008"}, &e);
@@ -149,7 +149,7 @@ TEST_F(PreisregelTest, ARecomputedCombinationPriceBeyondItsRuleRefusesTheSave) {
     EXPECT_EQ(Inhalt(), vorher);
   }
   // Within the bound the price is stored: 0,1 + 5 l × 2 €/l.
-  SubstratEingaben e{
+  SubstratMaske e{
       .txtName = "Einheitserde", .txtKuerzel = "", .txtCode = "60031", .txtBemerkungen = "", .txtPreis = "2"};
   ASSERT_TRUE(SubstratSpeichern({"Aendern", "M1031", "1008"}, &e).gespeichert);
   EXPECT_EQ(VonNr("Material", "Preis", "M1032"), std::vector<std::string>{"10,1"});

@@ -15,8 +15,8 @@ using masterdata::MaterialSpeichern;
 
 class MaterialSpeichernTest : public test::MaterialDb {
  protected:
-  static MaterialEingaben Eingaben(const std::string& code = "60030") {
-    MaterialEingaben e;
+  static MaterialMaske Maske(const std::string& code = "60030") {
+    MaterialMaske e;
     e.txtName = "Stecketikett";
     e.txtCode = code;
     e.txtMenge = "2";
@@ -27,7 +27,7 @@ class MaterialSpeichernTest : public test::MaterialDb {
 };
 
 TEST_F(MaterialSpeichernTest, StoresThePricePerUseAndShowsTheUnitPriceAgain) {
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   e.txtPreis = "12,50";
   e.txtWdh = "5";
   e.opbBezug = 2;
@@ -43,7 +43,7 @@ TEST_F(MaterialSpeichernTest, StoresThePricePerUseAndShowsTheUnitPriceAgain) {
 
   ASSERT_TRUE(mdlDatenLaden::MaterialienLaden());
   const MaterialSatz& m = state().masters.MaterialListe.back();
-  const MaterialEingaben wieder = masterdata::MaterialEingabenLaden(m);
+  const MaterialMaske wieder = masterdata::MaterialMaskeLaden(m);
   EXPECT_EQ(wieder.txtPreis, "12,50");
   EXPECT_EQ(wieder.opbBezug, 2);
   EXPECT_EQ(wieder.txtWdh, "5");
@@ -52,7 +52,7 @@ TEST_F(MaterialSpeichernTest, StoresThePricePerUseAndShowsTheUnitPriceAgain) {
 }
 
 TEST_F(MaterialSpeichernTest, EmptyReuseCountIsStoredAsOne) {
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   e.txtWdh = "";
   e.txtPreis = "3,2";
   ASSERT_TRUE(MaterialSpeichern(Neu(), &e).gespeichert);
@@ -65,7 +65,7 @@ TEST_F(MaterialSpeichernTest, ShortNameDefaultsToTheFirstTenCharacters) {
   const struct { std::string name, kuerzel; } faelle[] = {{"Pflanzenhülle 13 cm", "Pflanzenhü"}, {"Vlies", "Vlies"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    MaterialEingaben e = Eingaben(f.name == "Vlies" ? "60031" : "60030");
+    MaterialMaske e = Maske(f.name == "Vlies" ? "60031" : "60030");
     e.txtName = f.name;
     ASSERT_TRUE(MaterialSpeichern(Neu(), &e).gespeichert);
     EXPECT_EQ(e.txtKuerzel, f.kuerzel);
@@ -87,7 +87,7 @@ TEST_F(MaterialSpeichernTest, EmptyUnitsAndPriceAreOfferedTheValueOne) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.mengeLeer << f.preisLeer << f.antworten.size());
     const std::string vorher = Inhalt();
-    MaterialEingaben e = Eingaben();
+    MaterialMaske e = Maske();
     if (f.mengeLeer) e.txtMenge.clear();
     if (f.preisLeer) e.txtPreis.clear();
     sink_.answers = f.antworten;
@@ -114,7 +114,7 @@ TEST_F(MaterialSpeichernTest, EmptyUnitsAndPriceAreOfferedTheValueOne) {
 
 TEST_F(MaterialSpeichernTest, EmptyNameIsRefused) {
   const std::string vorher = Inhalt();
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   e.txtName = "";
   e.txtKuerzel = "";
   const MaterialSpeicherergebnis r = MaterialSpeichern(Neu(), &e);
@@ -139,7 +139,7 @@ TEST_F(MaterialSpeichernTest, EntriesThatAreNoNumbersAreRefusedBeforeAnythingIsD
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.menge + " " + f.preis + " " + f.wdh);
     const std::string vorher = Inhalt();
-    MaterialEingaben e = Eingaben();
+    MaterialMaske e = Maske();
     e.txtMenge = f.menge;
     e.txtPreis = f.preis;
     e.txtWdh = f.wdh;
@@ -155,7 +155,7 @@ TEST_F(MaterialSpeichernTest, EntriesThatAreNoNumbersAreRefusedBeforeAnythingIsD
 TEST_F(MaterialSpeichernTest, ChangeReplacesExactlyTheOpenedMaterialAndKeepsItsGroup) {
   Material("M1030", "1005", "Stab", 60030, 0, 1, "0,1", "4");
   Material("M1031", "1005", "Vlies", 60031, 0, 3, "0,12", "5");
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   e.txtName = "Stab 80 cm";
   // The tree selection has moved elsewhere meanwhile; the context still names the material.
   state().selection.AktuelleUeberPNr = "1002";
@@ -171,7 +171,7 @@ TEST_F(MaterialSpeichernTest, ChangeReplacesExactlyTheOpenedMaterialAndKeepsItsG
 }
 
 TEST_F(MaterialSpeichernTest, ChangeWhoseRowIsMissingAddsTheRowAllTheSame) {
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   ASSERT_TRUE(MaterialSpeichern({"Aendern", "M1030", "1005"}, &e).gespeichert);
   EXPECT_EQ(VonNr("Material", "Materialname", "M1030"), std::vector<std::string>{"Stecketikett"});
 }
@@ -180,7 +180,7 @@ TEST_F(MaterialSpeichernTest, ChangeThatCannotBeWrittenKeepsTheOldRow) {
   Material("M1030", "1005", "Stab", 60030, 0, 1, "0,1", "4");
   EinfuegenSperren("Material");
   const std::string vorher = Inhalt();
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   EXPECT_FALSE(MaterialSpeichern({"Aendern", "M1030", "1005"}, &e).gespeichert);
   EXPECT_EQ(Inhalt(), vorher);
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(MaterialSpeichernTest, NewMaterialMustNotTakeANumberInUse) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.code);
     const std::string vorher = Inhalt();
-    MaterialEingaben e = Eingaben(f.code);
+    MaterialMaske e = Maske(f.code);
     EXPECT_EQ(MaterialSpeichern(Neu(), &e).gespeichert, f.gespeichert);
     if (!f.gespeichert) {
       EXPECT_EQ(Inhalt(), vorher);
@@ -207,7 +207,7 @@ TEST_F(MaterialSpeichernTest, NewMaterialMustNotTakeANumberInUse) {
 
 TEST_F(MaterialSpeichernTest, MissingDatabaseIsReportedNotSaved) {
   state().enterprise.AktuelleEinstellungen.MaterialPfad = dir_.Join("fehlt.mdb");
-  MaterialEingaben e = Eingaben();
+  MaterialMaske e = Maske();
   EXPECT_FALSE(MaterialSpeichern(Neu(), &e).gespeichert);
   EXPECT_EQ(sink_.messages.size(), 1u);
 }
@@ -234,7 +234,7 @@ TEST(MaterialEditor, LoadingAStoredMaterial) {
     m.Wdh = f.wdh;
     m.Einheit = "3";
     m.Aktuell = false;
-    const MaterialEingaben e = masterdata::MaterialEingabenLaden(m);
+    const MaterialMaske e = masterdata::MaterialMaskeLaden(m);
     EXPECT_EQ(e.opbBezug, f.option);
     EXPECT_EQ(e.txtPreis, f.txtPreis);
     EXPECT_EQ(e.txtMenge, f.txtMenge);

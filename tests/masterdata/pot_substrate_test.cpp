@@ -45,8 +45,8 @@ class KombinationTest : public test::MaterialDb {
     EXPECT_TRUE(mdlDatenLaden::MaterialienLaden());
     EXPECT_TRUE(mdlTopfSubstrate::GefaesseLaden());
   }
-  static TopfsubstratEingaben Eingaben() {
-    TopfsubstratEingaben e;
+  static TopfsubstratMaske Maske() {
+    TopfsubstratMaske e;
     e.txtName = "Topf 12 cm mit Einheitserde";
     e.txtCode = "61042";
     e.txtPreis = "0,17";
@@ -95,7 +95,7 @@ TEST_F(KombinationTest, StoredPair) {
 }
 
 TEST_F(KombinationTest, NewCombinationTakesItsNumberFromTheBarcode) {
-  TopfsubstratEingaben e = Eingaben();
+  TopfsubstratMaske e = Maske();
   ASSERT_TRUE(TopfsubstratSpeichern({"Neu", "", "1001"}, &e).gespeichert);
   EXPECT_EQ(e.txtKuerzel, "Topf 12 cm");
   EXPECT_EQ(VonNr("Material", "Preis", "M1042"), std::vector<std::string>{"0,17"});
@@ -107,7 +107,7 @@ TEST_F(KombinationTest, NewCombinationTakesItsNumberFromTheBarcode) {
 }
 
 TEST_F(KombinationTest, ChangeLeavesOneRowInEachTable) {
-  TopfsubstratEingaben e = Eingaben();
+  TopfsubstratMaske e = Maske();
   e.txtCode = "60035";
   e.TopfNr = "M1033";
   e.SubstratNr = "M1034";
@@ -126,7 +126,7 @@ TEST_F(KombinationTest, RefusalsWriteNothing) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.meldung);
     const std::string vorher = Inhalt();
-    TopfsubstratEingaben e = Eingaben();
+    TopfsubstratMaske e = Maske();
     e.txtName = f.name;
     e.txtPreis = f.preis;
     sink_.messages.clear();

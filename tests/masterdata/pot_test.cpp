@@ -16,8 +16,8 @@ using masterdata::TopfSpeichern;
 
 class TopfTest : public test::MaterialDb {
  protected:
-  static TopfEingaben Eingaben(const std::string& code = "60030") {
-    TopfEingaben e;
+  static TopfMaske Maske(const std::string& code = "60030") {
+    TopfMaske e;
     e.txtName = "Topf 11 cm";
     e.txtCode = code;
     e.txtMenge = "1";
@@ -30,7 +30,7 @@ class TopfTest : public test::MaterialDb {
 };
 
 TEST_F(TopfTest, StoresBothRowsAndShowsThePotAsEntered) {
-  TopfEingaben e = Eingaben();
+  TopfMaske e = Maske();
   e.opbBezug = 2;
   e.chbAktuell = false;
   ASSERT_TRUE(TopfSpeichern(Neu(), &e).gespeichert);
@@ -43,7 +43,7 @@ TEST_F(TopfTest, StoresBothRowsAndShowsThePotAsEntered) {
 
   ASSERT_TRUE(mdlDatenLaden::MaterialienLaden());
   ASSERT_TRUE(mdlTopfSubstrate::GefaesseLaden());
-  const TopfEingaben wieder = masterdata::TopfEingabenLaden(state().masters.MaterialListe.back(), state().masters);
+  const TopfMaske wieder = masterdata::TopfMaskeLaden(state().masters.MaterialListe.back(), state().masters);
   EXPECT_EQ(wieder.txtPreis, "6,00");
   EXPECT_EQ(wieder.txtWdh, "3");
   EXPECT_EQ(wieder.txtVolumen, "0,6");
@@ -63,7 +63,7 @@ TEST_F(TopfTest, EmptyBoxesGetTheirDefaults) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.feld + (f.gespeichert ? " ja" : " nein"));
     const std::string vorher = Inhalt();
-    TopfEingaben e = Eingaben();
+    TopfMaske e = Maske();
     std::string* feld = f.feld == "Menge"     ? &e.txtMenge
                         : f.feld == "Preis"   ? &e.txtPreis
                         : f.feld == "Volumen" ? &e.txtVolumen
@@ -90,7 +90,7 @@ TEST_F(TopfTest, EmptyBoxesGetTheirDefaults) {
 }
 
 TEST_F(TopfTest, VolumeQuestionText) {
-  TopfEingaben e = Eingaben();
+  TopfMaske e = Maske();
   e.txtVolumen.clear();
   e.txtKuerzel.clear();
   e.txtName = "Topf 12 cm mit Untersetzer";
@@ -116,7 +116,7 @@ TEST_F(TopfTest, RefusalsWriteNothing) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fokus);
     const std::string vorher = Inhalt();
-    TopfEingaben e = Eingaben();
+    TopfMaske e = Maske();
     e.txtName = f.name;
     e.txtPreis = f.preis;
     e.txtWdh = f.wdh;
@@ -133,7 +133,7 @@ TEST_F(TopfTest, ChangeReplacesExactlyOneRowOfEachTable) {
   Material("M1031", "1007", "Topf anders", 60031, 0, 1, "0,2");
   Exec("INSERT INTO Gefaesse VALUES ('M1030', '0,5')");
   Exec("INSERT INTO Gefaesse VALUES ('M1031', '0,7')");
-  TopfEingaben e = Eingaben();
+  TopfMaske e = Maske();
   ASSERT_TRUE(TopfSpeichern({"Aendern", "M1030", "1007"}, &e).gespeichert);
   EXPECT_EQ(VonNr("Material", "Materialname", "M1030"), std::vector<std::string>{"Topf 11 cm"});
   EXPECT_EQ(VonNr("Gefaesse", "Volumen", "M1030"), std::vector<std::string>{"0,6"});
@@ -148,7 +148,7 @@ TEST_F(TopfTest, PotWithoutVolumeRowOpensWithEmptyVolume) {
   m.Preis = "0,1";
   m.Wdh = "1";
   state().masters.GefaessListe = {{"M1031", "Anderer", "0,7"}};
-  EXPECT_EQ(masterdata::TopfEingabenLaden(m, state().masters).txtVolumen, "");
+  EXPECT_EQ(masterdata::TopfMaskeLaden(m, state().masters).txtVolumen, "");
 }
 
 TEST_F(TopfTest, SavingAPotUpdatesEveryCombinationThatUsesIt) {
@@ -161,7 +161,7 @@ TEST_F(TopfTest, SavingAPotUpdatesEveryCombinationThatUsesIt) {
   Exec("INSERT INTO Topfsubstrat VALUES ('M1032', 'M1030', 'M1031')");
   Exec("INSERT INTO Topfsubstrat VALUES ('M1033', 'M1030', 'M1031')");
   Exec("INSERT INTO Topfsubstrat VALUES ('M1034', 'M1099', 'M1031')");
-  TopfEingaben e = Eingaben();
+  TopfMaske e = Maske();
   e.txtPreis = "0,15";
   e.txtWdh = "1";
   e.txtVolumen = "0,5";
@@ -180,7 +180,7 @@ TEST_F(TopfTest, CombinationUpdateFailureUndoesThePotSave) {
   Exec("INSERT INTO Topfsubstrat VALUES ('M1032', 'M1030', 'M1031')");
   Exec("CREATE TRIGGER sperre BEFORE UPDATE ON Material BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
   const std::string vorher = Inhalt();
-  TopfEingaben e = Eingaben();
+  TopfMaske e = Maske();
   EXPECT_FALSE(TopfSpeichern({"Aendern", "M1030", "1007"}, &e).gespeichert);
   EXPECT_EQ(Inhalt(), vorher);
 }

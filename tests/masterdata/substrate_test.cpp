@@ -13,8 +13,8 @@ using masterdata::SubstratSpeichern;
 
 class SubstratTest : public test::MaterialDb {
  protected:
-  static SubstratEingaben Eingaben() {
-    SubstratEingaben e;
+  static SubstratMaske Maske() {
+    SubstratMaske e;
     e.txtName = "Einheitserde";
     e.txtCode = "60030";
     e.txtPreis = "12,5";
@@ -22,10 +22,10 @@ class SubstratTest : public test::MaterialDb {
   }
 };
 
-TEST_F(SubstratTest, NewSubstrateIsNotCurrentUnlessTicked) { EXPECT_FALSE(SubstratEingaben{}.chbAktuell); }
+TEST_F(SubstratTest, NewSubstrateIsNotCurrentUnlessTicked) { EXPECT_FALSE(SubstratMaske{}.chbAktuell); }
 
 TEST_F(SubstratTest, StoresPricePerCubicMetreAndShowsItAgain) {
-  SubstratEingaben e = Eingaben();
+  SubstratMaske e = Maske();
   e.opbBezug = 2;
   ASSERT_TRUE(SubstratSpeichern({"Neu", "", "1008"}, &e).gespeichert);
   EXPECT_EQ(VonNr("Material", "Bezug", "M1030"), std::vector<std::string>{"2"});
@@ -36,7 +36,7 @@ TEST_F(SubstratTest, StoresPricePerCubicMetreAndShowsItAgain) {
   EXPECT_FALSE(state().selection.TopfGespeichert);
 
   ASSERT_TRUE(mdlDatenLaden::MaterialienLaden());
-  const SubstratEingaben wieder = masterdata::SubstratEingabenLaden(state().masters.MaterialListe.back());
+  const SubstratMaske wieder = masterdata::SubstratMaskeLaden(state().masters.MaterialListe.back());
   EXPECT_EQ(wieder.txtPreis, "12,50");
   EXPECT_EQ(wieder.opbBezug, 2);
 }
@@ -72,7 +72,7 @@ TEST_F(SubstratTest, PriceQuestionAndRefusals) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name + "/" + f.preis);
     const std::string vorher = Inhalt();
-    SubstratEingaben e = Eingaben();
+    SubstratMaske e = Maske();
     e.txtName = f.name;
     e.txtPreis = f.preis;
     sink_.answers = f.antworten;
@@ -100,7 +100,7 @@ TEST_F(SubstratTest, ChangeReplacesOneRowAndUpdatesEveryCombinationUsingIt) {
   Exec("INSERT INTO Gefaesse VALUES ('M1031', '0,5')");
   Exec("INSERT INTO Topfsubstrat VALUES ('M1032', 'M1031', 'M1030')");
   Exec("INSERT INTO Topfsubstrat VALUES ('M1033', 'M1031', 'M1030')");
-  SubstratEingaben e = Eingaben();
+  SubstratMaske e = Maske();
   e.txtPreis = "0,08";
   e.opbBezug = 1;
   ASSERT_TRUE(SubstratSpeichern({"Aendern", "M1030", "1008"}, &e).gespeichert);
@@ -115,7 +115,7 @@ TEST_F(SubstratTest, LoadingWithAnUnknownReferenceLeavesThePriceEmpty) {
   MaterialSatz m;
   m.Bezug = 0;
   m.Preis = "3";
-  const SubstratEingaben e = masterdata::SubstratEingabenLaden(m);
+  const SubstratMaske e = masterdata::SubstratMaskeLaden(m);
   EXPECT_EQ(e.txtPreis, "");
   EXPECT_EQ(e.opbBezug, 1);
 }

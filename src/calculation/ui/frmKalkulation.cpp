@@ -423,21 +423,21 @@ void frmKalkulation::trvKulturen_KeyUp(int key) {
   if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) trvKulturen_Click();
 }
 
-bool frmKalkulation::Kalkulieren(mdlKalkulation::Eingaben eingaben) { return Rechnen(eingaben, false); }
+bool frmKalkulation::Kalkulieren(mdlKalkulation::Verweigerte verweigerte) { return Rechnen(verweigerte, false); }
 
-bool frmKalkulation::UebernahmeKalkulieren() { return Rechnen(mdlKalkulation::Eingaben::Melden, true); }
+bool frmKalkulation::UebernahmeKalkulieren() { return Rechnen(mdlKalkulation::Verweigerte::Melden, true); }
 
-bool frmKalkulation::Rechnen(mdlKalkulation::Eingaben eingaben, bool verweigerteAuslassen) {
+bool frmKalkulation::Rechnen(mdlKalkulation::Verweigerte verweigerte, bool danachAuslassen) {
   KulturZurueckholen();
   KalkulationsFenster k = Inhalt();
   bool berechnet = false;
   std::string fokus;
   {
     ui::WaitCursor sanduhr;
-    berechnet = mdlKalkulation::KulturKalkulieren(k, eingaben, &fokus);
+    berechnet = mdlKalkulation::KulturKalkulieren(k, verweigerte, &fokus);
     // Refused boxes are named by `fokus`: the reported run is followed by the silent one.
-    if (!berechnet && verweigerteAuslassen && !fokus.empty()) {
-      berechnet = mdlKalkulation::KulturKalkulieren(k, mdlKalkulation::Eingaben::Auslassen);
+    if (!berechnet && danachAuslassen && !fokus.empty()) {
+      berechnet = mdlKalkulation::KulturKalkulieren(k, mdlKalkulation::Verweigerte::Auslassen);
     }
   }
   InhaltSetzen(k);
@@ -462,7 +462,7 @@ void frmKalkulation::BeschriftungSetzen() {
 void frmKalkulation::cmbStart_Click() { Kalkulieren(); }
 
 // Leaving a value box recalculates without a word about refused boxes: they are left out.
-void frmKalkulation::Wertfeld_LostFocus(Kostenart /*art*/) { Kalkulieren(mdlKalkulation::Eingaben::Auslassen); }
+void frmKalkulation::Wertfeld_LostFocus(Kostenart /*art*/) { Kalkulieren(mdlKalkulation::Verweigerte::Auslassen); }
 
 bool frmKalkulation::Wertfeld_KeyPress(Kostenart art, int key, const QString& text) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -117,7 +117,7 @@ class frmKalkulation : public ui::FormOf<frmKalkulation> {
 
   // Runs the calculation on the window (hourglass meanwhile); false when nothing was calculated.
   // A refused box gets the focus.
-  bool Kalkulieren(mdlKalkulation::Eingaben eingaben = mdlKalkulation::Eingaben::Melden);
+  bool Kalkulieren(mdlKalkulation::Verweigerte verweigerte = mdlKalkulation::Verweigerte::Melden);
   // The run after a value was taken over into a line: boxes the rules refuse are reported
   // once, then left out as leaving a box does, so every margin that needs them is emptied
   // instead of keeping the figures of the values before.
@@ -150,9 +150,9 @@ class frmKalkulation : public ui::FormOf<frmKalkulation> {
 
  private:
   void Aufbauen();
-  // Kalkulieren; with `verweigerteAuslassen` a run refused for its boxes is followed by one
-  // that leaves them out.
-  bool Rechnen(mdlKalkulation::Eingaben eingaben, bool verweigerteAuslassen);
+  // Kalkulieren; with `danachAuslassen` a run refused for its boxes is followed by one that
+  // leaves them out.
+  bool Rechnen(mdlKalkulation::Verweigerte verweigerte, bool danachAuslassen);
   // Gives the focus to the box named `feld` (a refused box); nothing for an empty name.
   void FeldFokussieren(const std::string& feld);
   void VermarktungInfoZeigen();

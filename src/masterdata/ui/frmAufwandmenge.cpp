@@ -97,8 +97,8 @@ void frmAufwandmenge::cmbOK_Click() {
   const auto kosten =
       masterdata::AufwandmengeRechnen(ui::S(txtKonzentration), ui::S(txtAufwandmenge), ui::S(txtPreis), &falsch);
   if (!kosten) {
-    const std::array<QLineEdit*, 3> eingaben{txtKonzentration, txtAufwandmenge, txtPreis};
-    if (falsch >= 0) eingaben[static_cast<std::size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
+    const std::array<QLineEdit*, 3> boxen{txtKonzentration, txtAufwandmenge, txtPreis};
+    if (falsch >= 0) boxen[static_cast<std::size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
     return;
   }
   txtKostenLiter->setText(ui::Q(kosten->txtKostenLiter));

@@ -34,11 +34,11 @@ void frmMaterial::Form_Load() {
   if (gruppe == nullptr) return;
   // The save edits this group, wherever the tree's selection moves meanwhile.
   m_kontext.MaterialNr = gruppe->MaterialNr;
-  KopfZeigen(masterdata::MaterialGruppeEingabenLaden(*gruppe));
+  KopfZeigen(masterdata::MaterialGruppeMaskeLaden(*gruppe));
 }
 
 void frmMaterial::cmbSpeichern_Click() {
-  MaterialGruppeEingaben e;
+  MaterialGruppeMaske e;
   KopfLesen(e);
   const MaterialSpeicherergebnis ergebnis = masterdata::MaterialGruppeSpeichern(m_kontext.MaterialNr, &e);
   SpeichernAbschliessen(e, ergebnis);

@@ -123,7 +123,7 @@ void frmMaterial4opt::Form_Load() {
   } else if (m_kontext.Bearbeitungsmodus == "Aendern" && satz != nullptr) {
     m_kontext.MaterialNr = satz->MaterialNr;
     m_kontext.UeberPNr = satz->UeberPNr;
-    const MaterialEingaben e = masterdata::MaterialEingabenLaden(*satz);
+    const MaterialMaske e = masterdata::MaterialMaskeLaden(*satz);
     KopfZeigen(e);
     txtWdh->setText(Q(e.txtWdh));
     if (e.opbBezug >= 1 && e.opbBezug <= 4) opbBezug[static_cast<std::size_t>(e.opbBezug)]->setChecked(true);
@@ -147,7 +147,7 @@ int frmMaterial4opt::GewaehlterBezug() const {
 }
 
 void frmMaterial4opt::cmbSpeichern_Click() {
-  MaterialEingaben e;
+  MaterialMaske e;
   KopfLesen(e);
   e.txtMenge = S(txtMenge);
   e.txtPreis = S(txtPreis);

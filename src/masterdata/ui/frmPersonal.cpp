@@ -136,7 +136,7 @@ masterdata::StammdatenSpeicherergebnis frmPersonal::Speichern() {
   e.txtTelefon = S(txtTelefon);
   e.dtpGeburtstag = dtpGeburtstag->Value();
   e.txtGruBemerkung = S(txtGruBemerkung->toPlainText());
-  return EingabeSpeichern(e, &masterdata::PersonalSpeichern);
+  return MaskeSpeichern(e, &masterdata::PersonalSpeichern);
 }
 
 void frmPersonal::cmbSpeichern_Click() {

@@ -80,14 +80,14 @@ void frmSubstrat::Form_Load() {
   const MaterialSatz* substrat = masterdata::ui::MaterialAn(s.selection.SubstratIndex);
   if (substrat == nullptr) return;
   m_kontext.MaterialNr = substrat->MaterialNr;
-  const SubstratEingaben e = masterdata::SubstratEingabenLaden(*substrat);
+  const SubstratMaske e = masterdata::SubstratMaskeLaden(*substrat);
   KopfZeigen(e);
   txtPreis->setText(Q(e.txtPreis));
   opbBezug[e.opbBezug == 2 ? 2 : 1]->setChecked(true);
 }
 
 void frmSubstrat::cmbSpeichern_Click() {
-  SubstratEingaben e;
+  SubstratMaske e;
   KopfLesen(e);
   e.txtPreis = S(txtPreis);
   e.opbBezug = opbBezug[2]->isChecked() ? 2 : 1;

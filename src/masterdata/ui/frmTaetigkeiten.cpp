@@ -85,7 +85,7 @@ void frmTaetigkeiten::cmbSpeichern_Click() {
   masterdata::TaetigkeitEingabe e;
   e.opbTaetigkeit = opbTaetigkeit->isChecked();
   e.txtGruBemerkungen = S(txtGruBemerkungen->toPlainText());
-  if (EingabeSpeichern(e, &masterdata::TaetigkeitSpeichern).abgelehnt()) return;
+  if (MaskeSpeichern(e, &masterdata::TaetigkeitSpeichern).abgelehnt()) return;
   Unload();
 }
 

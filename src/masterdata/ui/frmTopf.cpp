@@ -102,7 +102,7 @@ void frmTopf::Form_Load() {
   const MaterialSatz* topf = masterdata::ui::MaterialAn(s.selection.TopfIndex);
   if (topf == nullptr) return;
   m_kontext.MaterialNr = topf->MaterialNr;
-  const TopfEingaben e = masterdata::TopfEingabenLaden(*topf, state().masters);
+  const TopfMaske e = masterdata::TopfMaskeLaden(*topf, state().masters);
   KopfZeigen(e);
   txtWdh->setText(Q(e.txtWdh));
   txtVolumen->setText(Q(e.txtVolumen));
@@ -113,7 +113,7 @@ void frmTopf::Form_Load() {
 }
 
 void frmTopf::cmbSpeichern_Click() {
-  TopfEingaben e;
+  TopfMaske e;
   KopfLesen(e);
   e.txtMenge = S(txtMenge);
   e.txtPreis = S(txtPreis);

@@ -260,7 +260,7 @@ void frmTopfSubstrat::cmbErde_Click() {
 }
 
 void frmTopfSubstrat::cmbSpeichern_Click() {
-  TopfsubstratEingaben e;
+  TopfsubstratMaske e;
   e.txtName = S(txtName);
   e.txtKuerzel = S(txtKuerzel);
   e.txtCode = S(txtCode);

@@ -162,10 +162,10 @@ class Morvinfenster : public Stammdatenfenster {
   // Stores the entries without closing the window: the shared boxes go into `e` (the window
   // has put its own there), the short-name defaults stay visible, the mode follows the save,
   // and a refusal puts the focus on the box it names.
-  template <class Eingabe>
-  using Speicherfunktion = masterdata::StammdatenSpeicherergebnis (*)(masterdata::SpeicherKontext&, Eingabe&);
-  template <class Eingabe>
-  masterdata::StammdatenSpeicherergebnis EingabeSpeichern(Eingabe& e, Speicherfunktion<Eingabe> speichern) {
+  template <class Maske>
+  using Speicherfunktion = masterdata::StammdatenSpeicherergebnis (*)(masterdata::SpeicherKontext&, Maske&);
+  template <class Maske>
+  masterdata::StammdatenSpeicherergebnis MaskeSpeichern(Maske& e, Speicherfunktion<Maske> speichern) {
     e.opbGruppe = opbGruppe->isChecked();
     e.txtNr = tolvar::ui::S(txtNr);
     e.txtName = tolvar::ui::S(txtName);

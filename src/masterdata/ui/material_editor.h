@@ -86,8 +86,8 @@ class Materialeditor : public Stammdateneditor<Fenster> {
     for (QWidget* control : haende) MausbildSetzen(control, "Hand_", false);
   }
 
-  template <class Eingaben>
-  void KopfLesen(Eingaben& e) const {
+  template <class Maske>
+  void KopfLesen(Maske& e) const {
     e.txtName = tolvar::ui::S(txtName);
     e.txtKuerzel = tolvar::ui::S(txtKuerzel);
     e.txtCode = tolvar::ui::S(txtCode);
@@ -95,8 +95,8 @@ class Materialeditor : public Stammdateneditor<Fenster> {
     e.chbAktuell = chbAktuell->isChecked();
   }
 
-  template <class Eingaben>
-  void KopfZeigen(const Eingaben& e) {
+  template <class Maske>
+  void KopfZeigen(const Maske& e) {
     txtName->setText(tolvar::ui::Q(e.txtName));
     txtKuerzel->setText(tolvar::ui::Q(e.txtKuerzel));
     txtCode->setText(tolvar::ui::Q(e.txtCode));
@@ -106,8 +106,8 @@ class Materialeditor : public Stammdateneditor<Fenster> {
 
   // Shows the short name the save filled in (also after a refusal), then closes the window on
   // success or puts the focus on the box the save names.
-  template <class Eingaben>
-  void SpeichernAbschliessen(const Eingaben& e, const MaterialSpeicherergebnis& ergebnis) {
+  template <class Maske>
+  void SpeichernAbschliessen(const Maske& e, const MaterialSpeicherergebnis& ergebnis) {
     txtKuerzel->setText(tolvar::ui::Q(e.txtKuerzel));
     NachDemSpeichern(*this, ergebnis);
   }

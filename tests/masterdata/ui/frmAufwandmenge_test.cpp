@@ -180,12 +180,12 @@ TEST_F(RechnerVolumenTest, ApplicationRateBoxesFilterKeysAndEnterMovesOn) {
     QLineEdit* box;
     QWidget* naechstes;
   };
-  const Fall eingaben[] = {
+  const Fall faelle[] = {
       {rate.txtKonzentration, rate.txtAufwandmenge},
       {rate.txtAufwandmenge, rate.txtPreis},
       {rate.txtPreis, rate.cmbOK},
   };
-  for (const Fall& f : eingaben) {
+  for (const Fall& f : faelle) {
     SCOPED_TRACE(ui::S(f.box->objectName()));
     const int beeps = prompts_->beeps();
     Tippen(f.box, QStringLiteral("1a,5.-,"));

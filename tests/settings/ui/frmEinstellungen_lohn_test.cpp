@@ -314,7 +314,7 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
   struct Fall {
     const char* was;
     mdlExcel::Rechner blatt;
-    std::vector<std::pair<QLineEdit * R::*, const char*>> eingaben;
+    std::vector<std::pair<QLineEdit * R::*, const char*>> getippt;
     QLineEdit* R::*cursor;
     bool fehlen;  // "Sie haben nicht alle ...", else "Überprüfen sie bitte ihre Werte"
   };
@@ -353,7 +353,7 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
     r.BlattAktivieren(fall.blatt);
     r.Show();
     ASSERT_TRUE(ActivateWindowOf(&r));
-    for (const auto& [box, text] : fall.eingaben) ASSERT_TRUE(TypeInto(r.*box, ui::Q(text)));
+    for (const auto& [box, text] : fall.getippt) ASSERT_TRUE(TypeInto(r.*box, ui::Q(text)));
     prompts->AnswerMsgBox(ui::msgbox::Ok);
     ASSERT_TRUE(Click(r.cmbUebernehmen));
     EXPECT_EQ(Meldungen().back(), fall.fehlen ? QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben")
