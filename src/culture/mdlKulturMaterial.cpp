@@ -17,14 +17,16 @@ namespace {
 // an empty cell stores the empty text, which the calculation counts as missing.
 constexpr const base::Feldregel& kEinheitenRegel = kMaterialMengeRegel;
 
-// A stored quantity: an empty one (Null or the empty text) stays empty, so the grid shows it
-// empty and the calculation finds it missing instead of costing it at zero.
-std::string Mengentext(const db::Value& v) { return v.isNull() ? std::string() : v.text(); }
+// A stored text: Null gives the empty text. So an empty quantity stays empty, and the grid
+// shows it empty and the calculation finds it missing instead of costing it at zero.
+std::string Text(const db::Value& v) { return v.isNull() ? std::string() : v.text(); }
 
-// The stored text; Null, "" or "0" give "0".
-std::string TextOderNull(const db::Value& v) {
-  std::string t = v.isNull() ? std::string() : v.text();
-  return (t.empty() || t == "0") ? std::string("0") : t;
+// A stored date of use; Null, the empty text and "0" are none (01.01.1900 after SatzLesen), as
+// is a text that is no date.
+std::optional<base::Date> Tag(const db::Value& v) {
+  const std::string t = Text(v);
+  if (t.empty() || t == "0") return std::nullopt;
+  return v.date();
 }
 
 void EndeMarkeSetzen(std::vector<KulturMaterialSatz> zeilen) {
@@ -51,20 +53,15 @@ bool KulturMaterialLaden() {
   if (!kulturNr) return false;
   auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
   if (!datenbank || !culture::SpaltenVorhanden(*datenbank, "Material", kKulturMaterialSpalten)) return false;
-  db::Recordset rs = datenbank->Query(
-      "SELECT \"MaNr\", \"Menge\", \"Datum\" FROM \"Material\" WHERE \"KulturNr\" = ? ORDER BY \"Datum\", rowid",
-      {db::Value(*kulturNr)});
+  db::Recordset rs = datenbank->OpenTable("Material", "\"KulturNr\" = ?", {db::Value(*kulturNr)}, "\"Datum\"");
   if (!rs.ok()) return false;
 
   std::vector<KulturMaterialSatz> zeilen;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     KulturMaterialSatz z;
-    z.MaNr = TextOderNull(rs.Field("MaNr"));
-    z.Menge = Mengentext(rs.Field("Menge"));
-    const db::Value& datumFeld = rs.Field("Datum");
-    const bool ohneDatum = datumFeld.isNull() || TextOderNull(datumFeld) == "0";
-    const auto datum = ohneDatum ? std::nullopt : datumFeld.date();
-    z.Datum = datum ? base::DateOnly(*datum) : base::kNoDate;
+    culture::SatzLesen(rs, kKulturMaterialSpalten, z, Text, Tag);
+    if (z.MaNr.empty()) z.MaNr = "0";  // a row without a material number, as "0" stands for one
+    // The name and the reference unit are the master material's, not columns of the table.
     if (const MaterialSatz* m = MaterialMitNummer(state().masters, z.MaNr)) {
       z.Materialname = m->Materialname;
       z.Bezug = std::to_string(m->Bezug);
@@ -134,10 +131,7 @@ bool KulturMaterialSpeichern(const std::vector<MaterialZeile>& zeilen) {
     db::Transaction tx = datenbank->BeginTransaction();
     ok = datenbank->Execute("DELETE FROM \"Material\" WHERE \"KulturNr\" = ?", {db::Value(*kulturNr)});
     for (std::size_t i = 0; ok && i < neu.size(); ++i) {
-      const KulturMaterialSatz& k = neu[i];
-      // The values in the order of the column list.
-      ok = datenbank->Execute(culture::EinfuegenSql("Material", kKulturMaterialSpalten),
-                              {db::Value(k.KulturNr), db::Value(k.MaNr), db::Value(k.Menge), db::Value::Day(k.Datum)});
+      ok = culture::SatzEinfuegen(*datenbank, "Material", kKulturMaterialSpalten, neu[i]);
     }
     ok = ok && tx.Commit();
   }

@@ -1,6 +1,8 @@
 #include "culture/mdlKulturPhasenInfo.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/field_rules.h"
 #include "culture/grid_values.h"
@@ -15,17 +17,11 @@ namespace {
 constexpr std::string_view kTabelle = "KulturPhasen";
 
 // A stored text field; Null gives "0" like an empty slot.
-std::string Text(const db::Recordset& rs, std::string_view feld) {
-  const db::Value& v = rs.Field(feld);
-  return v.isNull() ? std::string("0") : v.text();
-}
+std::string Text(const db::Value& v) { return v.isNull() ? std::string("0") : v.text(); }
 
-// A stored date cut to its day; Null, an empty text or no date gives "no date" (base::kNoDate),
-// which the windows show empty and the saver does not take for a date.
-base::Date Tag(const db::Recordset& rs, std::string_view feld) {
-  const auto d = rs.Field(feld).date();
-  return d ? base::DateOnly(*d) : base::kNoDate;
-}
+// A stored date; Null, an empty text or no date gives none, which SatzLesen reads as "no date"
+// (base::kNoDate): the windows show it empty and the saver does not take it for a date.
+std::optional<base::Date> Tag(const db::Value& v) { return v.date(); }
 
 void LeereSlots(std::vector<PhasenSatz>& liste, const PhasenSatz& leer) { liste.assign(kMaxPhasen + 1, leer); }
 
@@ -56,36 +52,25 @@ bool KulturPhasenLaden() {
   // A phase number that is no number, or a date that is no date, is a row that cannot be
   // read: the windows show what was read, and the load fails, so that no cost is worked out
   // without the row or over days counted from the zero date.
-  const auto unlesbar = [](const db::Value& v, bool datum) {
-    if (datum) return !v.date().has_value();
+  const auto keineZahl = [](const db::Value& v) {
     return !v.isNull() && !base::Trim(v.text()).empty() && !v.number().has_value();
   };
   bool gelesen = true;
   // Table order: a later row with the same number replaces an earlier one.
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (unlesbar(rs.Field("Phasennummer"), false) || unlesbar(rs.Field("Anfang"), true) ||
-        unlesbar(rs.Field("Ende"), true)) {
-      gelesen = false;
-    }
-    const auto nummer = base::ParseNumber(rs.Field("Phasennummer").text());
+    PhasenSatz p;
+    if (!culture::SatzLesen(rs, kKulturPhasenSpalten, p, Text, Tag).empty()) gelesen = false;
+    // The phase number also gives the row's slot: its stored value is judged as the number it
+    // must be, and the record keeps the slot's number.
+    const db::Value& phasennummer = rs.Field("Phasennummer");
+    if (keineZahl(phasennummer)) gelesen = false;
+    const auto nummer = base::ParseNumber(phasennummer.text());
     if (!nummer) continue;
     const double n = base::Int(*nummer);
     if (n < 1 || n > kMaxPhasen) continue;
     const auto slot = static_cast<std::size_t>(n);
-    PhasenSatz& p = s.culture.PhasenListe[slot];
-    p.KP_ID = Text(rs, "KP_ID");
-    p.Kulturnummer = Text(rs, "Kulturnummer");
-    p.Phasennamen = Text(rs, "Phasennamen");
     p.Phasennummer = std::to_string(slot);
-    p.AnzahlPflanzen = Text(rs, "AnzahlPflanzen");
-    p.Anfang = Tag(rs, "Anfang");
-    p.Ende = Tag(rs, "Ende");
-    p.TT = Text(rs, "TT");
-    p.NT = Text(rs, "NT");
-    p.Intensitaet = Text(rs, "Intensitaet");
-    p.Dauer = Text(rs, "Dauer");
-    p.Flaeche = Text(rs, "Fläche");
-    p.BruttoFlaeche = Text(rs, "BruttoFläche");
+    s.culture.PhasenListe[slot] = std::move(p);
     belegt[slot] = true;
   }
   for (bool b : belegt) s.culture.AnzahlPhasen += b ? 1 : 0;
@@ -260,8 +245,6 @@ std::vector<PhasenSatz> PhasenAusZeilen(const std::vector<PhasenZeile>& zeilen, 
 
 bool PhasenSchreiben(db::Database& datenbank, const std::string& kulturNr, const std::vector<PhasenSatz>& neu,
                      const std::string& geloeschteKpId) {
-  // The values in the order of the column list.
-  static const std::string kEinfuegen = culture::EinfuegenSql(kTabelle, kKulturPhasenSpalten);
   bool ok = true;
   if (!geloeschteKpId.empty()) {
     ok = datenbank.Execute(
@@ -270,12 +253,7 @@ bool PhasenSchreiben(db::Database& datenbank, const std::string& kulturNr, const
   }
   ok = ok && datenbank.Execute("DELETE FROM \"KulturPhasen\" WHERE \"Kulturnummer\" = ?", {db::Value(kulturNr)});
   for (std::size_t n = 1; ok && n < neu.size(); ++n) {
-    const PhasenSatz& p = neu[n];
-    ok = datenbank.Execute(
-        kEinfuegen, {db::Value(p.KP_ID), db::Value(p.Kulturnummer), db::Value(p.Phasennummer), db::Value(p.Phasennamen),
-                     db::Value(p.AnzahlPflanzen), db::Value::Day(p.Anfang), db::Value::Day(p.Ende), db::Value(p.TT),
-                     db::Value(p.NT), db::Value(p.Intensitaet), db::Value(p.Dauer), db::Value(p.Flaeche),
-                     db::Value(p.BruttoFlaeche)});
+    ok = culture::SatzEinfuegen(datenbank, kTabelle, kKulturPhasenSpalten, neu[n]);
   }
   return ok;
 }

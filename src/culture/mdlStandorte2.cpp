@@ -1,8 +1,11 @@
 #include "culture/mdlStandorte2.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/field_rules.h"
 #include "culture/mdlBerrechnung_flaechen.h"
@@ -40,6 +43,27 @@ std::string TextOderNull(const db::Value& v) {
   if (v.isNull()) return "0";
   std::string t = v.text();
   return t.empty() ? std::string("0") : t;
+}
+
+// The occupancy of the current row of `rs` (table KulturStandorte), read through its column
+// table and clipped to the phase range from `fa` to `le`; a missing date stays 01.01.1900.
+// nullopt for a row a load does not show: one without a site number or outside the range. The
+// load and the save, which replaces exactly the rows a load shows, both ask this.
+std::optional<KulturStandortSatz> GezeigteBelegung(const db::Recordset& rs, base::Date fa, base::Date le) {
+  KulturStandortSatz k;
+  const std::vector<base::Date KulturStandortSatz::*> ohneDatum =
+      culture::SatzLesen(rs, kKulturStandorteSpalten, k, TextOderNull, Tag);
+  if (k.StandortNr == "0") return std::nullopt;
+  const auto gelesen = [&](base::Date KulturStandortSatz::*feld) -> std::optional<base::Date> {
+    if (std::find(ohneDatum.begin(), ohneDatum.end(), feld) != ohneDatum.end()) return std::nullopt;
+    return k.*feld;
+  };
+  const std::optional<base::Date> beginn = gelesen(&KulturStandortSatz::Beginn);
+  const std::optional<base::Date> ende = gelesen(&KulturStandortSatz::Ende);
+  if (!ImPhasenbereich(beginn, ende, fa, le)) return std::nullopt;
+  if (beginn) k.Beginn = std::max(*beginn, fa);
+  if (ende) k.Ende = std::min(*ende, le);
+  return k;
 }
 
 // The site number of a grid row: the kept one, else the last site of StandortListe with
@@ -109,9 +133,7 @@ bool BelegungenSchreiben(db::Database& datenbank, const std::string& kulturNr, c
   db::Recordset alt = datenbank.OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(kulturNr)});
   bool ok = alt.ok();
   for (alt.MoveFirst(); ok && !alt.Eof();) {
-    const bool ersetzen =
-        bereich && TextOderNull(alt.Field("StandortNr")) != "0" &&
-        ImPhasenbereich(Tag(alt.Field("Beginn")), Tag(alt.Field("Ende")), bereich->first, bereich->second);
+    const bool ersetzen = bereich && GezeigteBelegung(alt, bereich->first, bereich->second).has_value();
     if (ersetzen) {
       ok = alt.Delete();
     } else {
@@ -119,11 +141,7 @@ bool BelegungenSchreiben(db::Database& datenbank, const std::string& kulturNr, c
     }
   }
   for (std::size_t i = 0; ok && i < neu.size(); ++i) {
-    const KulturStandortSatz& k = neu[i];
-    // The values in the order of the column list.
-    ok = datenbank.Execute(culture::EinfuegenSql("KulturStandorte", kKulturStandorteSpalten),
-                           {db::Value(k.KulturNr), db::Value(k.StandortNr), db::Value(k.Flaeche),
-                            db::Value::Day(k.Beginn), db::Value::Day(k.Ende)});
+    ok = culture::SatzEinfuegen(datenbank, "KulturStandorte", kKulturStandorteSpalten, neu[i]);
   }
   return ok;
 }
@@ -193,10 +211,9 @@ bool KulturStandorteLaden() {
   if (!morvin || !tolvar || !culture::SpaltenVorhanden(*morvin, "KulturStandorte", kKulturStandorteSpalten)) {
     return false;
   }
-  db::Recordset rs = morvin->Query(
-      "SELECT \"StandortNr\", \"Beginn\", \"Ende\", \"Flaeche\" FROM \"KulturStandorte\" "
-      "WHERE \"KulturNr\" = ? ORDER BY \"Beginn\", rowid",
-      {db::Value(nr)});
+  db::Recordset rs = morvin->OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(nr)}, "\"Beginn\"");
+  // Not columns of KulturStandorte, read by their names: the site's name from table Standort
+  // and its path share from table Vantel.
   db::Recordset standorte = morvin->Query("SELECT \"StandortNr\", \"StandortName\" FROM \"Standort\" ORDER BY rowid");
   const auto wegeGelesen = WegeLesen(*tolvar);
   if (!rs.ok() || !standorte.ok() || !wegeGelesen) return false;
@@ -210,21 +227,11 @@ bool KulturStandorteLaden() {
 
   std::vector<KulturStandortSatz> liste;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const std::string standortNr = TextOderNull(rs.Field("StandortNr"));
-    if (standortNr == "0") continue;
-    const auto beginn = Tag(rs.Field("Beginn"));
-    const auto ende = Tag(rs.Field("Ende"));
-    if (!ImPhasenbereich(beginn, ende, fa, le)) continue;
-
-    KulturStandortSatz k = FreierSlot(nr);
-    k.StandortNr = standortNr;
-    k.Flaeche = TextOderNull(rs.Field("Flaeche"));
-    // Clipped to the phase range; a missing date stays 01.01.1900.
-    if (beginn) k.Beginn = std::max(*beginn, fa);
-    if (ende) k.Ende = std::min(*ende, le);
-    if (const auto it = wege.find(standortNr); it != wege.end()) k.Wege = it->second;
-    if (const auto it = namen.find(standortNr); it != namen.end()) k.StandortName = it->second;
-    liste.push_back(std::move(k));
+    std::optional<KulturStandortSatz> k = GezeigteBelegung(rs, fa, le);
+    if (!k) continue;
+    if (const auto it = wege.find(k->StandortNr); it != wege.end()) k->Wege = it->second;
+    if (const auto it = namen.find(k->StandortNr); it != namen.end()) k->StandortName = it->second;
+    liste.push_back(std::move(*k));
   }
   liste.push_back(FreierSlot(nr));
   s.culture.KulturStandortListe = std::move(liste);

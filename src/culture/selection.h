@@ -1,6 +1,7 @@
 #pragma once
 // The culture the culture modules work on: KulturListe(KulturIndex); and the culture tables
-// read and written by their column lists (data/records_culture.h).
+// read and written through their column tables (data/records_culture.h), each column by its
+// name into and out of its member.
 
 #include <algorithm>
 #include <optional>
@@ -24,31 +25,56 @@ inline std::optional<std::string> AusgewaehlteKulturNr() {
 }
 
 // Whether table `tabelle` of `datenbank` has every column of `spalten` (names ignoring ASCII
-// case). A loader asks before it reads: a query naming a column the table lacks would read
-// the name itself as the value.
-template <std::size_t N>
-bool SpaltenVorhanden(const db::Database& datenbank, std::string_view tabelle, const Kulturspalte (&spalten)[N]) {
+// case). A loader asks before it reads: a column the table lacks would read as Null.
+template <typename Satz, std::size_t N>
+bool SpaltenVorhanden(const db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N]) {
   const auto name = datenbank.TableName(tabelle);
   std::vector<std::string> gespeichert;
   std::string fehler;
   if (!name || !datenbank.ReadColumns(*name, &gespeichert, &fehler)) return false;
-  return std::all_of(std::begin(spalten), std::end(spalten), [&](const Kulturspalte& spalte) {
+  return std::all_of(std::begin(spalten), std::end(spalten), [&](const Kulturspalte<Satz>& spalte) {
     return std::any_of(gespeichert.begin(), gespeichert.end(),
                        [&](const std::string& g) { return base::AsciiEqualsNoCase(g, spalte.name); });
   });
 }
 
-// "INSERT INTO tabelle (the columns of `spalten`) VALUES (?, ...)": a saver binds the values
-// in the order of the column list.
-template <std::size_t N>
-std::string EinfuegenSql(std::string_view tabelle, const Kulturspalte (&spalten)[N]) {
+// Reads the current row of `rs` into `satz` through the column table: each column by its name
+// into its member, a text as `text` gives the stored value, a date as the day `datum` gives it
+// (a day cut from a moment) or base::kNoDate where `datum` gives none. Gives the date members
+// whose column held no date, for the loader to judge.
+template <typename Satz, std::size_t N, typename Text, typename Datum>
+std::vector<base::Date Satz::*> SatzLesen(const db::Recordset& rs, const Kulturspalte<Satz> (&spalten)[N], Satz& satz,
+                                          const Text& text, const Datum& datum) {
+  std::vector<base::Date Satz::*> ohneDatum;
+  for (const Kulturspalte<Satz>& spalte : spalten) {
+    const db::Value& wert = rs.Field(spalte.name);
+    if (spalte.text != nullptr) satz.*spalte.text = text(wert);
+    if (spalte.datum == nullptr) continue;
+    const std::optional<base::Date> tag = datum(wert);
+    satz.*spalte.datum = tag ? base::DateOnly(*tag) : base::kNoDate;
+    if (!tag) ohneDatum.push_back(spalte.datum);
+  }
+  return ohneDatum;
+}
+
+// Appends `satz` to table `tabelle` of `datenbank` through the column table: one INSERT whose
+// column names and values come from one walk of the table, each column with its member, a text
+// as it is and a date as its day (db::Value::Day). False (and LastError()) when the write fails,
+// among others for a column the table lacks.
+template <typename Satz, std::size_t N>
+bool SatzEinfuegen(db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N],
+                   const Satz& satz) {
   std::string namen;
   std::string platz;
-  for (const Kulturspalte& spalte : spalten) {
+  std::vector<db::Value> werte;
+  werte.reserve(N);
+  for (const Kulturspalte<Satz>& spalte : spalten) {
     namen += (namen.empty() ? "" : ", ") + db::QuoteIdentifier(spalte.name);
     platz += platz.empty() ? "?" : ", ?";
+    werte.push_back(spalte.text != nullptr ? db::Value(satz.*spalte.text) : db::Value::Day(satz.*spalte.datum));
   }
-  return "INSERT INTO " + db::QuoteIdentifier(tabelle) + " (" + namen + ") VALUES (" + platz + ")";
+  return datenbank.Execute("INSERT INTO " + db::QuoteIdentifier(tabelle) + " (" + namen + ") VALUES (" + platz + ")",
+                           werte);
 }
 
 }  // namespace tolvar::culture

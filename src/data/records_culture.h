@@ -1,6 +1,8 @@
 #pragma once
-// The records of the selected culture: its phases and its site occupancies.
+// The records of the selected culture: its phases, its site occupancies and its material rows,
+// and the column tables that tie each stored column of their tables to its member and its rule.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,38 +28,6 @@ inline constexpr base::Feldregel kPhasenDauerRegel{
 inline constexpr base::Feldregel kMaterialMengeRegel{.feld = "Einheiten", .leer = ""};
 // The occupied net area in Nm² of a site occupancy; it cannot be left blank.
 inline constexpr base::Feldregel kBelegungFlaecheRegel{.feld = "Fläche (Nm²)"};
-
-// One stored column of a culture table: its name and the rule of the number it holds (nullptr
-// for a key, a name or a date).
-struct Kulturspalte {
-  std::string_view name = {};
-  const base::Feldregel* regel = nullptr;
-};
-
-// The column tables of the culture tables, in the order the savers write them: the loaders
-// read and the savers write exactly these, and the opening check requires them
-// (mdlFehler::BedarfVon). A column added here is one a file without it cannot be opened with.
-// KulturPhasen and Material (the culture's material rows) of the Tolvar database:
-inline constexpr Kulturspalte kKulturPhasenSpalten[] = {
-    {"KP_ID"},
-    {"Kulturnummer"},
-    {"Phasennummer"},
-    {"Phasennamen"},
-    {"AnzahlPflanzen", &kPhasenMengeRegel},
-    {"Anfang"},
-    {"Ende"},
-    {"TT", &kPhasenTTRegel},
-    {"NT", &kPhasenNTRegel},
-    {"Intensitaet", &kPhasenLichtRegel},
-    {"Dauer", &kPhasenDauerRegel},
-    {"Fläche", &kPhasenFlaecheRegel},
-    {"BruttoFläche", &kPhasenBruttoRegel},
-};
-inline constexpr Kulturspalte kKulturMaterialSpalten[] = {
-    {"KulturNr"}, {"MaNr"}, {"Menge", &kMaterialMengeRegel}, {"Datum"}};
-// KulturStandorte of the labour-time database:
-inline constexpr Kulturspalte kKulturStandorteSpalten[] = {
-    {"KulturNr"}, {"StandortNr"}, {"Flaeche", &kBelegungFlaecheRegel}, {"Beginn"}, {"Ende"}};
 
 // One culture phase (table KulturPhasen). Numbers are texts with a decimal comma.
 // The defaults are those of a slot emptied by the loader: "0" texts, the zero date.
@@ -106,11 +76,75 @@ struct KulturStandortSatz {
 struct KulturMaterialSatz {
   std::string MaNr;                    // material number; "0" when stored empty or "0"
   std::string Materialname;            // from MaterialListe; empty when the number is unknown
-  std::string KulturNr;                // set by the save only, empty after a load
-  std::string Menge;                   // units as text with decimal comma; "0" when stored empty
+  std::string KulturNr;                // the culture's number; empty in the end mark
+  std::string Menge;                   // units as text with decimal comma; empty when stored empty
   std::string Bezug;                   // reference unit "1".."4"; empty when the material is unknown
   base::Date Datum = base::kZeroDate;  // date of use; 01.01.1900 when stored empty
   std::string KostenJePflanze;         // cost per plant, written by the cost computation
 };
+
+// One stored column of a culture table: its name, the member of the record `Satz` it fills (a
+// text, or a date stored as its day), and the rule of the number it holds (nullptr for a key, a
+// name or a date).
+template <typename Satz>
+struct Kulturspalte {
+  std::string_view name = {};
+  std::string Satz::*text = nullptr;
+  base::Date Satz::*datum = nullptr;
+  const base::Feldregel* regel = nullptr;
+};
+
+// The column tables of the culture tables, in the order the savers write them: the loaders
+// read each column by its name into its member and the savers write each member into its
+// column (culture/selection.h), and the opening check requires them (mdlFehler::BedarfVon).
+// A column added here is one a file without it cannot be opened with.
+// KulturPhasen and Material (the culture's material rows) of the Tolvar database:
+inline constexpr Kulturspalte<PhasenSatz> kKulturPhasenSpalten[] = {
+    {.name = "KP_ID", .text = &PhasenSatz::KP_ID},
+    {.name = "Kulturnummer", .text = &PhasenSatz::Kulturnummer},
+    {.name = "Phasennummer", .text = &PhasenSatz::Phasennummer},
+    {.name = "Phasennamen", .text = &PhasenSatz::Phasennamen},
+    {.name = "AnzahlPflanzen", .text = &PhasenSatz::AnzahlPflanzen, .regel = &kPhasenMengeRegel},
+    {.name = "Anfang", .datum = &PhasenSatz::Anfang},
+    {.name = "Ende", .datum = &PhasenSatz::Ende},
+    {.name = "TT", .text = &PhasenSatz::TT, .regel = &kPhasenTTRegel},
+    {.name = "NT", .text = &PhasenSatz::NT, .regel = &kPhasenNTRegel},
+    {.name = "Intensitaet", .text = &PhasenSatz::Intensitaet, .regel = &kPhasenLichtRegel},
+    {.name = "Dauer", .text = &PhasenSatz::Dauer, .regel = &kPhasenDauerRegel},
+    {.name = "Fläche", .text = &PhasenSatz::Flaeche, .regel = &kPhasenFlaecheRegel},
+    {.name = "BruttoFläche", .text = &PhasenSatz::BruttoFlaeche, .regel = &kPhasenBruttoRegel},
+};
+inline constexpr Kulturspalte<KulturMaterialSatz> kKulturMaterialSpalten[] = {
+    {.name = "KulturNr", .text = &KulturMaterialSatz::KulturNr},
+    {.name = "MaNr", .text = &KulturMaterialSatz::MaNr},
+    {.name = "Menge", .text = &KulturMaterialSatz::Menge, .regel = &kMaterialMengeRegel},
+    {.name = "Datum", .datum = &KulturMaterialSatz::Datum},
+};
+// KulturStandorte of the labour-time database:
+inline constexpr Kulturspalte<KulturStandortSatz> kKulturStandorteSpalten[] = {
+    {.name = "KulturNr", .text = &KulturStandortSatz::KulturNr},
+    {.name = "StandortNr", .text = &KulturStandortSatz::StandortNr},
+    {.name = "Flaeche", .text = &KulturStandortSatz::Flaeche, .regel = &kBelegungFlaecheRegel},
+    {.name = "Beginn", .datum = &KulturStandortSatz::Beginn},
+    {.name = "Ende", .datum = &KulturStandortSatz::Ende},
+};
+
+// Whether each column fills exactly one member and no member is filled by two columns: a
+// column without a member would be written as Null, and a member of two columns would store
+// one value in both and load only the last.
+template <typename Satz, std::size_t N>
+constexpr bool JedeSpalteEinFeld(const Kulturspalte<Satz> (&spalten)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if ((spalten[i].text == nullptr) == (spalten[i].datum == nullptr)) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (spalten[i].text != nullptr && spalten[i].text == spalten[j].text) return false;
+      if (spalten[i].datum != nullptr && spalten[i].datum == spalten[j].datum) return false;
+    }
+  }
+  return true;
+}
+static_assert(JedeSpalteEinFeld(kKulturPhasenSpalten));
+static_assert(JedeSpalteEinFeld(kKulturMaterialSpalten));
+static_assert(JedeSpalteEinFeld(kKulturStandorteSpalten));
 
 }  // namespace tolvar
