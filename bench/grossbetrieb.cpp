@@ -195,13 +195,13 @@ void KulturSpeichern(benchmark::State& st, bool mitIndizes) {
   for (auto _ : st) {
     // Phases.
     mdlKulturPhasenInfo::PhasenfolgePruefen(phasenzeilen(), s.culture);
-    gespeichert &= s.culture.EingabeOk && mdlKulturPhasenInfo::KulturphasenSpeichern(phasenzeilen());
+    gespeichert &= s.culture.GitterOk && mdlKulturPhasenInfo::KulturphasenSpeichern(phasenzeilen());
     mdlKulturPhasenInfo::KulturPhasenLaden();
     mdlStandorte2::KulturStandorteLaden();
     // Occupancies, then the phases with the areas that follow from them.
     const std::vector<mdlStandorte2::StandortZeile> standorte = mdlStandorte2::KulturStandorteTabelle(s.culture);
-    mdlStandorte2::KulturStandorteEingabePruefen(standorte, s.culture, s.masters);
-    gespeichert &= s.culture.EingabeOk && mdlStandorte2::KulturStandorteSpeichern(standorte, phasenzeilen());
+    mdlStandorte2::KulturStandorteGitterPruefen(standorte, s.culture, s.masters);
+    gespeichert &= s.culture.GitterOk && mdlStandorte2::KulturStandorteSpeichern(standorte, phasenzeilen());
     mdlStandorte2::KulturStandorteLaden();
     mdlKulturPhasenInfo::KulturPhasenLaden();
     // Material rows.

@@ -20,8 +20,11 @@
 namespace tolvar::base {
 
 struct Feldregel {
-  // The field's box or grid column as the window names it ("txtMenge"); a refusal names it.
-  std::string_view feld;
+  // The box a refusal puts the cursor into, as the window names it ("txtMenge"). Empty in the
+  // rule of a stored column (beside its table's column table) and of a grid column: the
+  // column's name or the grid's own table names those, and a box that writes such a column
+  // takes its rule with the box's name through ImFeld.
+  std::string_view feld = {};
   // The values the field takes. The upper bound is never above kLargestAmount, so no finite
   // text such as "1e308" passes.
   NumberRange bereich{};

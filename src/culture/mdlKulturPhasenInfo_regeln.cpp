@@ -78,14 +78,14 @@ bool PhasenendePruefen(std::string_view beginn, std::string_view ende) {
 
 culture::Pruefergebnis PhasenfolgePruefen(const std::vector<PhasenZeile>& zeilen, CultureData& kultur,
                                           const culture::ZellenMalen& malen) {
-  kultur.EingabeOk = true;
+  kultur.GitterOk = true;
   culture::Pruefergebnis ergebnis;
   auto fehler = [&](culture::Zelle a, culture::Zelle b) {
     ergebnis.Ok = false;
     ergebnis.RoteZellen = {a, b};
-    kultur.EingabeOk = false;
+    kultur.GitterOk = false;
     if (malen) malen(ergebnis.RoteZellen);
-    data::ShowCritical(kMeldungEingabePruefen);
+    data::ShowCritical(kMeldungGitterPruefen);
     return ergebnis;
   };
   for (std::size_t i = 0; i < zeilen.size(); ++i) {

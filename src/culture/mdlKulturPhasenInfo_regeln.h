@@ -20,7 +20,7 @@ inline constexpr std::string_view kMeldungAnfangFehltBeimEnde =
     "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
 inline constexpr std::string_view kMeldungAnfangUngueltig =
     "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
-inline constexpr std::string_view kMeldungEingabePruefen = "Bitte prüfen sie die Eingabe.";
+inline constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen sie die Eingabe.";
 
 // Column headers of the phase grid (column 9, the gross area, has none).
 inline constexpr std::string_view kPhasenKoepfe[kPhasenSpalten] = {
@@ -51,7 +51,7 @@ bool PhasenendePruefen(std::string_view beginn, std::string_view ende);
 // it begins, and each following named row must begin the day after. Stops at the first row
 // without a name. A date cell that is no date fails like a wrong date. On failure hands the
 // two cells to `malen`, then shows "Bitte prüfen sie die Eingabe." and returns the cells.
-// Sets EingabeOk of `kultur`.
+// Sets GitterOk of `kultur`.
 culture::Pruefergebnis PhasenfolgePruefen(const std::vector<PhasenZeile>& zeilen, CultureData& kultur,
                                           const culture::ZellenMalen& malen = {});
 

@@ -17,7 +17,7 @@
 namespace tolvar::mdlStandorte2 {
 namespace {
 
-constexpr std::string_view kMeldungEingabePruefen = "Bitte prüfen sie die Eingabe.";
+constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen sie die Eingabe.";
 
 // The occupied net area in Nm², stored as typed (a number with a decimal comma); an empty
 // cell is refused.
@@ -254,14 +254,14 @@ std::vector<StandortZeile> KulturStandorteTabelle(const CultureData& kultur) {
   return zeilen;
 }
 
-culture::Pruefergebnis KulturStandorteEingabePruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
+culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
                                                      const MasterLists& stamm, const culture::ZellenMalen& malen) {
-  kultur.EingabeOk = true;
+  kultur.GitterOk = true;
   culture::Pruefergebnis ergebnis;
-  auto fehler = [&](std::vector<culture::Zelle> rot, std::string_view meldung = kMeldungEingabePruefen) {
+  auto fehler = [&](std::vector<culture::Zelle> rot, std::string_view meldung = kMeldungGitterPruefen) {
     ergebnis.Ok = false;
     ergebnis.RoteZellen = std::move(rot);
-    kultur.EingabeOk = false;
+    kultur.GitterOk = false;
     if (malen) malen(ergebnis.RoteZellen);
     data::ShowCritical(meldung);
     return ergebnis;

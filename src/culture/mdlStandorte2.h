@@ -64,8 +64,8 @@ std::vector<StandortZeile> KulturStandorteTabelle(const CultureData& kultur);
 // before Ende, Beginn not before the first phase's Anfang and Ende not after the last
 // phase's Ende. On failure hands the cells to paint red to `malen`, then shows "Bitte prüfen
 // sie die Eingabe." and returns the cells; an area that is a number outside 0 to
-// 1.000.000.000.000 Nm² gets a message that states the range. Sets EingabeOk of `kultur`.
-culture::Pruefergebnis KulturStandorteEingabePruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
+// 1.000.000.000.000 Nm² gets a message that states the range. Sets GitterOk of `kultur`.
+culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
                                                      const MasterLists& stamm, const culture::ZellenMalen& malen = {});
 
 // One save of both tables, or of neither: replaces the culture's occupancies within the phase

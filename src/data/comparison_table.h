@@ -32,7 +32,7 @@ struct VergleichskulturZeile {
 // - Datum: a date as the program reads date text (base::ParseDate: "01.06.2024", "1.6.2024",
 //   "01.06.24"); a box that writes the column writes it dd.mm.yyyy (Datumstext), the import
 //   copies it as it stands;
-// - Zahl: a number under `regel` (its `feld` is the column's name).
+// - Zahl: a number under `regel` (a column rule: it names no box).
 enum class Spaltenart { Text, Merker, Datum, Zahl };
 
 // One column of the table: its name, the member of the row it fills, what it takes, and
@@ -65,15 +65,15 @@ const db::Value& Wert(const VergleichskulturZeile& zeile, const Vergleichsspalte
 inline constexpr JeKostenart<base::Feldregel> kKostenregeln = [] {
   JeKostenart<base::Feldregel> regeln{};
   for (const KostenartDaten& d : kKostenartTabelle) {
-    regeln[KostenIndex(d.art)] = base::Feldregel{.feld = d.kostenSpalte, .bereich = {.low = -base::kLargestAmount}};
+    regeln[KostenIndex(d.art)] = base::Feldregel{.bereich = {.low = -base::kLargestAmount}};
   }
   return regeln;
 }();
 constexpr const base::Feldregel& Kostenregel(Kostenart art) { return kKostenregeln[KostenIndex(art)]; }
-inline constexpr base::Feldregel kVergleichMengeRegel{.feld = "Menge", .ganz = true};
-inline constexpr base::Feldregel kVergleichPreisRegel{.feld = "Preis"};
-inline constexpr base::Feldregel kVergleichAkhRegel{.feld = "Akh"};
-inline constexpr base::Feldregel kVergleichTQMRegel{.feld = "TQM", .leer = ""};
+inline constexpr base::Feldregel kVergleichMengeRegel{.ganz = true};
+inline constexpr base::Feldregel kVergleichPreisRegel{};
+inline constexpr base::Feldregel kVergleichAkhRegel{};
+inline constexpr base::Feldregel kVergleichTQMRegel{.leer = ""};
 
 // The text a date column takes as its box writes it: "dd.mm.yyyy" of a date the program reads
 // ("1.6.2024" and "01.06.24" give "01.06.2024"); nullopt for a text that is no date.

@@ -15,19 +15,18 @@ namespace tolvar {
 // The rules of the numbers the culture tables store, whoever writes them (base/field_rules.h).
 // A phase: plants a whole number, areas, temperatures and light amounts from 0, hours of light
 // from 0 to 24; a blank cell stores "0". The areas are worked out from the site occupancies.
-inline constexpr base::Feldregel kPhasenMengeRegel{.feld = "txtMenge", .ganz = true, .leer = "0"};
-inline constexpr base::Feldregel kPhasenFlaecheRegel{.feld = "Fläche", .leer = "0"};
-inline constexpr base::Feldregel kPhasenBruttoRegel{.feld = "BruttoFläche", .leer = "0"};
-inline constexpr base::Feldregel kPhasenTTRegel{.feld = "txtTT", .leer = "0"};
-inline constexpr base::Feldregel kPhasenNTRegel{.feld = "txtNT", .leer = "0"};
-inline constexpr base::Feldregel kPhasenLichtRegel{.feld = "txtLicht", .leer = "0"};
-inline constexpr base::Feldregel kPhasenDauerRegel{
-    .feld = "txtDauer", .bereich = {.low = 0.0, .high = 24.0}, .leer = "0"};
+inline constexpr base::Feldregel kPhasenMengeRegel{.ganz = true, .leer = "0"};
+inline constexpr base::Feldregel kPhasenFlaecheRegel{.leer = "0"};
+inline constexpr base::Feldregel kPhasenBruttoRegel{.leer = "0"};
+inline constexpr base::Feldregel kPhasenTTRegel{.leer = "0"};
+inline constexpr base::Feldregel kPhasenNTRegel{.leer = "0"};
+inline constexpr base::Feldregel kPhasenLichtRegel{.leer = "0"};
+inline constexpr base::Feldregel kPhasenDauerRegel{.bereich = {.low = 0.0, .high = 24.0}, .leer = "0"};
 // The units of a material row: a blank cell stores the empty text, which the calculation counts
 // as missing.
-inline constexpr base::Feldregel kMaterialMengeRegel{.feld = "Einheiten", .leer = ""};
+inline constexpr base::Feldregel kMaterialMengeRegel{.leer = ""};
 // The occupied net area in Nm² of a site occupancy; it cannot be left blank.
-inline constexpr base::Feldregel kBelegungFlaecheRegel{.feld = "Fläche (Nm²)"};
+inline constexpr base::Feldregel kBelegungFlaecheRegel{};
 
 // One culture phase (table KulturPhasen). Numbers are texts with a decimal comma.
 // The defaults are those of a slot emptied by the loader: "0" texts, the zero date.

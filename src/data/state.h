@@ -112,7 +112,7 @@ struct CultureData {
   int AnzahlKulturMaterialien = 0;
   // Result of the last input check of the culture data window (phase sequence or site
   // grid); the save commands save only when it is true.
-  bool EingabeOk = false;
+  bool GitterOk = false;
 };
 
 // The cost calculation of the selected culture.

@@ -128,7 +128,7 @@ struct Flaeche {
   std::string fokus;
 };
 
-Flaeche FlaecheErmitteln(const StandortEingabe& e) {
+Flaeche FlaecheErmitteln(const StandortMaske& e) {
   Flaeche f;
   const auto verweigert = [&f, &e](std::string_view fokus) {
     mdlFehler::MeldungWertePruefen(fokus == kStandortLaenge.feld ? e.txtLaenge : e.txtBreite);
@@ -154,7 +154,7 @@ std::string KuerzelVorgabe(const std::string& kuerzel, const std::string& name) 
   return kuerzel.empty() ? KuerzelAusName(name) : kuerzel;
 }
 
-StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturEingabe& e) {
+StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturMaske& e) {
   const bool neu = kontext.Bearbeitungsmodus == kNeu;
   if (!neu && kontext.Bearbeitungsmodus != kAendern) return Ergebnis(SpeicherStatus::Nichts);
   if (NameLeer(e.txtName)) return NameFehlt("txtName");
@@ -176,7 +176,7 @@ StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const Kultu
   return NachNeu(kontext, NeuSchreiben(kontext.Datenbank, kKulturen, felder));
 }
 
-StammdatenSpeicherergebnis StandortEingabePruefen(const SpeicherKontext& kontext, const StandortEingabe& e) {
+StammdatenSpeicherergebnis StandortMaskePruefen(const SpeicherKontext& kontext, const StandortMaske& e) {
   if (NameLeer(e.txtName)) return NameFehlt("txtName");
   Flaeche flaeche = FlaecheErmitteln(e);
   if (!flaeche.ok) return Ergebnis(SpeicherStatus::WerteFalsch, flaeche.fokus);
@@ -184,7 +184,7 @@ StammdatenSpeicherergebnis StandortEingabePruefen(const SpeicherKontext& kontext
   return Ergebnis(SpeicherStatus::Gespeichert);
 }
 
-StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortEingabe& e) {
+StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortMaske& e) {
   const bool neu = kontext.Bearbeitungsmodus == kNeu;
   if (!neu && kontext.Bearbeitungsmodus != kAendern) return Ergebnis(SpeicherStatus::Nichts);
   if (NameLeer(e.txtName)) return NameFehlt("txtName");
@@ -255,7 +255,7 @@ StammdatenSpeicherergebnis OhneRahmen(SpeicherKontext& kontext) {
 
 }  // namespace
 
-StammdatenSpeicherergebnis PersonalSpeichern(SpeicherKontext& kontext, PersonalEingabe& e) {
+StammdatenSpeicherergebnis PersonalSpeichern(SpeicherKontext& kontext, PersonalMaske& e) {
   if (kontext.Bearbeitungsmodus != kNeu && kontext.Bearbeitungsmodus != kAendern) {
     return Ergebnis(SpeicherStatus::Nichts);
   }
@@ -288,7 +288,7 @@ StammdatenSpeicherergebnis PersonalSpeichern(SpeicherKontext& kontext, PersonalE
   return OhneRahmen(kontext);
 }
 
-StammdatenSpeicherergebnis TaetigkeitSpeichern(SpeicherKontext& kontext, TaetigkeitEingabe& e) {
+StammdatenSpeicherergebnis TaetigkeitSpeichern(SpeicherKontext& kontext, TaetigkeitMaske& e) {
   if (kontext.Bearbeitungsmodus != kNeu && kontext.Bearbeitungsmodus != kAendern) {
     return Ergebnis(SpeicherStatus::Nichts);
   }
@@ -321,29 +321,29 @@ namespace tolvar::mdlMorvin5 {
 
 namespace {
 
-template <typename Eingabe, typename Speichern>
-masterdata::StammdatenSpeicherergebnis MitState(Eingabe& eingabe, Speichern speichern) {
+template <typename Maske, typename Speichern>
+masterdata::StammdatenSpeicherergebnis MitState(Maske& maske, Speichern speichern) {
   State& s = state();
   masterdata::SpeicherKontext kontext{s.enterprise.AktuellerBetrieb, s.selection.Bearbeitungsmodus,
                                       s.selection.AktuelleUeberPNr};
-  masterdata::StammdatenSpeicherergebnis ergebnis = speichern(kontext, eingabe);
+  masterdata::StammdatenSpeicherergebnis ergebnis = speichern(kontext, maske);
   s.selection.Bearbeitungsmodus = kontext.Bearbeitungsmodus;
   return ergebnis;
 }
 
 }  // namespace
 
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturEingabe& eingabe) {
-  return MitState(eingabe, masterdata::KulturSpeichern);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturMaske& maske) {
+  return MitState(maske, masterdata::KulturSpeichern);
 }
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortEingabe& eingabe) {
-  return MitState(eingabe, masterdata::StandortSpeichern);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortMaske& maske) {
+  return MitState(maske, masterdata::StandortSpeichern);
 }
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalEingabe& eingabe) {
-  return MitState(eingabe, masterdata::PersonalSpeichern);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalMaske& maske) {
+  return MitState(maske, masterdata::PersonalSpeichern);
 }
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitEingabe& eingabe) {
-  return MitState(eingabe, masterdata::TaetigkeitSpeichern);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitMaske& maske) {
+  return MitState(maske, masterdata::TaetigkeitSpeichern);
 }
 
 }  // namespace tolvar::mdlMorvin5

@@ -14,7 +14,7 @@
 namespace tolvar::masterdata {
 
 // The culture window (frmKultur).
-struct KulturEingabe {
+struct KulturMaske {
   std::string txtNr;
   std::string txtName;
   std::string txtKuerzel;
@@ -27,7 +27,7 @@ struct KulturEingabe {
 };
 
 // The site window (frmStandort); length and width in metres with a decimal comma.
-struct StandortEingabe {
+struct StandortMaske {
   std::string txtNr;
   std::string txtName;
   std::string txtKuerzel;
@@ -40,7 +40,7 @@ struct StandortEingabe {
 };
 
 // The staff window (frmPersonal): the person frame, the group frame and the shared number.
-struct PersonalEingabe {
+struct PersonalMaske {
   bool opbPerson = false;
   bool opbGruppe = false;
   std::string txtNr;
@@ -63,7 +63,7 @@ struct PersonalEingabe {
 };
 
 // The activity window (frmTaetigkeiten).
-struct TaetigkeitEingabe {
+struct TaetigkeitMaske {
   bool opbTaetigkeit = false;
   bool opbGruppe = false;
   std::string txtNr;
@@ -111,18 +111,18 @@ struct StammdatenSpeicherergebnis {
 std::string KuerzelVorgabe(const std::string& kuerzel, const std::string& name);
 
 // Cultures and sites: the short-name default goes only into the row.
-StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturEingabe& eingabe);
-StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortEingabe& eingabe);
+StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturMaske& maske);
+StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortMaske& maske);
 
 // The checks of the site save without writing anything (name; length and width when both
 // are given; the barcode of a new site), with their messages. The site window runs it before
 // it stores the greenhouse data, so a refused save leaves nothing half-written.
-StammdatenSpeicherergebnis StandortEingabePruefen(const SpeicherKontext& kontext, const StandortEingabe& eingabe);
+StammdatenSpeicherergebnis StandortMaskePruefen(const SpeicherKontext& kontext, const StandortMaske& maske);
 
 // Staff and activities: the short-name default is also written into the input's box
 // (txtKuerzel or txtGruKuerzel), which the window then shows.
-StammdatenSpeicherergebnis PersonalSpeichern(SpeicherKontext& kontext, PersonalEingabe& eingabe);
-StammdatenSpeicherergebnis TaetigkeitSpeichern(SpeicherKontext& kontext, TaetigkeitEingabe& eingabe);
+StammdatenSpeicherergebnis PersonalSpeichern(SpeicherKontext& kontext, PersonalMaske& maske);
+StammdatenSpeicherergebnis TaetigkeitSpeichern(SpeicherKontext& kontext, TaetigkeitMaske& maske);
 
 }  // namespace tolvar::masterdata
 
@@ -130,9 +130,9 @@ namespace tolvar::mdlMorvin5 {
 
 // The save for the open enterprise: database AktuellerBetrieb, mode Bearbeitungsmodus,
 // parent AktuelleUeberPNr; the mode after the save is written back to Bearbeitungsmodus.
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturEingabe& eingabe);
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortEingabe& eingabe);
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalEingabe& eingabe);
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitEingabe& eingabe);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturMaske& maske);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortMaske& maske);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalMaske& maske);
+masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitMaske& maske);
 
 }  // namespace tolvar::mdlMorvin5

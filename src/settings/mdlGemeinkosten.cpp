@@ -28,7 +28,7 @@ constexpr base::Feldregel kBelegungsregel{.feld = "txtBelegung", .bereich = kBel
 constexpr base::NumberRange kPositiv{.low = 0.0, .lowIncluded = false};
 constexpr base::Feldregel kFlaeche{.feld = "txtFlaeche", .bereich = kPositiv};
 constexpr base::Feldregel kAktuelleFlaeche{.feld = "txtAktuelleFlaeche", .bereich = kPositiv};
-constexpr base::Feldregel kStandortGemeinkosten{.feld = "dtgStandort", .leer = ""};
+constexpr base::Feldregel kStandortGemeinkosten{.leer = ""};
 
 // Amounts of the grid: the sum of the rows that hold one; nullopt when one is refused.
 std::optional<double> Betragssumme(const std::vector<GemeinkostenZeile>& grid) {
@@ -202,7 +202,7 @@ GemeinkostenStatus Sichern() {
 }
 }  // namespace
 
-GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const Eingabe& eingabe, const std::vector<GemeinkostenZeile>& grid) {
+GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske, const std::vector<GemeinkostenZeile>& grid) {
   // Every box is checked before anything is taken over: a refusal leaves the settings as
   // they were.
   auto fehlt = [](Feld feld) {
@@ -213,25 +213,25 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const Eingabe& eingabe, const
     mdlFehler::MeldungWertePruefen(text);
     return GemeinkostenSpeicherergebnis{GemeinkostenStatus::Ungueltig, feld};
   };
-  if (eingabe.Gemeinkosten.empty()) return fehlt(Feld::Gemeinkosten);
-  const std::optional<double> gesamt = base::FeldZahl(kGemeinkosten, eingabe.Gemeinkosten);
-  if (!gesamt) return ungueltig(Feld::Gemeinkosten, eingabe.Gemeinkosten);
-  if (!base::FeldGueltig(kBelegungsregel, eingabe.Belegung)) return ungueltig(Feld::Belegung, eingabe.Belegung);
+  if (maske.Gemeinkosten.empty()) return fehlt(Feld::Gemeinkosten);
+  const std::optional<double> gesamt = base::FeldZahl(kGemeinkosten, maske.Gemeinkosten);
+  if (!gesamt) return ungueltig(Feld::Gemeinkosten, maske.Gemeinkosten);
+  if (!base::FeldGueltig(kBelegungsregel, maske.Belegung)) return ungueltig(Feld::Belegung, maske.Belegung);
   const std::string* flaeche = nullptr;
   const base::Feldregel* flaechenRegel = nullptr;
   Feld flaechenFeld = Feld::Keins;
-  if (eingabe.Typ == 0) {
-    flaeche = &eingabe.Flaeche;
+  if (maske.Typ == 0) {
+    flaeche = &maske.Flaeche;
     flaechenRegel = &kFlaeche;
     flaechenFeld = Feld::Flaeche;
-  } else if (eingabe.Typ == 1) {
-    flaeche = &eingabe.AktuelleFlaeche;
+  } else if (maske.Typ == 1) {
+    flaeche = &maske.AktuelleFlaeche;
     flaechenRegel = &kAktuelleFlaeche;
     flaechenFeld = Feld::AktuelleFlaeche;
   }
   if (flaeche != nullptr && flaeche->empty()) return fehlt(flaechenFeld);
   if (flaeche != nullptr && !base::FeldGueltig(*flaechenRegel, *flaeche)) return ungueltig(flaechenFeld, *flaeche);
-  if (eingabe.Typ == 1) {
+  if (maske.Typ == 1) {
     const std::optional<double> summe = Betragssumme(grid);
     if (!summe) return ungueltig(Feld::Tabelle, ErsterFalscherBetrag(grid));
     if (*gesamt < *summe) {
@@ -241,14 +241,14 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const Eingabe& eingabe, const
   }
 
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  e.Jahr = eingabe.Jahr.empty() ? "0" : eingabe.Jahr;
-  e.Belegung = *base::FeldText(kBelegungsregel, eingabe.Belegung);
-  e.Gemeinkosten = eingabe.Gemeinkosten;
+  e.Jahr = maske.Jahr.empty() ? "0" : maske.Jahr;
+  e.Belegung = *base::FeldText(kBelegungsregel, maske.Belegung);
+  e.Gemeinkosten = maske.Gemeinkosten;
   if (flaeche != nullptr) {
-    e.Gemeinkostentyp = eingabe.Typ == 0 ? "0" : "1";
+    e.Gemeinkostentyp = maske.Typ == 0 ? "0" : "1";
     e.Flaeche = *flaeche;
   }
-  if (eingabe.Typ != 1) return {Sichern()};
+  if (maske.Typ != 1) return {Sichern()};
 
   std::unique_ptr<db::Database> database = settings::Oeffnen(state().enterprise.TolvarDatenbankPfad);
   if (!database) return {GemeinkostenStatus::Fehler};

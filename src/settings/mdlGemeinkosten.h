@@ -76,7 +76,7 @@ void GemeinkostenUeberschreitungMelden();
 bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr);
 
 // The boxes of the tab at "Speichern".
-struct Eingabe {
+struct GemeinkostenMaske {
   std::string Gemeinkosten;
   std::string Jahr;
   std::string Belegung;
@@ -105,6 +105,6 @@ struct GemeinkostenSpeicherergebnis {
 // Gemeinkostentyp and the area; with type 1 the grid's amounts are then written to the
 // existing Vantel rows of their sites in one transaction. What was taken over is written to
 // the settings row at once.
-GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const Eingabe& eingabe, const std::vector<GemeinkostenZeile>& grid);
+GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske, const std::vector<GemeinkostenZeile>& grid);
 
 }  // namespace tolvar::mdlGemeinkosten

@@ -21,7 +21,7 @@ constexpr std::string_view kKosten = "Kosten je Stunde";
 // The cost per hour of a grid row: an amount of 0 or more; an empty cell stores the empty
 // text, which the calculation reports as missing. The key filter lets "1,2,5" or a lone comma
 // be typed, which the calculation could not read, so the save refuses them.
-constexpr base::Feldregel kKostenJeStunde{.feld = "€/Stunde", .leer = ""};
+constexpr base::Feldregel kKostenJeStunde{.leer = ""};
 
 // The last record of the list; -1 when it is empty.
 int LetzterTaetigkeitsIndex(const MasterLists& stamm) { return static_cast<int>(stamm.StdTaetigkeitListe.size()) - 1; }

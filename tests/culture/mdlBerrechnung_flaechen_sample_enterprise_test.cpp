@@ -45,7 +45,7 @@ TEST(SampleEnterprise, PoinsettiaLoadsAndItsAreasAgree) {
   ASSERT_EQ(s.culture.AnzahlKulturStandorte, 3);
   EXPECT_EQ(s.culture.KulturStandortListe[0].StandortName, "Venlo-Haus 2");
   EXPECT_EQ(s.culture.KulturStandortListe[1].Wege, "15");
-  EXPECT_TRUE(mdlStandorte2::KulturStandorteEingabePruefen(mdlStandorte2::KulturStandorteTabelle(state().culture),
+  EXPECT_TRUE(mdlStandorte2::KulturStandorteGitterPruefen(mdlStandorte2::KulturStandorteTabelle(state().culture),
                                                            state().culture, state().masters)
                   .Ok);
 

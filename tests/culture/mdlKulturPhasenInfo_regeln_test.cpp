@@ -45,7 +45,7 @@ TEST_F(PhaseRulesTest, SequenceCheck) {
     meldungen.messages.clear();
     const culture::Pruefergebnis e = PhasenfolgePruefen(Gitter(f.perioden), state().culture);
     EXPECT_EQ(e.Ok, f.rot.empty());
-    EXPECT_EQ(state().culture.EingabeOk, f.rot.empty());
+    EXPECT_EQ(state().culture.GitterOk, f.rot.empty());
     EXPECT_EQ(e.RoteZellen, f.rot);
     if (f.rot.empty()) {
       EXPECT_TRUE(meldungen.messages.empty());

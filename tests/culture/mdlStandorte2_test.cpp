@@ -146,14 +146,14 @@ TEST_F(OccupanciesTest, Check) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     meldungen.messages.clear();
-    const auto e = KulturStandorteEingabePruefen({f.zeile, StandortZeile{}}, state().culture, state().masters);
+    const auto e = KulturStandorteGitterPruefen({f.zeile, StandortZeile{}}, state().culture, state().masters);
     EXPECT_EQ(e.Ok, f.rot.empty());
-    EXPECT_EQ(state().culture.EingabeOk, f.rot.empty());
+    EXPECT_EQ(state().culture.GitterOk, f.rot.empty());
     EXPECT_EQ(e.RoteZellen, f.rot);
     EXPECT_EQ(meldungen.messages.size(), f.rot.empty() ? 0u : 1u);
   }
   EXPECT_TRUE(
-      KulturStandorteEingabePruefen({StandortZeile{}, {"Haus 1", "", "", "", ""}}, state().culture, state().masters)
+      KulturStandorteGitterPruefen({StandortZeile{}, {"Haus 1", "", "", "", ""}}, state().culture, state().masters)
           .Ok);
 }
 

@@ -25,8 +25,8 @@ class MasterSaveTest : public test::MorvinTest {
   Zeilen Tabelle(const std::string& sql) const { return Abfrage(morvin_, sql); }
 };
 
-masterdata::KulturEingabe Kultur(const std::string& nr, const std::string& name) {
-  masterdata::KulturEingabe e;
+masterdata::KulturMaske Kultur(const std::string& nr, const std::string& name) {
+  masterdata::KulturMaske e;
   e.txtNr = nr;
   e.txtName = name;
   e.txtCode = "10000008";
@@ -39,7 +39,7 @@ masterdata::KulturEingabe Kultur(const std::string& nr, const std::string& name)
 
 TEST_F(MasterSaveTest, ANewCultureWritesEveryColumnAndSwitchesToChangeMode) {
   SpeicherKontext kontext = Neu();
-  masterdata::KulturEingabe e = Kultur("K1024", "Weihnachtsstern 13 cm");
+  masterdata::KulturMaske e = Kultur("K1024", "Weihnachtsstern 13 cm");
   e.opbGruppe = true;
   EXPECT_EQ(masterdata::KulturSpeichern(kontext, e).status, SpeicherStatus::Gespeichert);
   EXPECT_EQ(kontext.Bearbeitungsmodus, "Aendern");
@@ -50,17 +50,17 @@ TEST_F(MasterSaveTest, ANewCultureWritesEveryColumnAndSwitchesToChangeMode) {
 }
 
 TEST_F(MasterSaveTest, AnEmptyNameIsRefusedAndNothingIsStoredForEveryKindAndFrame) {
-  masterdata::PersonalEingabe person;
+  masterdata::PersonalMaske person;
   person.opbPerson = true;
-  masterdata::PersonalEingabe personalGruppe;
+  masterdata::PersonalMaske personalGruppe;
   personalGruppe.opbGruppe = true;
   personalGruppe.txtName = "nicht der Gruppenname";
-  masterdata::TaetigkeitEingabe taetigkeit;
+  masterdata::TaetigkeitMaske taetigkeit;
   taetigkeit.opbTaetigkeit = true;
-  masterdata::TaetigkeitEingabe taetigkeitGruppe;
+  masterdata::TaetigkeitMaske taetigkeitGruppe;
   taetigkeitGruppe.opbGruppe = true;
   taetigkeitGruppe.txtGruName = "   ";
-  masterdata::StandortEingabe standort;
+  masterdata::StandortMaske standort;
 
   for (const char* modus : {"Neu", "Aendern"}) {
     SCOPED_TRACE(modus);
@@ -97,7 +97,7 @@ TEST_F(MasterSaveTest, ShortNameDefaultsToTheFirstTenCharactersOfTheName) {
     SCOPED_TRACE(f.name);
     const std::string nummer = "StdT" + std::to_string(++nr);
     SpeicherKontext k = Neu();
-    masterdata::TaetigkeitEingabe e;
+    masterdata::TaetigkeitMaske e;
     e.opbTaetigkeit = true;
     e.txtNr = nummer;
     e.txtName = f.name;
@@ -122,7 +122,7 @@ TEST_F(MasterSaveTest, SiteAreaIsLengthTimesWidthOnlyWhenBothAreGiven) {
     SCOPED_TRACE(std::string(f.laenge) + " x " + f.breite);
     const std::string nummer = "Sta" + std::to_string(++nr);
     SpeicherKontext k = Neu("0");
-    masterdata::StandortEingabe e;
+    masterdata::StandortMaske e;
     e.txtNr = nummer;
     e.txtName = "Haus " + nummer;
     e.txtCode = "3" + std::to_string(nr);
@@ -136,7 +136,7 @@ TEST_F(MasterSaveTest, SiteAreaIsLengthTimesWidthOnlyWhenBothAreGiven) {
   // A change with an empty width keeps the stored area.
   Exec(morvin_, "UPDATE Standort SET \"Fläche\" = 40 WHERE StandortNr = 'Sta1002'");
   SpeicherKontext k = Aendern();
-  masterdata::StandortEingabe e;
+  masterdata::StandortMaske e;
   e.txtNr = "Sta1002";
   e.txtName = "Haus neu";
   e.txtLaenge = "20";
@@ -165,13 +165,13 @@ TEST_F(MasterSaveTest, ALengthOrWidthThatIsNoNumberIsRefusedBeforeAnythingIsWrit
       SCOPED_TRACE(std::string(modus) + " " + f.laenge + " x " + f.breite);
       meldungen_.messages.clear();
       SpeicherKontext k{morvin_, modus, "0"};
-      masterdata::StandortEingabe e;
+      masterdata::StandortMaske e;
       e.txtNr = "Sta1001";
       e.txtName = "Haus geändert";
       e.txtCode = "300002";
       e.txtLaenge = f.laenge;
       e.txtBreite = f.breite;
-      masterdata::StammdatenSpeicherergebnis ergebnis = masterdata::StandortEingabePruefen(k, e);
+      masterdata::StammdatenSpeicherergebnis ergebnis = masterdata::StandortMaskePruefen(k, e);
       EXPECT_EQ(ergebnis.status, SpeicherStatus::WerteFalsch);
       EXPECT_EQ(ergebnis.fokus, f.fokus);
       ergebnis = masterdata::StandortSpeichern(k, e);
@@ -189,7 +189,7 @@ TEST_F(MasterSaveTest, ALengthOrWidthThatIsNoNumberIsRefusedBeforeAnythingIsWrit
 
 TEST_F(MasterSaveTest, ABarcodeThatIsNotDigitsIsRefusedWithAMessage) {
   SpeicherKontext k = Neu();
-  masterdata::KulturEingabe e = Kultur("K1024", "Primel");
+  masterdata::KulturMaske e = Kultur("K1024", "Primel");
   e.txtCode = "10 00";
   EXPECT_EQ(masterdata::KulturSpeichern(k, e).status, SpeicherStatus::WerteFalsch);
   EXPECT_EQ(k.Bearbeitungsmodus, "Neu");
@@ -216,7 +216,7 @@ TEST_F(MasterSaveTest, ChangingACultureChangesEveryRowOfItsNumberAndKeepsTheStor
        "('K1005', '1001', 'alt', 10000005, 0, 'ID-A', -1), ('K1006', '1001', 'andere', 10000006, 0, 'ID-B', -1), "
        "('K1005', '1002', 'doppelt', 10000009, -1, 'ID-C', -1), ('k1005', '1001', 'klein', 1, 0, 'ID-D', -1)");
   SpeicherKontext k = Aendern();
-  masterdata::KulturEingabe e = Kultur("K1005", "Cyclamen 12 cm");
+  masterdata::KulturMaske e = Kultur("K1005", "Cyclamen 12 cm");
   e.txtKuerzel = "Cycl";
   e.txtCode = "999";
   e.chbAktuell = false;
@@ -237,7 +237,7 @@ TEST_F(MasterSaveTest, StaffAndActivitiesChangeOnlyTheFirstRowOfTheirNumber) {
        "('P1001', 'Alt', 'Anna', 'Weg 1', 200001, -1, 0, 'ID-A'), ('P1001', 'Zweit', 'Berta', 'Weg 2', 200002, -1, 0, "
        "'ID-B')");
   SpeicherKontext k = Aendern();
-  masterdata::PersonalEingabe e;
+  masterdata::PersonalMaske e;
   e.opbPerson = true;
   e.txtNr = "P1001";
   e.txtName = "Neumann";
@@ -260,7 +260,7 @@ TEST_F(MasterSaveTest, StaffAndActivitiesChangeOnlyTheFirstRowOfTheirNumber) {
 
 TEST_F(MasterSaveTest, NewStaffAndActivityRowsAreCurrentAndGroupsGetNoPersonColumns) {
   SpeicherKontext k = Neu("1000");
-  masterdata::PersonalEingabe person;
+  masterdata::PersonalMaske person;
   person.opbPerson = true;
   person.txtNr = "P1011";
   person.txtName = "Müller";
@@ -274,7 +274,7 @@ TEST_F(MasterSaveTest, NewStaffAndActivityRowsAreCurrentAndGroupsGetNoPersonColu
   EXPECT_EQ(k.Bearbeitungsmodus, "Aendern");
 
   k = Neu("0");
-  masterdata::PersonalEingabe gruppe;
+  masterdata::PersonalMaske gruppe;
   gruppe.opbGruppe = true;
   gruppe.txtNr = "P1012";
   gruppe.txtName = "nicht gespeichert";
@@ -294,7 +294,7 @@ TEST_F(MasterSaveTest, NewStaffAndActivityRowsAreCurrentAndGroupsGetNoPersonColu
                     "10.12.2024 14:05:09"}));
 
   k = Neu("1002");
-  masterdata::TaetigkeitEingabe taetigkeit;
+  masterdata::TaetigkeitMaske taetigkeit;
   taetigkeit.opbGruppe = true;
   taetigkeit.txtNr = "StdT1020";
   taetigkeit.txtGruName = "Pflege";
@@ -312,7 +312,7 @@ TEST_F(MasterSaveTest, SavingTwiceFromAnOpenWindowAddsOneRowAndThenChangesIt) {
   state().enterprise.AktuellerBetrieb = morvin_;
   state().selection.Bearbeitungsmodus = "Neu";
   state().selection.AktuelleUeberPNr = "1001";
-  masterdata::PersonalEingabe e;
+  masterdata::PersonalMaske e;
   e.opbPerson = true;
   e.txtNr = "P1011";
   e.txtName = "";
@@ -349,7 +349,7 @@ TEST_F(MasterSaveTest, AChangeWhoseRowIsGoneIsReportedInsteadOfLostSilently) {
     if (std::string(baum) == "Kulturen") {
       ergebnis = masterdata::KulturSpeichern(k, Kultur("K1077", "Primel"));
     } else {
-      masterdata::PersonalEingabe e;
+      masterdata::PersonalMaske e;
       e.opbPerson = true;
       e.txtNr = "P1077";
       e.txtName = "Schulz";
@@ -367,7 +367,7 @@ TEST_F(MasterSaveTest, OtherModesOrNoChosenFrameStoreNothing) {
   EXPECT_EQ(masterdata::KulturSpeichern(k, Kultur("K1001", "Primel")).status, SpeicherStatus::Nichts);
   EXPECT_EQ(k.Bearbeitungsmodus, "neu");
   k = Neu();
-  masterdata::TaetigkeitEingabe e;
+  masterdata::TaetigkeitMaske e;
   e.txtName = "Topfen";
   EXPECT_EQ(masterdata::TaetigkeitSpeichern(k, e).status, SpeicherStatus::Nichts);
   EXPECT_EQ(k.Bearbeitungsmodus, "Aendern");

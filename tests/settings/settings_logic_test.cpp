@@ -372,7 +372,7 @@ TEST_F(OverheadsTest, SumsCountEveryAmount) {
 }
 
 TEST_F(OverheadsTest, SavingTakesValuesOverAndWritesAmounts) {
-  mdlGemeinkosten::Eingabe e{"1000", "", "", 1, "", "140"};
+  mdlGemeinkosten::GemeinkostenMaske e{"1000", "", "", 1, "", "140"};
   std::vector<mdlGemeinkosten::GemeinkostenZeile> grid = {
       {"A", "100", "Sta1002"}, {"B", "200", "Sta1003"}, {"C", "", "Sta1004"}, {}};
   ASSERT_EQ(mdlGemeinkosten::GemeinkostenSpeichern(e, grid).Status, mdlGemeinkosten::GemeinkostenStatus::Ok);
@@ -404,7 +404,7 @@ TEST_F(OverheadsTest, SavingTakesNothingOverWhenAValueIsRefused) {
   using mdlGemeinkosten::Feld;
   using mdlGemeinkosten::GemeinkostenStatus;
   struct Fall {
-    mdlGemeinkosten::Eingabe eingabe;
+    mdlGemeinkosten::GemeinkostenMaske maske;
     GemeinkostenStatus status;
     Feld box;
   };
@@ -419,8 +419,8 @@ TEST_F(OverheadsTest, SavingTakesNothingOverWhenAValueIsRefused) {
       {{"800", "2024", "80", 1, "", "1e308"}, GemeinkostenStatus::Ungueltig, Feld::AktuelleFlaeche},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.eingabe.Belegung + "/" + f.eingabe.Flaeche + "/" + f.eingabe.AktuelleFlaeche);
-    const mdlGemeinkosten::GemeinkostenSpeicherergebnis r = mdlGemeinkosten::GemeinkostenSpeichern(f.eingabe, {});
+    SCOPED_TRACE(f.maske.Belegung + "/" + f.maske.Flaeche + "/" + f.maske.AktuelleFlaeche);
+    const mdlGemeinkosten::GemeinkostenSpeicherergebnis r = mdlGemeinkosten::GemeinkostenSpeichern(f.maske, {});
     EXPECT_EQ(r.Status, f.status);
     EXPECT_EQ(r.Box, f.box);
     EXPECT_EQ(s.Gemeinkosten + "|" + s.Jahr + "|" + s.Belegung + "|" + s.Gemeinkostentyp + "|" + s.Flaeche,
@@ -436,7 +436,7 @@ TEST_F(OverheadsTest, SavingTakesNothingOverWhenAValueIsRefused) {
 
 TEST_F(OverheadsTest, SavingRefusesOverheadsOrAmountsThatAreNoNumbers) {
   state().enterprise.AktuelleEinstellungen.Gemeinkosten = "800";
-  mdlGemeinkosten::Eingabe e{"1,2,3", "2024", "80", 1, "", "140"};
+  mdlGemeinkosten::GemeinkostenMaske e{"1,2,3", "2024", "80", 1, "", "140"};
   std::vector<mdlGemeinkosten::GemeinkostenZeile> grid = {{"A", "300", "Sta1002"}, {"C", "50", "Sta1004"}};
   EXPECT_EQ(mdlGemeinkosten::GemeinkostenSpeichern(e, grid).Status, mdlGemeinkosten::GemeinkostenStatus::Ungueltig);
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Gemeinkosten, "800");
@@ -453,7 +453,7 @@ TEST_F(OverheadsTest, SavingRefusesOverheadsOrAmountsThatAreNoNumbers) {
 // Confirmed overheads are in the settings row on disk at once, not only after a normal exit;
 // amounts the calculation cannot carry are refused.
 TEST_F(OverheadsTest, ConfirmedOverheadsAreOnDiskAtOnceAndAbsurdOnesRefused) {
-  mdlGemeinkosten::Eingabe e{"55555", "2024", "", 0, "900", ""};
+  mdlGemeinkosten::GemeinkostenMaske e{"55555", "2024", "", 0, "900", ""};
   ASSERT_EQ(mdlGemeinkosten::GemeinkostenSpeichern(e, {}).Status, mdlGemeinkosten::GemeinkostenStatus::Ok);
   const std::vector<std::string> gespeichert{"55555|0|900|2024|75"};
   const std::vector<std::string> spalten{"Gemeinkosten", "Gemeinkostentyp", "Flaeche", "Jahr", "Belegung"};

@@ -191,7 +191,7 @@ class frmBewegungsdaten : public ui::FormOf<frmBewegungsdaten> {
   // The site grid from KulturStandortListe, the material grid from KulturMaterialListe.
   void KulturStandorteTabelleEinrichten();
   void KulturMaterialTabelleAnzeigen();
-  // Sequence check of the phase grid; paints the failing cells red and sets EingabeOk.
+  // Sequence check of the phase grid; paints the failing cells red and sets GitterOk.
   void PhasenfolgePruefen();
   // Runs a check or save of the phase saver's rules (`lauf` gets the painter of refused
   // cells and returns false on a refusal): a refused cell turns red in dtgPhase before its

@@ -354,7 +354,7 @@ void frmBewegungsdaten::cmbSpeichern_Click() {
           [this](const culture::ZellenMalen& m) { return P::UnlesbareDatenPruefen(PhasenZeilen(), m); }))
     return;
   PhasenfolgePruefen();
-  if (!state().culture.EingabeOk) return;
+  if (!state().culture.GitterOk) return;
   // Refused: the input stays for correcting.
   if (!PhasenregelnAnwenden(
           [this](const culture::ZellenMalen& m) { return P::KulturphasenSpeichern(PhasenZeilen(), m); }))

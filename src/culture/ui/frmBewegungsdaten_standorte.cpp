@@ -368,8 +368,8 @@ void frmBewegungsdaten::cmbSpeichernStandort_Click() {
   const auto rot = [this](const std::vector<culture::Zelle>& zellen) {
     for (const culture::Zelle& z : zellen) dtgStandorteModus2->SetCellBackColor(z.Zeile, z.Spalte, kRot);
   };
-  St::KulturStandorteEingabePruefen(zeilen, state().culture, state().masters, rot);
-  if (!state().culture.EingabeOk) return;
+  St::KulturStandorteGitterPruefen(zeilen, state().culture, state().masters, rot);
+  if (!state().culture.GitterOk) return;
   // The occupancies and the phases with the areas that follow from them are checked together
   // and stored together; a refusal writes neither and leaves the phase grid as it was.
   if (!PhasenregelnAnwenden(
@@ -391,7 +391,7 @@ void frmBewegungsdaten::cmbAbbruch_Click() {
   St::KulturStandorteLaden();
   FlaechenInPhasengitter();
   PhasenfolgePruefen();
-  if (!state().culture.EingabeOk) return;
+  if (!state().culture.GitterOk) return;
   PhasenregelnAnwenden(
       [this](const culture::ZellenMalen& m) { return mdlKulturPhasenInfo::KulturphasenSpeichern(PhasenZeilen(), m); });
 }

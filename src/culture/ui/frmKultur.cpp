@@ -244,7 +244,7 @@ void frmKultur::opbGruppe_Click() {
 // record that is no longer there, a database failure) keeps the dialog open with what was
 // typed; the save routine has said why and where.
 void frmKultur::cmbSpeichern_Click() {
-  masterdata::KulturEingabe e;
+  masterdata::KulturMaske e;
   e.txtNr = ui::S(txtNr);
   e.txtName = ui::S(txtName);
   e.txtKuerzel = ui::S(txtKuerzel);

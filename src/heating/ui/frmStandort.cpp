@@ -283,7 +283,7 @@ void frmStandort::Daneben(ui::Form& editor) {
 // open with the cursor in the box concerned.
 void frmStandort::Speichern(bool fuerAlle) {
   const StandortFormular f = FormularLesen();
-  const masterdata::StandortEingabe eingabe{.txtNr = f.txtNr,
+  const masterdata::StandortMaske maske{.txtNr = f.txtNr,
                                             .txtName = f.txtName,
                                             .txtKuerzel = f.txtKuerzel,
                                             .txtCode = f.txtCode,
@@ -299,12 +299,12 @@ void frmStandort::Speichern(bool fuerAlle) {
     const tolvar::State& s = state();
     const masterdata::SpeicherKontext kontext{s.enterprise.AktuellerBetrieb, s.selection.Bearbeitungsmodus,
                                               s.selection.AktuelleUeberPNr};
-    const masterdata::StammdatenSpeicherergebnis pruefung = masterdata::StandortEingabePruefen(kontext, eingabe);
+    const masterdata::StammdatenSpeicherergebnis pruefung = masterdata::StandortMaskePruefen(kontext, maske);
     if (pruefung.abgelehnt()) {
       fokus = pruefung.fokus;
     } else {
-      ergebnis = heating::Speichern(f, fuerAlle, [&eingabe, &fokus] {
-        const masterdata::StammdatenSpeicherergebnis gespeichert = mdlMorvin5::StammdatensatzSpeichern(eingabe);
+      ergebnis = heating::Speichern(f, fuerAlle, [&maske, &fokus] {
+        const masterdata::StammdatenSpeicherergebnis gespeichert = mdlMorvin5::StammdatensatzSpeichern(maske);
         fokus = gespeichert.fokus;
         return !gespeichert.abgelehnt();
       });

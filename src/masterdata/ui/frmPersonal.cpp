@@ -127,7 +127,7 @@ void frmPersonal::Form_KeyDown(int key, int shift) {
 }
 
 masterdata::StammdatenSpeicherergebnis frmPersonal::Speichern() {
-  masterdata::PersonalEingabe e;
+  masterdata::PersonalMaske e;
   e.opbPerson = opbPerson->isChecked();
   e.txtVorname = S(txtVorname);
   e.txtStrasse = S(txtStrasse);

@@ -82,7 +82,7 @@ void frmTaetigkeiten::Form_Load() {
 }
 
 void frmTaetigkeiten::cmbSpeichern_Click() {
-  masterdata::TaetigkeitEingabe e;
+  masterdata::TaetigkeitMaske e;
   e.opbTaetigkeit = opbTaetigkeit->isChecked();
   e.txtGruBemerkungen = S(txtGruBemerkungen->toPlainText());
   if (MaskeSpeichern(e, &masterdata::TaetigkeitSpeichern).abgelehnt()) return;

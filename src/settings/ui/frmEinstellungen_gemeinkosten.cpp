@@ -279,15 +279,15 @@ void frmEinstellungen::FlaechenSpezifischeGemeinkostenLoeschen() {
 }
 
 void frmEinstellungen::cmbGemeikostenSpeichern_Click() {
-  gk::Eingabe eingabe;
-  eingabe.Gemeinkosten = S(txtGemeinkosten);
-  eingabe.Jahr = S(txtJahr);
-  eingabe.Belegung = S(txtBelegung);
-  eingabe.Typ = opbGemeinkostenGruppe->Selected();
-  eingabe.Flaeche = S(txtFlaeche);
-  eingabe.AktuelleFlaeche = S(txtAktuelleFlaeche);
+  gk::GemeinkostenMaske maske;
+  maske.Gemeinkosten = S(txtGemeinkosten);
+  maske.Jahr = S(txtJahr);
+  maske.Belegung = S(txtBelegung);
+  maske.Typ = opbGemeinkostenGruppe->Selected();
+  maske.Flaeche = S(txtFlaeche);
+  maske.AktuelleFlaeche = S(txtAktuelleFlaeche);
   // A refused box keeps its text and gets the focus.
-  switch (gk::GemeinkostenSpeichern(eingabe, Zeilen(*dtgStandort)).Box) {
+  switch (gk::GemeinkostenSpeichern(maske, Zeilen(*dtgStandort)).Box) {
     case gk::Feld::Gemeinkosten:
       txtGemeinkosten->setFocus();
       break;

@@ -13,7 +13,7 @@
 namespace tolvar::test {
 namespace {
 
-const QString kEingabePruefen = QStringLiteral("Bitte prüfen sie die Eingabe.");
+const QString kGitterPruefen = QStringLiteral("Bitte prüfen sie die Eingabe.");
 const QString kNameFehlt = QStringLiteral("Sie müssen erst einen Namen vergeben");
 
 base::Date Tag(int j, int m, int t) { return *base::MakeDate(j, m, t); }
@@ -368,11 +368,11 @@ TEST_F(Phasenmodus, SaveChecksTheSequenceFirst) {
     waehrendMeldung = {form->dtgPhase->CellBackColor(2, 3), form->dtgPhase->CellBackColor(1, 4)};
   });
   ASSERT_TRUE(test::Click(form->cmbSpeichern));
-  EXPECT_EQ(Meldungen(), std::vector<QString>{kEingabePruefen});
+  EXPECT_EQ(Meldungen(), std::vector<QString>{kGitterPruefen});
   EXPECT_EQ(waehrendMeldung, (std::vector<QColor>{frmBewegungsdaten::kRot, frmBewegungsdaten::kRot}));
   EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
   EXPECT_EQ(form->dtgPhase->CellBackColor(1, 4), frmBewegungsdaten::kRot);
-  EXPECT_FALSE(state().culture.EingabeOk);
+  EXPECT_FALSE(state().culture.GitterOk);
   EXPECT_EQ(GespeichertePhasen("K1003"), vorher);
 
   ASSERT_TRUE(test::TypeInto(form->txtBeginn, QStringLiteral("29.07.2024")));
