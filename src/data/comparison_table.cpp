@@ -139,7 +139,11 @@ const std::string& Datenqualitaet(const VergleichskulturSatz& satz, Kostenart ar
 
 VergleichskulturZeile ZeileLesen(const db::Recordset& tabelle) {
   VergleichskulturZeile z;
-  for (const Vergleichsspalte& s : Vergleichskulturspalten()) Wert(z, s) = tabelle[s.name];
+  // A result database taken in for an import or export needs the table alone: a column it
+  // lacks reads as Null. (The opening requires every column of the program's own.)
+  for (const Vergleichsspalte& s : Vergleichskulturspalten()) {
+    if (const int spalte = tabelle.ColumnIndex(s.name); spalte >= 0) Wert(z, s) = tabelle.Field(spalte);
+  }
   return z;
 }
 

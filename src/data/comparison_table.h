@@ -99,7 +99,7 @@ const std::vector<std::string_view>& VergleichskulturSpalten();
 const std::string& Kosten(const VergleichskulturSatz& satz, Kostenart art);
 const std::string& Datenqualitaet(const VergleichskulturSatz& satz, Kostenart art);
 
-// The row at the table's current position.
+// The row at the table's current position; a column the table lacks is Null.
 VergleichskulturZeile ZeileLesen(const db::Recordset& tabelle);
 
 // Every row of the table of the result database at `pfad`, in table order. False, with the

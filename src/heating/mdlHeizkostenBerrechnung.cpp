@@ -77,6 +77,13 @@ std::optional<Flaechenwerte> Wandflaeche(const Heizdaten& daten, double flaeche,
   return f;
 }
 
+// A field of a site's row as the model reads it: Null as the empty text, a Null flag as False.
+const std::string& Text(const std::optional<std::string>& feld) {
+  static const std::string leer;
+  return feld ? *feld : leer;
+}
+bool Merker(const std::optional<bool>& feld) { return feld.value_or(false); }
+
 // Reads and computes one occupancy; false when any value is missing or unusable.
 bool Berechnen(Heizlauf& lauf, const PhasenSatz& phase, KulturStandortSatz& belegung, base::Date beginn,
                base::Date ende) {
@@ -84,19 +91,19 @@ bool Berechnen(Heizlauf& lauf, const PhasenSatz& phase, KulturStandortSatz& bele
   if (!daten.Klima) return false;
   const auto zeile = daten.Standorte.find(belegung.StandortNr);
   if (zeile == daten.Standorte.end()) return false;
-  const Vantelzeile& z = zeile->second;
+  const data::VantelSatz& z = zeile->second;
 
   // Geometry.
-  const auto laenge = base::ParseNumber(z.Laenge);
-  const auto breite = base::ParseNumber(z.Breite);
-  const auto stehwand = base::ParseNumber(z.Stehwand);
-  const auto dach = base::ParseNumber(z.Dach);
-  const auto bauart = base::ParseNumber(z.Bauart);
+  const auto laenge = base::ParseNumber(Text(z.Laenge));
+  const auto breite = base::ParseNumber(Text(z.Breite));
+  const auto stehwand = base::ParseNumber(Text(z.Stehwand));
+  const auto dach = base::ParseNumber(Text(z.Dach));
+  const auto bauart = base::ParseNumber(Text(z.Bauart));
   if (!laenge || !breite || !stehwand || !dach || !bauart) return false;
   const int typ = std::fabs(*bauart) < 100 ? static_cast<int>(base::Round(*bauart)) : 0;
   int kappen = 1;  // bays matter for type 2 only
   if (typ == 2) {
-    const auto n = KappenzahlLesen(z.Kappenzahl);
+    const auto n = KappenzahlLesen(Text(z.Kappenzahl));
     if (!n) return false;
     kappen = *n;
   }
@@ -106,15 +113,15 @@ bool Berechnen(Heizlauf& lauf, const PhasenSatz& phase, KulturStandortSatz& bele
   // Surfaces in the model's order: left and right side wall, front and back gable, roof.
   std::array<Flaechenwerte, 5> flaechen;
   const std::array<std::optional<Flaechenwerte>, 4> waende = {
-      Wandflaeche(daten, geometrie->Stehwand, z.EinStehL, z.AFStehL, z.GTStehL),
-      Wandflaeche(daten, geometrie->Stehwand, z.EinStehR, z.AFStehR, z.GTStehR),
-      Wandflaeche(daten, geometrie->Giebel, z.EinGiebelV, z.AFGiebelV, z.GTGiebelV),
-      Wandflaeche(daten, geometrie->Giebel, z.EinGiebelH, z.AFGiebelH, z.GTGiebelH)};
+      Wandflaeche(daten, geometrie->Stehwand, Text(z.EinStehL), Merker(z.AFStehL), Text(z.GTStehL)),
+      Wandflaeche(daten, geometrie->Stehwand, Text(z.EinStehR), Merker(z.AFStehR), Text(z.GTStehR)),
+      Wandflaeche(daten, geometrie->Giebel, Text(z.EinGiebelV), Merker(z.AFGiebelV), Text(z.GTGiebelV)),
+      Wandflaeche(daten, geometrie->Giebel, Text(z.EinGiebelH), Merker(z.AFGiebelH), Text(z.GTGiebelH))};
   for (std::size_t i = 0; i < waende.size(); ++i) {
     if (!waende[i]) return false;
     flaechen[i] = *waende[i];
   }
-  const auto dachEindeckung = daten.Eindeckungen.find(z.EinDach);
+  const auto dachEindeckung = daten.Eindeckungen.find(Text(z.EinDach));
   if (dachEindeckung == daten.Eindeckungen.end() || !dachEindeckung->second.kWert ||
       !dachEindeckung->second.Durchlaessigkeit) {
     return false;
@@ -125,14 +132,14 @@ bool Berechnen(Heizlauf& lauf, const PhasenSatz& phase, KulturStandortSatz& bele
                               .Grenztemperatur = 0.0};
 
   // Heating values.
-  const auto anpassung = AnpassungLesen(z.Anpassung);
-  const auto wirkungsgrad = WirkungsgradLesen(z.Wirkungsgrad);
-  const auto einsparung = EinsparungLesen(z.ESchirm, z.Einsparung);
+  const auto anpassung = AnpassungLesen(Text(z.Anpassung));
+  const auto wirkungsgrad = WirkungsgradLesen(Text(z.Wirkungsgrad));
+  const auto einsparung = EinsparungLesen(Merker(z.ESchirm), Text(z.Einsparung));
   if (!anpassung || !wirkungsgrad || !einsparung) return false;
-  const auto brennstoff = daten.Brennstoffe.find(z.Brennstoff);
+  const auto brennstoff = daten.Brennstoffe.find(Text(z.Brennstoff));
   if (brennstoff == daten.Brennstoffe.end()) return false;
   const auto& bs = brennstoff->second;
-  const std::optional<double> brennwert = z.Brennwert ? bs.ObererBrennwert : bs.UntererBrennwert;
+  const std::optional<double> brennwert = Merker(z.Brennwert) ? bs.ObererBrennwert : bs.UntererBrennwert;
   if (!brennwert || !bs.Preis) return false;
 
   // Phase set-points.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
@@ -16,42 +18,13 @@ namespace {
 std::optional<double> Zahl(const db::Value& v) { return v.number(); }
 
 // Each reader is false when the rows of a table it needs failed to read. The sites' greenhouse
-// rows are read from table Vantel of the enterprise's own database, which the opening does not
-// require: a database without it holds no greenhouse data that could be read.
+// rows are read from table Vantel of the enterprise's own database by the one reader of its
+// rows; a database without the table, or whose table lacks a column, holds no greenhouse data
+// that could be read.
 bool StandorteLesen(db::Database& datenbank, Heizdaten& daten) {
-  db::Recordset rs = datenbank.OpenTable("Vantel");
-  if (!rs.ok()) return false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const std::string nr = rs["StandortNr"].text();
-    if (daten.Standorte.count(nr) != 0) continue;
-    Vantelzeile z;
-    z.Laenge = rs["Länge"].text();
-    z.Breite = rs["Breite"].text();
-    z.Stehwand = rs["Stehwand"].text();
-    z.Dach = rs["Dach"].text();
-    z.Bauart = rs["Bauart"].text();
-    z.Kappenzahl = rs["Kappenzahl"].text();
-    z.EinDach = rs["EinDach"].text();
-    z.EinStehL = rs["EinStehL"].text();
-    z.EinStehR = rs["EinStehR"].text();
-    z.EinGiebelV = rs["EinGiebelV"].text();
-    z.EinGiebelH = rs["EinGiebelH"].text();
-    z.AFStehL = rs["AFStehL"].boolean();
-    z.AFStehR = rs["AFStehR"].boolean();
-    z.AFGiebelV = rs["AFGiebelV"].boolean();
-    z.AFGiebelH = rs["AFGiebelH"].boolean();
-    z.GTStehL = rs["GTStehL"].text();
-    z.GTStehR = rs["GTStehR"].text();
-    z.GTGiebelV = rs["GTGiebelV"].text();
-    z.GTGiebelH = rs["GTGiebelH"].text();
-    z.Anpassung = rs["Anpassung"].text();
-    z.Wirkungsgrad = rs["Wirkungsgrad"].text();
-    z.ESchirm = rs["ESchirm"].boolean();
-    z.Einsparung = rs["Einsparung"].text();
-    z.Brennwert = rs["Brennwert"].boolean();
-    z.Brennstoff = rs["Brennstoff"].text();
-    daten.Standorte.emplace(nr, std::move(z));
-  }
+  std::vector<data::VantelSatz> zeilen;
+  if (!data::VantelZeilenLesen(datenbank, zeilen)) return false;
+  for (data::VantelSatz& z : zeilen) daten.Standorte.try_emplace(z.StandortNr.value_or(""), std::move(z));
   return true;
 }
 

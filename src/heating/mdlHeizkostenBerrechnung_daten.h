@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "data/vantel_row.h"
 #include "heating/mdlHeizkostenBerrechnung_modell.h"
 
 namespace tolvar::mdlHeizkostenBerrechnung {
@@ -23,19 +24,6 @@ struct Datenquellen {
   static Datenquellen DesBetriebs();
 };
 
-// A site's row of table Vantel as stored; a Null field reads as empty text.
-struct Vantelzeile {
-  std::string Laenge, Breite, Stehwand, Dach, Bauart, Kappenzahl;
-  std::string EinDach, EinStehL, EinStehR, EinGiebelV, EinGiebelH;
-  bool AFStehL = true, AFStehR = true, AFGiebelV = true, AFGiebelH = true;
-  std::string GTStehL, GTStehR, GTGiebelV, GTGiebelH;
-  std::string Anpassung, Wirkungsgrad;
-  bool ESchirm = false;
-  std::string Einsparung;
-  bool Brennwert = false;
-  std::string Brennstoff;
-};
-
 // A covering's row of GWHMaterial; nullopt where the field holds no number.
 struct Eindeckungswerte {
   std::optional<double> kWert;
@@ -50,9 +38,11 @@ struct Brennstoffwerte {
 };
 
 struct Heizdaten {
-  // Keyed by site number, covering name and fuel name; the first row of each in table
-  // order wins, as a walk from the first row finds it.
-  std::unordered_map<std::string, Vantelzeile> Standorte;
+  // Keyed by site number (a Null number as the empty text), covering name and fuel name; the
+  // first row of each in table order wins, as a walk from the first row finds it. A site's row
+  // is read by the one reader of table Vantel (data/vantel_row.h); the model reads a Null
+  // field as the empty text and a Null flag as False.
+  std::unordered_map<std::string, data::VantelSatz> Standorte;
   std::unordered_map<std::string, Eindeckungswerte> Eindeckungen;
   std::unordered_map<std::string, Brennstoffwerte> Brennstoffe;
   // nullopt when the database or either table is missing or has fewer than 24 rows.

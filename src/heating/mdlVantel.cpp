@@ -1,7 +1,6 @@
 #include "heating/mdlVantel.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "base/values.h"
@@ -11,21 +10,11 @@ namespace tolvar::mdlVantel {
 
 namespace {
 
-// The fields a group hands to its houses.
-constexpr std::array<const char*, 15> kGruppenfelder{
-    "Stehwand", "Dach",       "Wege",      "Bauart",  "EinDach",      "EinGiebelV", "EinGiebelH", "EinStehL",
-    "EinStehR", "Brennstoff", "Brennwert", "ESchirm", "Wirkungsgrad", "Einsparung", "Anpassung"};
-
 const std::string kVantel = db::QuoteIdentifier("Vantel");
-const std::string kStandortNr = db::QuoteIdentifier("StandortNr");
+const std::string kStandortNr = db::QuoteIdentifier(data::Vantelspalte(&VantelSatz::StandortNr));
 
 void Setzen(std::string* ziel, const std::string& wert, const char* fehlerText) {
   if (ziel) *ziel = std::string(fehlerText) + (wert.empty() ? "" : " (" + wert + ")");
-}
-
-std::optional<std::string> TextOderNull(const db::Value& v) {
-  if (v.isNull()) return std::nullopt;
-  return v.text();
 }
 
 db::Value WertAus(const std::optional<std::string>& v) { return v ? db::Value(*v) : db::Value(); }
@@ -105,16 +94,7 @@ std::vector<VantelSatz> VantelZeilenLesen(const std::string& tolvarPfad, const s
   std::vector<VantelSatz> zeilen;
   auto datenbank = db::Database::Open(tolvarPfad);
   if (!datenbank || !datenbank->HasTable("Vantel")) return zeilen;
-  db::Recordset rs = datenbank->OpenTable("Vantel", kStandortNr + " = ?", {db::Value(standortNr)});
-  for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
-    VantelSatz z;
-    for (const data::VantelSpalte& s : data::kVantelSpalten) {
-      const db::Value& v = rs[s.name];
-      if (s.text) z.*(s.text) = TextOderNull(v);
-      if (s.merker && !v.isNull()) z.*(s.merker) = v.boolean();
-    }
-    zeilen.push_back(std::move(z));
-  }
+  data::VantelZeilenLesen(*datenbank, zeilen, standortNr);
   return zeilen;
 }
 
@@ -149,15 +129,14 @@ bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteN
   }
   db::Transaction tx = datenbank->BeginTransaction();
   if (GemeinkostenBehalten) {
-    // The overheads belong to the settings' per-site distribution: the last old row's survive.
-    std::string gemeinkosten = "0";
-    db::Recordset alt = datenbank->OpenTable("Vantel", kStandortNr + " = ?", {db::Value(alteNr)});
-    for (alt.MoveFirst(); alt.ok() && !alt.Eof(); alt.MoveNext()) gemeinkosten = alt["Gemeinkosten"].text();
-    if (!alt.ok()) {
-      Setzen(fehler, alt.error(), "Die Heizdaten des Standorts konnten nicht gelesen werden.");
+    // The overheads belong to the settings' per-site distribution: the last old row's survive,
+    // Null as the empty text.
+    std::vector<VantelSatz> alt;
+    if (!data::VantelZeilenLesen(*datenbank, alt, alteNr, &grund)) {
+      Setzen(fehler, grund, "Die Heizdaten des Standorts konnten nicht gelesen werden.");
       return false;
     }
-    satz.Gemeinkosten = gemeinkosten;
+    satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
   }
   bool ok = datenbank->Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)});
   if (ok) {
@@ -212,11 +191,13 @@ int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& m
   }
   if (quelle.RecordCount() == 0) return 0;
   quelle.MoveFirst();
+  // Each field as stored, copied without a conversion.
   std::string zuweisung;
   std::vector<db::Value> werte;
-  for (const char* feld : kGruppenfelder) {
-    zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(feld) + " = ?";
-    werte.push_back(quelle[feld]);
+  for (const data::VantelSpalte& s : data::kVantelSpalten) {
+    if (!s.gruppe) continue;
+    zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(s.name) + " = ?";
+    werte.push_back(quelle[s.name]);
   }
   const std::string sql = "UPDATE " + kVantel + " SET " + zuweisung + " WHERE rowid = (SELECT min(rowid) FROM " +
                           kVantel + " WHERE " + kStandortNr + " = ?)";

@@ -3,9 +3,8 @@
 // database, moved between the table and the site editor's values. The editor's lists of
 // coverings and fuels come from the Vanteldatenbank.
 //
-// The heating run reads the same table for its own purpose (mdlHeizkostenBerrechnung_daten.h, first row per
-// site, Null as empty text); the editor needs every column, Null kept apart from the empty
-// text, and every row of a site, so it reads here.
+// The editor and the heating run read the table by one reader (data/vantel_row.h): the
+// editor every row of a site, the heating run the first row of each site.
 
 #include <optional>
 #include <string>
@@ -30,7 +29,8 @@ struct Auswahllisten {
 
 // ---------------------------------------------------------------- database
 
-// Every row of the site in table order; empty when there is none or the table cannot be read.
+// Every row of the site in table order; empty when there is none or the table cannot be read
+// (data::VantelZeilenLesen).
 std::vector<VantelSatz> VantelZeilenLesen(const std::string& tolvarPfad, const std::string& standortNr);
 
 // Coverings (GWHMaterial) and fuels (Heizmaterialien).
@@ -42,11 +42,12 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad);
 bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
                          bool GemeinkostenBehalten, std::string* fehler = nullptr);
 
-// Copies the group-wide fields (Stehwand, Dach, Wege, Bauart, the five coverings, Brennstoff,
-// Brennwert, ESchirm, Wirkungsgrad, Einsparung, Anpassung) of the group's first row into the
-// first row of each direct child (table Standort: UeberPNr = the last four characters of the
-// group's number). Children without a row are skipped. One transaction. Returns the number
-// of rows changed, or -1 with a reason.
+// Copies the group-wide fields (the columns of data::kVantelSpalten marked `gruppe`: Stehwand,
+// Dach, Wege, Bauart, the five coverings, Brennstoff, Brennwert, ESchirm, Wirkungsgrad,
+// Einsparung, Anpassung) of the group's first row, as stored, into the first row of each direct
+// child (table Standort: UeberPNr = the last four characters of the group's number). Children
+// without a row are skipped. One transaction. Returns the number of rows changed, or -1 with a
+// reason.
 int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& morvinPfad, const std::string& gruppenNr,
                              std::string* fehler = nullptr);
 

@@ -10,6 +10,7 @@
 
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/vantel_row.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 
@@ -103,7 +104,7 @@ LoeschErgebnis KulturDatenLoeschen(const std::string& tolvarPfad, const std::str
 LoeschErgebnis StandortDatenLoeschen(const std::string& tolvarPfad, const std::string& standortNr) {
   Loeschung l(tolvarPfad, {"Vantel"});
   if (!l.ok()) return l.Ergebnis();
-  return l.Ausfuehren({DeleteWhere(l.Tabelle(0), "StandortNr")}, standortNr);
+  return l.Ausfuehren({DeleteWhere(l.Tabelle(0), data::Vantelspalte(&data::VantelSatz::StandortNr))}, standortNr);
 }
 
 LoeschErgebnis TaetigkeitDatenLoeschen(const std::string& tolvarPfad, const std::string& taetigkeitNr) {

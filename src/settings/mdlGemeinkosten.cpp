@@ -9,6 +9,7 @@
 #include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/vantel_row.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
@@ -17,6 +18,11 @@ namespace tolvar::mdlGemeinkosten {
 namespace {
 
 int LetzterStandortIndex() { return static_cast<int>(state().masters.StandortListe.size()) - 1; }
+
+// The columns of table Vantel read and written here.
+constexpr std::string_view kVantelStandortNr = data::Vantelspalte(&data::VantelSatz::StandortNr);
+constexpr std::string_view kVantelWege = data::Vantelspalte(&data::VantelSatz::Wege);
+constexpr std::string_view kVantelGemeinkosten = data::Vantelspalte(&data::VantelSatz::Gemeinkosten);
 
 // The rules of the tab's boxes. The overheads are an amount the calculation spreads (negative
 // or "1e308" would show as 0,00 later); the calculation divides by the net area at its
@@ -65,8 +71,8 @@ std::optional<Flaechen> GesamtflaecheBerechnen() {
     const double flaeche = base::NumberOr(s.Flaeche, 0.0);
     f.Brutto += flaeche;
     for (vantel.MoveFirst(); !vantel.Eof(); vantel.MoveNext()) {
-      if (vantel["StandortNr"].text() != s.StandortNr) continue;
-      if (const std::optional<double> wege = vantel["Wege"].number()) {
+      if (vantel[kVantelStandortNr].text() != s.StandortNr) continue;
+      if (const std::optional<double> wege = vantel[kVantelWege].number()) {
         f.Wege += flaeche * *wege / 100.0;
       }
       break;
@@ -85,10 +91,10 @@ std::optional<std::vector<GemeinkostenZeile>> FlaechenSpezifischeGemeinkostenLad
   std::vector<GemeinkostenZeile> zeilen;
   const int last = LetzterStandortIndex();
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value& betrag = rs["Gemeinkosten"];
+    const db::Value& betrag = rs[kVantelGemeinkosten];
     const std::string text = betrag.text();
     if (betrag.isNull() || text.empty() || betrag.number() == 0.0) continue;
-    GemeinkostenZeile z{"", text, rs["StandortNr"].text()};
+    GemeinkostenZeile z{"", text, rs[kVantelStandortNr].text()};
     for (int i = 0; i <= last; ++i) {
       if (st.masters.StandortListe[static_cast<std::size_t>(i)].StandortNr == z.StandortNr) {
         z.Standortname = st.masters.StandortListe[static_cast<std::size_t>(i)].Standortname;
@@ -188,8 +194,8 @@ bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr) {
   db::Recordset rs = settings::Tabelle(*database, "Vantel");
   if (!rs.ok()) return false;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (rs["StandortNr"].text() == standortNr) {
-      return rs.Edit() && rs.SetField("Gemeinkosten", 0) && rs.Update();
+    if (rs[kVantelStandortNr].text() == standortNr) {
+      return rs.Edit() && rs.SetField(kVantelGemeinkosten, 0) && rs.Update();
     }
   }
   return true;
@@ -258,8 +264,8 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
   for (const GemeinkostenZeile& z : grid) {
     if (z.Standortname.empty() && z.StandortNr.empty()) continue;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      if (rs["StandortNr"].text() != z.StandortNr) continue;
-      if (!rs.Edit() || !rs.SetField("Gemeinkosten", *base::FeldText(kStandortGemeinkosten, z.Gemeinkosten)) ||
+      if (rs[kVantelStandortNr].text() != z.StandortNr) continue;
+      if (!rs.Edit() || !rs.SetField(kVantelGemeinkosten, *base::FeldText(kStandortGemeinkosten, z.Gemeinkosten)) ||
           !rs.Update()) {
         return {GemeinkostenStatus::Fehler};
       }

@@ -175,6 +175,18 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   };
   EXPECT_EQ(maengel(pfad), "");
   EXPECT_EQ(maengel(wenigeSpalten), "");
+  // Copied either way, each column of the one the other lacks stays empty or is left out.
+  ASSERT_TRUE(db::Database::Open(wenigeSpalten)->Execute("INSERT INTO Vergleichskulturen VALUES (0, 'Alt')"));
+  std::vector<VergleichskulturSatz> gelesen;
+  ASSERT_TRUE(data::VergleichskulturenLesen(wenigeSpalten, gelesen));
+  ASSERT_EQ(gelesen.size(), 1u);
+  EXPECT_EQ(gelesen[0].Kultur, "Alt");
+  EXPECT_EQ(gelesen[0].Preis, "");
+  ASSERT_TRUE(data::VergleichskulturenUebertragen(wenigeSpalten, pfad, {"0"}, nullptr, nullptr, nullptr));
+  EXPECT_EQ(SpalteLesen(pfad, "Kultur"), (Texte{"K0", "K1", "K2", "Alt"}));
+  EXPECT_EQ(SpalteLesen(pfad, "Heizung")[3], "");
+  ASSERT_TRUE(data::VergleichskulturenUebertragen(pfad, wenigeSpalten, {"1"}, nullptr, nullptr, nullptr));
+  EXPECT_EQ(SpalteLesen(wenigeSpalten, "Kultur"), (Texte{"Alt", "K1"}));
   for (const std::string& datei : {ohneTabelle, text, dir.Join("fehlt.mdb"), std::string(), dir.Path()}) {
     SCOPED_TRACE(datei);
     EXPECT_EQ(maengel(datei).rfind("Datei: " + datei + "\n", 0), 0u) << maengel(datei);

@@ -38,14 +38,15 @@ KulturStandortSatz Belegung(const char* standort, base::Date beginn, base::Date 
   return b;
 }
 
-Vantelzeile Haus() {
-  Vantelzeile z;
+data::VantelSatz Haus() {
+  data::VantelSatz z;
   z.Laenge = "50";
   z.Breite = "10";
   z.Stehwand = "3";
   z.Dach = "5";
   z.Bauart = "1";
   z.EinDach = z.EinStehL = z.EinStehR = z.EinGiebelV = z.EinGiebelH = "Glas";
+  z.AFStehL = z.AFStehR = z.AFGiebelV = z.AFGiebelH = true;
   z.GTStehL = z.GTStehR = z.GTGiebelV = z.GTGiebelH = "0";
   z.Anpassung = "1";
   z.Wirkungsgrad = "85";
@@ -170,39 +171,40 @@ TEST_F(HeatingCostTest, EmptyPhaseSlotsArePassedOver) {
 TEST_F(HeatingCostTest, MissingOrUnusableDataMarksOnlyThatOccupancy) {
   struct Fall {
     const char* name;
-    std::function<void(Heizdaten&, Vantelzeile&, PhasenSatz&)> aendern;
+    std::function<void(Heizdaten&, data::VantelSatz&, PhasenSatz&)> aendern;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Fall faelle[] = {
-      {"no Vantel row", [](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Standorte.erase("Sta1001"); }},
-      {"unknown roof covering", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.EinDach = "Stroh"; }},
-      {"unknown gable covering", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.EinGiebelH = "Stroh"; }},
-      {"unknown fuel", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Brennstoff = "Holz"; }},
-      {"type 4", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Bauart = "4"; }},
-      {"type empty", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Bauart = ""; }},
+      {"no Vantel row", [](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Standorte.erase("Sta1001"); }},
+      {"unknown roof covering", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.EinDach = "Stroh"; }},
+      {"unknown gable covering", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.EinGiebelH = "Stroh"; }},
+      {"unknown fuel", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Brennstoff = "Holz"; }},
+      {"type 4", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Bauart = "4"; }},
+      {"type empty", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Bauart = ""; }},
+      {"type Null", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Bauart.reset(); }},
       {"Venlo with 0 bays",
-       [](Heizdaten&, Vantelzeile& z, PhasenSatz&) {
+       [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) {
          z.Bauart = "2";
          z.Kappenzahl = "0";
        }},
-      {"width 0: no floor", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Breite = "0"; }},
-      {"length not a number", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Laenge = "fünfzig"; }},
+      {"width 0: no floor", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Breite = "0"; }},
+      {"length not a number", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Laenge = "fünfzig"; }},
       {"length and width 0, as a group proposes",
-       [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Laenge = z.Breite = "0"; }},
-      {"efficiency 0,0", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Wirkungsgrad = "0,0"; }},
+       [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Laenge = z.Breite = "0"; }},
+      {"efficiency 0,0", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Wirkungsgrad = "0,0"; }},
       {"calorific value 0",
-       [](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Brennstoffe["Heizöl"].UntererBrennwert = 0; }},
-      {"price missing", [](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Brennstoffe["Heizöl"].Preis.reset(); }},
-      {"k-value missing", [](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Eindeckungen["Glas"].kWert.reset(); }},
+       [](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Brennstoffe["Heizöl"].UntererBrennwert = 0; }},
+      {"price missing", [](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Brennstoffe["Heizöl"].Preis.reset(); }},
+      {"k-value missing", [](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Eindeckungen["Glas"].kWert.reset(); }},
       {"boundary temperature no number",
-       [](Heizdaten&, Vantelzeile& z, PhasenSatz&) {
+       [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) {
          z.AFStehL = false;
          z.GTStehL = "warm";
        }},
-      {"screen saving empty", [](Heizdaten&, Vantelzeile& z, PhasenSatz&) { z.Einsparung = ""; }},
-      {"set-point no number", [](Heizdaten&, Vantelzeile&, PhasenSatz& p) { p.NT = "kalt"; }},
-      {"climate missing", [](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Klima.reset(); }},
-      {"climate week short", [=](Heizdaten& d, Vantelzeile&, PhasenSatz&) { d.Klima->Einstrahlung[3][23] = nan; }},
+      {"screen saving empty", [](Heizdaten&, data::VantelSatz& z, PhasenSatz&) { z.Einsparung = ""; }},
+      {"set-point no number", [](Heizdaten&, data::VantelSatz&, PhasenSatz& p) { p.NT = "kalt"; }},
+      {"climate missing", [](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Klima.reset(); }},
+      {"climate week short", [=](Heizdaten& d, data::VantelSatz&, PhasenSatz&) { d.Klima->Einstrahlung[3][23] = nan; }},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -231,7 +233,7 @@ TEST_F(HeatingCostTest, MissingOrUnusableDataMarksOnlyThatOccupancy) {
 
 // Rules for the stored texts, seen through whole results.
 TEST_F(HeatingCostTest, ReplacementRulesInTheResults) {
-  const auto rechnen = [&](const std::function<void(Vantelzeile&)>& aendern) {
+  const auto rechnen = [&](const std::function<void(data::VantelSatz&)>& aendern) {
     daten = Daten();
     aendern(daten.Standorte["Sta1001"]);
     belegungen = {Belegung("Sta1001", D(2024, 1, 10), D(2024, 2, 10))};
@@ -239,12 +241,12 @@ TEST_F(HeatingCostTest, ReplacementRulesInTheResults) {
     EXPECT_FALSE(belegungen[0].HeizdatenFehlen);
     return belegungen[0];
   };
-  const auto basis = rechnen([](Vantelzeile&) {});
+  const auto basis = rechnen([](data::VantelSatz&) {});
   ASSERT_GT(basis.Heizbedarf, 0);
 
   SCOPED_TRACE("Stehwand");
   // A foil house without side walls loses heat through its roof and gables only.
-  const auto ohneWand = rechnen([](Vantelzeile& z) {
+  const auto ohneWand = rechnen([](data::VantelSatz& z) {
     z.Stehwand = "0";
     z.Bauart = "3";
   });
@@ -252,40 +254,44 @@ TEST_F(HeatingCostTest, ReplacementRulesInTheResults) {
   EXPECT_TRUE(std::isfinite(ohneWand.HeizkostenJeQm));
 
   SCOPED_TRACE("Anpassung");
-  EXPECT_EQ(rechnen([](Vantelzeile& z) { z.Anpassung = ""; }).Heizbedarf, basis.Heizbedarf);
-  EXPECT_EQ(rechnen([](Vantelzeile& z) { z.Anpassung = "0"; }).Heizbedarf, basis.Heizbedarf);
-  const auto null = rechnen([](Vantelzeile& z) { z.Anpassung = "0,0"; });
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.Anpassung = ""; }).Heizbedarf, basis.Heizbedarf);
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.Anpassung = "0"; }).Heizbedarf, basis.Heizbedarf);
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.Anpassung.reset(); }).Heizbedarf, basis.Heizbedarf);
+  const auto null = rechnen([](data::VantelSatz& z) { z.Anpassung = "0,0"; });
   EXPECT_EQ(null.Heizbedarf, 0);
   EXPECT_EQ(null.HeizkostenJeQm, 0);
-  EXPECT_DOUBLE_EQ(rechnen([](Vantelzeile& z) { z.Anpassung = "1,5"; }).Heizbedarf, 1.5 * basis.Heizbedarf);
+  EXPECT_DOUBLE_EQ(rechnen([](data::VantelSatz& z) { z.Anpassung = "1,5"; }).Heizbedarf, 1.5 * basis.Heizbedarf);
 
   SCOPED_TRACE("Wirkungsgrad");
   for (const char* leer : {"", "0"}) {
-    EXPECT_EQ(rechnen([&](Vantelzeile& z) { z.Wirkungsgrad = leer; }).Energiebedarf, basis.Energiebedarf);
+    EXPECT_EQ(rechnen([&](data::VantelSatz& z) { z.Wirkungsgrad = leer; }).Energiebedarf, basis.Energiebedarf);
   }
-  EXPECT_DOUBLE_EQ(rechnen([](Vantelzeile& z) { z.Wirkungsgrad = "100"; }).Energiebedarf, basis.Heizbedarf);
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.Wirkungsgrad.reset(); }).Energiebedarf, basis.Energiebedarf);
+  EXPECT_DOUBLE_EQ(rechnen([](data::VantelSatz& z) { z.Wirkungsgrad = "100"; }).Energiebedarf, basis.Heizbedarf);
 
   SCOPED_TRACE("Kappenzahl");
-  const auto venloLeer = rechnen([](Vantelzeile& z) {
+  const auto venloLeer = rechnen([](data::VantelSatz& z) {
     z.Bauart = "2";
     z.Kappenzahl = "";
   });
   EXPECT_EQ(venloLeer.Heizbedarf, basis.Heizbedarf);  // one bay: the wide-span roof
-  EXPECT_GT(rechnen([](Vantelzeile& z) {
+  EXPECT_GT(rechnen([](data::VantelSatz& z) {
               z.Bauart = "2";
               z.Kappenzahl = "3";
             }).Heizbedarf,
             basis.Heizbedarf);
-  EXPECT_EQ(rechnen([](Vantelzeile& z) { z.Kappenzahl = "viele"; }).Heizbedarf, basis.Heizbedarf);  // unused for type 1
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.Kappenzahl = "viele"; }).Heizbedarf,
+            basis.Heizbedarf);  // unused for type 1
 
   SCOPED_TRACE("Einsparung");
-  const auto ohneSchirm = rechnen([](Vantelzeile& z) { z.ESchirm = false; });
-  EXPECT_EQ(rechnen([](Vantelzeile& z) {
+  const auto ohneSchirm = rechnen([](data::VantelSatz& z) { z.ESchirm = false; });
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) { z.ESchirm.reset(); }).Heizbedarf, ohneSchirm.Heizbedarf);
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) {
               z.ESchirm = false;
               z.Einsparung = "90";
             }).Heizbedarf,
             ohneSchirm.Heizbedarf);
-  EXPECT_EQ(rechnen([](Vantelzeile& z) {
+  EXPECT_EQ(rechnen([](data::VantelSatz& z) {
               z.ESchirm = false;
               z.Einsparung = "x";
             }).Heizbedarf,
@@ -293,19 +299,24 @@ TEST_F(HeatingCostTest, ReplacementRulesInTheResults) {
   EXPECT_GT(ohneSchirm.Heizbedarf, basis.Heizbedarf);
 
   SCOPED_TRACE("Brennwert");
-  const auto brennwert = rechnen([](Vantelzeile& z) { z.Brennwert = true; });
+  const auto brennwert = rechnen([](data::VantelSatz& z) { z.Brennwert = true; });
   EXPECT_DOUBLE_EQ(brennwert.BrennstoffJeQm, basis.Energiebedarf / 10.6 / 500);
   EXPECT_DOUBLE_EQ(basis.BrennstoffJeQm, basis.Energiebedarf / 10 / 500);
   EXPECT_DOUBLE_EQ(basis.HeizkostenJeQm, 0.6 * basis.BrennstoffJeQm);
 
   SCOPED_TRACE("boundary surface with empty temperature uses 0 °C");
-  const auto grenze = rechnen([](Vantelzeile& z) {
+  const auto grenze = rechnen([](data::VantelSatz& z) {
     z.AFStehL = false;
     z.GTStehL = "";
   });
-  EXPECT_EQ(grenze.Heizbedarf, rechnen([](Vantelzeile& z) {
+  EXPECT_EQ(grenze.Heizbedarf, rechnen([](data::VantelSatz& z) {
                                  z.AFStehL = false;
                                  z.GTStehL = "0";
+                               }).Heizbedarf);
+  // A Null flag and a Null temperature read as False and as the empty text.
+  EXPECT_EQ(grenze.Heizbedarf, rechnen([](data::VantelSatz& z) {
+                                 z.AFStehL.reset();
+                                 z.GTStehL.reset();
                                }).Heizbedarf);
 }
 

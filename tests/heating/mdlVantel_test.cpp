@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
@@ -233,6 +235,102 @@ TEST_F(VantelTest, TextsRoundTripUnchanged) {
   EXPECT_EQ(z.Breite, "");
   EXPECT_EQ(z.Stehwand, "0");
   EXPECT_EQ(z.Anpassung, "");
+}
+
+// Every column of table Vantel, named here as the enterprise database declares it, holds a
+// value of its own: the site editor's writer stores each member in its column, read back by
+// SQL by the column's name, and the one reader of the table (the editor's and the heating
+// run's) gives back each member. The flags take turns being the one True.
+TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
+  struct Spalte {
+    const char* name;
+    std::optional<std::string> VantelSatz::*text = nullptr;
+    std::optional<bool> VantelSatz::*merker = nullptr;
+    const char* wert = "";
+  };
+  using S = VantelSatz;
+  const std::vector<Spalte> spalten = {
+      {"StandortNr", &S::StandortNr, nullptr, "Sta1099"},
+      {"Länge", &S::Laenge, nullptr, "40,5"},
+      {"Breite", &S::Breite, nullptr, "12,8"},
+      {"Gemeinkosten", &S::Gemeinkosten, nullptr, "1200"},
+      {"Stehwand", &S::Stehwand, nullptr, "3,1"},
+      {"Dach", &S::Dach, nullptr, "5,2"},
+      {"Wege", &S::Wege, nullptr, "10"},
+      {"Bauart", &S::Bauart, nullptr, "2"},
+      {"Kappenzahl", &S::Kappenzahl, nullptr, "4"},
+      {"EinDach", &S::EinDach, nullptr, "Glas"},
+      {"EinGiebelH", &S::EinGiebelH, nullptr, "Mauer"},
+      {"EinGiebelV", &S::EinGiebelV, nullptr, "Folie"},
+      {"EinStehL", &S::EinStehL, nullptr, "Doppelglas"},
+      {"EinStehR", &S::EinStehR, nullptr, "Stegplatte"},
+      {"AFGiebelH", nullptr, &S::AFGiebelH},
+      {"AFGiebelV", nullptr, &S::AFGiebelV},
+      {"AFStehL", nullptr, &S::AFStehL},
+      {"AFStehR", nullptr, &S::AFStehR},
+      {"GTGiebelH", &S::GTGiebelH, nullptr, "11"},
+      {"GTGiebelV", &S::GTGiebelV, nullptr, "12"},
+      {"GTStehL", &S::GTStehL, nullptr, "13"},
+      {"GTStehR", &S::GTStehR, nullptr, "14"},
+      {"Brennstoff", &S::Brennstoff, nullptr, "Gas"},
+      {"Wirkungsgrad", &S::Wirkungsgrad, nullptr, "90"},
+      {"Brennwert", nullptr, &S::Brennwert},
+      {"ESchirm", nullptr, &S::ESchirm},
+      {"Einsparung", &S::Einsparung, nullptr, "25"},
+      {"Anpassung", &S::Anpassung, nullptr, "1,1"},
+  };
+  ASSERT_EQ(spalten.size(), data::kVantelSpalten.size());
+  std::vector<std::size_t> merker;
+  for (std::size_t i = 0; i < spalten.size(); ++i) {
+    if (spalten[i].merker) merker.push_back(i);
+  }
+  for (const std::size_t wahr : merker) {
+    SCOPED_TRACE(std::string("True: ") + spalten[wahr].name);
+    VantelSatz satz;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+      if (spalten[i].text) satz.*spalten[i].text = spalten[i].wert;
+      if (spalten[i].merker) satz.*spalten[i].merker = i == wahr;
+    }
+    ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1099", satz, false));
+
+    auto datenbank = db::Database::Open(tolvar);
+    ASSERT_TRUE(datenbank);
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+      SCOPED_TRACE(spalten[i].name);
+      const db::Value gespeichert =
+          datenbank->Scalar("SELECT " + db::QuoteIdentifier(spalten[i].name) + " FROM \"Vantel\"");
+      EXPECT_EQ(gespeichert, spalten[i].text ? db::Value(spalten[i].wert) : db::Value::Bool(i == wahr));
+    }
+
+    const std::vector<VantelSatz> gelesen = VantelZeilenLesen(tolvar, "Sta1099");
+    ASSERT_EQ(gelesen.size(), 1u);
+    for (const Spalte& s : spalten) {
+      SCOPED_TRACE(s.name);
+      if (s.text) {
+        EXPECT_EQ(gelesen[0].*s.text, satz.*s.text);
+      } else {
+        EXPECT_EQ(gelesen[0].*s.merker, satz.*s.merker);
+      }
+    }
+    EXPECT_TRUE(gelesen[0] == satz) << "a member no column of the list fills";
+    std::vector<VantelSatz> alle;
+    ASSERT_TRUE(data::VantelZeilenLesen(*datenbank, alle));
+    EXPECT_EQ(alle, gelesen);
+    mdlHeizkostenBerrechnung::Datenquellen quellen;
+    quellen.TolvarDatenbank = tolvar;
+    const mdlHeizkostenBerrechnung::Heizdaten heizung = mdlHeizkostenBerrechnung::Heizdaten::Laden(quellen);
+    EXPECT_TRUE(heizung.StandorteGelesen);
+    ASSERT_EQ(heizung.Standorte.count("Sta1099"), 1u);
+    EXPECT_TRUE(heizung.Standorte.at("Sta1099") == satz);
+  }
+
+  // A row of Null columns reads back as Null everywhere.
+  VantelSatz leer;
+  leer.StandortNr = "Sta1099";
+  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1099", leer, false));
+  const std::vector<VantelSatz> gelesen = VantelZeilenLesen(tolvar, "Sta1099");
+  ASSERT_EQ(gelesen.size(), 1u);
+  EXPECT_TRUE(gelesen[0] == leer);
 }
 
 TEST_F(VantelTest, ReplaceKeepsOverheadsAndLeavesOneRow) {

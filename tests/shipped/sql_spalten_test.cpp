@@ -3,10 +3,13 @@
 // each column of such a table in the shipped schema is one the check requires, unless it is
 // named below as a column no loader reads. A column (or a table) is dropped from a copy of the
 // shipped file at a time, and the check must refuse the copy exactly then. The tables with a
-// column list of their own (the culture tables, Vantel, BetriebEinstellungen) are read or
-// written by the list the check takes its required columns from, and fail without a column.
+// column list of their own (the culture tables, Vantel, Vergleichskulturen, BetriebEinstellungen)
+// are read or written by the list the check takes its required columns from: each name of such
+// a list is a column of the shipped schema, and the loaders and writers of the culture tables,
+// Vantel and the settings row fail without a column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -15,6 +18,7 @@
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
+#include "data/comparison_table.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
@@ -23,11 +27,13 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
+#include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
+#include "support/schema.h"
 
 namespace tolvar {
 namespace {
@@ -139,9 +145,53 @@ TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
   }
 }
 
+// Each name of a column table is a column of its table in the shipped schema, spelt as the
+// schema spells it: a name the table lacks would be read as Null in every row. The opening
+// check, which takes its required columns from these lists, refuses the shipped table when its
+// list names one column more.
+TEST(ShippedColumnTables, NameColumnsOfTheShippedSchemaAndAMadeUpNameIsRefused) {
+  struct Liste {
+    const char* tabelle;
+    const char* schema;  // the table as tests/support/schema.h finds it in shipped/sql/
+    std::vector<std::string_view> namen;
+  };
+  const Liste listen[] = {
+      {"Vantel", "Vantel", Namen(data::kVantelSpalten)},
+      {"KulturPhasen", "KulturPhasen", Namen(kKulturPhasenSpalten)},
+      {"Material", "tolvar_schema.Material", Namen(kKulturMaterialSpalten)},
+      {"KulturStandorte", "KulturStandorte", Namen(kKulturStandorteSpalten)},
+      {"Vergleichskulturen", "Vergleichskulturen", Namen(data::Vergleichskulturspalten())},
+  };
+  test::TempDir dir;
+  for (const Liste& l : listen) {
+    SCOPED_TRACE(l.tabelle);
+    const std::string pfad = dir.Join(std::string(l.tabelle) + ".db");
+    std::vector<std::string> geliefert;
+    {
+      auto datenbank = db::Database::Create(pfad);
+      ASSERT_TRUE(datenbank && datenbank->ExecuteScript(test::SchemaOf(l.schema)));
+      std::string fehler;
+      ASSERT_TRUE(datenbank->ReadColumns(l.tabelle, &geliefert, &fehler)) << fehler;
+    }
+    for (std::string_view name : l.namen) {
+      EXPECT_NE(std::find(geliefert.begin(), geliefert.end(), name), geliefert.end())
+          << "\"" << name << "\" is no column of the shipped table";
+    }
+    EXPECT_EQ(std::set<std::string_view>(l.namen.begin(), l.namen.end()).size(), l.namen.size())
+        << "a name stands twice";
+    EXPECT_EQ(mdlFehler::Maengel(pfad, {{l.tabelle, l.namen}}), "");
+    std::vector<std::string_view> mitErfundenem = l.namen;
+    mitErfundenem.push_back("Erfunden");
+    const std::string maengel = mdlFehler::Maengel(pfad, {{l.tabelle, mitErfundenem}});
+    EXPECT_NE(maengel.find("Erfunden"), std::string::npos) << maengel;
+  }
+}
+
 // The tables with a column list of their own, from which the check takes its required
-// columns: the culture tables' loaders, the site editor's row of table Vantel and the write
-// of the settings row. Each works by its list and fails on a file without one of its columns.
+// columns: the culture tables' loaders, the one reader of table Vantel (the heating run's and
+// the site editor's), the site editor's write of its row and the write of the settings row.
+// Each works by its list and fails on a file without one of its columns, as it would on a
+// list that names a column the table lacks.
 TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
   struct Tabelle {
     const char* name;
@@ -157,6 +207,14 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
     satz.Brennwert = true;
     return mdlVantel::VantelZeileErsetzen(state().enterprise.TolvarDatenbankPfad, "Sta1099", satz, false, nullptr);
   };
+  const auto heizungLesen = [] {
+    return mdlHeizkostenBerrechnung::Heizdaten::Laden(mdlHeizkostenBerrechnung::Datenquellen::DesBetriebs())
+        .StandorteGelesen;
+  };
+  // A house of the sample enterprise with its row.
+  const auto standortLesen = [] {
+    return !mdlVantel::VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002").empty();
+  };
   const auto einstellungenSchreiben = [] {
     // A row this program has not read yet: every column is written.
     state().enterprise.EinstellungenStand.reset();
@@ -170,6 +228,8 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
       {"KulturStandorte", s.enterprise.AktuellerBetrieb, Namen(kKulturStandorteSpalten),
        [] { return mdlKulturPhasenInfo::KulturPhasenLaden() && mdlStandorte2::KulturStandorteLaden(); }},
       {"Vantel", s.enterprise.TolvarDatenbankPfad, Namen(data::kVantelSpalten), vantelSchreiben},
+      {"Vantel", s.enterprise.TolvarDatenbankPfad, Namen(data::kVantelSpalten), heizungLesen},
+      {"Vantel", s.enterprise.TolvarDatenbankPfad, Namen(data::kVantelSpalten), standortLesen},
       {"BetriebEinstellungen", s.enterprise.TolvarDatenbankPfad, data::EinstellungenSpalten(), einstellungenSchreiben},
   };
   for (const Tabelle& t : tabellen) {

@@ -1,10 +1,13 @@
-// Test main for the tests of the logic: a message or question that no test expected fails it.
+// Test main for the tests of the logic: a message or question that no test expected fails it,
+// and so does a field asked for by a column name its table does not have.
 #include <gtest/gtest.h>
 
 #include "support/messages.h"
+#include "support/unknown_columns.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tolvar::test::InstallUnexpectedMessages();
+  tolvar::test::InstallUnknownColumnCheck();
   return RUN_ALL_TESTS();
 }

@@ -2,8 +2,9 @@
 // unless QT_QPA_PLATFORM names another (the desktop run of test.sh uses xcb).
 // No test may reach a real dialog: an answer-less scripted prompt service stands behind every
 // test's own, so an unscripted prompt fails the test instead of waiting for a person, and a
-// message of the logic that no test expected fails it too; and the
-// program-end hook does nothing, so unloading the last window never quits the test run.
+// message of the logic that no test expected fails it too, as does a field asked for by a
+// column name its table does not have; and the program-end hook does nothing, so unloading the
+// last window never quits the test run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "support/messages.h"
 #include "support/ui_forms.h"
 #include "support/ui_prompts.h"
+#include "support/unknown_columns.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   tolvar::ui::Forms::SetQuitHandler([] {});
   ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWindows);
   tolvar::test::InstallUnexpectedMessages();
+  tolvar::test::InstallUnknownColumnCheck();
 
   const int result = RUN_ALL_TESTS();
   tolvar::ui::SetPrompts(nullptr);

@@ -538,6 +538,8 @@ Recordset Database::Query(std::string_view sql, const std::vector<Value>& params
     rs.columns_.emplace_back(name != nullptr ? name : "");
     rs.declaredTypes_.emplace_back(type != nullptr ? type : "");
   }
+  rs.source_ = sql;
+  rs.columnsKnown_ = true;
   if (LoadRows(stmt, false, &rs)) lastError_.clear();
   return rs;
 }
@@ -560,6 +562,8 @@ Recordset Database::OpenTable(std::string_view table, std::string_view where, co
     rs.error_ = lastError_;
     return rs;
   }
+  rs.source_ = *stored;
+  rs.columnsKnown_ = true;
   std::string sql = "SELECT rowid";
   for (const std::string& column : rs.columns_) {
     sql += ", ";

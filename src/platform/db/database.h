@@ -118,7 +118,8 @@ class Recordset {
   bool HasColumn(std::string_view name) const { return ColumnIndex(name) >= 0; }
 
   // Field of the current row (of the edit buffer while editing). An unknown column or no
-  // current row gives Null.
+  // current row gives Null; a name the recordset has no column of is told to the unknown-column
+  // handler first (SetUnknownColumnHandler). A reader of an optional column asks HasColumn.
   const Value& Field(std::string_view name) const;
   const Value& Field(int index) const;
   const Value& operator[](std::string_view name) const { return Field(name); }
@@ -149,6 +150,10 @@ class Recordset {
   friend class Database;
   Database* db_ = nullptr;
   std::string table_;  // empty for read-only query results
+  // What the unknown-column handler is told the rows come from: the table's stored name, or
+  // the statement of a query. Empty, with `columnsKnown_` false, until the columns are read.
+  std::string source_;
+  bool columnsKnown_ = false;
   std::vector<std::string> columns_;
   std::vector<std::string> declaredTypes_;
   std::vector<int64_t> rowids_;
@@ -293,6 +298,15 @@ void UnblockAllFiles();
 // by default.
 using DamageReporter = void (*)(const std::string& path, const std::string& error);
 void SetDamageReporter(DamageReporter reporter);
+
+// Hears of each field a recordset is asked for by a name it has no column of, with the table's
+// stored name (or, for a query, its statement) and the name asked for. The field reads as Null
+// whatever the handler does: a reader with a misspelt or dropped column would read nothing
+// without a word, so the tests install a handler that fails the running test. None by default;
+// a recordset that never learnt its columns (its table or statement failed) tells nothing, its
+// error says why. Returns the handler it replaces.
+using UnknownColumnHandler = void (*)(std::string_view source, std::string_view column);
+UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler);
 
 // While one lives, damage met goes to no reporter: the check that holds it names the damage in
 // a message of its own (the gate a file passes before anything is read from it).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
@@ -13,6 +14,11 @@ namespace {
 const Value& NullValue() {
   static const Value kNull;
   return kNull;
+}
+
+UnknownColumnHandler& UnknownColumn() {
+  static UnknownColumnHandler handler = nullptr;
+  return handler;
 }
 
 // Converts a value for a column of the given affinity:
@@ -59,7 +65,15 @@ int Recordset::ColumnIndex(std::string_view name) const {
   return -1;
 }
 
-const Value& Recordset::Field(std::string_view name) const { return Field(ColumnIndex(name)); }
+UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler) {
+  return std::exchange(UnknownColumn(), handler);
+}
+
+const Value& Recordset::Field(std::string_view name) const {
+  const int index = ColumnIndex(name);
+  if (index < 0 && columnsKnown_ && UnknownColumn() != nullptr) UnknownColumn()(source_, name);
+  return Field(index);
+}
 
 const Value& Recordset::Field(int index) const {
   if (index < 0 || index >= static_cast<int>(columns_.size())) return NullValue();

@@ -1,6 +1,9 @@
-// Recordsets: table order, editing by rowid, conversions at the storage layer.
+// Recordsets: table order, editing by rowid, conversions at the storage layer, unknown columns.
+
+#include <functional>
 
 #include "db_test_support.h"
+#include "support/unknown_columns.h"
 
 namespace tolvar::db {
 namespace {
@@ -207,6 +210,60 @@ TEST_F(RecordsetTest, ReadsStorageClassesAndShowsEditBuffer) {
   rs.CancelUpdate();
   EXPECT_EQ(rs.RecordCount(), 5);
   EXPECT_EQ(db_->Scalar("SELECT count(*) FROM Kultur"), Value(5));
+}
+
+// A field asked for by a name the rows have no column of reads Null and is told to the
+// handler with the table, or the statement of a query; a column the rows have, in any case of
+// letters, a probe by HasColumn and a field by index tell nothing, nor does a recordset that
+// never learnt its columns (its error says why).
+TEST_F(RecordsetTest, TheHandlerHearsOfAnUnknownColumnAndNotOfAKnownOne) {
+  using test::UnknownColumn;
+  constexpr const char* kAbfrage = "SELECT Name, Nr FROM Kultur WHERE Nr > 9";  // no row
+  struct Fall {
+    const char* was;
+    std::function<Recordset(Database&)> oeffnen;
+    const char* spalte;
+    std::vector<UnknownColumn> gehoert;
+    bool bearbeiten = false;
+    bool offen = true;  // the recordset learnt its columns
+  };
+  const auto tabelle = [](Database& d) { return d.OpenTable("Kultur"); };
+  const auto abfrage = [=](Database& d) { return d.Query(kAbfrage); };
+  const std::vector<Fall> faelle = {
+      {"a column of the table", tabelle, "Preis", {}},
+      {"a column of the table in other letters", tabelle, "pREIS", {}},
+      {"a column of the table while editing", tabelle, "Name", {}, true},
+      {"a misspelt column", tabelle, "Pries", {{"Kultur", "Pries"}}},
+      {"a misspelt column while editing", tabelle, "Nmae", {{"Kultur", "Nmae"}}, true},
+      {"a column of the query, no row", abfrage, "Nr", {}},
+      {"a column of the table the query leaves out", abfrage, "Preis", {{kAbfrage, "Preis"}}},
+      {"a table that does not exist", [](Database& d) { return d.OpenTable("Fehlt"); }, "Name", {}, false, false},
+      {"a statement that does not prepare",
+       [](Database& d) { return d.Query("SELECT Fehlt FROM Kultur"); },
+       "Fehlt",
+       {},
+       false,
+       false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    test::ScopedUnknownColumns unbekannt;
+    Recordset rs = f.oeffnen(*db_);
+    if (f.bearbeiten) {
+      ASSERT_TRUE(rs.Edit());
+    }
+    const Value& wert = rs[f.spalte];
+    EXPECT_EQ(unbekannt.heard, f.gehoert);
+    if (!f.gehoert.empty()) {
+      EXPECT_TRUE(wert.isNull());
+    }
+    EXPECT_EQ(rs.ok(), f.offen) << "an unknown column leaves the recordset as it was";
+    unbekannt.heard.clear();
+    EXPECT_EQ(rs.HasColumn(f.spalte), f.gehoert.empty() && f.offen);
+    EXPECT_TRUE(rs.Field(-1).isNull());
+    EXPECT_TRUE(rs.Field(99).isNull());
+    EXPECT_TRUE(unbekannt.heard.empty());
+  }
 }
 
 }  // namespace
