@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/vantel_row.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlKalkulation {
@@ -204,17 +205,14 @@ double Gemeinkosten(const EinstellungenSatz& einstellungen, std::string_view men
 bool StandortGemeinkostenLesen(const std::string& pfad, std::vector<StandortGemeinkosten>& liste) {
   liste.clear();
   std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
-  if (!datenbank) return false;
-  db::Recordset rs = datenbank->OpenTable("Vantel");
-  if (!rs.ok()) return false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    StandortGemeinkosten z;
-    z.StandortNr = rs.Field("StandortNr").text();
-    z.Gemeinkosten = rs.Field("Gemeinkosten").text();
-    z.Laenge = rs.Field("Länge").text();
-    z.Breite = rs.Field("Breite").text();
-    z.Wege = rs.Field("Wege").text();
-    liste.push_back(std::move(z));
+  std::vector<data::VantelSatz> zeilen;
+  if (!datenbank || !data::VantelZeilenLesen(*datenbank, zeilen)) return false;
+  for (const data::VantelSatz& v : zeilen) {
+    liste.push_back({.StandortNr = v.StandortNr.value_or(""),
+                     .Gemeinkosten = v.Gemeinkosten.value_or(""),
+                     .Laenge = v.Laenge.value_or(""),
+                     .Breite = v.Breite.value_or(""),
+                     .Wege = v.Wege.value_or("")});
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "culture/selection.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/vantel_row.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlStandorte2 {
@@ -81,13 +82,12 @@ bool Leer(const std::string& text) { return base::Trim(text).empty(); }
 
 // The path share of each site: Wege of its first Vantel row ("0" for Null); nullopt when the
 // table cannot be read.
-std::optional<std::unordered_map<std::string, std::string>> WegeLesen(db::Database& tolvar) {
-  db::Recordset vantel = tolvar.Query("SELECT \"StandortNr\", \"Wege\" FROM \"Vantel\" ORDER BY rowid");
-  if (!vantel.ok()) return std::nullopt;
+std::optional<std::unordered_map<std::string, std::string>> WegeLesen(db::Database& tolvar,
+                                                                      std::string* fehler = nullptr) {
+  std::vector<data::VantelSatz> zeilen;
+  if (!data::VantelZeilenLesen(tolvar, zeilen, std::nullopt, fehler)) return std::nullopt;
   std::unordered_map<std::string, std::string> wege;
-  for (vantel.MoveFirst(); !vantel.Eof(); vantel.MoveNext()) {
-    wege.emplace(vantel.Field(0).text(), vantel.Field(1).isNull() ? std::string("0") : vantel.Field(1).text());
-  }
+  for (const data::VantelSatz& v : zeilen) wege.emplace(v.StandortNr.value_or(""), v.Wege.value_or("0"));
   return wege;
 }
 
@@ -129,7 +129,9 @@ std::optional<std::vector<KulturStandortSatz>> BelegungenAusZeilen(const std::ve
 bool BelegungenSchreiben(db::Database& datenbank, const std::string& kulturNr, const CultureData& kultur,
                          const std::vector<KulturStandortSatz>& neu) {
   const auto bereich = Phasenbereich(kultur);
-  // Only the rows a load shows are replaced; the culture's other rows stay.
+  // Only the rows a load shows are replaced; the culture's other rows stay. A table lacking a
+  // column of the column table is neither read nor written.
+  if (!culture::SpaltenVorhanden(datenbank, "KulturStandorte", kKulturStandorteSpalten)) return false;
   db::Recordset alt = datenbank.OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(kulturNr)});
   bool ok = alt.ok();
   for (alt.MoveFirst(); ok && !alt.Eof();) {
@@ -212,8 +214,8 @@ bool KulturStandorteLaden() {
     return false;
   }
   db::Recordset rs = morvin->OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(nr)}, "\"Beginn\"");
-  // Not columns of KulturStandorte, read by their names: the site's name from table Standort
-  // and its path share from table Vantel.
+  // Not columns of KulturStandorte: the site's name from table Standort, read by its name, and
+  // its path share from table Vantel, read through that table's column table.
   db::Recordset standorte = morvin->Query("SELECT \"StandortNr\", \"StandortName\" FROM \"Standort\" ORDER BY rowid");
   const auto wegeGelesen = WegeLesen(*tolvar);
   if (!rs.ok() || !standorte.ok() || !wegeGelesen) return false;
@@ -255,7 +257,7 @@ std::vector<StandortZeile> KulturStandorteTabelle(const CultureData& kultur) {
 }
 
 culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
-                                                     const MasterLists& stamm, const culture::ZellenMalen& malen) {
+                                                    const MasterLists& stamm, const culture::ZellenMalen& malen) {
   kultur.GitterOk = true;
   culture::Pruefergebnis ergebnis;
   auto fehler = [&](std::vector<culture::Zelle> rot, std::string_view meldung = kMeldungGitterPruefen) {
@@ -314,7 +316,7 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
   // The Tolvar-Datenbank on the connection of the Morvin5-Datenbank: one commit writes both.
   auto morvin = db::Database::Open(s.enterprise.AktuellerBetrieb, &grund);
   db::Database* tolvar = morvin ? morvin->Attach(s.enterprise.TolvarDatenbankPfad, &grund) : nullptr;
-  const auto wege = tolvar ? WegeLesen(*tolvar) : std::nullopt;
+  const auto wege = tolvar ? WegeLesen(*tolvar, &grund) : std::nullopt;
   if (!morvin) {
     data::ShowCritical(data::Datenbankfehler(kGrund, "Morvin5-Datenbank", s.enterprise.AktuellerBetrieb, grund));
     return false;

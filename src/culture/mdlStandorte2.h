@@ -66,7 +66,7 @@ std::vector<StandortZeile> KulturStandorteTabelle(const CultureData& kultur);
 // sie die Eingabe." and returns the cells; an area that is a number outside 0 to
 // 1.000.000.000.000 Nm² gets a message that states the range. Sets GitterOk of `kultur`.
 culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZeile>& zeilen, CultureData& kultur,
-                                                     const MasterLists& stamm, const culture::ZellenMalen& malen = {});
+                                                    const MasterLists& stamm, const culture::ZellenMalen& malen = {});
 
 // One save of both tables, or of neither: replaces the culture's occupancies within the phase
 // range by the grid rows up to the first one without a site name (rows of other cultures and

@@ -208,7 +208,8 @@ GemeinkostenStatus Sichern() {
 }
 }  // namespace
 
-GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske, const std::vector<GemeinkostenZeile>& grid) {
+GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske,
+                                                   const std::vector<GemeinkostenZeile>& grid) {
   // Every box is checked before anything is taken over: a refusal leaves the settings as
   // they were.
   auto fehlt = [](Feld feld) {

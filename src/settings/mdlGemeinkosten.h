@@ -105,6 +105,7 @@ struct GemeinkostenSpeicherergebnis {
 // Gemeinkostentyp and the area; with type 1 the grid's amounts are then written to the
 // existing Vantel rows of their sites in one transaction. What was taken over is written to
 // the settings row at once.
-GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske, const std::vector<GemeinkostenZeile>& grid);
+GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske,
+                                                   const std::vector<GemeinkostenZeile>& grid);
 
 }  // namespace tolvar::mdlGemeinkosten

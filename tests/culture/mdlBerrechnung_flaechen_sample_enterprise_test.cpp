@@ -46,7 +46,7 @@ TEST(SampleEnterprise, PoinsettiaLoadsAndItsAreasAgree) {
   EXPECT_EQ(s.culture.KulturStandortListe[0].StandortName, "Venlo-Haus 2");
   EXPECT_EQ(s.culture.KulturStandortListe[1].Wege, "15");
   EXPECT_TRUE(mdlStandorte2::KulturStandorteGitterPruefen(mdlStandorte2::KulturStandorteTabelle(state().culture),
-                                                           state().culture, state().masters)
+                                                          state().culture, state().masters)
                   .Ok);
 
   const std::vector<std::string> netto = {s.culture.PhasenListe[1].Flaeche, s.culture.PhasenListe[2].Flaeche,

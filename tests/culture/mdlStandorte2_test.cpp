@@ -153,8 +153,7 @@ TEST_F(OccupanciesTest, Check) {
     EXPECT_EQ(meldungen.messages.size(), f.rot.empty() ? 0u : 1u);
   }
   EXPECT_TRUE(
-      KulturStandorteGitterPruefen({StandortZeile{}, {"Haus 1", "", "", "", ""}}, state().culture, state().masters)
-          .Ok);
+      KulturStandorteGitterPruefen({StandortZeile{}, {"Haus 1", "", "", "", ""}}, state().culture, state().masters).Ok);
 }
 
 TEST_F(OccupanciesTest, SaveReplacesOnlyTheRowsTheGridShowed) {

@@ -284,14 +284,14 @@ void frmStandort::Daneben(ui::Form& editor) {
 void frmStandort::Speichern(bool fuerAlle) {
   const StandortFormular f = FormularLesen();
   const masterdata::StandortMaske maske{.txtNr = f.txtNr,
-                                            .txtName = f.txtName,
-                                            .txtKuerzel = f.txtKuerzel,
-                                            .txtCode = f.txtCode,
-                                            .txtBemerkung = f.txtBemerkung,
-                                            .txtLaenge = f.txtLaenge,
-                                            .txtBreite = f.txtBreite,
-                                            .chbAktuell = f.chbAktuell,
-                                            .opbGruppe = f.opbGruppe};
+                                        .txtName = f.txtName,
+                                        .txtKuerzel = f.txtKuerzel,
+                                        .txtCode = f.txtCode,
+                                        .txtBemerkung = f.txtBemerkung,
+                                        .txtLaenge = f.txtLaenge,
+                                        .txtBreite = f.txtBreite,
+                                        .chbAktuell = f.chbAktuell,
+                                        .opbGruppe = f.opbGruppe};
   heating::StandortSpeicherergebnis ergebnis;
   std::string fokus;
   {
