@@ -9,8 +9,9 @@
 namespace tolvar::mdlFehler {
 
 void MeldungWerteFehlen();
-// `text` is the refused box's text: a text with a point is told that numbers are typed
-// without thousands points (base::Tausenderpunkthinweis), whichever box refused it.
+// `text` is the refused box's text: a text with a point is told that decimals take the comma
+// and numbers are typed without thousands points (base::Tausenderpunkthinweis), whichever box
+// refused it.
 void MeldungWertePruefen(std::string_view text);
 // With `detail` (the file and what is missing) after the text.
 void MeldungMorvin5DatenbankUngueltig(const std::string& detail = {});
