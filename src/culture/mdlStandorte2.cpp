@@ -127,11 +127,11 @@ std::optional<std::vector<KulturStandortSatz>> BelegungenAusZeilen(const std::ve
 // Replaces the culture's occupancies within the phase range by `neu`, inside the caller's open
 // transaction; the culture's rows outside the range and rows of other cultures stay.
 bool BelegungenSchreiben(db::Database& datenbank, const std::string& kulturNr, const CultureData& kultur,
-                         const std::vector<KulturStandortSatz>& neu) {
+                         const std::vector<KulturStandortSatz>& neu, std::string* fehler) {
   const auto bereich = Phasenbereich(kultur);
   // Only the rows a load shows are replaced; the culture's other rows stay. A table lacking a
   // column of the column table is neither read nor written.
-  if (!culture::SpaltenVorhanden(datenbank, "KulturStandorte", kKulturStandorteSpalten)) return false;
+  if (!culture::SpaltenVorhanden(datenbank, "KulturStandorte", kKulturStandorteSpalten, fehler)) return false;
   db::Recordset alt = datenbank.OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(kulturNr)});
   bool ok = alt.ok();
   for (alt.MoveFirst(); ok && !alt.Eof();) {
@@ -368,10 +368,11 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
   std::string fehlerPfad;
   {
     db::Transaction tx = morvin->BeginTransaction();
-    if (!tx.active() || !BelegungenSchreiben(*morvin, *kulturNr, s.culture, *neu)) {
+    std::string spaltenFehler;
+    if (!tx.active() || !BelegungenSchreiben(*morvin, *kulturNr, s.culture, *neu, &spaltenFehler)) {
       fehlerArt = "Morvin5-Datenbank";
       fehlerPfad = s.enterprise.AktuellerBetrieb;
-      grund = morvin->LastError();
+      grund = spaltenFehler.empty() ? morvin->LastError() : spaltenFehler;
     } else if (!mdlKulturPhasenInfo::PhasenSchreiben(*tolvar, *kulturNr, phasenSaetze)) {
       fehlerArt = "Tolvar-Datenbank";
       fehlerPfad = s.enterprise.TolvarDatenbankPfad;

@@ -25,17 +25,27 @@ inline std::optional<std::string> AusgewaehlteKulturNr() {
 }
 
 // Whether table `tabelle` of `datenbank` has every column of `spalten` (names ignoring ASCII
-// case). A loader asks before it reads: a column the table lacks would read as Null.
+// case). A loader asks before it reads: a column the table lacks would read as Null. Without
+// it, *fehler (when given) names the first missing column as the engine would ("table T has no
+// column named C"), so the message of a save gives the German cause.
 template <typename Satz, std::size_t N>
-bool SpaltenVorhanden(const db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N]) {
+bool SpaltenVorhanden(const db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N],
+                      std::string* fehler = nullptr) {
   const auto name = datenbank.TableName(tabelle);
   std::vector<std::string> gespeichert;
-  std::string fehler;
-  if (!name || !datenbank.ReadColumns(*name, &gespeichert, &fehler)) return false;
-  return std::all_of(std::begin(spalten), std::end(spalten), [&](const Kulturspalte<Satz>& spalte) {
-    return std::any_of(gespeichert.begin(), gespeichert.end(),
-                       [&](const std::string& g) { return base::AsciiEqualsNoCase(g, spalte.name); });
-  });
+  std::string grund;
+  if (!name || !datenbank.ReadColumns(*name, &gespeichert, &grund)) {
+    if (fehler) *fehler = grund.empty() ? "no such table: " + std::string(tabelle) : grund;
+    return false;
+  }
+  for (const Kulturspalte<Satz>& spalte : spalten) {
+    const bool da = std::any_of(gespeichert.begin(), gespeichert.end(),
+                                [&](const std::string& g) { return base::AsciiEqualsNoCase(g, spalte.name); });
+    if (da) continue;
+    if (fehler) *fehler = "table " + std::string(tabelle) + " has no column named " + std::string(spalte.name);
+    return false;
+  }
+  return true;
 }
 
 // Reads the current row of `rs` into `satz` through the column table: each column by its name

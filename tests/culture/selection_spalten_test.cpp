@@ -211,7 +211,13 @@ TEST_F(ColumnTablesTest, ASaverWritesNothingToATableLackingAColumnOfItsColumnTab
       const std::string morvinVorher = test::Datenbankinhalt(morvinPfad);
       const std::string tolvarVorher = test::Datenbankinhalt(tolvarPfad);
       EXPECT_FALSE(t.speichern());
-      EXPECT_EQ(meldungen.messages.size(), 1u);
+      ASSERT_EQ(meldungen.messages.size(), 1u);
+      // The message names the file and why it cannot be written.
+      EXPECT_NE(
+          meldungen.messages[0].text.find("Der Datenbank fehlt eine Tabelle oder Spalte, die das Programm braucht."),
+          std::string::npos)
+          << meldungen.messages[0].text;
+      EXPECT_NE(meldungen.messages[0].text.find(t.pfad), std::string::npos) << meldungen.messages[0].text;
       EXPECT_EQ(test::Datenbankinhalt(morvinPfad), morvinVorher);
       EXPECT_EQ(test::Datenbankinhalt(tolvarPfad), tolvarVorher);
     }
