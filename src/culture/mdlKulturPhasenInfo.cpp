@@ -52,19 +52,15 @@ bool KulturPhasenLaden() {
   // A phase number that is no number, or a date that is no date, is a row that cannot be
   // read: the windows show what was read, and the load fails, so that no cost is worked out
   // without the row or over days counted from the zero date.
-  const auto keineZahl = [](const db::Value& v) {
-    return !v.isNull() && !base::Trim(v.text()).empty() && !v.number().has_value();
-  };
   bool gelesen = true;
   // Table order: a later row with the same number replaces an earlier one.
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     PhasenSatz p;
     if (!culture::SatzLesen(rs, kKulturPhasenSpalten, p, Text, Tag).empty()) gelesen = false;
-    // The phase number also gives the row's slot: its stored value is judged as the number it
-    // must be, and the record keeps the slot's number.
-    const db::Value& phasennummer = rs.Field("Phasennummer");
-    if (keineZahl(phasennummer)) gelesen = false;
-    const auto nummer = base::ParseNumber(phasennummer.text());
+    // The phase number also gives the row's slot: as read (Null gives "0", no slot) it is judged
+    // as the number it must be, and the record keeps the slot's number.
+    const auto nummer = base::ParseNumber(p.Phasennummer);
+    if (!nummer && !base::Trim(p.Phasennummer).empty()) gelesen = false;
     if (!nummer) continue;
     const double n = base::Int(*nummer);
     if (n < 1 || n > kMaxPhasen) continue;
