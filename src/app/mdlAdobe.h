@@ -8,7 +8,7 @@ namespace tolvar::mdlAdobe {
 
 // Message when the desktop cannot open the documentation.
 inline constexpr const char* kMeldungLeser =
-    "Um die Dokumentation zu öffnen, muss auf ihrem Rechner mindestens der Adobe Acrobat Reader 5.0 "
+    "Um die Dokumentation zu öffnen, muss auf Ihrem Rechner mindestens der Adobe Acrobat Reader 5.0 "
     "installiert sein";
 
 // Path of the documentation: <data root>/Hilfe/Tolvar-Hilfe.pdf.

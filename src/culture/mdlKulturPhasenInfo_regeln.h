@@ -15,12 +15,12 @@ namespace tolvar::mdlKulturPhasenInfo {
 
 // Messages of the date checks (title "Tolvar-Information", critical icon).
 inline constexpr std::string_view kMeldungEndeUngueltig =
-    "Das eingegebene Phasenende ist ungültig. Bitte prüfen sie die Eingabe.";
+    "Das eingegebene Phasenende ist ungültig. Bitte prüfen Sie die Eingabe.";
 inline constexpr std::string_view kMeldungAnfangFehltBeimEnde =
-    "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
+    "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.";
 inline constexpr std::string_view kMeldungAnfangUngueltig =
-    "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.";
-inline constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen sie die Eingabe.";
+    "Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.";
+inline constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen Sie die Eingabe.";
 
 // Column headers of the phase grid (column 9, the gross area, has none).
 inline constexpr std::string_view kPhasenKoepfe[kPhasenSpalten] = {
@@ -50,7 +50,7 @@ bool PhasenendePruefen(std::string_view beginn, std::string_view ende);
 // Sequence check of the grid before a save: every named row from the first must end after
 // it begins, and each following named row must begin the day after. Stops at the first row
 // without a name. A date cell that is no date fails like a wrong date. On failure hands the
-// two cells to `malen`, then shows "Bitte prüfen sie die Eingabe." and returns the cells.
+// two cells to `malen`, then shows "Bitte prüfen Sie die Eingabe." and returns the cells.
 // Sets GitterOk of `kultur`.
 culture::Pruefergebnis PhasenfolgePruefen(const std::vector<PhasenZeile>& zeilen, CultureData& kultur,
                                           const culture::ZellenMalen& malen = {});

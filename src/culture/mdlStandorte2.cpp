@@ -18,7 +18,7 @@
 namespace tolvar::mdlStandorte2 {
 namespace {
 
-constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen sie die Eingabe.";
+constexpr std::string_view kMeldungGitterPruefen = "Bitte prüfen Sie die Eingabe.";
 
 // The occupied net area in Nm², stored as typed (a number with a decimal comma); an empty
 // cell is refused.

@@ -16,7 +16,7 @@ void MeldungWerteFehlen() { data::ShowCritical("Sie haben nicht alle notwendigen
 
 void MeldungWertePruefen(std::string_view text) {
   const std::string hinweis = base::Tausenderpunkthinweis(text);
-  data::ShowCritical("Überprüfen sie bitte ihre Werte" + (hinweis.empty() ? std::string() : "." + hinweis));
+  data::ShowCritical("Überprüfen Sie bitte Ihre Werte" + (hinweis.empty() ? std::string() : "." + hinweis));
 }
 
 void MeldungMorvin5DatenbankUngueltig(const std::string& detail) {

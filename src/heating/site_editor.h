@@ -46,7 +46,7 @@ struct StandortSpeicherergebnis {
 // with or without the energy screen; txtFaktor 0 or more. An empty box passes: the row stores
 // "85" or "20" for the efficiency and the saving and the empty text elsewhere. Every bound
 // stays within base::kLargestAmount. Returns the name of the first box refused, after
-// "Überprüfen sie bitte ihre Werte"; empty when all pass.
+// "Überprüfen Sie bitte Ihre Werte"; empty when all pass.
 std::string HeizdatenPruefen(const StandortFormular& f);
 
 // Saves the master record of the open editor into the labour-time database (the master-data

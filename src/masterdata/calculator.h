@@ -77,7 +77,7 @@ struct Aufwandmengenkosten {
 };
 std::optional<Aufwandmengenkosten> AufwandmengeRechnen(double konzentration, double aufwandmenge, double preis);
 
-// The same from the three boxes; a box that is empty or holds no number shows "Überprüfen sie
+// The same from the three boxes; a box that is empty or holds no number shows "Überprüfen Sie
 // bitte ihre Werte" and gives nullopt (the results stay as they were). `falscheBox`, where
 // given, receives which box that is, the first of them (0 concentration, 1 application rate,
 // 2 price), so the window can put the cursor there; -1 when every box holds a number.

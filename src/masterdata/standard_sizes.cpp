@@ -111,7 +111,7 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
       if (rs.Field("Bezeichnung").text() != f->txtBezeichnung) continue;
       if (rs.Field("Volumen").text() == f->txtVolumen) return VolumenSpeicherStatus::Vorhanden;
       if (!data::AskYesNo(std::string("Die eingegebene Bezeichnung existiert bereits.") + "\n\r\n\r" +
-                              "Wollen sie den selben Name für 2 unterschiedliche Gefäße vergeben?",
+                              "Wollen Sie denselben Namen für 2 unterschiedliche Gefäße vergeben?",
                           data::kMeldungTitel, /*questionIcon=*/false)) {
         return VolumenSpeicherStatus::Abgelehnt;
       }

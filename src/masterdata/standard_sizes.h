@@ -56,7 +56,7 @@ enum class VolumenSpeicherStatus {
 };
 
 // Writes the size in the boxes. Adding asks "Die eingegebene Bezeichnung existiert bereits. ...
-// Wollen sie den selben Name für 2 unterschiedliche Gefäße vergeben?" once for every row with
+// Wollen Sie denselben Namen für 2 unterschiedliche Gefäße vergeben?" once for every row with
 // the same name and another volume. A change deletes the listed size and appends the boxes'
 // size in one transaction; when that size is listed already it is not appended a second time.
 VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* formular);

@@ -26,7 +26,7 @@ std::string ErgebnisdateiPfad(Rechner rechner) { return data::InstallPath("\\Exc
 std::string ArbeitsmappePfad() { return data::InstallPath("\\Excel\\Tolvar.xls"); }
 
 std::string MeldungKeinRechner() {
-  return "Um diese Funktion nutzen zu können, muss auf ihrem Rechner mindestens MS-Excel 97 "
+  return "Um diese Funktion nutzen zu können, muss auf Ihrem Rechner mindestens MS-Excel 97 "
          "installiert sein";
 }
 

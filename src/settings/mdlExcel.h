@@ -50,7 +50,7 @@ struct Uebergabe {
 };
 
 // Takes the wage result (formatted "0.00") for the frame `neu` (txtLohn) or the edit box.
-// nullopt when there is no result, or when it is no number ("Überprüfen sie bitte ihre
+// nullopt when there is no result, or when it is no number ("Überprüfen Sie bitte Ihre
 // Werte" is then shown); the field stays as it is.
 std::optional<Uebergabe> LohnErgebnisUebernehmen(bool neu);
 

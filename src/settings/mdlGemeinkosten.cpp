@@ -159,8 +159,8 @@ int GemeinkostenAblegen(std::vector<GemeinkostenZeile>* grid, const std::string&
 
 void GemeinkostenUeberschreitungMelden() {
   data::ShowCritical(
-      "Die einzelenen Flächen zugewiesenen Gemeinkosten sind höher als die gesamten "
-      "Gemeinkosten.\n\r\n\rÜberprüfen sie Ihre Eingaben.");
+      "Die einzelnen Flächen zugewiesenen Gemeinkosten sind höher als die gesamten "
+      "Gemeinkosten.\n\r\n\rÜberprüfen Sie Ihre Eingaben.");
 }
 
 Summen FlaechenSpezifischeGemeinkostenSummieren(const std::string& gemeinkosten,

@@ -51,7 +51,7 @@ int GemeinkostenAblegen(std::vector<GemeinkostenZeile>* grid, const std::string&
 enum class GemeinkostenStatus {
   Ok,
   WerteFehlen,      // the overheads box is empty ("Sie haben nicht alle ..." shown)
-  Ungueltig,        // overheads or an amount is no number ("Überprüfen sie ..." shown)
+  Ungueltig,        // overheads or an amount is no number ("Überprüfen Sie ..." shown)
   Ueberschreitung,  // the amounts exceed the overheads (GemeinkostenUeberschreitungMelden)
   Fehler,           // the database could not be written
 };
@@ -68,7 +68,7 @@ struct Summen {
 Summen FlaechenSpezifischeGemeinkostenSummieren(const std::string& gemeinkosten,
                                                 const std::vector<GemeinkostenZeile>& grid);
 
-// "Die einzelenen Flächen zugewiesenen Gemeinkosten sind höher als ..." (critical).
+// "Die einzelnen Flächen zugewiesenen Gemeinkosten sind höher als ..." (critical).
 void GemeinkostenUeberschreitungMelden();
 
 // Sets the stored amount of site `standortNr` to 0 at once (first Vantel row of the site;

@@ -60,7 +60,7 @@ enum class ArbeitMaterialSpeicherStatus { Gespeichert, Doppelt, Ungueltig, Fehle
 // Stores the grid: the rows from the top down to the first free row, number and cost as
 // shown. Two rows with the same number are refused with "Sie können nicht einer Tätigkeit
 // mehrere Kosten zuweisen.", a cost that is neither empty nor an amount from 0 to
-// base::kLargestAmount ("1,2,5", a lone comma) with "Überprüfen sie bitte ihre Werte" (its grid
+// base::kLargestAmount ("1,2,5", a lone comma) with "Überprüfen Sie bitte Ihre Werte" (its grid
 // row, from 1, into `falscheZeile`); after a refusal nothing is written. The stored rows of
 // the activities the grid could show (those in the tree) and of the activities in the grid
 // are replaced in one transaction; an empty cost is stored as the empty text, which the

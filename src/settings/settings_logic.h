@@ -72,13 +72,13 @@ struct Anteilergebnis {
 
 // "OK" of the turnover way: AnteilAusUmsatz. An empty box: "Sie haben nicht alle notwendigen
 // Werte eingegeben"; any other refusal (a text that is no number, a turnover of 0, an amount
-// or share beyond ±base::kLargestAmount): "Überprüfen sie bitte ihre Werte". After either
+// or share beyond ±base::kLargestAmount): "Überprüfen Sie bitte Ihre Werte". After either
 // message no share, and the box to correct.
 Anteilergebnis VermarktungsanteilBerechnen(const std::string& umsatz, const std::string& kosten);
 
 // "Speichern": Vermarktungskosten := the text, "0" when empty, and the settings row is
 // written at once (a failure is reported). A text that kVermarktungsanteil refuses is refused
-// with "Überprüfen sie bitte ihre Werte" and nothing is taken (nullopt). Returns the value taken.
+// with "Überprüfen Sie bitte Ihre Werte" and nothing is taken (nullopt). Returns the value taken.
 std::optional<std::string> VermarktungskostenSpeichern(const std::string& text);
 
 }  // namespace tolvar::settings

@@ -51,7 +51,7 @@ int NeuerIndex(int index, int anzahl, Schritt schritt);
 enum class VantelSpeicherStatus {
   Gespeichert,
   WerteFehlen,  // a required value is empty; "Sie haben nicht alle ..." has been shown
-  Ungueltig,    // a value is no number; "Überprüfen sie bitte ihre Werte" has been shown
+  Ungueltig,    // a value is no number; "Überprüfen Sie bitte Ihre Werte" has been shown
   NameDoppelt,  // new entry with a stored name; the window shows the duplicate message
   Fehler,       // the database could not be read or written; nothing stored
 };
@@ -87,7 +87,7 @@ inline int IndexNachLoeschen(int index) { return index > 0 ? index - 1 : 0; }
 
 // Stores the electricity price as typed: Strom of AktuelleEinstellungen and of the settings
 // row. An empty box stores the empty text, which the next loading of the settings replaces by
-// the standard price "0,12". A text that is no amount of zero or more ("Überprüfen sie ...")
+// the standard price "0,12". A text that is no amount of zero or more ("Überprüfen Sie ...")
 // is refused and nothing changes, so no calculation works with a price it cannot use. False when refused or when the
 // settings row cannot be written (reported with its reason; the setting is kept in memory and written again when the
 // program ends).

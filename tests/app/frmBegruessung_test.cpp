@@ -64,7 +64,7 @@ TEST_F(StartScreenTest, ScreenCheckDecidesWhetherTheMainWindowOpens) {
     } else {
       ASSERT_EQ(antworten.messageBoxes().size(), 1u);
       const ShownPrompt meldung = antworten.messageBoxes()[0];
-      EXPECT_EQ(meldung.text, QStringLiteral("Für die Nutzung von Tolvar benötigen sie eine Mindestauflösung "
+      EXPECT_EQ(meldung.text, QStringLiteral("Für die Nutzung von Tolvar benötigen Sie eine Mindestauflösung "
                                              "von 768 x 1024 Pixeln."));
       EXPECT_EQ(meldung.style, ui::msgbox::Critical);
       EXPECT_EQ(meldung.title, QStringLiteral("Tolvar-Information"));

@@ -781,7 +781,7 @@ TEST_F(FaultInjectionTest, UncheckedNumbersAreRefusedWithAMessageAndNothingIsWri
     std::function<void(F&)> eingeben;
     const char* meldung;
   };
-  const char* const pruefen = "Überprüfen sie bitte ihre Werte";
+  const char* const pruefen = "Überprüfen Sie bitte Ihre Werte";
   const char* const preisPruefen = "Es wurde nicht kalkuliert. Diese Eingaben sind nicht gültig:\n\nPreis \"";
   const char* const vergleichPruefen = "Die Vergleichskultur wurde nicht gespeichert. ";
   const Fall faelle[] = {

@@ -51,7 +51,7 @@ TEST_F(PhaseRulesTest, SequenceCheck) {
       EXPECT_TRUE(meldungen.messages.empty());
     } else {
       ASSERT_EQ(meldungen.messages.size(), 1u);
-      EXPECT_EQ(meldungen.messages[0].text, "Bitte prüfen sie die Eingabe.");
+      EXPECT_EQ(meldungen.messages[0].text, "Bitte prüfen Sie die Eingabe.");
       EXPECT_EQ(meldungen.messages[0].title, "Tolvar-Information");
     }
   }

@@ -257,8 +257,8 @@ TEST_F(SiteEditorTest, EachHeatingValueIsCheckedByItsRuleBeforeAnythingIsWritten
     ASSERT_EQ(sink.messages.size(), 1u);
     // A refused text with a point is told that numbers are typed without thousands points.
     EXPECT_EQ(sink.messages[0].text, std::string_view(fall.wert).find('.') == std::string_view::npos
-                                         ? "Überprüfen sie bitte ihre Werte"
-                                         : "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit "
+                                         ? "Überprüfen Sie bitte Ihre Werte"
+                                         : "Überprüfen Sie bitte Ihre Werte. Bitte geben Sie Dezimalstellen mit "
                                            "Komma und die Zahl ohne Tausenderpunkte ein.");
   }
 }

@@ -163,7 +163,7 @@ TEST_F(RechnerTest, ApplicationRateWithoutNumbersIsRefused) {
     sink_.messages.clear();
     EXPECT_FALSE(masterdata::AufwandmengeRechnen(k, a, p));
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].text, "Überprüfen sie bitte ihre Werte");
+    EXPECT_EQ(sink_.messages[0].text, "Überprüfen Sie bitte Ihre Werte");
   }
 }
 

@@ -179,9 +179,9 @@ TEST_F(MasterSaveTest, ALengthOrWidthThatIsNoNumberIsRefusedBeforeAnythingIsWrit
       EXPECT_EQ(ergebnis.fokus, f.fokus);
       EXPECT_EQ(k.Bearbeitungsmodus, modus);
       EXPECT_EQ(Texte(),
-                Zeilen(2, f.tausenderpunkte ? "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen "
+                Zeilen(2, f.tausenderpunkte ? "Überprüfen Sie bitte Ihre Werte. Bitte geben Sie Dezimalstellen "
                                               "mit Komma und die Zahl ohne Tausenderpunkte ein."
-                                            : "Überprüfen sie bitte ihre Werte"));
+                                            : "Überprüfen Sie bitte Ihre Werte"));
     }
   }
   EXPECT_EQ(Tabelle("SELECT StandortNr, Standortname, \"Fläche\" FROM Standort"), Zeilen({"Sta1001|Haus 1|40"}));

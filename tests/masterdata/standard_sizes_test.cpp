@@ -77,7 +77,7 @@ TEST_F(StandardgroessenTest, ReusedNameQuestionText) {
   EXPECT_EQ(VolumenSpeichern(&f), VolumenSpeicherStatus::Abgelehnt);
   ASSERT_EQ(sink_.questions.size(), 1u);
   EXPECT_EQ(sink_.questions[0].text,
-            "Die eingegebene Bezeichnung existiert bereits.\n\r\n\rWollen sie den selben Name für 2 unterschiedliche "
+            "Die eingegebene Bezeichnung existiert bereits.\n\r\n\rWollen Sie denselben Namen für 2 unterschiedliche "
             "Gefäße vergeben?");
 }
 

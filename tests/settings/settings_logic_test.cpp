@@ -152,7 +152,7 @@ TEST_F(ActivityCostTest, EachCostIsCheckedBeforeAnythingIsWritten) {
       EXPECT_EQ(zeile, 2);
       EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
       ASSERT_EQ(Messages().size(), meldungen + 1);
-      EXPECT_EQ(Messages().back().text, "Überprüfen sie bitte ihre Werte");
+      EXPECT_EQ(Messages().back().text, "Überprüfen Sie bitte Ihre Werte");
       continue;
     }
     ASSERT_EQ(ergebnis, mdlMaterial::ArbeitMaterialSpeicherStatus::Gespeichert);
@@ -224,7 +224,7 @@ TEST_F(FuelTest, SavingChecksValuesNamesAndNumbers) {
     std::string meldung;
   } faelle[] = {
       {{"Öl", "10", "10", ""}, true, E::WerteFehlen, "Sie haben nicht alle notwendigen Werte eingegeben"},
-      {{"Öl", "1,2,3", "10", "1"}, true, E::Ungueltig, "Überprüfen sie bitte ihre Werte"},
+      {{"Öl", "1,2,3", "10", "1"}, true, E::Ungueltig, "Überprüfen Sie bitte Ihre Werte"},
       {{"Gas", "1", "1", "1"}, true, E::NameDoppelt, ""},
   };
   for (const Fall& f : faelle) {
@@ -270,12 +270,12 @@ TEST_F(FuelTest, ElectricityPriceIsCheckedThenStoredAsTyped) {
     const char* text;
     const char* meldung;
   };
-  const Fall faelle[] = {{"abc", "Überprüfen sie bitte ihre Werte"},
-                         {"-5", "Überprüfen sie bitte ihre Werte"},
-                         {"1e308", "Überprüfen sie bitte ihre Werte"},
-                         {"1,2,3", "Überprüfen sie bitte ihre Werte"},
+  const Fall faelle[] = {{"abc", "Überprüfen Sie bitte Ihre Werte"},
+                         {"-5", "Überprüfen Sie bitte Ihre Werte"},
+                         {"1e308", "Überprüfen Sie bitte Ihre Werte"},
+                         {"1,2,3", "Überprüfen Sie bitte Ihre Werte"},
                          {"0.15",
-                          "Überprüfen sie bitte ihre Werte. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne "
+                          "Überprüfen Sie bitte Ihre Werte. Bitte geben Sie Dezimalstellen mit Komma und die Zahl ohne "
                           "Tausenderpunkte ein."}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -365,8 +365,8 @@ TEST_F(OverheadsTest, SumsCountEveryAmount) {
   EXPECT_EQ(s.Flaeche, "");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
-            "Die einzelenen Flächen zugewiesenen Gemeinkosten sind höher als die gesamten "
-            "Gemeinkosten.\n\r\n\rÜberprüfen sie Ihre Eingaben.");
+            "Die einzelnen Flächen zugewiesenen Gemeinkosten sind höher als die gesamten "
+            "Gemeinkosten.\n\r\n\rÜberprüfen Sie Ihre Eingaben.");
   EXPECT_EQ(mdlGemeinkosten::FlaechenSpezifischeGemeinkostenSummieren("1,2,3", grid).Status,
             mdlGemeinkosten::GemeinkostenStatus::Ungueltig);
 }
@@ -446,8 +446,8 @@ TEST_F(OverheadsTest, SavingRefusesOverheadsOrAmountsThatAreNoNumbers) {
   EXPECT_EQ(mdlGemeinkosten::GemeinkostenSpeichern(e, grid).Status, mdlGemeinkosten::GemeinkostenStatus::Ungueltig);
   EXPECT_EQ(Rows(*Tolvar(), "Vantel", {"Gemeinkosten"}), (std::vector<std::string>{"100", "0"}));
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0].text, "Überprüfen sie bitte ihre Werte");
-  EXPECT_EQ(Messages()[1].text, "Überprüfen sie bitte ihre Werte");
+  EXPECT_EQ(Messages()[0].text, "Überprüfen Sie bitte Ihre Werte");
+  EXPECT_EQ(Messages()[1].text, "Überprüfen Sie bitte Ihre Werte");
 }
 
 // Confirmed overheads are in the settings row on disk at once, not only after a normal exit;
@@ -466,7 +466,7 @@ TEST_F(OverheadsTest, ConfirmedOverheadsAreOnDiskAtOnceAndAbsurdOnesRefused) {
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Gemeinkosten, "55555");
     EXPECT_EQ(Rows(*Tolvar(), "BetriebEinstellungen", spalten), gespeichert);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "Überprüfen sie bitte ihre Werte");
+    EXPECT_EQ(Messages()[0].text, "Überprüfen Sie bitte Ihre Werte");
   }
 }
 
@@ -480,7 +480,7 @@ class MarketingTest : public SettingsTest {};
 TEST_F(MarketingTest, ShareFromTurnover) {
   using B = settings::VermarktungsBox;
   const std::string fehlen = "Sie haben nicht alle notwendigen Werte eingegeben";
-  const std::string pruefen = "Überprüfen sie bitte ihre Werte";
+  const std::string pruefen = "Überprüfen Sie bitte Ihre Werte";
   struct Fall {
     std::string umsatz, kosten;
     std::optional<std::string> erwartet;
@@ -545,7 +545,7 @@ TEST_F(MarketingTest, SavingTheShare) {
       EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Vermarktungskosten, wertVorher);
       EXPECT_EQ(test::Datenbankinhalt(state().enterprise.TolvarDatenbankPfad), vorher);
       ASSERT_EQ(Messages().size(), meldungen + 1);
-      EXPECT_EQ(Messages().back().text, "Überprüfen sie bitte ihre Werte");
+      EXPECT_EQ(Messages().back().text, "Überprüfen Sie bitte Ihre Werte");
       continue;
     }
     EXPECT_EQ(r, f.gespeichert);

@@ -113,7 +113,7 @@ void frmKulturVergleichBearbeiten::UebertragungAufbauen() {
        .listeName = "dtgExport",
        .auswahl = &cmbAuswahlExport,
        .auswahlName = "cmbAuswahlExport",
-       .auswahlText = "Ausgewählte Datensatz exportieren",
+       .auswahlText = "Ausgewählten Datensatz exportieren",
        .beenden = &cmbBeendenExport,
        .beendenName = "cmbBeendenExport",
        .beendenText = "Datenexport beenden",

@@ -29,8 +29,8 @@ constexpr int kLetzteMarkierteSpalte = P::kSpalteDauer;  // column 9, the gross 
 
 const char* const kLoeschFrage =
     "Es werden nur die Daten der Kulturphasen (Menge, Termin, TT, NT...), nicht aber Tätigkeiten, Materialien "
-    "und Standorte gelöscht.\n\nDies müssen sie für Materialien und Standorte einzeln in der Material- bzw. "
-    "Standortverwaltung sowie für Tätigkeiten in Morvin5 erledigen.\n\nWollen sie den Löschvorgang trotzdem "
+    "und Standorte gelöscht.\n\nDies müssen Sie für Materialien und Standorte einzeln in der Material- bzw. "
+    "Standortverwaltung sowie für Tätigkeiten in Morvin5 erledigen.\n\nWollen Sie den Löschvorgang trotzdem "
     "durchführen?";
 
 }  // namespace

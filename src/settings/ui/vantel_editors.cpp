@@ -375,7 +375,7 @@ settings::ui::EindeckungEditor::EindeckungEditor(QGroupBox* frame) : QObject(fra
   lblBrennstoff = tolvar::ui::MakeLabel(frame, QStringLiteral("lblBrennstoff"), QStringLiteral("Aktuelle Eindeckung:"));
   layout->addWidget(lblBrennstoff, 0, 0);
   layout->addWidget(Kopf(frame, QStringLiteral("    k-Wert             in W/m²*K")), 0, 1);
-  layout->addWidget(Kopf(frame, QStringLiteral("Lichtdurchläßigkeit         in Prozent")), 0, 2);
+  layout->addWidget(Kopf(frame, QStringLiteral("Lichtdurchlässigkeit         in Prozent")), 0, 2);
   layout->addWidget(Kopf(frame, QStringLiteral("Dacheindeckung       Ja/Nein")), 0, 3);
   for (std::size_t i = 1; i <= 5; ++i) {
     const int zeile = static_cast<int>(i);

@@ -107,8 +107,8 @@ TEST_F(VermarktungInfoTest, TakeOverThatGivesNoNumberIsRefusedAndTheWindowStays)
     const char* preis;
     const char* anteil;
     const char* meldung;
-  } faelle[] = {{"1,2,3", "5", "Überprüfen sie bitte ihre Werte"},
-                {"2,00", "1,2,3", "Überprüfen sie bitte ihre Werte"},
+  } faelle[] = {{"1,2,3", "5", "Überprüfen Sie bitte Ihre Werte"},
+                {"2,00", "1,2,3", "Überprüfen Sie bitte Ihre Werte"},
                 {"", "5", "Sie haben nicht alle notwendigen Werte eingegeben"}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(std::string(fall.preis) + " x " + fall.anteil);

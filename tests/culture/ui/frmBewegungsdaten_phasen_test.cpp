@@ -13,7 +13,7 @@
 namespace tolvar::test {
 namespace {
 
-const QString kGitterPruefen = QStringLiteral("Bitte prüfen sie die Eingabe.");
+const QString kGitterPruefen = QStringLiteral("Bitte prüfen Sie die Eingabe.");
 const QString kNameFehlt = QStringLiteral("Sie müssen erst einen Namen vergeben");
 
 base::Date Tag(int j, int m, int t) { return *base::MakeDate(j, m, t); }
@@ -270,7 +270,7 @@ TEST_F(Phasenmodus, StartBoxHandsTheFocusOnWhenTheCalendarRefusesItsDate) {
 // to gets its GotFocus once the message box has given the focus back, so the next date chosen
 // in the calendar goes into the end box.
 TEST_F(Phasenmodus, LeavingTheStartBoxByTabOrMouseChecksItAndTheEndBoxTakesTheCalendar) {
-  const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.");
+  const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.");
   mdiTolvarZentral::instanz().ui::MainForm::Show();  // the frame only, without the opening sequence
   form->Show();
   KulturWaehlen("K1003");
@@ -298,9 +298,9 @@ TEST_F(Phasenmodus, LeavingTheStartBoxByTabOrMouseChecksItAndTheEndBoxTakesTheCa
 }
 
 TEST_F(Phasenmodus, DateChecksWhenTheBoxesLoseTheFocus) {
-  const QString ende = QStringLiteral("Das eingegebene Phasenende ist ungültig. Bitte prüfen sie die Eingabe.");
-  const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.");
-  const QString doppelt = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen sie die Eingabe.");
+  const QString ende = QStringLiteral("Das eingegebene Phasenende ist ungültig. Bitte prüfen Sie die Eingabe.");
+  const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.");
+  const QString doppelt = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.");
   struct Fall {
     bool endePruefen;  // else the start box loses the focus
     int phase;

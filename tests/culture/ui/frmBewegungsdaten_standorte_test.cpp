@@ -105,7 +105,7 @@ TEST_F(Standortmodus, SaveChecksThenStoresOccupanciesAndPhaseAreas) {
   QColor waehrendMeldung;
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { waehrendMeldung = Gitter()->CellBackColor(4, 1); });
   ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
-  EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Bitte prüfen sie die Eingabe.")});
+  EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Bitte prüfen Sie die Eingabe.")});
   EXPECT_EQ(waehrendMeldung, frmBewegungsdaten::kRot);
   EXPECT_EQ(Gitter()->CellBackColor(4, 1), frmBewegungsdaten::kRot);
   EXPECT_EQ(Belegungen().size(), 3u);

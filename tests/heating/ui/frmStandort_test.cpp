@@ -341,7 +341,7 @@ TEST_F(StandortFensterTest, RefusedMasterRecordStoresNothingAndKeepsTheWindowOpe
   };
   const Fall faelle[] = {
       {"", "10", QStringLiteral("Sie müssen erst einen Namen vergeben"), &frmStandort::txtName},
-      {"Neues Haus", "zehn", QStringLiteral("Überprüfen sie bitte ihre Werte"), &frmStandort::txtLaenge},
+      {"Neues Haus", "zehn", QStringLiteral("Überprüfen Sie bitte Ihre Werte"), &frmStandort::txtLaenge},
   };
   const std::string vorherVantel = test::Tabelleninhalt(Tolvar(), "Vantel");
   const std::string vorherStandort = test::Tabelleninhalt(Morvin(), "Standort");
@@ -451,7 +451,7 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
     }
     ASSERT_TRUE(frmStandort::IsLoaded());
     ASSERT_EQ(prompts->shown().size(), gezeigt + 1);
-    EXPECT_EQ(prompts->shown().back().text, QStringLiteral("Überprüfen sie bitte ihre Werte"));
+    EXPECT_EQ(prompts->shown().back().text, QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
     EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel") + test::Tabelleninhalt(Morvin(), "Standort"), vorher);
     EXPECT_EQ(box->text(), QString::fromUtf8(fall.getippt));
     EXPECT_EQ(f.regStandort->Tab(), seite);

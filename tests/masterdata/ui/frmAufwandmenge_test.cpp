@@ -160,7 +160,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAn
     prompts_->AnswerMsgBox(ui::msgbox::Ok);
     ASSERT_TRUE(test::Click(rate.cmbOK));
     ASSERT_EQ(prompts_->messageBoxes().size(), vorher + 1);
-    EXPECT_EQ(prompts_->messageBoxes().back().text, QStringLiteral("Überprüfen sie bitte ihre Werte"));
+    EXPECT_EQ(prompts_->messageBoxes().back().text, QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
     EXPECT_EQ(test::FocusWidget(), rate.*f.cursor);
     EXPECT_TRUE(frmAufwandmenge::IsLoaded());
     EXPECT_EQ(rate.cmbOK->text(), QStringLiteral("OK"));

@@ -211,7 +211,7 @@ TEST_F(TopfEditorTest, StandardSizeAlreadyListedIsNotAddedAndOkStaysOpen) {
   ASSERT_TRUE(test::Click(volumen.cmbSpeichern));
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
-            QStringLiteral("Die eingegebene Bezeichnung existiert bereits.\n\nWollen sie den selben Name für 2 "
+            QStringLiteral("Die eingegebene Bezeichnung existiert bereits.\n\nWollen Sie denselben Namen für 2 "
                            "unterschiedliche Gefäße vergeben?"));
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = '9er Topf'"), "2");
   EXPECT_EQ(volumen.trvVolumen->Children(QStringLiteral("Standard")).size(), 5);

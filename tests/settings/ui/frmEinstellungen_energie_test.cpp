@@ -202,7 +202,7 @@ TEST_F(EnergieTest, RowsTwoToFiveTakeNoTypingAndEnterMovesToRowOne) {
 // Each number box of row 1, typed through its key filter and saved: a value the heating
 // model cannot use is refused, nothing is stored, and the box keeps its text and the focus.
 TEST_F(EnergieTest, SavingRefusesNumbersOutsideTheirBoxRule) {
-  const QString pruefen = QStringLiteral("Überprüfen sie bitte ihre Werte");
+  const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
     QLineEdit* (*box)(frmEinstellungen&);
@@ -265,7 +265,7 @@ TEST_F(EnergieTest, ThePriceIsCheckedThenStoredAsTyped) {
   ASSERT_TRUE(test::TypeInto(f.txtKWH, QStringLiteral("-5")));
   ASSERT_TRUE(test::Click(f.cmbStromOK));
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
-  EXPECT_EQ(prompts->messageBoxes()[0].text, QStringLiteral("Überprüfen sie bitte ihre Werte"));
+  EXPECT_EQ(prompts->messageBoxes()[0].text, QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Strom, vorher);
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{vorher});
   ASSERT_TRUE(test::TypeInto(f.txtKWH, QStringLiteral("0,18")));

@@ -122,7 +122,7 @@ TEST_F(GemeinkostenTest, TypedAmountsAreSummedAndSaved) {
 // Each box of the tab, typed and saved: a refused value takes nothing over, stores nothing,
 // keeps its text and gets the focus.
 TEST_F(GemeinkostenTest, SaveRefusesValuesOutsideTheirBoxRule) {
-  const QString pruefen = QStringLiteral("Überprüfen sie bitte ihre Werte");
+  const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
     QLineEdit* frmEinstellungen::*box;
@@ -196,7 +196,7 @@ TEST_F(GemeinkostenTest, AmountsAboveTheOverheadsAreReportedAndNotSaved) {
   ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
   ASSERT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Meldungen()[0], Meldungen()[1]);
-  EXPECT_TRUE(Meldungen()[1].startsWith(QStringLiteral("Die einzelenen Flächen zugewiesenen Gemeinkosten")));
+  EXPECT_TRUE(Meldungen()[1].startsWith(QStringLiteral("Die einzelnen Flächen zugewiesenen Gemeinkosten")));
   EXPECT_EQ(Spalte(Tolvar(), "Vantel", "Gemeinkosten").front(), "");
 }
 
@@ -230,7 +230,7 @@ TEST_F(GemeinkostenTest, TooHighAmountsAreReportedOnceByEnterAndOnceByLeavingThe
   ASSERT_TRUE(PressEnter());
   Settle();
   ASSERT_EQ(Meldungen().size(), 1u);
-  EXPECT_TRUE(Meldungen()[0].startsWith(QStringLiteral("Die einzelenen Flächen zugewiesenen Gemeinkosten")));
+  EXPECT_TRUE(Meldungen()[0].startsWith(QStringLiteral("Die einzelnen Flächen zugewiesenen Gemeinkosten")));
   EXPECT_TRUE(f.dtgStandort->isAncestorOf(FocusWidget())) << "the grid keeps the focus";
 
   prompts->AnswerMsgBox(ui::msgbox::Ok);

@@ -128,7 +128,7 @@ TEST_F(LohngruppenTest, AWageThatIsNoAmountIsRefusedEverywhere) {
   enum class Ort { TabNeu, TabAendern, TarifNeu, TarifAendern };
   struct Fall {
     const char* getippt;
-    bool abgelehnt;  // with "Überprüfen sie bitte ihre Werte"
+    bool abgelehnt;  // with "Überprüfen Sie bitte Ihre Werte"
   };
   const Fall faelle[] = {{"abc", true}, {"1,2,3", true}, {"-5", true}, {"1e308", true}, {"", false}, {"14,20", false}};
   int neu = 0;
@@ -174,7 +174,7 @@ TEST_F(LohngruppenTest, AWageThatIsNoAmountIsRefusedEverywhere) {
         continue;
       }
       ASSERT_EQ(Meldungen().size(), gezeigt + 1);
-      EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen sie bitte ihre Werte"));
+      EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
       EXPECT_EQ(nachher, vorher);
       EXPECT_EQ(box->text(), QString::fromUtf8(fall.getippt));
       EXPECT_EQ(FocusWidget(), box);
@@ -301,7 +301,7 @@ TEST_F(LohngruppenTest, CalculatorWithoutAResultSaysWhy) {
   });
   ASSERT_TRUE(Click(f.cmbLohnkalkulationxls));
   EXPECT_EQ(Meldungen(), (std::vector<QString>{QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben"),
-                                               QStringLiteral("Überprüfen sie bitte ihre Werte")}));
+                                               QStringLiteral("Überprüfen Sie bitte Ihre Werte")}));
   EXPECT_EQ(f.txtLohnB->text(), vorher);
 }
 
@@ -316,7 +316,7 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
     mdlExcel::Rechner blatt;
     std::vector<std::pair<QLineEdit * R::*, const char*>> getippt;
     QLineEdit* R::*cursor;
-    bool fehlen;  // "Sie haben nicht alle ...", else "Überprüfen sie bitte ihre Werte"
+    bool fehlen;  // "Sie haben nicht alle ...", else "Überprüfen Sie bitte Ihre Werte"
   };
   const Fall faelle[] = {
       {"wage without wage", mdlExcel::Rechner::Lohnkosten, {{&R::txtStunden, "1600"}}, &R::txtBruttolohn, true},
@@ -357,7 +357,7 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
     prompts->AnswerMsgBox(ui::msgbox::Ok);
     ASSERT_TRUE(Click(r.cmbUebernehmen));
     EXPECT_EQ(Meldungen().back(), fall.fehlen ? QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben")
-                                              : QStringLiteral("Überprüfen sie bitte ihre Werte"));
+                                              : QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
     EXPECT_EQ(FocusWidget(), r.*fall.cursor) << ui::S(FocusWidget() ? FocusWidget()->objectName() : QString());
     r.Unload();
     Settle();
@@ -371,7 +371,7 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
   ASSERT_TRUE(TypeInto(r.txtPosten[3], QStringLiteral("1,2,3")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(Click(r.cmbUebernehmen));
-  EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen sie bitte ihre Werte"));
+  EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
   EXPECT_EQ(FocusWidget(), r.txtPosten[3]);
   r.Unload();
 }

@@ -74,7 +74,7 @@ TEST_F(SachkostenTest, AZeroTurnoverIsRefusedAndAnEmptyShareIsStoredAsZero) {
   ASSERT_TRUE(TypeInto(f.txtVermarktungskosten, QStringLiteral("10")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(Click(f.cmbUmsatzOK));
-  EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Überprüfen sie bitte ihre Werte")});
+  EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Überprüfen Sie bitte Ihre Werte")});
   EXPECT_FALSE(f.fraUmsatz->isHidden());
 
   ASSERT_TRUE(Click(f.opbVermarktung[1]));
@@ -90,7 +90,7 @@ TEST_F(SachkostenTest, AZeroTurnoverIsRefusedAndAnEmptyShareIsStoredAsZero) {
 // share, stores nothing, keeps its text and gets the focus; negative amounts and shares above
 // 100 are taken.
 TEST_F(SachkostenTest, RefusedValuesWriteAndStoreNothing) {
-  const QString pruefen = QStringLiteral("Überprüfen sie bitte ihre Werte");
+  const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
     QLineEdit* frmEinstellungen::*box;
@@ -240,7 +240,7 @@ TEST_F(SachkostenTest, CostsThatAreNoAmountAreRefusedAndAnEmptiedCostIsStoredEmp
         continue;
       }
       ASSERT_EQ(Meldungen().size(), gezeigt + 1);
-      EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen sie bitte ihre Werte"));
+      EXPECT_EQ(Meldungen().back(), QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
       EXPECT_EQ(Tabelleninhalt(Tolvar(), "ArbeitMaterial"), vorher);
       EXPECT_EQ(g.TextMatrix(1, 1), QString::fromUtf8(fall.angezeigt));
       EXPECT_TRUE(g.isAncestorOf(FocusWidget())) << "the grid has the focus";
