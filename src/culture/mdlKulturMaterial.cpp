@@ -130,9 +130,7 @@ bool KulturMaterialSpeichern(const std::vector<MaterialZeile>& zeilen) {
   if (ok) {
     db::Transaction tx = datenbank->BeginTransaction();
     ok = datenbank->Execute("DELETE FROM \"Material\" WHERE \"KulturNr\" = ?", {db::Value(*kulturNr)});
-    for (std::size_t i = 0; ok && i < neu.size(); ++i) {
-      ok = culture::SatzEinfuegen(*datenbank, "Material", kKulturMaterialSpalten, neu[i]);
-    }
+    ok = ok && culture::SaetzeEinfuegen(*datenbank, "Material", kKulturMaterialSpalten, neu);
     ok = ok && tx.Commit();
   }
   if (!ok) {

@@ -1,6 +1,8 @@
 #include "culture/mdlKulturPhasenInfo.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -248,10 +250,9 @@ bool PhasenSchreiben(db::Database& datenbank, const std::string& kulturNr, const
         {db::Value(geloeschteKpId)});
   }
   ok = ok && datenbank.Execute("DELETE FROM \"KulturPhasen\" WHERE \"Kulturnummer\" = ?", {db::Value(kulturNr)});
-  for (std::size_t n = 1; ok && n < neu.size(); ++n) {
-    ok = culture::SatzEinfuegen(datenbank, kTabelle, kKulturPhasenSpalten, neu[n]);
-  }
-  return ok;
+  // Slot 0 is no phase.
+  const std::span<const PhasenSatz> phasen = std::span(neu).subspan(std::min<std::size_t>(1, neu.size()));
+  return ok && culture::SaetzeEinfuegen(datenbank, kTabelle, kKulturPhasenSpalten, phasen);
 }
 
 void PhasenUebernehmen(const std::vector<PhasenSatz>& neu) {

@@ -1,6 +1,7 @@
 #include "culture/mdlStandorte2.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -80,12 +81,17 @@ std::string StandortNrVon(const MasterLists& stamm, const StandortZeile& z) {
 
 bool Leer(const std::string& text) { return base::Trim(text).empty(); }
 
+// The columns of table Vantel the path shares need: each load and save of the occupancies reads
+// every site's row, so the other columns stay unread.
+constexpr std::array kWegeSpalten{data::VantelspalteVon(&data::VantelSatz::StandortNr),
+                                  data::VantelspalteVon(&data::VantelSatz::Wege)};
+
 // The path share of each site: Wege of its first Vantel row ("0" for Null); nullopt when the
 // table cannot be read.
 std::optional<std::unordered_map<std::string, std::string>> WegeLesen(db::Database& tolvar,
                                                                       std::string* fehler = nullptr) {
   std::vector<data::VantelSatz> zeilen;
-  if (!data::VantelZeilenLesen(tolvar, zeilen, std::nullopt, fehler)) return std::nullopt;
+  if (!data::VantelZeilenLesen(tolvar, zeilen, std::nullopt, fehler, kWegeSpalten)) return std::nullopt;
   std::unordered_map<std::string, std::string> wege;
   for (const data::VantelSatz& v : zeilen) wege.emplace(v.StandortNr.value_or(""), v.Wege.value_or("0"));
   return wege;
@@ -142,10 +148,7 @@ bool BelegungenSchreiben(db::Database& datenbank, const std::string& kulturNr, c
       alt.MoveNext();
     }
   }
-  for (std::size_t i = 0; ok && i < neu.size(); ++i) {
-    ok = culture::SatzEinfuegen(datenbank, "KulturStandorte", kKulturStandorteSpalten, neu[i]);
-  }
-  return ok;
+  return ok && culture::SaetzeEinfuegen(datenbank, "KulturStandorte", kKulturStandorteSpalten, neu);
 }
 
 // The phase rows as the save stores them with `belegungen` as the culture's occupancies: the

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/values.h"
@@ -67,24 +69,31 @@ std::vector<base::Date Satz::*> SatzLesen(const db::Recordset& rs, const Kulturs
   return ohneDatum;
 }
 
-// Appends `satz` to table `tabelle` of `datenbank` through the column table: one INSERT whose
-// column names and values come from one walk of the table, each column with its member, a text
-// as it is and a date as its day (db::Value::Day). False (and LastError()) when the write fails,
-// among others for a column the table lacks.
+// Appends `saetze` in their order to table `tabelle` of `datenbank` through the column table:
+// one INSERT whose column names come from one walk of the table, run for each record with the
+// values of the same walk, each column with its member, a text as it is and a date as its day
+// (db::Value::Day). The statement is made once for all records. Stops at the first failed
+// write: false (and LastError()), among others for a column the table lacks.
 template <typename Satz, std::size_t N>
-bool SatzEinfuegen(db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N],
-                   const Satz& satz) {
+bool SaetzeEinfuegen(db::Database& datenbank, std::string_view tabelle, const Kulturspalte<Satz> (&spalten)[N],
+                     std::type_identity_t<std::span<const Satz>> saetze) {
   std::string namen;
   std::string platz;
-  std::vector<db::Value> werte;
-  werte.reserve(N);
   for (const Kulturspalte<Satz>& spalte : spalten) {
     namen += (namen.empty() ? "" : ", ") + db::QuoteIdentifier(spalte.name);
     platz += platz.empty() ? "?" : ", ?";
-    werte.push_back(spalte.text != nullptr ? db::Value(satz.*spalte.text) : db::Value::Day(satz.*spalte.datum));
   }
-  return datenbank.Execute("INSERT INTO " + db::QuoteIdentifier(tabelle) + " (" + namen + ") VALUES (" + platz + ")",
-                           werte);
+  const std::string sql = "INSERT INTO " + db::QuoteIdentifier(tabelle) + " (" + namen + ") VALUES (" + platz + ")";
+  std::vector<db::Value> werte;
+  werte.reserve(N);
+  for (const Satz& satz : saetze) {
+    werte.clear();
+    for (const Kulturspalte<Satz>& spalte : spalten) {
+      werte.push_back(spalte.text != nullptr ? db::Value(satz.*spalte.text) : db::Value::Day(satz.*spalte.datum));
+    }
+    if (!datenbank.Execute(sql, werte)) return false;
+  }
+  return true;
 }
 
 }  // namespace tolvar::culture

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,13 +95,19 @@ inline constexpr std::array<VantelSpalte, 28> kVantelSpalten{{
     {.name = "Anpassung", .text = &VantelSatz::Anpassung, .gruppe = true},
 }};
 
+// The column of kVantelSpalten that fills `feld`, for a reader that needs a few columns of the
+// table alone; a member that no column fills does not compile.
+consteval VantelSpalte VantelspalteVon(std::optional<std::string> VantelSatz::*feld) {
+  for (const VantelSpalte& s : kVantelSpalten) {
+    if (s.text == feld) return s;
+  }
+  throw "no column of table Vantel fills this member";
+}
+
 // The name of the column that fills `feld`, for a reader or writer that names one column of
 // the table; a member that no column fills does not compile.
 consteval std::string_view Vantelspalte(std::optional<std::string> VantelSatz::*feld) {
-  for (const VantelSpalte& s : kVantelSpalten) {
-    if (s.text == feld) return s.name;
-  }
-  throw "no column of table Vantel fills this member";
+  return VantelspalteVon(feld).name;
 }
 consteval std::string_view Vantelspalte(std::optional<bool> VantelSatz::*feld) {
   for (const VantelSpalte& s : kVantelSpalten) {
@@ -112,9 +119,12 @@ consteval std::string_view Vantelspalte(std::optional<bool> VantelSatz::*feld) {
 // The rows of table Vantel of `datenbank` in table order: every row, or with `standortNr` those
 // of that site alone, each member from its column of kVantelSpalten: Null as nullopt, a text as
 // stored, a number as German number text, a flag True unless zero (db::Value::text,
-// db::Value::boolean). False, with no row and the reason in *fehler, when the table cannot be
-// read or lacks a column of kVantelSpalten.
+// db::Value::boolean). With `spalten` (columns of kVantelSpalten, from VantelspalteVon) only
+// those columns are read and the other members stay nullopt: a reader that needs a site's path
+// share alone does not read all columns of every row. False, with no row and the reason in
+// *fehler, when the table cannot be read or lacks a column of kVantelSpalten.
 bool VantelZeilenLesen(db::Database& datenbank, std::vector<VantelSatz>& zeilen,
-                       const std::optional<std::string>& standortNr = std::nullopt, std::string* fehler = nullptr);
+                       const std::optional<std::string>& standortNr = std::nullopt, std::string* fehler = nullptr,
+                       std::span<const VantelSpalte> spalten = kVantelSpalten);
 
 }  // namespace tolvar::data
