@@ -9,8 +9,12 @@
 #include "comparison/ui/frmSachkostenInfo.h"
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
+#include "culture/ui/frmBewegungsdaten.h"
 #include "data/state.h"
+#include "masterdata/ui/master_editor.h"
+#include "masterdata/ui/master_tree_rebuild.h"
 #include "platform/ui/forms.h"
+#include "trees/ui/mdlFormen.h"
 
 namespace tolvar::app {
 
@@ -54,6 +58,20 @@ void ErgebnisdatenbankFolgen() {
   }
 }
 
+// The windows that show the materials of the material database: an editor of a material,
+// pot, substrate or combination shows a row of the former database and would save it into the
+// new one, so it is closed; its closing reloads the material list from the database in use and
+// rebuilds the master-data tree. The pick tree of the culture data window is rebuilt from the
+// reloaded list.
+void MaterialdatenbankFolgen() {
+  for (ui::Form* fenster : ui::Forms::Loaded()) {
+    auto* editor = dynamic_cast<masterdata::ui::Stammdatenfenster*>(fenster);
+    if (editor != nullptr && editor->Baum() == masterdata::ui::Materialien) editor->Unload();
+  }
+  masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
+  if (frmBewegungsdaten::IsLoaded()) mdlFormen::BewegungsdatenMaterialienAnzeigen();
+}
+
 }  // namespace
 
 Datenbankstand Datenbankstand::Jetzt() {
@@ -64,6 +82,7 @@ Datenbankstand Datenbankstand::Jetzt() {
 void FensterFolgen(const Datenbankstand& vorher) {
   const Datenbankstand jetzt = Datenbankstand::Jetzt();
   if (Gewechselt(vorher.ergebnis, jetzt.ergebnis)) ErgebnisdatenbankFolgen();
+  if (Gewechselt(vorher.material, jetzt.material)) MaterialdatenbankFolgen();
 }
 
 }  // namespace tolvar::app

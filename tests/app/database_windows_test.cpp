@@ -17,12 +17,15 @@
 #include "comparison/ui/frmVergleichInfo.h"
 #include "data/comparison_table.h"
 #include "data/state.h"
+#include "masterdata/ui/frmMaterial4opt.h"
+#include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "trees/ui/frmStammdaten.h"
 
 namespace tolvar::test {
 namespace {
@@ -46,6 +49,20 @@ QStringList Namen(const std::string& pfad) {
 }
 
 std::string Ergebnisdatenbank() { return state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank; }
+std::string Materialdatenbank() { return state().enterprise.AktuelleEinstellungen.MaterialPfad; }
+
+// The material the test changes: "Stecketikett", a general material.
+const QString kMaterial = QStringLiteral("M1020");
+
+// Name and price of the material `nr` in the material database at `pfad`.
+std::string Material(const std::string& pfad, const QString& nr) {
+  std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
+  if (!datenbank) return "(unreadable)";
+  db::Recordset rs = datenbank->Query("SELECT Materialname, Preis FROM Material WHERE MaterialNr = ?", {ui::S(nr)});
+  if (rs.RecordCount() == 0) return "(none)";
+  rs.MoveFirst();
+  return rs.Field("Materialname").text() + " " + rs.Field("Preis").text();
+}
 
 const QString kWurzel = QStringLiteral("Kultur");
 
@@ -62,23 +79,29 @@ class WindowsFollowTheirDatabaseTest : public AppTest, public ::testing::WithPar
   QString gewaehlt;
 };
 
-// A window bound to the result database: opened by its menu command and used; after the
-// switch it must show the database in use (or be closed) and act only in that one.
+// The database a window shows and a command switches; the enterprise pair's commands switch
+// every database the enterprise names.
+enum class Art { Ergebnis, Material, Betrieb };
+
+// A window bound to a database: opened by its menu command and used; after the switch it
+// must show the database in use (or be closed) and act only in that one.
 struct Fenster {
   const char* name;
+  Art art;
   std::function<void(WindowsFollowTheirDatabaseTest&, QString&)> oeffnen;
   std::function<void(const QString&)> handeln;
 };
 
-// A user's command that makes another file the result database.
+// A user's command that makes another file the database.
 struct Wechsel {
   const char* name;
+  Art art;
   std::function<void(WindowsFollowTheirDatabaseTest&)> ausfuehren;
 };
 
 const std::vector<Fenster>& FensterTabelle() {
   static const std::vector<Fenster> tabelle = {
-      {"Vergleichskulturen bearbeiten",
+      {"Vergleichskulturen bearbeiten", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t, QString& gewaehlt) {
          t.Befehl("mnuVergleichNeu");
          frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
@@ -106,7 +129,7 @@ const std::vector<Fenster>& FensterTabelle() {
          }
          EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), Schluessel(Ergebnisdatenbank()));
        }},
-      {"Kulturen vergleichen",
+      {"Kulturen vergleichen", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t, QString& /*gewaehlt*/) {
          t.Befehl("mnuVergleichExe");
          frmKulturvergleich& f = frmKulturvergleich::instanz();
@@ -131,18 +154,46 @@ const std::vector<Fenster>& FensterTabelle() {
            EXPECT_EQ(ui::Q(state().comparison.VergleichsspalteListe[0].Kultur), f.comKultur[0]->currentText());
          }
        }},
+      {"Material ändern", Art::Material,
+       [](WindowsFollowTheirDatabaseTest& t, QString& gewaehlt) {
+         t.Befehl("mnuStammdaten");
+         frmStammdaten& s = frmStammdaten::instanz();
+         gewaehlt = kMaterial;
+         s.trvMaterial->EnsureVisible(gewaehlt);
+         ASSERT_TRUE(MoveIntoView(s.trvMaterial));
+         ASSERT_TRUE(RightClickNode(s.trvMaterial, gewaehlt));
+         t.Befehl("mnuPopUp3Aendern");
+         ASSERT_TRUE(frmMaterial4opt::IsLoaded());
+         ASSERT_EQ(frmMaterial4opt::instanz().txtName->text(), QStringLiteral("Stecketikett"));
+       },
+       [](const QString& gewaehlt) {
+         if (frmStammdaten::IsLoaded()) {
+           std::string name = Material(Materialdatenbank(), gewaehlt);
+           name = name.substr(0, name.rfind(' '));
+           EXPECT_EQ(frmStammdaten::instanz().trvMaterial->Text(gewaehlt), ui::Q(name));
+         }
+         if (!frmMaterial4opt::IsLoaded()) return;
+         // "Speichern" of the editor writes into the material database in use.
+         frmMaterial4opt& f = frmMaterial4opt::instanz();
+         std::string name = Material(Materialdatenbank(), gewaehlt);
+         name = name.substr(0, name.rfind(' '));
+         EXPECT_EQ(f.txtName->text(), ui::Q(name));
+         const std::string vorher = Material(Materialdatenbank(), gewaehlt);
+         ASSERT_TRUE(Click(f.cmbSpeichern));
+         EXPECT_EQ(Material(Materialdatenbank(), gewaehlt), vorher) << "the editor saved a material it did not show";
+       }},
   };
   return tabelle;
 }
 
 const std::vector<Wechsel>& WechselTabelle() {
   static const std::vector<Wechsel> tabelle = {
-      {"Neue Ergebnisdatenbank anlegen",
+      {"Neue Ergebnisdatenbank anlegen", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t) {
          t.prompts->AnswerFile(ui::Q(t.root.Join("Tolvar_DB/Neue Ergebnisse.mdb")));
          t.Befehl("mnuNeueErgebnisDB");
        }},
-      {"Einstellungen, andere Ergebnisdatenbank",
+      {"Einstellungen, andere Ergebnisdatenbank", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t) {
          // Another result database holding the same cultures less the first, renumbered.
          const std::string andere = t.root.Join("Andere/Ergebnisse.mdb");
@@ -156,12 +207,32 @@ const std::vector<Wechsel>& WechselTabelle() {
          ASSERT_TRUE(Click(e.cmbErgebnisdatenbank));
          ASSERT_EQ(Ergebnisdatenbank(), andere);
        }},
-      {"Betrieb öffnen",
+      {"Einstellungen, andere Materialdatenbank", Art::Material,
+       [](WindowsFollowTheirDatabaseTest& t) {
+         // Another material database in which the material has another name and price.
+         const std::string andere = t.root.Join("Andere/Material.mdb");
+         sys::CreateFolder(t.root.Join("Andere"));
+         ASSERT_TRUE(sys::CopyFile(Materialdatenbank(), andere, true));
+         {
+           std::unique_ptr<db::Database> datenbank = db::Database::Open(andere);
+           ASSERT_TRUE(datenbank);
+           ASSERT_TRUE(
+               datenbank->Execute("UPDATE Material SET Materialname = 'Steckschild', Preis = 0.05 WHERE MaterialNr = ?",
+                                  {ui::S(kMaterial)}));
+         }
+         t.Befehl("Einstellungen");
+         frmEinstellungen& e = frmEinstellungen::instanz();
+         ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+         t.prompts->AnswerFile(ui::Q(andere));
+         ASSERT_TRUE(Click(e.cmbDurchsuchen));
+         ASSERT_EQ(Materialdatenbank(), andere);
+       }},
+      {"Betrieb öffnen", Art::Betrieb,
        [](WindowsFollowTheirDatabaseTest& t) {
          t.prompts->AnswerFile(ui::Q(t.MusterKopieren(t.root.Join("Andere/Zweiter Betrieb.mdb"))));
          t.Befehl("mnuoeffnen");
        }},
-      {"Sicherungsdatei laden",
+      {"Sicherungsdatei laden", Art::Betrieb,
        [](WindowsFollowTheirDatabaseTest& t) {
          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
          t.Befehl("mnuBetriebSichern");
@@ -181,6 +252,8 @@ TEST_P(WindowsFollowTheirDatabaseTest, AfterTheSwitchTheWindowShowsAndActsInTheD
   const std::string vorher = Ergebnisdatenbank();
   const QStringList vorherKulturen = Schluessel(vorher);
   ASSERT_FALSE(vorherKulturen.isEmpty());
+  const std::string vorherMaterial = Materialdatenbank();
+  const std::string material = Material(vorherMaterial, kMaterial);
 
   fenster.oeffnen(*this, gewaehlt);
   if (HasFatalFailure()) return;
@@ -193,10 +266,25 @@ TEST_P(WindowsFollowTheirDatabaseTest, AfterTheSwitchTheWindowShowsAndActsInTheD
   if (!comparison::GleicheDatei(vorher, Ergebnisdatenbank())) {
     EXPECT_EQ(Schluessel(vorher), vorherKulturen) << "a row of the former result database changed";
   }
+  EXPECT_EQ(Material(vorherMaterial, kMaterial), material) << "a row of the former material database changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindowAndSwitch, WindowsFollowTheirDatabaseTest,
-                         ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, 4)));
+// Each window with each command that switches its database, and with those that switch the
+// enterprise pair.
+std::vector<std::tuple<int, int>> Faelle() {
+  std::vector<std::tuple<int, int>> faelle;
+  for (std::size_t f = 0; f < FensterTabelle().size(); ++f) {
+    for (std::size_t w = 0; w < WechselTabelle().size(); ++w) {
+      const Art art = WechselTabelle()[w].art;
+      if (art == FensterTabelle()[f].art || art == Art::Betrieb) {
+        faelle.emplace_back(static_cast<int>(f), static_cast<int>(w));
+      }
+    }
+  }
+  return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindowAndSwitch, WindowsFollowTheirDatabaseTest, ::testing::ValuesIn(Faelle()));
 
 }  // namespace
 }  // namespace tolvar::test
