@@ -1,5 +1,6 @@
 #include "app/mdlAdobe.h"
 
+#include <QDir>
 #include <QString>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,10 @@ namespace tolvar::mdlAdobe {
 
 namespace {
 const QString kTitel = QStringLiteral("Tolvar-Information");
+
+QString LeserMeldung(const std::string& pfad) {
+  return ui::Q(kMeldungLeser) + QLatin1Char('\n') + QDir::toNativeSeparators(ui::Q(pfad));
+}
 }  // namespace
 
 std::string DokumentationsPfad() { return sys::DataPath("\\Hilfe\\Tolvar-Hilfe.pdf"); }
@@ -27,7 +32,7 @@ bool DokumentationOeffnen() {
     return false;
   }
   const bool geoeffnet = sys::CurrentShell().OpenDocument(pfad);
-  if (!geoeffnet) ui::MsgBox(ui::Q(kMeldungLeser), ui::msgbox::Critical, kTitel);
+  if (!geoeffnet) ui::MsgBox(LeserMeldung(pfad), ui::msgbox::Critical, kTitel);
   return geoeffnet;
 }
 

@@ -187,7 +187,7 @@ TEST_F(HelpTest, DocumentationFailuresAreReported) {
     QString meldung;
   };
   const Case cases[] = {
-      {"shell cannot open it", true, false, true, ui::Q(mdlAdobe::kMeldungLeser)},
+      {"shell cannot open it", true, false, true, ui::Q(mdlAdobe::kMeldungLeser) + QLatin1Char('\n')},
       {"file missing", false, true, false, QString()},
   };
   for (const Case& c : cases) {
@@ -196,8 +196,9 @@ TEST_F(HelpTest, DocumentationFailuresAreReported) {
     test::ScopedShell shell(c.shellOk);
     test::ScopedPrompts meldungen;
     meldungen->AnswerMsgBox(ui::msgbox::Ok);
-    if (!c.pdfDa) std::filesystem::remove(mdlAdobe::DokumentationsPfad());
-    EXPECT_FALSE(mdlAdobe::DokumentationOeffnen());
+    const std::string pdf = eigene.Join("Hilfe/Tolvar-Hilfe.pdf");
+    if (!c.pdfDa) std::filesystem::remove(pdf);
+    Hilfebefehl("mnuHilfeDoku");
     EXPECT_EQ(shell->Requests().size(), c.shellGefragt ? 1u : 0u);
     const std::vector<test::ShownPrompt> boxes = meldungen->messageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -205,7 +206,10 @@ TEST_F(HelpTest, DocumentationFailuresAreReported) {
     EXPECT_EQ(box.style, ui::msgbox::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Tolvar-Information"));
     if (c.pdfDa) {
-      EXPECT_EQ(box.text, c.meldung);
+      // What is needed, then on a line of its own the file to open or print by hand.
+      ASSERT_TRUE(box.text.startsWith(c.meldung)) << ui::S(box.text);
+      EXPECT_TRUE(std::filesystem::equivalent(ui::S(box.text.mid(c.meldung.size())), pdf)) << ui::S(box.text);
+      EXPECT_FALSE(box.text.contains(QStringLiteral("Acrobat")));
     } else {
       // Says that the file is missing, not that a PDF reader is.
       EXPECT_TRUE(box.text.contains(QStringLiteral("Tolvar-Hilfe.pdf"))) << ui::S(box.text);

@@ -37,6 +37,8 @@ class Stammdatenfenster : public tolvar::ui::Form {
   QPushButton* cmbHilfe = nullptr;
 
   void cmbHilfe_Click();
+  // The master-data tree of the editor's kind (master_tree_rebuild.h).
+  int Baum() const { return m_baum; }
 
  protected:
   // `baum` names the master-data tree (master_tree_rebuild.h), `thema` the help topic.

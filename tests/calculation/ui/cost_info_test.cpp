@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,11 +26,14 @@
 #include "calculation/ui/frmPSMKostenMenu.h"
 #include "calculation/ui/frmVermarktungInfo.h"
 #include "calculation/ui/frmVermarktungskostenMenu.h"
+#include "data/comparison_table.h"
 #include "frmKalkulation_fixture.h"
 #include "platform/db/database.h"
+#include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/helpviewer.h"
 #include "platform/ui/optiongroup.h"
+#include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
 
 namespace tolvar {
@@ -120,6 +124,40 @@ TEST_F(VergleichsRahmenTest, ChoosingACultureShowsItsValueAndStars) {
     fenster.Unload();
     test::ProcessEvents();
   }
+}
+
+// Another result database chosen in the settings while the frame is open: the frame lists its
+// cultures and takes a value over from them, not from the database chosen before.
+TEST_F(VergleichsRahmenTest, AnotherResultDatabaseChosenInTheSettingsIsListedAtOnce) {
+  const FensterFall fall = GradFenster()[0];
+  KostenInfoFenster& fenster = Vergleich(fall);
+  ASSERT_EQ(fenster.comVergleichskulturen->count(), 3);
+  // The same cultures less the first, renumbered.
+  const std::string andere = root.Join("Andere/Ergebnisse.mdb");
+  ASSERT_TRUE(sys::CreateFolder(root.Join("Andere")));
+  ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere, true));
+  {
+    auto datenbank = db::Database::Open(andere);
+    ASSERT_TRUE(datenbank);
+    ASSERT_TRUE(datenbank->Execute("DELETE FROM Vergleichskulturen WHERE Nr = 0"));
+    ASSERT_TRUE(datenbank->Execute("UPDATE Vergleichskulturen SET Nr = Nr - 1"));
+  }
+  frmEinstellungen& einstellungen = frmEinstellungen::instanz();
+  einstellungen.Show();
+  ASSERT_TRUE(test::ClickTab(einstellungen.regEinstellungen, 6));
+  prompts->AnswerFile(ui::Q(andere));
+  ASSERT_TRUE(test::Click(einstellungen.cmbErgebnisdatenbank));
+  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere);
+
+  EXPECT_EQ(fenster.txtErgebnisdatenbank->text(), QDir::toNativeSeparators(ui::Q(andere)));
+  std::vector<VergleichskulturSatz> kulturen;
+  ASSERT_TRUE(data::VergleichskulturenLesen(andere, kulturen));
+  ASSERT_EQ(fenster.comVergleichskulturen->count(), static_cast<int>(kulturen.size()));
+  for (std::size_t i = 0; i < kulturen.size(); ++i) {
+    EXPECT_EQ(fenster.comVergleichskulturen->itemText(static_cast<int>(i)), ui::Q(kulturen[i].Kultur));
+  }
+  Waehlen(fenster, 1);
+  EXPECT_EQ(ui::S(fenster.txtKostenVergleichskultur->text()), data::Kosten(kulturen[1], fall.art));
 }
 
 TEST_F(VergleichsRahmenTest, TakeOverCopiesTheValueAndSetsTheFlagFromTheGrade) {

@@ -1,0 +1,28 @@
+#pragma once
+// Windows follow the databases they show. A window of the comparison lists the rows of the
+// result database it was opened on, and a click in it loads, saves or deletes by those rows;
+// an editor of a material shows a row of the material database and saves it back. After a
+// command made another file the enterprise's result or material database, such a window
+// would show one database and act in another. The commands that change a database take the
+// state before (Datenbankstand::Jetzt) and hand it to FensterFolgen afterwards, which opens
+// every open window bound to a changed database afresh on the new one, as its menu command
+// opens it, or closes it. The commands that switch the enterprise pair reopen the main
+// window, which closes every window.
+
+#include <string>
+
+namespace tolvar::app {
+
+// The databases the open windows were made from.
+struct Datenbankstand {
+  std::string ergebnis;
+  std::string material;
+
+  static Datenbankstand Jetzt();
+};
+
+// After a command: every open window bound to a database that is no longer the one of
+// `vorher` shows the one in use now, or is closed.
+void FensterFolgen(const Datenbankstand& vorher);
+
+}  // namespace tolvar::app
