@@ -3,7 +3,9 @@
 // after its controls), the record an editor works on, and the outcome of a save. The editors read their controls
 // into these structs, call the save, and write back what the save filled in.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tolvar {
 
@@ -82,6 +84,11 @@ struct MaterialSpeicherergebnis {
   bool gespeichert = false;
   std::string fokus;
 };
+
+// Told the name of a box ("txtKuerzel", "txtMenge", "txtPreis", "txtVolumen", "txtWdh") as
+// soon as a save has filled a default into it, so that the window shows the value in its box
+// before the save asks its next question.
+using DefaultGefuellt = std::function<void(std::string_view box)>;
 
 // A pot or substrate as the combination editor lists it.
 struct KombinationsPartner {

@@ -79,12 +79,14 @@ MaterialMaske MaterialMaskeLaden(const MaterialSatz& m) {
   return e;
 }
 
-MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* e) {
+MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* e,
+                                           const DefaultGefuellt& gefuellt) {
   if (auto fokus = GrundfelderVorbereiten({.txtName = &e->txtName,
                                            .txtKuerzel = &e->txtKuerzel,
                                            .txtMenge = &e->txtMenge,
                                            .txtPreis = &e->txtPreis,
-                                           .txtWdh = &e->txtWdh})) {
+                                           .txtWdh = &e->txtWdh,
+                                           .gefuellt = gefuellt})) {
     return {false, *fokus};
   }
   const bool mitBezug = e->opbBezug >= 1 && e->opbBezug <= 4;

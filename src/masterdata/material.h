@@ -47,6 +47,8 @@ MaterialMaske MaterialMaskeLaden(const MaterialSatz& material);
 // 0, else the save is refused with the focus in that box. A change replaces the row of the
 // material as opened (kontext.MaterialNr) and keeps its group; delete and append run in one
 // transaction. The boxes receive the defaults filled in, also when a later step refuses.
-MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* maske);
+// `gefuellt` is told each box the save fills a default into, as soon as it is filled.
+MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, MaterialMaske* maske,
+                                           const DefaultGefuellt& gefuellt = {});
 
 }  // namespace tolvar::masterdata

@@ -19,10 +19,11 @@ std::string FrageWertEins(std::string_view satz) {
   return std::string(satz) + "\n\r\n\r" + "Soll der Wert mit " + "1" + " besetzt werden?";
 }
 
-bool WertEinsAnbieten(std::string* feld, std::string_view satz) {
+bool WertEinsAnbieten(std::string* feld, std::string_view satz, std::string_view box, const DefaultGefuellt& gefuellt) {
   if (!feld->empty()) return true;
   if (!data::AskYesNo(FrageWertEins(satz), data::kMeldungTitel, /*questionIcon=*/false)) return false;
   *feld = "1";
+  if (gefuellt) gefuellt(box);
   return true;
 }
 
@@ -114,15 +115,23 @@ std::optional<std::string> GrundfelderVorbereiten(const Grundfelder& f) {
     mdlFehler::MeldungNameFehlt();
     return "txtName";
   }
-  if (f.txtKuerzel->empty()) *f.txtKuerzel = KuerzelAusName(*f.txtName);
-  if (!WertEinsAnbieten(f.txtMenge, "Sie haben nicht angegeben, wieviele Einheiten benötigt werden.")) {
+  if (f.txtKuerzel->empty()) {
+    *f.txtKuerzel = KuerzelAusName(*f.txtName);
+    if (f.gefuellt) f.gefuellt("txtKuerzel");
+  }
+  if (!WertEinsAnbieten(f.txtMenge, "Sie haben nicht angegeben, wieviele Einheiten benötigt werden.", "txtMenge",
+                        f.gefuellt)) {
     return "txtMenge";
   }
-  if (!WertEinsAnbieten(f.txtPreis, "Sie haben keinen Preis eingegeben.")) return "txtPreis";
-  if (f.txtVolumen != nullptr && !WertEinsAnbieten(f.txtVolumen, "Sie haben keine Volumen eingegeben.")) {
+  if (!WertEinsAnbieten(f.txtPreis, "Sie haben keinen Preis eingegeben.", "txtPreis", f.gefuellt)) return "txtPreis";
+  if (f.txtVolumen != nullptr &&
+      !WertEinsAnbieten(f.txtVolumen, "Sie haben keine Volumen eingegeben.", "txtVolumen", f.gefuellt)) {
     return "txtVolumen";
   }
-  if (base::Trim(*f.txtWdh).empty()) *f.txtWdh = std::string(*kWiederverwendung.leer);
+  if (base::Trim(*f.txtWdh).empty()) {
+    *f.txtWdh = std::string(*kWiederverwendung.leer);
+    if (f.gefuellt) f.gefuellt("txtWdh");
+  }
   return std::nullopt;
 }
 

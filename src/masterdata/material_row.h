@@ -27,9 +27,11 @@ std::string KuerzelAusName(std::string_view name);
 // "Soll der Wert mit 1 besetzt werden?".
 std::string FrageWertEins(std::string_view satz);
 
-// Asks FrageWertEins(satz) when *feld is empty; Yes puts "1" into it. False when the user
-// answered No (the save stops); true when the box was filled or is filled now.
-bool WertEinsAnbieten(std::string* feld, std::string_view satz);
+// Asks FrageWertEins(satz) when *feld is empty; Yes puts "1" into it and tells `gefuellt` the
+// box `box`. False when the user answered No (the save stops); true when the box was filled
+// or is filled now.
+bool WertEinsAnbieten(std::string* feld, std::string_view satz, std::string_view box = {},
+                      const DefaultGefuellt& gefuellt = {});
 
 // The number `text` holds under `regel`, refused with a message naming `bezeichnung` when
 // there is none ("Der Wert für "Preis" ist keine gültige Zahl.": a lone comma, "1,2,3") or when
@@ -92,13 +94,14 @@ struct Grundfelder {
   std::string* txtPreis = nullptr;
   std::string* txtWdh = nullptr;
   std::string* txtVolumen = nullptr;
+  DefaultGefuellt gefuellt;
 };
 
 // The first steps of those saves, in order: an empty name is refused ("Sie müssen erst einen
 // Namen vergeben"); an empty short name takes the name's first 10 characters; empty units,
 // price and (for a pot) volume are offered the value 1; an empty reuse count becomes "1". The
-// boxes keep what was filled in. The box to focus when a step refuses (No to an offered value
-// focuses the box the question was about); nullopt when every step passed.
+// boxes keep what was filled in, and `gefuellt` is told each box as it is filled. The box to focus when a step refuses
+// (No to an offered value focuses the box the question was about); nullopt when every step passed.
 std::optional<std::string> GrundfelderVorbereiten(const Grundfelder& felder);
 
 // The price of one use a save stores (price ÷ reuse count), after checking the boxes by their

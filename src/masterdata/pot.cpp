@@ -32,13 +32,14 @@ TopfMaske TopfMaskeLaden(const MaterialSatz& m, const MasterLists& stamm) {
   return e;
 }
 
-MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* e) {
+MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* e, const DefaultGefuellt& gefuellt) {
   if (auto fokus = GrundfelderVorbereiten({.txtName = &e->txtName,
                                            .txtKuerzel = &e->txtKuerzel,
                                            .txtMenge = &e->txtMenge,
                                            .txtPreis = &e->txtPreis,
                                            .txtWdh = &e->txtWdh,
-                                           .txtVolumen = &e->txtVolumen})) {
+                                           .txtVolumen = &e->txtVolumen,
+                                           .gefuellt = gefuellt})) {
     return {false, *fokus};
   }
   const PreisJeVerwendungErgebnis preis = PreisJeVerwendungPruefen(true, e->txtMenge, e->txtPreis, e->txtWdh);

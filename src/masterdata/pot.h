@@ -21,6 +21,8 @@ TopfMaske TopfMaskeLaden(const MaterialSatz& topf, const MasterLists& stamm);
 // box. A change replaces the Material and Gefaesse rows of the pot as opened
 // (kontext.MaterialNr). Rows and the combination prices are written in one transaction; sets
 // TopfGespeichert.
-MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* maske);
+// `gefuellt` is told each box the save fills a default into, as soon as it is filled.
+MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske* maske,
+                                       const DefaultGefuellt& gefuellt = {});
 
 }  // namespace tolvar::masterdata

@@ -27,14 +27,20 @@ SubstratMaske SubstratMaskeLaden(const MaterialSatz& m) {
   return e;
 }
 
-MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* e) {
+MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* e,
+                                           const DefaultGefuellt& gefuellt) {
   if (e->txtName.empty()) {
     mdlFehler::MeldungNameFehlt();
     return {false, "txtName"};
   }
-  if (e->txtKuerzel.empty()) e->txtKuerzel = KuerzelAusName(e->txtName);
+  if (e->txtKuerzel.empty()) {
+    e->txtKuerzel = KuerzelAusName(e->txtName);
+    if (gefuellt) gefuellt("txtKuerzel");
+  }
   // After No to the offered value the focus goes to the price box.
-  if (!WertEinsAnbieten(&e->txtPreis, "Sie haben keinen Preis eingegeben.")) return {false, "txtPreis"};
+  if (!WertEinsAnbieten(&e->txtPreis, "Sie haben keinen Preis eingegeben.", "txtPreis", gefuellt)) {
+    return {false, "txtPreis"};
+  }
   const std::optional<double> preis = ZahlPruefen(kPreis, e->txtPreis, "Preis");
   if (!preis) return {false, "txtPreis"};
 

@@ -19,6 +19,8 @@ SubstratMaske SubstratMaskeLaden(const MaterialSatz& substrat);
 // Einheit "1", no Wdh, Bezug 2 for option 2 else 1. A change replaces the row of the substrate
 // as opened (kontext.MaterialNr). Row and combination prices are written in one transaction;
 // clears TopfGespeichert.
-MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* maske);
+// `gefuellt` is told each box the save fills a default into, as soon as it is filled.
+MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, SubstratMaske* maske,
+                                           const DefaultGefuellt& gefuellt = {});
 
 }  // namespace tolvar::masterdata

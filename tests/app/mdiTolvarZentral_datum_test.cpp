@@ -13,6 +13,7 @@
 #include "platform/ui/datecontrols.h"
 #include "platform/ui/keyedtree.h"
 #include "support/tables.h"
+#include "support/ui_closebox.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "trees/ui/frmStammdaten.h"
@@ -113,6 +114,73 @@ TEST_F(DateBoxTest, TheCultureDialogStoresTheTypedDates) {
                           "SELECT Arbeitsbeginn, Arbeitsende FROM Kulturen WHERE KulturNr = 'K1003'"),
             std::vector<std::string>{"2026-08-01|2026-11-30"});
   EXPECT_TRUE(Texte(*prompts).empty());
+}
+
+// A cancel with a date half typed ("0101") closes the window at the first key or click and
+// gives the typing up without a message: Escape in the staff editor (its cancel key),
+// "Abbrechen" and the close box in both windows. Escape in the culture dialog, which has no
+// cancel key, gives the typing up and leaves the dialog open.
+TEST_F(DateBoxTest, ACancelWithAHalfTypedDateClosesAtOnceWithoutAMessage) {
+  MusterOeffnen();
+  enum class Weg { Escape, Abbrechen, Schliessfeld };
+  struct Fall {
+    const char* name;
+    bool personal;
+    Weg weg;
+    bool schliesst;
+  };
+  const Fall faelle[] = {
+      // The culture dialogs first: the master-data window of the staff editor takes the place
+      // of the culture data window, whose tree opens them.
+      {"culture dialog, Escape", false, Weg::Escape, false},
+      {"culture dialog, Abbrechen", false, Weg::Abbrechen, true},
+      {"culture dialog, close box", false, Weg::Schliessfeld, true},
+      {"staff editor, Escape", true, Weg::Escape, true},
+      {"staff editor, Abbrechen", true, Weg::Abbrechen, true},
+      {"staff editor, close box", true, Weg::Schliessfeld, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::DatePicker* box = nullptr;
+    QWidget* abbrechen = nullptr;
+    if (fall.personal) {
+      frmPersonal& editor = Personal();
+      box = editor.dtpGeburtstag;
+      abbrechen = editor.cmbAbbrechen;
+    } else {
+      frmKultur& dialog = Kultur(false);
+      box = dialog.dtpAnfang;
+      abbrechen = dialog.cmbAbbruch;
+    }
+    ASSERT_NE(box, nullptr);
+    const base::Date vorher = box->Value();
+    ASSERT_TRUE(FocusByClick(box));
+    ASSERT_TRUE(Type(QStringLiteral("0101")));
+    ASSERT_TRUE(box->IsTyping());
+    QWidget* fenster = box->window();
+    switch (fall.weg) {
+      case Weg::Escape:
+        ASSERT_TRUE(Press(Qt::Key_Escape));
+        break;
+      case Weg::Abbrechen:
+        ASSERT_TRUE(Click(abbrechen));
+        break;
+      case Weg::Schliessfeld:
+        ASSERT_TRUE(CloseByCloseBox(fenster));
+        break;
+    }
+    ProcessEvents();
+    EXPECT_TRUE(Texte(*prompts).empty());
+    const bool offen = fall.personal ? frmPersonal::IsLoaded() : frmKultur::IsLoaded();
+    EXPECT_EQ(offen, !fall.schliesst);
+    if (offen) {
+      EXPECT_FALSE(box->IsTyping());
+      EXPECT_EQ(box->Value(), vorher);
+      EXPECT_EQ(box->text(), QString::fromStdString(base::DateText(vorher)));
+      qobject_cast<ui::Form*>(box->window())->Unload();
+      ProcessEvents();
+    }
+  }
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ frmKultur::frmKultur() : FormOf(QStringLiteral("frmKultur"), ui::FormKind::Windo
   regKultur->PagesPlacedOnStrip();
 
   connect(cmbSpeichern, &QPushButton::clicked, this, &frmKultur::cmbSpeichern_Click);
+  ui::MarkAsCancel(cmbAbbruch);
   connect(cmbAbbruch, &QPushButton::clicked, this, &frmKultur::cmbAbbruch_Click);
   connect(cmbHilfe, &QPushButton::clicked, this, &frmKultur::cmbHilfe_Click);
   // Setting an option from code runs its handler as a click does; the selected one runs nothing.

@@ -153,7 +153,12 @@ void frmMaterial4opt::cmbSpeichern_Click() {
   e.txtPreis = S(txtPreis);
   e.txtWdh = S(txtWdh);
   e.opbBezug = GewaehlterBezug();
-  const MaterialSpeicherergebnis ergebnis = masterdata::MaterialSpeichern(m_kontext, &e);
+  const MaterialSpeicherergebnis ergebnis = masterdata::MaterialSpeichern(m_kontext, &e, [&](std::string_view box) {
+    VorgabeZeigen(box, {{"txtKuerzel", txtKuerzel, &e.txtKuerzel},
+                        {"txtMenge", txtMenge, &e.txtMenge},
+                        {"txtPreis", txtPreis, &e.txtPreis},
+                        {"txtWdh", txtWdh, &e.txtWdh}});
+  });
   txtMenge->setText(Q(e.txtMenge));
   txtPreis->setText(Q(e.txtPreis));
   txtWdh->setText(Q(e.txtWdh));

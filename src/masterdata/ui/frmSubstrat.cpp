@@ -91,7 +91,9 @@ void frmSubstrat::cmbSpeichern_Click() {
   KopfLesen(e);
   e.txtPreis = S(txtPreis);
   e.opbBezug = opbBezug[2]->isChecked() ? 2 : 1;
-  const MaterialSpeicherergebnis ergebnis = masterdata::SubstratSpeichern(m_kontext, &e);
+  const MaterialSpeicherergebnis ergebnis = masterdata::SubstratSpeichern(m_kontext, &e, [&](std::string_view box) {
+    VorgabeZeigen(box, {{"txtKuerzel", txtKuerzel, &e.txtKuerzel}, {"txtPreis", txtPreis, &e.txtPreis}});
+  });
   txtPreis->setText(Q(e.txtPreis));
   SpeichernAbschliessen(e, ergebnis);
 }

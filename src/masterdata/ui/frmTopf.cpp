@@ -120,7 +120,13 @@ void frmTopf::cmbSpeichern_Click() {
   e.txtWdh = S(txtWdh);
   e.txtVolumen = S(txtVolumen);
   e.opbBezug = opbBezug[2]->isChecked() ? 2 : 1;
-  const MaterialSpeicherergebnis ergebnis = masterdata::TopfSpeichern(m_kontext, &e);
+  const MaterialSpeicherergebnis ergebnis = masterdata::TopfSpeichern(m_kontext, &e, [&](std::string_view box) {
+    VorgabeZeigen(box, {{"txtKuerzel", txtKuerzel, &e.txtKuerzel},
+                        {"txtMenge", txtMenge, &e.txtMenge},
+                        {"txtPreis", txtPreis, &e.txtPreis},
+                        {"txtVolumen", txtVolumen, &e.txtVolumen},
+                        {"txtWdh", txtWdh, &e.txtWdh}});
+  });
   // The defaults the save filled in show, also after a refusal.
   txtMenge->setText(Q(e.txtMenge));
   txtPreis->setText(Q(e.txtPreis));

@@ -15,6 +15,7 @@
 #include "masterdata/mdlMorvin5_nummern.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/datecontrols.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::masterdata::ui {
@@ -137,6 +138,7 @@ void Morvinfenster::OptionenVerbinden() {
   connect(opbGruppe, &QRadioButton::toggled, this, [this](bool an) {
     if (an) opbGruppe_Click();
   });
+  tolvar::ui::MarkAsCancel(cmbAbbrechen);
   connect(cmbAbbrechen, &QPushButton::clicked, this, [this] { cmbAbbrechen_Click(); });
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/records_material.h"
 #include "data/state.h"
@@ -102,6 +103,20 @@ class Materialeditor : public Stammdateneditor<Fenster> {
     txtCode->setText(tolvar::ui::Q(e.txtCode));
     txtBemerkungen->setPlainText(tolvar::ui::Q(e.txtBemerkungen));
     chbAktuell->setChecked(e.chbAktuell);
+  }
+
+  // A box of the editor and the field of its mask that a save may fill a default into.
+  struct Vorgabefeld {
+    std::string_view name;
+    QLineEdit* box;
+    const std::string* wert;
+  };
+  // Shows the default the save has just filled into the field named `name` in that field's box
+  // among `felder`, at once: the user sees it before the save asks its next question.
+  static void VorgabeZeigen(std::string_view name, std::initializer_list<Vorgabefeld> felder) {
+    for (const Vorgabefeld& feld : felder) {
+      if (feld.name == name) feld.box->setText(tolvar::ui::Q(*feld.wert));
+    }
   }
 
   // Shows the short name the save filled in (also after a refusal), then closes the window on

@@ -1,5 +1,7 @@
 #include "platform/ui/datecontrols.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include "base/field_rules.h"
+#include "platform/ui/form.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::ui {
@@ -30,7 +33,25 @@ QDate TypedDay(const QString& typed) {
   return day > kFirstDay && day <= kLastDay ? day : QDate();
 }
 
+constexpr const char* kCancelProperty = "tolvarCancel";
+
+// Whether the focus leaving `box` is a cancel: it goes to the window's cancel button, or the
+// window that holds the box is closing or gone from the screen.
+bool CancelTakesFocus(const QWidget* box) {
+  const QWidget* next = QApplication::focusWidget();
+  if (next != nullptr && next != box && next->property(kCancelProperty).toBool()) return true;
+  for (const QWidget* w = box; w != nullptr; w = w->parentWidget()) {
+    if (const auto* form = qobject_cast<const Form*>(w)) return form->IsUnloaded() || !form->isVisible();
+    if (w->isWindow()) return !w->isVisible();
+  }
+  return false;
+}
+
 }  // namespace
+
+void MarkAsCancel(QAbstractButton* button) {
+  if (button != nullptr) button->setProperty(kCancelProperty, true);
+}
 
 QDate ToQDate(base::Date date) {
   if (!std::isfinite(date) || std::abs(date) > 4.0e6) return QDate();
@@ -98,8 +119,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
       case Qt::Key_Escape:
-        endTyping();
-        SetValue(Value());  // shows the date as it was
+        dropTyped();
         event->accept();
         return;
       default:
@@ -112,7 +132,13 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
-  if (m_typing) takeTyped();
+  if (m_typing) {
+    if (CancelTakesFocus(this)) {
+      dropTyped();
+    } else {
+      takeTyped();
+    }
+  }
   QDateEdit::focusOutEvent(event);
 }
 
@@ -146,6 +172,11 @@ void DatePicker::endTyping() {
   if (!m_typing) return;
   m_typing = false;
   lineEdit()->setValidator(m_validator);
+}
+
+void DatePicker::dropTyped() {
+  endTyping();
+  SetValue(Value());  // shows the date as it was
 }
 
 void DatePicker::takeTyped() {

@@ -14,6 +14,7 @@
 
 #include "base/values.h"
 
+class QAbstractButton;
 class QCalendarWidget;
 
 namespace tolvar::ui {
@@ -21,6 +22,11 @@ namespace tolvar::ui {
 // Conversions between serial days and QDate; an invalid QDate gives nullopt / is invalid.
 QDate ToQDate(base::Date date);
 std::optional<base::Date> FromQDate(const QDate& date);
+
+// Makes `button` its window's cancel: it closes the window and keeps nothing, so a date being
+// typed in a date box of the window is given up, without a message, when the button takes the
+// focus (a press on it), and the press goes on to close the window.
+void MarkAsCancel(QAbstractButton* button);
 
 class DatePicker : public QDateEdit {
   Q_OBJECT
@@ -47,7 +53,9 @@ class DatePicker : public QDateEdit {
   // as soon as it is whole (ttmmjjjj, or tt.mm.jjjj with a four-digit year), or on Enter or
   // when the focus leaves. Backspace takes the last character back, Escape gives up the typing.
   // A typed text that is no date changes nothing: a message says so and what the box keeps,
-  // and the cursor stays in the box.
+  // and the cursor stays in the box. A cancel gives the typing up without a message: the
+  // focus going to the window's cancel button (MarkAsCancel), or the window closing (Escape,
+  // its close box).
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +67,8 @@ class DatePicker : public QDateEdit {
   void type(QChar c);
   void showTyped();
   void endTyping();
+  // Gives the typed text up: the box shows again the date it holds.
+  void dropTyped();
   // Takes the typed text: the date it stands for, or a message and the date as it was.
   void takeTyped();
 

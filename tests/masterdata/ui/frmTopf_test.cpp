@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/state.h"
 #include "masterdata/calculator.h"
@@ -21,6 +23,7 @@
 #include "masterdata/ui/frmSubstrat.h"
 #include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
+#include "masterdata/ui/mdlPopUp.h"
 #include "material_editor_fixture.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
@@ -178,6 +181,75 @@ TEST_F(TopfEditorTest, NewPotAsksForEmptyValuesAndWritesNothingOnNo) {
   EXPECT_EQ(Wert("SELECT Volumen FROM Gefaesse WHERE MaterialNr = '" + nr + "'"), "1");
   EXPECT_EQ(Wert("SELECT Wdh FROM Material WHERE MaterialNr = '" + nr + "'"), "1");
   EXPECT_EQ(Wert("SELECT UeberPNr FROM Material WHERE MaterialNr = '" + nr + "'"), "1007");
+}
+
+// The general material, pot and substrate saves fill their defaults in one by one: the short
+// name from the name, and the "1" accepted for units, price and volume. Each shows in its box
+// before the next question is asked, as the user sees it behind the question's box.
+TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
+  struct Fall {
+    const char* editor;
+    std::function<QWidget*()> oeffnen;  // the editor for a new record
+    const char* name;
+    const char* kuerzel;               // the short name the save fills in
+    std::vector<const char*> gefragt;  // the boxes the questions offer "1" for, in order
+  };
+  const Fall faelle[] = {
+      {"general material",
+       [] {
+         state().selection.AktuellerBaum = "Material";
+         state().selection.MaterialIndex = Index("M1004");
+         mdlPopUp::PopUpNeu();
+         return static_cast<QWidget*>(&frmMaterial4opt::instanz());
+       },
+       "Netzmittel Spezial",
+       "Netzmittel",
+       {"txtMenge", "txtPreis"}},
+      {"pot",
+       [] { return static_cast<QWidget*>(&TopfOeffnen("Neu")); },
+       "Container 3 Liter eckig",
+       "Container ",
+       {"txtMenge", "txtPreis", "txtVolumen"}},
+      {"substrate",
+       [] {
+         state().selection.BearbeitungsmodusSubstrat = "Neu";
+         frmSubstrat& form = frmSubstrat::instanz();
+         form.Show();
+         return static_cast<QWidget*>(&form);
+       },
+       "Kokossubstrat",
+       "Kokossubst",
+       {"txtPreis"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.editor);
+    QWidget* form = fall.oeffnen();
+    const auto box = [form](const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); };
+    ASSERT_NE(box("txtKuerzel"), nullptr);
+    ASSERT_TRUE(test::TypeInto(box("txtName"), QString::fromUtf8(fall.name)));
+    ASSERT_TRUE(test::TypeInto(box("txtKuerzel"), QString()));
+    for (const char* name : fall.gefragt) {
+      ASSERT_NE(box(name), nullptr) << name;
+      ASSERT_TRUE(test::TypeInto(box(name), QString()));
+    }
+    // What the boxes show behind each question: the short name, then the asked boxes in order.
+    std::vector<QStringList> gesehen;
+    const auto ansehen = [&] {
+      QStringList texte{box("txtKuerzel")->text()};
+      for (const char* name : fall.gefragt) texte << box(name)->text();
+      gesehen.push_back(texte);
+    };
+    std::vector<QStringList> erwartet;
+    for (std::size_t frage = 0; frage < fall.gefragt.size(); ++frage) {
+      prompts_->AnswerMsgBox(ui::msgbox::Yes, ansehen);
+      QStringList texte{QString::fromUtf8(fall.kuerzel)};
+      for (std::size_t i = 0; i < fall.gefragt.size(); ++i) texte << (i < frage ? QStringLiteral("1") : QString());
+      erwartet.push_back(texte);
+    }
+    ASSERT_TRUE(test::Click(form->findChild<QPushButton*>(QStringLiteral("cmbSpeichern"))));
+    EXPECT_EQ(gesehen, erwartet);
+    test::UnloadAllWindows();
+  }
 }
 
 TEST_F(TopfEditorTest, ChosenStandardSizeGoesToThePotAndMovesToTheEnd) {
