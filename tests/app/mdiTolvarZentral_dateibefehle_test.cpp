@@ -5,14 +5,19 @@
 #include <QPointer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
+#include "data/file_commands.h"
 #include "data/state.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/file_faults.h"
+#include "support/fixtures.h"
 
 namespace tolvar::test {
 namespace {
@@ -164,6 +169,200 @@ TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestor
     EXPECT_EQ(mdiTolvarZentral::instanz().Caption(), Q("Tolvar - Zurueck" + std::to_string(nummer)));
   }
 }
+
+// The walk of the catalogue of commands that put a file in place: each runs with a damaged
+// source as a person starts it, shows one message, and every target keeps its bytes (or stays
+// absent).
+class Dateibefehle : public AppTest, public ::testing::WithParamInterface<data::Dateibefehlseintrag> {
+ public:
+  using AppTest::Befehl;
+  using AppTest::Inhalt;
+  using AppTest::Muster;
+  using AppTest::MusterKopieren;
+  using AppTest::MusterOeffnen;
+  using AppTest::Oeffnen;
+  using AppTest::prompts;
+  using AppTest::root;
+  using AppTest::SystemInfoSetzen;
+
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  std::string Sicherung(const char* endung) const {
+    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
+  }
+  void Sichern() {
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuBetriebSichern");
+  }
+  // The shipped tree made unreachable, so a damaged template cannot be restored.
+  void OhneAuslieferung() { auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", Pfad("fehlt")); }
+
+  TempDir aussen;
+  std::unique_ptr<ScopedEnv> auslieferung;
+};
+
+struct Fall {
+  // Damages the source; may open the sample enterprise first.
+  std::function<void(Dateibefehle&)> vorbereiten;
+  // What a person does, with the prompts' answers queued.
+  std::function<void(Dateibefehle&)> ausfuehren;
+  // The beginning of the one message shown ('%' stands for the data root).
+  std::string meldung;
+  // The targets, which keep their bytes or stay absent.
+  std::function<std::vector<std::string>(Dateibefehle&)> ziele;
+};
+
+const std::map<data::Dateibefehl, Fall>& Faelle() {
+  using B = data::Dateibefehl;
+  static const std::map<data::Dateibefehl, Fall> faelle = {
+      {B::BetriebOeffnen,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(Beschaedigen(t.MusterKopieren(t.Pfad("Betriebe/Fremd.mdb")), Schaden::LetzteSeite));
+          t.MusterOeffnen();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremd.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuoeffnen");
+        },
+        "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+        "%/Betriebe/Fremd.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"), t.Pfad("Betriebe/Fremd.Tolvar"),
+                                          t.Muster(), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+        }}},
+      {B::BetriebSpeichernUnter,
+       {[](Dateibefehle& t) {
+          t.MusterKopieren(t.Pfad("Betriebe/Kopie.mdb"));
+          t.MusterOeffnen();
+          ASSERT_TRUE(Beschaedigen(t.Muster(), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Kopie.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuspeichernunter");
+        },
+        "Der Betrieb konnte nicht gespeichert werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Betriebe/Mustergärtnerei.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Kopie.mdb"), t.Pfad("Betriebe/Kopie.Tolvar")};
+        }}},
+      {B::SicherungErstellen,
+       {[](Dateibefehle& t) {
+          t.MusterOeffnen();
+          t.Sichern();
+          ASSERT_TRUE(Beschaedigen(t.Muster(), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuBetriebSichern");
+        },
+        "Die Sicherungsdatei konnte nicht erstellt werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Betriebe/Mustergärtnerei.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
+        }}},
+      {B::SicherungLaden,
+       {[](Dateibefehle& t) {
+          t.MusterKopieren(t.Pfad("Betriebe/Ziel.mdb"));
+          t.MusterOeffnen();
+          t.Sichern();
+          ASSERT_TRUE(Beschaedigen(t.Sicherung(".MSD"), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Sicherung(".MSD")))
+              .AnswerFile(Q(t.Pfad("Betriebe/Ziel.mdb")))
+              .AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuSicherungLaden");
+        },
+        "Die Sicherungsdatei konnte nicht geladen werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Sicherungsdateien/Mustergärtnerei.MSD\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Ziel.mdb"), t.Pfad("Betriebe/Ziel.Tolvar"), t.Muster(),
+                                          t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+        }}},
+      {B::ErgebnisdatenbankAnlegen,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Alt.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), Schaden::EinByte));
+          t.OhneAuslieferung();
+          t.MusterOeffnen();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Alt.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuNeueErgebnisDB");
+        },
+        "Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nDatei: ",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Alt.mdb"), t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd")};
+        }}},
+      {B::TolvarDatenbankAnlegen,
+       {[](Dateibefehle& t) {
+          t.SystemInfoSetzen(t.MusterKopieren(t.Pfad("Betriebe/Neu.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Vorlage.Tolvar"), Schaden::EinByte));
+          t.OhneAuslieferung();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          t.Oeffnen();
+        },
+        "Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden.",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Neu.Tolvar"), t.Pfad("Tolvar_DB/Vorlage.Tolvar")};
+        }}},
+      {B::AusAuslieferungWiederherstellen,
+       {[](Dateibefehle& t) {
+          // The shipped copy is damaged too.
+          const std::string ausgeliefert = t.aussen.Join("Tolvar_DB/Material.mdb");
+          ASSERT_TRUE(sys::CreateFolder(t.aussen.Join("Tolvar_DB")));
+          ASSERT_TRUE(
+              sys::CopyFile(sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"), ausgeliefert, false));
+          ASSERT_TRUE(Beschaedigen(ausgeliefert, Schaden::LetzteSeite));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Material.mdb"), Schaden::LetzteSeite));
+          t.auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", t.aussen.Path());
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          t.MusterOeffnen();
+        },
+        "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die "
+        "Standard-Material-Datenbank kann ebenfalls nicht geladen werden.",
+        [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Material.mdb")}; }}},
+  };
+  return faelle;
+}
+
+TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
+  const auto fall = Faelle().find(GetParam().befehl);
+  ASSERT_NE(fall, Faelle().end()) << "the catalogue's command \"" << GetParam().name << "\" has no case here";
+  fall->second.vorbereiten(*this);
+  if (HasFatalFailure()) return;
+  struct Stand {
+    bool vorhanden;
+    std::string inhalt;
+  };
+  std::map<std::string, Stand> vorher;
+  for (const std::string& ziel : fall->second.ziele(*this)) vorher[ziel] = {sys::FileExists(ziel), Inhalt(ziel)};
+  const std::size_t gezeigt = Texte(*prompts).size();
+
+  fall->second.ausfuehren(*this);
+  ProcessEvents();
+  if (HasFatalFailure()) return;
+
+  std::string erwartet = fall->second.meldung;
+  for (std::size_t at; (at = erwartet.find('%')) != std::string::npos;) erwartet.replace(at, 1, root.Path());
+  const std::vector<QString> texte = Texte(*prompts);
+  ASSERT_EQ(texte.size(), gezeigt + 1) << (texte.empty() ? std::string() : ui::S(texte.back()));
+  EXPECT_TRUE(texte.back().startsWith(Q(erwartet))) << ui::S(texte.back()) << "\n---- expected to begin with\n"
+                                                    << erwartet;
+  for (const auto& [ziel, stand] : vorher) {
+    EXPECT_EQ(sys::FileExists(ziel), stand.vorhanden) << ziel;
+    EXPECT_TRUE(Inhalt(ziel) == stand.inhalt) << "changed: " << ziel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Dateibefehle, ::testing::ValuesIn(data::kDateibefehle),
+                         [](const ::testing::TestParamInfo<data::Dateibefehlseintrag>& eintrag) {
+                           std::string name(eintrag.param.ausfuehrung);
+                           return name.substr(name.rfind(':') + 1);
+                         });
 
 }  // namespace
 }  // namespace tolvar::test
