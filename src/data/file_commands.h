@@ -21,6 +21,7 @@ enum class Dateibefehl {
   ErgebnisdatenbankAnlegen,
   TolvarDatenbankAnlegen,
   AusAuslieferungWiederherstellen,
+  VergleichskulturenImportieren,
 };
 
 struct Dateibefehlseintrag {
@@ -56,6 +57,10 @@ inline constexpr Dateibefehlseintrag kDateibefehle[] = {
      "mdlFehler::AusAuslieferungBereitstellen",
      "the file of the same name in the shipped tree (the kind of the file it replaces)",
      "the material, heating-model, weather or station database or a template below the installation folder"},
+    {Dateibefehl::VergleichskulturenImportieren, "\"Importieren\" of the comparison-culture editor",
+     "frmKulturVergleichBearbeiten::ImportDatenbankPruefen",
+     "the chosen result database (Vergleichstabelle), its pages and then its comparison cultures",
+     "opens it for the import into the enterprise's own result database"},
 };
 
 }  // namespace tolvar::data

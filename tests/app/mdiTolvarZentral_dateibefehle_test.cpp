@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/file_commands.h"
 #include "data/state.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/optiongroup.h"
 #include "support/file_faults.h"
 #include "support/fixtures.h"
+#include "support/ui_input.h"
 
 namespace tolvar::test {
 namespace {
@@ -325,6 +328,22 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die "
         "Standard-Material-Datenbank kann ebenfalls nicht geladen werden.",
         [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Material.mdb")}; }}},
+      {B::VergleichskulturenImportieren,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Betriebe/Fremde.mdb"), Schaden::LetzteSeite));
+          t.MusterOeffnen();
+          Dateibefehle::Befehl("mnuVergleichNeu");
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremde.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          ASSERT_TRUE(Click(frmKulturVergleichBearbeiten::instanz().opbKultur->Button(2)));
+        },
+        "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: "
+        "%/Betriebe/Fremde.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb")};
+        }}},
   };
   return faelle;
 }
