@@ -15,6 +15,7 @@
 #include "culture/mdlStandorte2.h"
 #include "data/comparison_table.h"
 #include "data/mdlDatenLaden.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
@@ -38,8 +39,21 @@ KalkulationsDienste StartDienste() {
 bool DatenFehlen(Kostenart art) { return Dienste().DatenFehlen && Dienste().DatenFehlen(Daten(art).pruefschluessel); }
 
 // Whether the database file at `pfad` opens: one reported damaged, blocked after a failed
-// fallback, missing or a folder does not.
-bool Lesbar(const std::string& pfad) { return db::Database::Open(pfad) != nullptr; }
+// fallback, missing or a folder does not. A database of the program's own found cut short as
+// it is opened here is restored from the shipped tree and opened again, so that this press
+// reads the restored file.
+bool Lesbar(const std::string& pfad) { return mdlFehler::OeffnenOderWiederhergestellt(pfad) != nullptr; }
+
+// The master material list read from a file that opens. A file restored as it was opened now
+// is read again: the list loaded before came from the damaged file.
+Leseergebnis StammmaterialLesen() {
+  const State& s = state();
+  const std::string& pfad = s.enterprise.AktuelleEinstellungen.MaterialPfad;
+  const bool schonWiederhergestellt = mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
+  if (!Lesbar(pfad)) return Leseergebnis{false};
+  if (!schonWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad)) mdlDatenLaden::MaterialienLaden();
+  return Leseergebnis{s.masters.MaterialListeGelesen};
+}
 
 std::string Dateiangabe(const std::string& pfad) { return pfad.empty() ? "keine Datei eingestellt" : "Datei: " + pfad; }
 
@@ -135,12 +149,7 @@ constexpr Leser kLesetabelle[] = {
     {.eingabe = Eingabe::Stammmaterial,
      .was = "die Materialliste der Stammdaten",
      .dateien = {Quelldatei::Stammmaterial},
-     .laden =
-         [] {
-           const State& s = state();
-           return Leseergebnis{s.masters.MaterialListeGelesen &&
-                               Lesbar(s.enterprise.AktuelleEinstellungen.MaterialPfad)};
-         }},
+     .laden = StammmaterialLesen},
     // The wage groups are reloaded with them for the windows that show them; no cost reads
     // them.
     {.eingabe = Eingabe::Loehne,

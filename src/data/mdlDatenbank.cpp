@@ -77,6 +77,9 @@ Befehlsergebnis Laufzeitfehler(const std::string& grund, std::string_view was = 
 // A failed backup or restore says so first, then why.
 constexpr std::string_view kNichtErstellt = "Die Sicherungsdatei konnte nicht erstellt werden.";
 constexpr std::string_view kNichtGeladen = "Die Sicherungsdatei konnte nicht geladen werden.";
+constexpr std::string_view kNichtGespeichert = "Der Betrieb konnte nicht gespeichert werden.";
+std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad + "' wurde nicht gefunden."; }
+
 Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufzeitfehler(grund, kNichtErstellt); }
 Befehlsergebnis SicherungNichtGeladen(const std::string& grund) { return Laufzeitfehler(grund, kNichtGeladen); }
 
@@ -90,6 +93,17 @@ std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::ar
       return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
   }
   return std::nullopt;
+}
+
+// The open enterprise's pair as the source of a copy: both files there and passing the checks
+// of their kinds (a pair damaged since it was opened is copied nowhere). Otherwise the runtime
+// error of `was`, naming the file and the cause.
+std::optional<Befehlsergebnis> OffenesPaarUngueltig(std::string_view was) {
+  const EnterpriseState& e = state().enterprise;
+  for (const std::string& quelle : {e.AktuellerBetrieb, e.TolvarDatenbankPfad}) {
+    if (!sys::FileExists(quelle)) return Laufzeitfehler(NichtGefunden(quelle), was);
+  }
+  return PaarUngueltig(was, {e.AktuellerBetrieb, e.TolvarDatenbankPfad});
 }
 
 Befehlsergebnis Hinweis(std::string_view text) {
@@ -124,8 +138,6 @@ bool SelbeDatei(const std::string& a, const std::string& b) {
   return ca == cb;
 }
 
-std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad + "' wurde nicht gefunden."; }
-
 void Entfernen(const std::string& pfad) {
   std::error_code ignored;
   if (!pfad.empty()) fs::remove(pfad, ignored);
@@ -135,7 +147,9 @@ using Vorbereitung = std::function<bool(const std::string& zweiteKopie, std::str
 
 // Replaces the pair `ziele` by copies of `quellen`, all or nothing: both sources are copied
 // beside their targets first (`vorbereiten` may then work on the second copy), and only then
-// are both renamed into place. Whatever fails, the old targets keep their contents.
+// are both renamed into place. Whatever fails, the old targets keep their contents. The
+// callers check the sources first, so the new targets are opened again at once, whatever was
+// found of the old ones (data::DateiErneuert).
 bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<std::string, 2>& ziele,
                   const Vorbereitung& vorbereiten, std::string* fehler) {
   for (const std::string& quelle : quellen) {
@@ -200,6 +214,7 @@ bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<st
     return false;
   }
   Entfernen(beiseite);
+  for (const std::string& ziel : ziele) data::DateiErneuert(ziel);
   return true;
 }
 
@@ -266,6 +281,7 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   if (!VorlagePruefen(data::kVorlageErgebnisse, mdlFehler::Bedarfsart::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
   if (!sys::SafeCopy(vorlage, zieldatei, &fehler)) return Laufzeitfehler(fehler);
+  data::DateiErneuert(zieldatei);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }
@@ -283,6 +299,7 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
     // Nothing is created from a damaged template.
     ursache = fehler;
   } else if (sys::SafeCopy(vorlage, ziel, &fehler)) {
+    data::DateiErneuert(ziel);
     return true;
   } else {
     ursache = sys::Fehlermeldung("", fehler);
@@ -337,6 +354,8 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
   if (SelbeDatei(ziel.z, s.enterprise.AktuellerBetrieb) || SelbeDatei(ziel.z2, s.enterprise.TolvarDatenbankPfad))
     return Hinweis(data::kEigenerName);
+  // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
+  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert)) return *ungueltig;
   // The copy carries the settings of this session.
   if (!EinstellungenSichernOderFragen(data::kTrotzdemSpeichern)) return Nichts();
   std::string fehler;
@@ -419,13 +438,8 @@ Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicher
 Befehlsergebnis BetriebSichern() {
   const State& s = state();
   if (!s.enterprise.BetriebOffen) return Nichts();
-  for (const std::string& quelle : {s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad}) {
-    if (!sys::FileExists(quelle)) return SicherungNichtErstellt(NichtGefunden(quelle));
-  }
   // A pair damaged since it was opened never replaces a sound backup.
-  if (std::optional<Befehlsergebnis> ungueltig =
-          PaarUngueltig(kNichtErstellt, {s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad}))
-    return *ungueltig;
+  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtErstellt)) return *ungueltig;
   const data::Sicherungsnamen namen = data::SicherungsnamenVon(s.enterprise.AktuellerBetrieb);
   const std::string ordner = data::InstallPath(data::kSicherungsordner);
   std::string fehler;
@@ -441,6 +455,8 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
   // has no settings row, so that it shows no stamp.
   std::optional<std::string> stempel;
   if (mdlFehler::DateiMaengel(tsd, mdlFehler::Bedarfsart::Tolvar).empty()) {
+    // A stamp that fails to read is damage the question names: it is not said on its own.
+    const db::DamageLeftToCheck selbstGenannt;
     std::unique_ptr<db::Database> database = db::Database::Open(tsd);
     db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
     if (rs.ok() && rs.RecordCount() > 0) {

@@ -174,7 +174,7 @@ Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool miss
     b.erneuert = true;
     if (vorhanden) b.beschaedigt = name;
     // A sound copy stands in place of a file found unusable before: it is opened again.
-    db::UnblockFile(ziel);
+    data::DateiErneuert(ziel);
   }
   return b;
 }

@@ -67,6 +67,23 @@ void BeschaedigtMelden(const std::string& path, const std::string& error) {
 
 void BeschaedigungMeldenEinrichten() { db::SetDamageReporter(&BeschaedigtMelden); }
 
+void DateiErneuert(const std::string& pfad) {
+  if (pfad.empty()) return;
+  db::UnblockFile(pfad);
+  // The marks of the file: "beschädigt|<file>" of damage said, "<file>|<table>" of a table
+  // read in part. Those of the program's own databases restored in this run stay.
+  const std::filesystem::path datei = std::filesystem::path(pfad).lexically_normal();
+  const auto vonDatei = [&datei](const std::string& markierung) {
+    constexpr std::string_view kBeschaedigt = "beschädigt|";
+    if (markierung.starts_with(kBeschaedigt))
+      return std::filesystem::path(markierung.substr(kBeschaedigt.size())).lexically_normal() == datei;
+    const std::size_t trenner = markierung.rfind('|');
+    return trenner != std::string::npos &&
+           std::filesystem::path(markierung.substr(0, trenner)).lexically_normal() == datei;
+  };
+  std::erase_if(state().enterprise.GemeldeteLesefehler, vonDatei);
+}
+
 BeschaedigungenSammeln::BeschaedigungenSammeln() : aeusserer_(Sammler()) { Sammler() = this; }
 
 BeschaedigungenSammeln::~BeschaedigungenSammeln() {

@@ -42,6 +42,11 @@ MessageSink* SetMessageSink(MessageSink* sink);
 // run. Done by SetMessageSink too.
 void BeschaedigungMeldenEinrichten();
 
+// A file a command has just put in place from a source that passed the file check (a copy, a
+// restored backup, a database made from its template): opened again from now on, though a file
+// under its name was found damaged before in this run, and new damage to it is said again.
+void DateiErneuert(const std::string& pfad);
+
 // While one lives, a file found damaged while its rows are read is blocked as always, but its
 // message is held, so that one action says each damaged file once: the owner names the file
 // in a message of its own and takes its cause (Nehmen); the messages it did not take are shown

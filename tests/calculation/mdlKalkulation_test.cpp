@@ -938,5 +938,46 @@ TEST_F(KalkulationTest, APhaseWithoutPlantsLeavesHeatingAndLabourMissingAndNoFig
   EXPECT_TRUE(meldungen.messages.empty());
 }
 
+// The program's own material, heating-model or climate database cut short during a run is
+// found by the press of "Kalkulation" that opens it, restored from the shipped tree and read
+// in that same press: its costs show their figures at once, and the one message says what
+// was restored.
+TEST_F(KalkulationTest, AnOwnDatabaseCutShortIsRestoredAndReadInTheSamePress) {
+  const auto referenz = test::ReferenzJeKultur().at("K1003");
+  struct Fall {
+    const char* name;
+    std::string EinstellungenSatz::*pfad;
+    const char* kopie;
+  };
+  const Fall faelle[] = {{"master materials", &EinstellungenSatz::MaterialPfad, "Material.mdb.beschädigt"},
+                         {"heating model", &EinstellungenSatz::VantelPfad, "TechDaten.mdb.beschädigt"},
+                         {"climate", &EinstellungenSatz::KlimaPfad, "Klimadaten.mdb.beschädigt"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    test::FreshDataRoot wurzel;
+    Einrichten(wurzel);
+    const std::string pfad = state().enterprise.AktuelleEinstellungen.*fall.pfad;
+    ASSERT_EQ(pfad.rfind(wurzel.Path(), 0), 0u) << "not the program's own file: " << pfad;
+    ASSERT_TRUE(test::Beschaedigen(pfad, test::Schaden::LetzteSeite));
+    meldungen.messages.clear();
+    KalkulationsFenster f = Gewaehlt("K1003", "3,20");
+    f.txtMenge = "5900";
+    ASSERT_TRUE(KulturKalkulieren(f));
+    EXPECT_EQ(f.txtHeizung(), referenz.at("txtHeizung"));
+    EXPECT_EQ(f.txtMaterial(), referenz.at("txtMaterial"));
+    EXPECT_EQ(f.txtGewinn[2], referenz.at("txtGewinn(2)"));
+    ASSERT_FALSE(meldungen.messages.empty());
+    EXPECT_EQ(meldungen.messages.size(), 1u) << meldungen.messages.back().text;
+    EXPECT_EQ(meldungen.messages[0].text.rfind("Die Datenbank \"" + pfad +
+                                                   "\" kann nicht vollständig gelesen werden. Sie wurde aus den "
+                                                   "ausgelieferten Daten wiederhergestellt; die beschädigte Datei "
+                                                   "liegt als \"" +
+                                                   fall.kopie + "\" daneben.",
+                                               0),
+              0u)
+        << meldungen.messages[0].text;
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::mdlKalkulation

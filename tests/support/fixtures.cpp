@@ -64,6 +64,19 @@ FreshDataRoot::FreshDataRoot() {
 
 FreshDataRoot::~FreshDataRoot() { sys::SetDataRoot(previous_); }
 
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (old_) {
+    setenv(name_, old_->c_str(), 1);
+  } else {
+    unsetenv(name_);
+  }
+}
+
 ScopedRegistry::ScopedRegistry() : previous_(sys::SetRegistry(&registry_)) {}
 ScopedRegistry::~ScopedRegistry() { sys::SetRegistry(previous_); }
 

@@ -2,6 +2,7 @@
 // Test fixtures: temporary folders, a fresh data root per test, and RAII helpers that
 // install a test double for the registry, the shell or the screen.
 
+#include <optional>
 #include <string>
 
 #include "platform/sys/registry.h"
@@ -48,6 +49,20 @@ class FreshDataRoot {
  private:
   TempDir dir_;
   std::string previous_;
+};
+
+// Sets an environment variable for the object's lifetime; the previous value (or none) comes
+// back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
 };
 
 // Installs a MemoryRegistry; the previous store comes back afterwards.

@@ -1,0 +1,387 @@
+// The commands that put a file in place, as a person runs them from the main window's menus:
+// a file such a command has just written from a source that passed the file check is opened
+// again at once, though an earlier copy under its name was found damaged in this run, and new
+// damage to it is said again; a damaged open enterprise is saved under no name.
+#include <QPointer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
+#include "data/file_commands.h"
+#include "data/state.h"
+#include "platform/sys/files.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/optiongroup.h"
+#include "support/file_faults.h"
+#include "support/fixtures.h"
+#include "support/ui_input.h"
+
+namespace tolvar::test {
+namespace {
+
+using ui::Q;
+
+class FileCommandTest : public AppTest {
+ protected:
+  // The backup file of the open enterprise.
+  std::string Sicherung(const char* endung) const {
+    const std::string name = sys::FileNameOf(state().enterprise.AktuellerBetrieb);
+    return root.Join("Sicherungsdateien/" + name.substr(0, name.size() - 4) + endung);
+  }
+  // The database at `pfad` cut short by its last page and then opened, as a reader of the
+  // program meets it during a run: the program says so once (its message answered) and opens
+  // the file no more.
+  void WaehrendDesLaufsBeschaedigen(const std::string& pfad) {
+    ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    EXPECT_EQ(db::Database::Open(pfad), nullptr);
+    ASSERT_FALSE(Texte(*prompts).empty());
+    ASSERT_TRUE(Texte(*prompts).back().startsWith(Q("Die Datenbank \"" + pfad + "\" kann nicht vollständig")))
+        << ui::S(Texte(*prompts).back());
+  }
+  void Sichern() {
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuBetriebSichern");
+    ASSERT_EQ(Texte(*prompts).back(), QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
+  }
+  void Laden(const std::string& ziel) {
+    prompts->AnswerFile(Q(Sicherung(".MSD"))).AnswerFile(Q(ziel));
+    Befehl("mnuSicherungLaden");
+    ProcessEvents();
+  }
+};
+
+// The open enterprise cut short during the run is saved under no name: a sound pair under the
+// chosen name keeps its bytes, nothing is asked about unsaved settings, the main window is not
+// reopened and the open enterprise stays open.
+TEST_F(FileCommandTest, SaveAsOfAnEnterpriseCutShortKeepsTheSoundPairItWouldReplace) {
+  const std::string ziel = MusterKopieren(root.Join("Betriebe/Kopie.mdb"));
+  const std::string ziel2 = root.Join("Betriebe/Kopie.Tolvar");
+  const std::string vorherZ = Inhalt(ziel), vorherZ2 = Inhalt(ziel2);
+  for (const bool tolvar : {false, true}) {
+    SCOPED_TRACE(tolvar ? "the Tolvar-Datenbank" : "the Morvin5-Datenbank");
+    QPointer<mdiTolvarZentral> haupt(&MusterOeffnen());
+    const std::string quelle = tolvar ? state().enterprise.TolvarDatenbankPfad : Muster();
+    const std::string gesund = Inhalt(quelle);
+    ASSERT_TRUE(Beschaedigen(quelle, tolvar ? Schaden::EinByte : Schaden::LetzteSeite));
+    const std::size_t vorher = Texte(*prompts).size();
+    // A setting typed in this session: its question would come before anything is written.
+    state().enterprise.AktuelleEinstellungen.Jahr = "2035";
+
+    prompts->AnswerFile(Q(ziel)).AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuspeichernunter");
+    ProcessEvents();
+
+    const std::vector<ShownPrompt> boxen = prompts->messageBoxes();
+    ASSERT_EQ(boxen.size(), vorher + 1);
+    EXPECT_EQ(boxen.back().title, QStringLiteral("Laufzeitfehler"));
+    EXPECT_EQ(boxen.back().style & ui::msgbox::Critical, ui::msgbox::Critical);
+    EXPECT_TRUE(boxen.back().text.startsWith(Q("Der Betrieb konnte nicht gespeichert werden.\n\nDie " +
+                                               std::string(tolvar ? "Tolvar" : "Morvin5") +
+                                               "-Datenbank ist ungültig.\nDatei: " + quelle + "\n")))
+        << ui::S(boxen.back().text);
+    EXPECT_TRUE(Inhalt(ziel) == vorherZ) << "changed: " << ziel;
+    EXPECT_TRUE(Inhalt(ziel2) == vorherZ2) << "changed: " << ziel2;
+    EXPECT_FALSE(haupt.isNull()) << "the main window must not be reopened";
+    EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+    EXPECT_TRUE(state().enterprise.BetriebOffen);
+    std::ofstream(quelle, std::ios::binary | std::ios::trunc) << gesund;
+  }
+}
+
+// The advice of the damage message followed: the backup restored onto the damaged
+// enterprise's own name is opened by the reopening.
+TEST_F(FileCommandTest, ARestoreOntoAFileFoundDamagedOpensTheRestoredPair) {
+  MusterOeffnen();
+  Sichern();
+  WaehrendDesLaufsBeschaedigen(Muster());
+  if (HasFatalFailure()) return;
+  const std::size_t vorher = Texte(*prompts).size();
+
+  Laden(Muster());
+
+  EXPECT_EQ(Texte(*prompts).size(), vorher) << ui::S(Texte(*prompts).back());
+  EXPECT_TRUE(Inhalt(Muster()) == Inhalt(Sicherung(".MSD")));
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+  EXPECT_EQ(mdiTolvarZentral::instanz().Caption(), QStringLiteral("Tolvar - Mustergärtnerei"));
+  EXPECT_FALSE(state().masters.KulturListe.empty());
+}
+
+// A new result database onto a result database found damaged: it is read at once, and when it
+// is damaged again that is said again.
+TEST_F(FileCommandTest, ANewResultDatabaseOntoAFileFoundDamagedIsReadAndNewDamageIsSaidAgain) {
+  const std::string alt = root.Join("Betriebe/Alte Ergebnisse.mdb");
+  ASSERT_TRUE(sys::CopyFile(root.Join("Tolvar_DB/Ergebnisse.mdb"), alt, false));
+  QPointer<mdiTolvarZentral> haupt(&MusterOeffnen());
+  WaehrendDesLaufsBeschaedigen(alt);
+  if (HasFatalFailure()) return;
+  const std::size_t vorher = Texte(*prompts).size();
+
+  prompts->AnswerFile(Q(alt)).AnswerMsgBox(ui::msgbox::Yes);
+  Befehl("mnuNeueErgebnisDB");
+
+  ASSERT_EQ(Texte(*prompts).size(), vorher + 1);  // the replace question
+  EXPECT_TRUE(Inhalt(alt) == Inhalt(root.Join("Tolvar_DB/VorlageErgebnisse.tvd")));
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, alt);
+  EXPECT_NE(db::Database::Open(alt), nullptr);
+  EXPECT_EQ(Texte(*prompts).size(), vorher + 1) << ui::S(Texte(*prompts).back());
+
+  WaehrendDesLaufsBeschaedigen(alt);
+  EXPECT_FALSE(haupt.isNull()) << "the main window must not be reopened";
+}
+
+// A damaged old backup, cut short or found so by a read before, gets the one replace question;
+// the new backup is restored in the same session.
+TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestored) {
+  MusterOeffnen();
+  int nummer = 0;
+  for (const bool gelesen : {false, true}) {
+    SCOPED_TRACE(gelesen ? "found damaged by a read" : "cut short");
+    std::filesystem::remove(Sicherung(".MSD"));
+    std::filesystem::remove(Sicherung(".TSD"));
+    Sichern();
+    if (gelesen) {
+      WaehrendDesLaufsBeschaedigen(Sicherung(".TSD"));
+    } else {
+      ASSERT_TRUE(Beschaedigen(Sicherung(".TSD"), Schaden::LetzteSeite));
+    }
+    if (HasFatalFailure()) return;
+    const std::size_t vorher = Texte(*prompts).size();
+
+    prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuBetriebSichern");
+
+    const std::vector<QString> texte = Texte(*prompts);
+    ASSERT_EQ(texte.size(), vorher + 2) << ui::S(texte.back());
+    EXPECT_EQ(texte[vorher],
+              Q("Die vorhandene Sicherungsdatei \"" + sys::FileNameOf(Sicherung(".TSD")) +
+                "\" ist beschädigt. Soll diese Sicherungsdatei mit der aktuellen Datei ersetzt werden?"));
+    EXPECT_EQ(texte[vorher + 1], QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
+
+    const std::string ziel = root.Join("Betriebe/Zurueck" + std::to_string(++nummer) + ".mdb");
+    Laden(ziel);
+    EXPECT_EQ(Texte(*prompts).size(), vorher + 2) << ui::S(Texte(*prompts).back());
+    EXPECT_EQ(state().enterprise.AktuellerBetrieb, ziel);
+    EXPECT_TRUE(state().enterprise.BetriebOffen);
+    EXPECT_EQ(mdiTolvarZentral::instanz().Caption(), Q("Tolvar - Zurueck" + std::to_string(nummer)));
+  }
+}
+
+// The walk of the catalogue of commands that put a file in place: each runs with a damaged
+// source as a person starts it, shows one message, and every target keeps its bytes (or stays
+// absent).
+class Dateibefehle : public AppTest, public ::testing::WithParamInterface<data::Dateibefehlseintrag> {
+ public:
+  using AppTest::Befehl;
+  using AppTest::Inhalt;
+  using AppTest::Muster;
+  using AppTest::MusterKopieren;
+  using AppTest::MusterOeffnen;
+  using AppTest::Oeffnen;
+  using AppTest::prompts;
+  using AppTest::root;
+  using AppTest::SystemInfoSetzen;
+
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  std::string Sicherung(const char* endung) const {
+    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
+  }
+  void Sichern() {
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuBetriebSichern");
+  }
+  // The shipped tree made unreachable, so a damaged template cannot be restored.
+  void OhneAuslieferung() { auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", Pfad("fehlt")); }
+
+  TempDir aussen;
+  std::unique_ptr<ScopedEnv> auslieferung;
+};
+
+struct Fall {
+  // Damages the source; may open the sample enterprise first.
+  std::function<void(Dateibefehle&)> vorbereiten;
+  // What a person does, with the prompts' answers queued.
+  std::function<void(Dateibefehle&)> ausfuehren;
+  // The beginning of the one message shown ('%' stands for the data root).
+  std::string meldung;
+  // The targets, which keep their bytes or stay absent.
+  std::function<std::vector<std::string>(Dateibefehle&)> ziele;
+};
+
+const std::map<data::Dateibefehl, Fall>& Faelle() {
+  using B = data::Dateibefehl;
+  static const std::map<data::Dateibefehl, Fall> faelle = {
+      {B::BetriebOeffnen,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(Beschaedigen(t.MusterKopieren(t.Pfad("Betriebe/Fremd.mdb")), Schaden::LetzteSeite));
+          t.MusterOeffnen();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremd.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuoeffnen");
+        },
+        "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+        "%/Betriebe/Fremd.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"), t.Pfad("Betriebe/Fremd.Tolvar"),
+                                          t.Muster(), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+        }}},
+      {B::BetriebSpeichernUnter,
+       {[](Dateibefehle& t) {
+          t.MusterKopieren(t.Pfad("Betriebe/Kopie.mdb"));
+          t.MusterOeffnen();
+          ASSERT_TRUE(Beschaedigen(t.Muster(), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Kopie.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuspeichernunter");
+        },
+        "Der Betrieb konnte nicht gespeichert werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Betriebe/Mustergärtnerei.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Kopie.mdb"), t.Pfad("Betriebe/Kopie.Tolvar")};
+        }}},
+      {B::SicherungErstellen,
+       {[](Dateibefehle& t) {
+          t.MusterOeffnen();
+          t.Sichern();
+          ASSERT_TRUE(Beschaedigen(t.Muster(), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuBetriebSichern");
+        },
+        "Die Sicherungsdatei konnte nicht erstellt werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Betriebe/Mustergärtnerei.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
+        }}},
+      {B::SicherungLaden,
+       {[](Dateibefehle& t) {
+          t.MusterKopieren(t.Pfad("Betriebe/Ziel.mdb"));
+          t.MusterOeffnen();
+          t.Sichern();
+          ASSERT_TRUE(Beschaedigen(t.Sicherung(".MSD"), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Sicherung(".MSD")))
+              .AnswerFile(Q(t.Pfad("Betriebe/Ziel.mdb")))
+              .AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuSicherungLaden");
+        },
+        "Die Sicherungsdatei konnte nicht geladen werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "%/Sicherungsdateien/Mustergärtnerei.MSD\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Ziel.mdb"), t.Pfad("Betriebe/Ziel.Tolvar"), t.Muster(),
+                                          t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+        }}},
+      {B::ErgebnisdatenbankAnlegen,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Alt.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), Schaden::EinByte));
+          t.OhneAuslieferung();
+          t.MusterOeffnen();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Alt.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          Dateibefehle::Befehl("mnuNeueErgebnisDB");
+        },
+        "Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nDatei: ",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Alt.mdb"), t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd")};
+        }}},
+      {B::TolvarDatenbankAnlegen,
+       {[](Dateibefehle& t) {
+          t.SystemInfoSetzen(t.MusterKopieren(t.Pfad("Betriebe/Neu.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Vorlage.Tolvar"), Schaden::EinByte));
+          t.OhneAuslieferung();
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          t.Oeffnen();
+        },
+        "Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden.",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Betriebe/Neu.Tolvar"), t.Pfad("Tolvar_DB/Vorlage.Tolvar")};
+        }}},
+      {B::AusAuslieferungWiederherstellen,
+       {[](Dateibefehle& t) {
+          // The shipped copy is damaged too.
+          const std::string ausgeliefert = t.aussen.Join("Tolvar_DB/Material.mdb");
+          ASSERT_TRUE(sys::CreateFolder(t.aussen.Join("Tolvar_DB")));
+          ASSERT_TRUE(
+              sys::CopyFile(sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"), ausgeliefert, false));
+          ASSERT_TRUE(Beschaedigen(ausgeliefert, Schaden::LetzteSeite));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Material.mdb"), Schaden::LetzteSeite));
+          t.auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", t.aussen.Path());
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          t.MusterOeffnen();
+        },
+        "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die "
+        "Standard-Material-Datenbank kann ebenfalls nicht geladen werden.",
+        [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Material.mdb")}; }}},
+      {B::VergleichskulturenImportieren,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Betriebe/Fremde.mdb"), Schaden::LetzteSeite));
+          t.MusterOeffnen();
+          Dateibefehle::Befehl("mnuVergleichNeu");
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremde.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
+          ASSERT_TRUE(Click(frmKulturVergleichBearbeiten::instanz().opbKultur->Button(2)));
+        },
+        "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: "
+        "%/Betriebe/Fremde.mdb\n",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb")};
+        }}},
+  };
+  return faelle;
+}
+
+TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
+  const auto fall = Faelle().find(GetParam().befehl);
+  ASSERT_NE(fall, Faelle().end()) << "the catalogue's command \"" << GetParam().name << "\" has no case here";
+  fall->second.vorbereiten(*this);
+  if (HasFatalFailure()) return;
+  struct Stand {
+    bool vorhanden;
+    std::string inhalt;
+  };
+  std::map<std::string, Stand> vorher;
+  for (const std::string& ziel : fall->second.ziele(*this)) vorher[ziel] = {sys::FileExists(ziel), Inhalt(ziel)};
+  const std::size_t gezeigt = Texte(*prompts).size();
+
+  fall->second.ausfuehren(*this);
+  ProcessEvents();
+  if (HasFatalFailure()) return;
+
+  std::string erwartet = fall->second.meldung;
+  for (std::size_t at; (at = erwartet.find('%')) != std::string::npos;) erwartet.replace(at, 1, root.Path());
+  const std::vector<QString> texte = Texte(*prompts);
+  ASSERT_EQ(texte.size(), gezeigt + 1) << (texte.empty() ? std::string() : ui::S(texte.back()));
+  EXPECT_TRUE(texte.back().startsWith(Q(erwartet))) << ui::S(texte.back()) << "\n---- expected to begin with\n"
+                                                    << erwartet;
+  for (const auto& [ziel, stand] : vorher) {
+    EXPECT_EQ(sys::FileExists(ziel), stand.vorhanden) << ziel;
+    EXPECT_TRUE(Inhalt(ziel) == stand.inhalt) << "changed: " << ziel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Dateibefehle, ::testing::ValuesIn(data::kDateibefehle),
+                         [](const ::testing::TestParamInfo<data::Dateibefehlseintrag>& eintrag) {
+                           std::string name(eintrag.param.ausfuehrung);
+                           return name.substr(name.rfind(':') + 1);
+                         });
+
+}  // namespace
+}  // namespace tolvar::test
