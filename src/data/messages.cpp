@@ -127,6 +127,12 @@ std::string Datenbankfehler(std::string_view was, std::string_view art, const st
   return std::string(was) + "\n\n" + std::string(art) + ": " + pfad + "\n" + ursache;
 }
 
+std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad, std::string_view grund,
+                            const std::string& beschaedigt) {
+  if (beschaedigt.empty()) return Datenbankfehler(was, art, pfad, grund);
+  return std::string(was) + "\n\n" + std::string(art) + ": " + pfad + "\n" + beschaedigt;
+}
+
 void ShowCritical(std::string_view text) { CurrentMessageSink().Show(text, MessageStyle::Critical, kMeldungTitel); }
 
 bool AskYesNo(std::string_view text, std::string_view title, bool questionIcon) {

@@ -83,6 +83,12 @@ class BeschaedigungenSammeln {
 std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad,
                             std::string_view grund);
 
+// Datenbankfehler of a writer that held the damage of the files it used
+// (BeschaedigungenSammeln): `beschaedigt`, the cause taken for the failed file, follows its kind
+// and path; when it is empty, as Datenbankfehler above.
+std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad, std::string_view grund,
+                            const std::string& beschaedigt);
+
 // Shows a critical message titled "Tolvar-Information" through the current sink.
 void ShowCritical(std::string_view text);
 

@@ -90,11 +90,15 @@ std::string Behalten(const std::vector<std::string>& liste, const std::string& g
 
 // ---------------------------------------------------------------- database
 
-std::vector<VantelSatz> VantelZeilenLesen(const std::string& tolvarPfad, const std::string& standortNr) {
+std::optional<std::vector<VantelSatz>> StandortzeilenLesen(const std::string& tolvarPfad, const std::string& standortNr,
+                                                           std::string* fehler) {
+  std::string grund;
+  auto datenbank = db::Database::Open(tolvarPfad, &grund);
   std::vector<VantelSatz> zeilen;
-  auto datenbank = db::Database::Open(tolvarPfad);
-  if (!datenbank || !datenbank->HasTable("Vantel")) return zeilen;
-  data::VantelZeilenLesen(*datenbank, zeilen, standortNr);
+  if (!datenbank || !data::VantelZeilenLesen(*datenbank, zeilen, standortNr, &grund)) {
+    if (fehler) *fehler = grund;
+    return std::nullopt;
+  }
   return zeilen;
 }
 

@@ -29,9 +29,11 @@ struct Auswahllisten {
 
 // ---------------------------------------------------------------- database
 
-// Every row of the site in table order; empty when there is none or the table cannot be read
-// (data::VantelZeilenLesen).
-std::vector<VantelSatz> VantelZeilenLesen(const std::string& tolvarPfad, const std::string& standortNr);
+// The site editor's reader: every row of the site in table order, empty when the site has none;
+// nullopt, with the reason in *fehler, when the database or the table cannot be read
+// (data::VantelZeilenLesen), so that a failed read is never taken for a site without a row.
+std::optional<std::vector<VantelSatz>> StandortzeilenLesen(const std::string& tolvarPfad, const std::string& standortNr,
+                                                           std::string* fehler = nullptr);
 
 // Coverings (GWHMaterial) and fuels (Heizmaterialien).
 Auswahllisten AuswahllistenLaden(const std::string& vantelPfad);

@@ -1,6 +1,7 @@
 #include "heating/site_editor.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/field_rules.h"
@@ -62,12 +63,35 @@ mdlVantel::Auswahllisten ListenLesen() {
   return listen;
 }
 
-// Defaults of a new record from the selected site's row.
+constexpr std::string_view kNichtGeoeffnet =
+    "Die Heizdaten des Standorts konnten nicht gelesen werden. Der Standort wird nicht geöffnet, damit seine "
+    "gespeicherten Heizdaten nicht durch Vorgaben ersetzt werden.";
+constexpr std::string_view kVorgabenBleiben =
+    "Die Heizdaten des ausgewählten Standorts konnten nicht gelesen werden. Es bleiben die Vorgaben eines neuen "
+    "Gewächshauses.";
+
+// The rows of site `standortNr` in table Vantel; nullopt when they cannot be read, after one
+// critical message `was` naming the Tolvar-Datenbank and the cause (a file found damaged while
+// reading it is named there, not in a message of its own).
+std::optional<std::vector<mdlVantel::VantelSatz>> ZeilenLesen(const std::string& standortNr, std::string_view was) {
+  const std::string& pfad = state().enterprise.TolvarDatenbankPfad;
+  data::BeschaedigungenSammeln beschaedigungen;
+  std::string fehler;
+  auto zeilen = mdlVantel::StandortzeilenLesen(pfad, standortNr, &fehler);
+  if (!zeilen) {
+    data::ShowCritical(data::Datenbankfehler(was, "Tolvar-Datenbank", pfad, fehler, beschaedigungen.Nehmen(pfad)));
+  }
+  return zeilen;
+}
+
+// Defaults of a new record from the selected site's row; rows that cannot be read leave the
+// values shown.
 void GruppenVorbelegung(StandortFormular& f) {
   const StandortSatz* quelle = GewaehlterStandort();
   if (!quelle) return;
-  mdlVantel::GruppenHeizdatenVorbelegen(
-      f, mdlVantel::VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, quelle->StandortNr));
+  if (const auto zeilen = ZeilenLesen(quelle->StandortNr, kVorgabenBleiben)) {
+    mdlVantel::GruppenHeizdatenVorbelegen(f, *zeilen);
+  }
 }
 
 // One number field the save writes: its rule and the box that holds it.
@@ -110,19 +134,21 @@ std::vector<Feldpruefung> Pruefliste(const StandortFormular& f) {
 
 }  // namespace
 
-void Laden(StandortFormular& f, const std::string& naechsteNr, const std::string& naechsterBarcode) {
+bool Laden(StandortFormular& f, const std::string& naechsteNr, const std::string& naechsterBarcode) {
   mdlVantel::NeuesGewaechshausVorbelegen(f, ListenLesen());
   if (!AendernModus()) {
     // The numbering writes nothing when it has no proposal; the boxes keep what they hold.
     if (!naechsterBarcode.empty()) f.txtCode = naechsterBarcode;
     if (!naechsteNr.empty()) f.txtNr = naechsteNr;
     GruppenVorbelegung(f);
-    return;
+    return true;
   }
   if (const StandortSatz* standort = GewaehlterStandort()) {
-    mdlVantel::StandortHeizdatenAnzeigen(
-        f, *standort, mdlVantel::VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, standort->StandortNr));
+    const auto zeilen = ZeilenLesen(standort->StandortNr, kNichtGeoeffnet);
+    if (!zeilen) return false;
+    mdlVantel::StandortHeizdatenAnzeigen(f, *standort, *zeilen);
   }
+  return true;
 }
 
 void Aktivieren(StandortFormular& f) {

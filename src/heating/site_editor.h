@@ -15,14 +15,18 @@ namespace tolvar::heating {
 // barcode (from the master-data numbering), then the defaults of the selected site
 // StandortListe(StandortIndex), the group on whose pop-up the editor was opened. "Aendern":
 // the selected site's master fields, kind and row. A Vanteldatenbank that cannot be read is
-// reported; the lists then stay empty.
-void Laden(StandortFormular& f, const std::string& naechsteNr = "", const std::string& naechsterBarcode = "");
+// reported; the lists then stay empty. Rows of table Vantel that cannot be read (a busy or
+// damaged Tolvar-Datenbank) are said in one critical message naming the Tolvar-Datenbank and
+// the cause: "Neu" keeps the new-house defaults; "Aendern" returns false, and the editor does
+// not open, so that no save replaces the stored row by defaults.
+bool Laden(StandortFormular& f, const std::string& naechsteNr = "", const std::string& naechsterBarcode = "");
 
 // Form_Activate. "Aendern" only: fresh covering and fuel lists, each selection kept while
 // its list still holds it. Typed values stay and nothing is stored.
 void Aktivieren(StandortFormular& f);
 
-// opbHaus_Click: the house kind, then the defaults of the selected site.
+// opbHaus_Click: the house kind, then the defaults of the selected site (a failed read said
+// as by Laden; the values shown stay).
 void HausWaehlen(StandortFormular& f);
 // opbGruppe_Click: the group kind; nothing is loaded.
 void GruppeWaehlen(StandortFormular& f);

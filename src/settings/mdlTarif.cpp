@@ -9,6 +9,8 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
@@ -169,21 +171,44 @@ bool PersonalLohngruppenLaden() {
 
 namespace {
 
+// Where a write of the wage groups failed: the file's kind and path (both files for a failed
+// commit, which may lie with either) and the engine's text.
+struct Schreibfehler {
+  std::string art;
+  std::string pfad;
+  std::string grund;
+};
+
+Schreibfehler MorvinFehler(std::string grund) {
+  return {"Morvin5-Datenbank", state().enterprise.AktuellerBetrieb, std::move(grund)};
+}
+Schreibfehler TolvarFehler(std::string grund) {
+  return {"Tolvar-Datenbank", state().enterprise.TolvarDatenbankPfad, std::move(grund)};
+}
+
+// The engine's text of a failed step on `rs` of `database`; a missing column gives none, so the
+// recordset's own text is taken first.
+std::string Grund(const db::Recordset& rs, const db::Database& database) {
+  if (!rs.error().empty()) return rs.error();
+  return database.LastError();
+}
+
 // Deletes every row of `table` whose `column`, as decimal text, equals `idText`.
-bool ZeilenLoeschen(db::Database& database, std::string_view table, std::string_view column,
-                    const std::string& idText) {
+bool ZeilenLoeschen(db::Database& database, std::string_view table, std::string_view column, const std::string& idText,
+                    std::string* grund) {
   db::Recordset rs = settings::Tabelle(database, table);
-  if (!rs.ok()) return false;
   rs.MoveFirst();
-  while (!rs.Eof()) {
+  while (rs.ok() && !rs.Eof()) {
     const db::Value& v = rs[column];
     if (!v.isNull() && v.text() == idText) {
-      if (!rs.Delete()) return false;  // the position now points at the next row
+      if (!rs.Delete()) break;  // the position now points at the next row
     } else {
       rs.MoveNext();
     }
   }
-  return true;
+  if (rs.ok()) return true;
+  *grund = Grund(rs, database);
+  return false;
 }
 
 // The enterprise database with the own one attached to its connection, in one transaction
@@ -195,27 +220,79 @@ struct Schreibvorgang {
   std::optional<db::Transaction> tx;
 };
 
-// Opens both databases and begins the transaction; nullopt when any of it fails.
-std::optional<Schreibvorgang> SchreibenBeginnen() {
+// Opens both databases and begins the transaction; nullopt, with the file that failed in
+// *fehler, when any of it fails.
+std::optional<Schreibvorgang> SchreibenBeginnen(Schreibfehler* fehler) {
   const State& st = state();
   Schreibvorgang w;
-  w.morvin = settings::Oeffnen(st.enterprise.AktuellerBetrieb);
-  if (w.morvin) w.tolvar = w.morvin->Attach(st.enterprise.TolvarDatenbankPfad);
-  if (w.tolvar == nullptr) return std::nullopt;
+  std::string grund;
+  w.morvin = mdlFehler::OeffnenOderWiederhergestellt(st.enterprise.AktuellerBetrieb, &grund);
+  if (!w.morvin) {
+    *fehler = MorvinFehler(grund);
+    return std::nullopt;
+  }
+  w.tolvar = w.morvin->Attach(st.enterprise.TolvarDatenbankPfad, &grund);
+  if (w.tolvar == nullptr) {
+    *fehler = TolvarFehler(grund);
+    return std::nullopt;
+  }
   w.tx.emplace(w.morvin->BeginTransaction());
-  if (!w.tx->active()) return std::nullopt;
+  if (!w.tx->active()) {
+    *fehler = MorvinFehler(w.morvin->LastError());
+    return std::nullopt;
+  }
   return w;
+}
+
+// Commits both files; a failure names both.
+bool Festschreiben(Schreibvorgang& w, Schreibfehler* fehler) {
+  if (w.tx->Commit()) return true;
+  const State& st = state();
+  *fehler = {"Morvin5-Datenbank",
+             st.enterprise.AktuellerBetrieb + "\nTolvar-Datenbank: " + st.enterprise.TolvarDatenbankPfad,
+             w.morvin->LastError()};
+  return false;
+}
+
+bool Loeschen(const std::string& idText, Schreibfehler* fehler) {
+  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
+  if (!w) return false;
+  std::string grund;
+  if (!ZeilenLoeschen(*w->morvin, "Lohneinteilung", "LohngruppenID", idText, &grund)) {
+    *fehler = MorvinFehler(grund);
+    return false;
+  }
+  if (!ZeilenLoeschen(*w->tolvar, "Tarif", "Lohngruppe", idText, &grund)) {
+    *fehler = TolvarFehler(grund);
+    return false;
+  }
+  if (!ZeilenLoeschen(*w->morvin, "Lohn", "LohngruppenID", idText, &grund)) {
+    *fehler = MorvinFehler(grund);
+    return false;
+  }
+  return Festschreiben(*w, fehler);
+}
+
+constexpr std::string_view kNichtGespeichert =
+    "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+constexpr std::string_view kNichtEntfernt =
+    "Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+
+// The one message of a failed write: what failed, then the file and its cause. A file found
+// damaged during the write is named here with that cause, not in a message of its own.
+void SchreibfehlerMelden(std::string_view was, const Schreibfehler& fehler, data::BeschaedigungenSammeln& sammler) {
+  const State& st = state();
+  const bool tolvar = fehler.art == "Tolvar-Datenbank";
+  const std::string beschaedigt =
+      sammler.Nehmen(tolvar ? st.enterprise.TolvarDatenbankPfad : st.enterprise.AktuellerBetrieb);
+  data::ShowCritical(data::Datenbankfehler(was, fehler.art, fehler.pfad, fehler.grund, beschaedigt));
 }
 
 }  // namespace
 
 bool LohngruppeLoeschen(const std::string& idText) {
-  std::optional<Schreibvorgang> w = SchreibenBeginnen();
-  if (!w) return false;
-  if (!ZeilenLoeschen(*w->morvin, "Lohneinteilung", "LohngruppenID", idText)) return false;
-  if (!ZeilenLoeschen(*w->tolvar, "Tarif", "Lohngruppe", idText)) return false;
-  if (!ZeilenLoeschen(*w->morvin, "Lohn", "LohngruppenID", idText)) return false;
-  return w->tx->Commit();
+  Schreibfehler fehler;
+  return Loeschen(idText, &fehler);
 }
 
 // ----------------------------------------------------------------- editors
@@ -256,17 +333,24 @@ int LohngruppeIndexNachId(const std::string& idText, const SettingsLists& listen
 
 namespace {
 
-// True when a Lohn row carries `name` exactly; nullopt when the table cannot be read.
-std::optional<bool> NameVorhanden(const std::string& name) {
-  std::unique_ptr<db::Database> morvin = settings::Oeffnen(state().enterprise.AktuellerBetrieb);
-  if (!morvin) return std::nullopt;
+// True when a Lohn row carries `name` exactly; nullopt, with the reason, when the table cannot
+// be read.
+std::optional<bool> NameVorhanden(const std::string& name, Schreibfehler* fehler) {
+  std::string grund;
+  std::unique_ptr<db::Database> morvin =
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuellerBetrieb, &grund);
+  if (!morvin) {
+    *fehler = MorvinFehler(grund);
+    return std::nullopt;
+  }
   db::Recordset rs = settings::Tabelle(*morvin, "Lohn");
-  if (!rs.ok()) return std::nullopt;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+  for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
     const db::Value& v = rs["Tarif"];
     if (!v.isNull() && v.text() == name) return true;
   }
-  return false;
+  if (rs.ok()) return false;
+  *fehler = MorvinFehler(Grund(rs, *morvin));
+  return std::nullopt;
 }
 
 // The hourly wage, which the labour cost multiplies with the hours: an amount from 0 to the
@@ -288,10 +372,13 @@ base::Date JetztAufSekunde() {
 
 }  // namespace
 
-LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge) {
+namespace {
+
+LohngruppenStatus Anlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge,
+                          Schreibfehler* fehler) {
   const bool leer = name.empty() || lohn.empty();
   if (reihenfolge == Pruefreihenfolge::LeereZuerst && leer) return LohngruppenStatus::WerteFehlen;
-  const std::optional<bool> vorhanden = NameVorhanden(name);
+  const std::optional<bool> vorhanden = NameVorhanden(name, fehler);
   if (!vorhanden) return LohngruppenStatus::Fehler;
   if (*vorhanden) {
     mdlFehler::MeldungNameNichtEindeutig();
@@ -302,7 +389,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
 
   const base::Date moment = JetztAufSekunde();
   const std::string id = base::NewRecordId();
-  std::optional<Schreibvorgang> w = SchreibenBeginnen();
+  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
   if (!w) return LohngruppenStatus::Fehler;
   db::Database& morvin = *w->morvin;
   db::Database& tolvar = *w->tolvar;
@@ -311,29 +398,35 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
   if (!gruppen.ok() || !gruppen.AddNew() || !gruppen.SetField("Tarif", name) || !gruppen.SetField("Beispiel", "1") ||
       !gruppen.SetField("ID", id) || !gruppen.SetField("LetzteAenderung", db::Value::Moment(moment)) ||
       !gruppen.Update()) {
+    *fehler = MorvinFehler(Grund(gruppen, morvin));
     return LohngruppenStatus::Fehler;
   }
   // The new group is found again by its record ID.
   int64_t g = 0;
   db::Recordset wieder = settings::Tabelle(morvin, "Lohn");
-  for (wieder.MoveFirst(); !wieder.Eof(); wieder.MoveNext()) {
+  for (wieder.MoveFirst(); wieder.ok() && !wieder.Eof(); wieder.MoveNext()) {
     if (wieder["ID"].text() == id) {
       g = wieder["LohngruppenID"].integerOr(0);
       break;
     }
   }
-  if (g <= 0 || g > INT16_MAX) return LohngruppenStatus::Fehler;
+  if (g <= 0 || g > INT16_MAX) {
+    *fehler = MorvinFehler(wieder.ok() ? "Die neue Lohngruppe hat keine gültige Nummer erhalten." : wieder.error());
+    return LohngruppenStatus::Fehler;
+  }
 
   db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
   if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", g) || !tarif.SetField("Lohn", lohn) ||
       !tarif.Update()) {
+    *fehler = TolvarFehler(Grund(tarif, tolvar));
     return LohngruppenStatus::Fehler;
   }
-  if (!w->tx->Commit()) return LohngruppenStatus::Fehler;
+  if (!Festschreiben(*w, fehler)) return LohngruppenStatus::Fehler;
   return LohngruppenStatus::Gespeichert;
 }
 
-LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn) {
+LohngruppenStatus Aendern(const std::string& idText, const std::string& name, const std::string& lohn,
+                          Schreibfehler* fehler) {
   if (name.empty() || lohn.empty()) return LohngruppenStatus::WerteFehlen;
   if (!LohnPruefen(lohn)) return LohngruppenStatus::Ungueltig;
   const int index = LohngruppeIndexNachId(idText, state().settings);
@@ -342,44 +435,71 @@ LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string
   st.windows.Merkwert = index;
   const int16_t g = st.settings.LohngruppeListe[static_cast<std::size_t>(index)].LohngruppenID;
 
-  std::optional<Schreibvorgang> w = SchreibenBeginnen();
+  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
   if (!w) return LohngruppenStatus::Fehler;
   db::Database& morvin = *w->morvin;
   db::Database& tolvar = *w->tolvar;
 
   db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
-  if (!gruppen.ok()) return LohngruppenStatus::Fehler;
   bool gefunden = false;
-  for (gruppen.MoveFirst(); !gruppen.Eof(); gruppen.MoveNext()) {
+  for (gruppen.MoveFirst(); gruppen.ok() && !gruppen.Eof(); gruppen.MoveNext()) {
     const db::Value& v = gruppen["LohngruppenID"];
     if (!v.isNull() && v.number() == static_cast<double>(g)) {
       gefunden = true;
       break;
     }
   }
-  if (!gefunden) return LohngruppenStatus::KeineGruppe;
-  if (!gruppen.Edit() || !gruppen.SetField("Tarif", name) ||
+  if (gruppen.ok() && !gefunden) return LohngruppenStatus::KeineGruppe;
+  if (!gruppen.ok() || !gruppen.Edit() || !gruppen.SetField("Tarif", name) ||
       !gruppen.SetField("LetzteAenderung", db::Value::Moment(JetztAufSekunde())) ||
       !gruppen.SetField("ID", base::NewRecordId()) || !gruppen.Update()) {
+    *fehler = MorvinFehler(Grund(gruppen, morvin));
     return LohngruppenStatus::Fehler;
   }
 
   // The group's first wage row gives way to the new one, in one transaction.
   db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
-  if (!tarif.ok()) return LohngruppenStatus::Fehler;
-  for (tarif.MoveFirst(); !tarif.Eof(); tarif.MoveNext()) {
+  for (tarif.MoveFirst(); tarif.ok() && !tarif.Eof(); tarif.MoveNext()) {
     const db::Value& v = tarif["Lohngruppe"];
     if (!v.isNull() && v.number() == static_cast<double>(g)) {
-      if (!tarif.Delete()) return LohngruppenStatus::Fehler;
+      tarif.Delete();
       break;
     }
   }
-  if (!tarif.AddNew() || !tarif.SetField("Lohngruppe", static_cast<int>(g)) || !tarif.SetField("Lohn", lohn) ||
-      !tarif.Update()) {
+  if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", static_cast<int>(g)) ||
+      !tarif.SetField("Lohn", lohn) || !tarif.Update()) {
+    *fehler = TolvarFehler(Grund(tarif, tolvar));
     return LohngruppenStatus::Fehler;
   }
-  if (!w->tx->Commit()) return LohngruppenStatus::Fehler;
+  if (!Festschreiben(*w, fehler)) return LohngruppenStatus::Fehler;
   return LohngruppenStatus::Gespeichert;
+}
+
+}  // namespace
+
+LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge) {
+  data::BeschaedigungenSammeln sammler;
+  Schreibfehler fehler;
+  const LohngruppenStatus status = Anlegen(name, lohn, reihenfolge, &fehler);
+  if (status == LohngruppenStatus::Fehler) SchreibfehlerMelden(kNichtGespeichert, fehler, sammler);
+  return status;
+}
+
+LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn,
+                                    Fehleranzeige anzeige) {
+  data::BeschaedigungenSammeln sammler;
+  Schreibfehler fehler;
+  const LohngruppenStatus status = Aendern(idText, name, lohn, &fehler);
+  if (status != LohngruppenStatus::Fehler) return status;
+  if (anzeige == Fehleranzeige::WerteFehlen) {
+    // The one message of this window's change; a damage held meanwhile is said by it.
+    sammler.Nehmen(fehler.art == "Tolvar-Datenbank" ? state().enterprise.TolvarDatenbankPfad
+                                                    : state().enterprise.AktuellerBetrieb);
+    mdlFehler::MeldungWerteFehlen();
+  } else {
+    SchreibfehlerMelden(kNichtGespeichert, fehler, sammler);
+  }
+  return status;
 }
 
 LohngruppenStatus LohngruppeEntfernen(const std::string& idText) {
@@ -387,7 +507,11 @@ LohngruppenStatus LohngruppeEntfernen(const std::string& idText) {
   if (index < 0) return LohngruppenStatus::KeineGruppe;
   const std::string id =
       std::to_string(state().settings.LohngruppeListe[static_cast<std::size_t>(index)].LohngruppenID);
-  return LohngruppeLoeschen(id) ? LohngruppenStatus::Gespeichert : LohngruppenStatus::Fehler;
+  data::BeschaedigungenSammeln sammler;
+  Schreibfehler fehler;
+  if (Loeschen(id, &fehler)) return LohngruppenStatus::Gespeichert;
+  SchreibfehlerMelden(kNichtEntfernt, fehler, sammler);
+  return LohngruppenStatus::Fehler;
 }
 
 }  // namespace tolvar::mdlTarif

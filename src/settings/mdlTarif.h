@@ -74,8 +74,20 @@ enum class LohngruppenStatus {
   Ungueltig,           // the wage is no amount of 0 or more: "Überprüfen Sie ..." shown, nothing written
   NameNichtEindeutig,  // creation: the name exists; the message has been shown
   KeineGruppe,         // change / removal: no loaded group selected; nothing written
-  Fehler,              // a database could not be read or written; nothing written
+  Fehler,              // a database could not be read or written; nothing written, the message shown
 };
+
+// The message of a change that cannot be written: the failure message of the wage-group
+// writers with the file and its cause, or, for the stand-alone window, "Sie haben nicht alle
+// notwendigen Werte eingegeben".
+enum class Fehleranzeige { Ursache, WerteFehlen };
+
+// A write that fails (a file busy, write-protected or damaged) writes nothing in either file
+// and shows one critical message: "Die Lohngruppe konnte nicht gespeichert werden. Die
+// gespeicherten Lohngruppen bleiben unverändert." (creation, change) or "Die Lohngruppe konnte
+// nicht entfernt werden. ..." (removal), then the file or files and the cause as
+// data::Datenbankfehler gives them; a file found damaged meanwhile is named there, not in a
+// message of its own. The lists stay as they were loaded.
 
 // Order of the two tests of a creation: the settings tab checks the name first, the
 // stand-alone window checks for empty boxes first.
@@ -95,7 +107,8 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
 // the wage. Writes nothing when the name or the wage is empty, the wage is no amount (with
 // "Überprüfen Sie bitte Ihre Werte") or `idText` names no loaded group. Sets Merkwert to the group's index. No name
 // check: a rename may repeat a name. Both rows change in one commit of both files, or neither.
-LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn);
+LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn,
+                                    Fehleranzeige anzeige = Fehleranzeige::Ursache);
 
 // Removes the loaded group named by `idText` (LohngruppeLoeschen); KeineGruppe for the
 // empty entry or any text that names no loaded group.

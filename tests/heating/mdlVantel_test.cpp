@@ -62,7 +62,7 @@ class VantelTest : public testing::Test {
     return f;
   }
 
-  int Zeilenzahl(const std::string& nr) { return static_cast<int>(VantelZeilenLesen(tolvar, nr).size()); }
+  int Zeilenzahl(const std::string& nr) { return static_cast<int>(StandortzeilenLesen(tolvar, nr).value().size()); }
 };
 
 TEST_F(VantelTest, ListsOfferRoofCoveringsOnlyWhereSuitable) {
@@ -90,7 +90,7 @@ TEST_F(VantelTest, NewHouseSavedUnchangedStoresTheDefaults) {
   f.txtNr = "Sta1010";
 
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
-  const auto zeilen = VantelZeilenLesen(tolvar, "Sta1010");
+  const auto zeilen = StandortzeilenLesen(tolvar, "Sta1010").value();
   ASSERT_EQ(zeilen.size(), 1u);
   const VantelSatz& z = zeilen[0];
   EXPECT_EQ(z.Bauart, "1");
@@ -230,7 +230,7 @@ TEST_F(VantelTest, TextsRoundTripUnchanged) {
   f.txtStehwand = "0";
   f.txtFaktor = "";
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
-  const auto z = VantelZeilenLesen(tolvar, "Sta1010").at(0);
+  const auto z = StandortzeilenLesen(tolvar, "Sta1010").value().at(0);
   EXPECT_EQ(z.Laenge, "0,5");
   EXPECT_EQ(z.Breite, "");
   EXPECT_EQ(z.Stehwand, "0");
@@ -302,7 +302,7 @@ TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
       EXPECT_EQ(gespeichert, spalten[i].text ? db::Value(spalten[i].wert) : db::Value::Bool(i == wahr));
     }
 
-    const std::vector<VantelSatz> gelesen = VantelZeilenLesen(tolvar, "Sta1099");
+    const std::vector<VantelSatz> gelesen = StandortzeilenLesen(tolvar, "Sta1099").value();
     ASSERT_EQ(gelesen.size(), 1u);
     for (const Spalte& s : spalten) {
       SCOPED_TRACE(s.name);
@@ -328,7 +328,7 @@ TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
   VantelSatz leer;
   leer.StandortNr = "Sta1099";
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1099", leer, false));
-  const std::vector<VantelSatz> gelesen = VantelZeilenLesen(tolvar, "Sta1099");
+  const std::vector<VantelSatz> gelesen = StandortzeilenLesen(tolvar, "Sta1099").value();
   ASSERT_EQ(gelesen.size(), 1u);
   EXPECT_TRUE(gelesen[0] == leer);
 }
@@ -338,21 +338,21 @@ TEST_F(VantelTest, ReplaceKeepsOverheadsAndLeavesOneRow) {
   StandortFormular f = NeuesHaus();
   f.txtNr = "Sta1002";
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1002", HeizdatenAusFormular(f, ""), true));
-  const auto zeilen = VantelZeilenLesen(tolvar, "Sta1002");
+  const auto zeilen = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");  // the last row's
-  EXPECT_EQ(VantelZeilenLesen(tolvar, "Sta1003").at(0).Gemeinkosten, "50");
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1003").value().at(0).Gemeinkosten, "50");
 
   // A site without a row gets "0" overheads in change mode.
   f.txtNr = "Sta1004";
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1004", HeizdatenAusFormular(f, ""), true));
-  EXPECT_EQ(VantelZeilenLesen(tolvar, "Sta1004").at(0).Gemeinkosten, "0");
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1004").value().at(0).Gemeinkosten, "0");
 
   // Without keeping (a new record) a stray row under the number is replaced, overheads empty.
   Ausfuehren(tolvar, Zeile("Sta1010", "300"));
   f.txtNr = "Sta1010";
   ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
-  const auto neu = VantelZeilenLesen(tolvar, "Sta1010");
+  const auto neu = StandortzeilenLesen(tolvar, "Sta1010").value();
   ASSERT_EQ(neu.size(), 1u);
   EXPECT_EQ(neu[0].Gemeinkosten, "");
   EXPECT_EQ(neu[0].Bauart, "1");
@@ -367,7 +367,7 @@ TEST_F(VantelTest, FailedReplaceLeavesTheOldRows) {
   std::string fehler;
   EXPECT_FALSE(VantelZeileErsetzen(tolvar, "Sta1002", HeizdatenAusFormular(f, ""), true, &fehler));
   EXPECT_NE(fehler.find("nicht gespeichert"), std::string::npos);
-  const auto zeilen = VantelZeilenLesen(tolvar, "Sta1002");
+  const auto zeilen = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Bauart, "2");
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
@@ -464,7 +464,7 @@ TEST_F(VantelTest, LoadShowsTheRowByItsRules) {
     Ausfuehren(tolvar, "DELETE FROM \"Vantel\";" + Zeile("Sta1002"));
     if (*fall.sql) Ausfuehren(tolvar, std::string("UPDATE \"Vantel\" SET ") + fall.sql + ";");
     StandortFormular f = NeuesHaus();
-    StandortHeizdatenAnzeigen(f, haus, VantelZeilenLesen(tolvar, "Sta1002"));
+    StandortHeizdatenAnzeigen(f, haus, StandortzeilenLesen(tolvar, "Sta1002").value());
     fall.pruefen(f);
   }
 }
@@ -475,7 +475,7 @@ TEST_F(VantelTest, LoadOfAGroupAndOfSeveralRows) {
   gruppe.Gliederungspunkt = true;
   Ausfuehren(tolvar, Zeile("Sta1001") + Zeile("Sta1001") + "UPDATE \"Vantel\" SET \"Stehwand\" = '4' WHERE rowid = 2;");
   StandortFormular f = NeuesHaus();
-  StandortHeizdatenAnzeigen(f, gruppe, VantelZeilenLesen(tolvar, "Sta1001"));
+  StandortHeizdatenAnzeigen(f, gruppe, StandortzeilenLesen(tolvar, "Sta1001").value());
   EXPECT_TRUE(f.opbGruppe);
   EXPECT_EQ(f.txtGruStehwand, "4");  // the last row stays
   EXPECT_EQ(f.txtGruHaus, "5");
@@ -486,7 +486,7 @@ TEST_F(VantelTest, LoadOfAGroupAndOfSeveralRows) {
   ohne.StandortNr = "Sta1009";
   ohne.Standortname = "Ohne";
   StandortFormular g = NeuesHaus();
-  StandortHeizdatenAnzeigen(g, ohne, VantelZeilenLesen(tolvar, "Sta1009"));
+  StandortHeizdatenAnzeigen(g, ohne, StandortzeilenLesen(tolvar, "Sta1009").value());
   EXPECT_EQ(g.txtName, "Ohne");
   EXPECT_EQ(g.txtWirkungsgrad, "75");
   EXPECT_EQ(g.comEinDach, "Glas");
@@ -494,7 +494,7 @@ TEST_F(VantelTest, LoadOfAGroupAndOfSeveralRows) {
 
 TEST_F(VantelTest, GroupDefaultsFollowTheKindChosenInTheForm) {
   Ausfuehren(tolvar, Zeile("Sta1001") + "UPDATE \"Vantel\" SET \"Länge\" = '0', \"Breite\" = '0';");
-  const auto zeilen = VantelZeilenLesen(tolvar, "Sta1001");
+  const auto zeilen = StandortzeilenLesen(tolvar, "Sta1001").value();
 
   StandortFormular haus = NeuesHaus();
   haus.txtName = "Neues Haus";
@@ -537,7 +537,7 @@ TEST_F(VantelTest, GroupCopyReachesDirectChildrenOnly) {
   std::string fehler;
   EXPECT_EQ(GruppenHeizdatenKopieren(tolvar, morvin, "Sta1001", &fehler), 1) << fehler;
 
-  const auto kind = VantelZeilenLesen(tolvar, "Sta1002");
+  const auto kind = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(kind.size(), 2u);
   const VantelSatz& z = kind[0];
   EXPECT_EQ(z.Stehwand, "2,2");
@@ -564,9 +564,9 @@ TEST_F(VantelTest, GroupCopyReachesDirectChildrenOnly) {
   // Only the first row of the child is changed.
   EXPECT_EQ(kind[1].Bauart, "2");
 
-  EXPECT_EQ(Zeilenzahl("Sta1003"), 0);                                // no row created
-  EXPECT_EQ(VantelZeilenLesen(tolvar, "Sta1004").at(0).Bauart, "2");  // grandchild
-  EXPECT_EQ(VantelZeilenLesen(tolvar, "Sta1005").at(0).Bauart, "2");  // another group's
+  EXPECT_EQ(Zeilenzahl("Sta1003"), 0);                                          // no row created
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1004").value().at(0).Bauart, "2");  // grandchild
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1005").value().at(0).Bauart, "2");  // another group's
 
   // A group without a row copies nothing; a missing database is reported.
   EXPECT_EQ(GruppenHeizdatenKopieren(tolvar, morvin, "Sta1005"), 0);

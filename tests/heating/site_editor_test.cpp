@@ -5,21 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/messages.h"
 #include "data/state.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
+#include "support/file_faults.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
 #include "support/schema.h"
 #include "support/tables.h"
+#include "support/write_lock.h"
 
 namespace tolvar::heating {
 namespace {
 
-using mdlVantel::VantelZeilenLesen;
+using mdlVantel::StandortzeilenLesen;
 
 // A group Sta1001 with the house Sta1002 below it, and a house Sta1003 without a row.
 const char* const kZeilen = R"(
@@ -153,7 +157,7 @@ TEST_F(SiteEditorTest, ActivationRefreshesListsAndWritesNothing) {
   EXPECT_EQ(f.BrennstoffListe.back(), "Holz");
   EXPECT_EQ(f.txtLaenge, "25");
   EXPECT_EQ(f.comBrennstoff, "Gas");
-  EXPECT_TRUE(VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1003").empty());
+  EXPECT_TRUE(StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1003").value().empty());
 
   // New mode: activation changes nothing.
   StandortFormular g;
@@ -179,7 +183,7 @@ TEST_F(SiteEditorTest, EmptyNameStoresNothing) {
     EXPECT_FALSE(stammdatenGerufen);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Sie müssen erst einen Namen vergeben");
-    EXPECT_TRUE(VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1010").empty());
+    EXPECT_TRUE(StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1010").value().empty());
   }
 }
 
@@ -305,7 +309,7 @@ TEST_F(SiteEditorTest, SaveStoresTheRowThenTheMasterRecord) {
   // A refused master record keeps the window open.
   const StandortSpeicherergebnis abgelehnt = Speichern(f, false, [] { return false; });
   EXPECT_FALSE(abgelehnt.schliessen);
-  EXPECT_EQ(VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1010").size(), 1u);
+  EXPECT_EQ(StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1010").value().size(), 1u);
 }
 
 TEST_F(SiteEditorTest, ChangingAHouseKeepsItsOverheads) {
@@ -313,7 +317,7 @@ TEST_F(SiteEditorTest, ChangingAHouseKeepsItsOverheads) {
   Oeffnen("Aendern", 1, f);
   f.txtHaus = "6,5";
   EXPECT_TRUE(Speichern(f, false, nullptr).schliessen);
-  const auto zeilen = VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002");
+  const auto zeilen = StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
   EXPECT_EQ(zeilen[0].Dach, "6,5");
@@ -331,7 +335,7 @@ TEST_F(SiteEditorTest, ChangedGroupHandsItsDataToItsHouses) {
   EXPECT_EQ(Feld("Sta1002", "Brennstoff"), "Gas");
   EXPECT_EQ(Feld("Sta1002", "Länge"), "40");
   EXPECT_EQ(Feld("Sta1002", "Gemeinkosten"), "1200");
-  EXPECT_TRUE(VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1003").empty());
+  EXPECT_TRUE(StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1003").value().empty());
 }
 
 TEST_F(SiteEditorTest, NewGroupCopiesToNoHouses) {
@@ -345,6 +349,73 @@ TEST_F(SiteEditorTest, NewGroupCopiesToNoHouses) {
   EXPECT_EQ(Feld("Sta1010", "Stehwand"), "7");
   EXPECT_EQ(Feld("Sta1002", "Stehwand"), "4");
   EXPECT_EQ(Feld("Sta1002", "Brennstoff"), "Kohle");
+}
+
+// Rows of table Vantel that cannot be read are no site without a row: the change mode does not
+// open (a save would replace the stored row by defaults), the new mode keeps the new-house
+// defaults; each says so once, naming the Tolvar-Datenbank and the cause. A site that has no
+// row (the read succeeded) opens as before, without a word.
+TEST_F(SiteEditorTest, AFailedReadOfTheHeatingRowsIsSaidAndNeverTakenForNoRow) {
+  enum class Fehler { Keiner, Belegt, Beschaedigt, OhneTabelle };
+  struct Fall {
+    const char* name;
+    Fehler fehler;
+    const char* ursache;
+  };
+  const Fall faelle[] = {
+      {"read", Fehler::Keiner, ""},
+      {"busy", Fehler::Belegt, "Die Datei wird von einem anderen Programm verwendet."},
+      {"damaged", Fehler::Beschaedigt, "Die Datenbank ist beschädigt."},
+      {"no table Vantel", Fehler::OhneTabelle, "fehlt eine Tabelle"},
+  };
+  const std::string sauber = state().enterprise.TolvarDatenbankPfad;
+  int n = 0;
+  for (const Fall& fall : faelle) {
+    for (const char* modus : {"Aendern", "Neu"}) {
+      SCOPED_TRACE(std::string(fall.name) + " " + modus);
+      // Each case on a copy of its own: a damaged file stays blocked for the run.
+      std::string& pfad = state().enterprise.TolvarDatenbankPfad;
+      pfad = dir.Join("Betrieb" + std::to_string(++n) + ".Tolvar");
+      std::filesystem::copy_file(sauber, pfad);
+      std::unique_ptr<test::ScopedWriteLock> sperre;
+      if (fall.fehler == Fehler::Belegt) {
+        sperre = std::make_unique<test::ScopedWriteLock>(pfad, true);
+        ASSERT_TRUE(sperre->Held());
+      } else if (fall.fehler == Fehler::Beschaedigt) {
+        ASSERT_TRUE(test::Beschaedigen(pfad, test::Schaden::LetzteSeite));
+      } else if (fall.fehler == Fehler::OhneTabelle) {
+        ASSERT_TRUE(db::Database::Open(pfad)->Execute("DROP TABLE \"Vantel\""));
+      }
+      const std::size_t gezeigt = sink.messages.size();
+      StandortFormular f;
+      state().selection.Bearbeitungsmodus = modus;
+      // Change: the house Sta1003 has no row; new: the defaults of the group Sta1001.
+      state().selection.StandortIndex = std::string(modus) == "Aendern" ? 2 : 0;
+      const bool offen = Laden(f, "Sta1010", "300010");
+      if (fall.fehler == Fehler::Keiner) {
+        EXPECT_TRUE(offen);
+        EXPECT_EQ(sink.messages.size(), gezeigt);
+        continue;
+      }
+      EXPECT_EQ(offen, std::string(modus) == "Neu");
+      ASSERT_EQ(sink.messages.size(), gezeigt + 1);
+      const auto& m = sink.messages.back();
+      EXPECT_EQ(m.style, data::MessageStyle::Critical);
+      EXPECT_NE(m.text.find("\n\nTolvar-Datenbank: " + pfad + "\n"), std::string::npos) << m.text;
+      EXPECT_NE(m.text.find(fall.ursache), std::string::npos) << m.text;
+      if (std::string(modus) == "Neu") {
+        // The new-house defaults, not the group's values.
+        EXPECT_EQ(f.txtStehwand, "");
+        EXPECT_EQ(f.opbTyp, 1);
+        EXPECT_EQ(f.txtWirkungsgrad, "75");
+        EXPECT_EQ(f.txtNr, "Sta1010");
+        // "Neues Gewächshaus" chosen again reads once more and says so once more.
+        HausWaehlen(f);
+        EXPECT_EQ(sink.messages.size(), gezeigt + 2);
+        EXPECT_EQ(f.txtStehwand, "");
+      }
+    }
+  }
 }
 
 TEST_F(SiteEditorTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {

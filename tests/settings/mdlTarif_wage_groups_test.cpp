@@ -1,13 +1,16 @@
 // Wage groups, their hourly wages and the staff's wage history: loaders, removal and the
 // editors' create / change / remove.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "settings/mdlTarif.h"
 #include "settings/settings_fixture.h"
+#include "support/file_faults.h"
 #include "support/tables.h"
+#include "support/write_lock.h"
 
 namespace tolvar::test {
 namespace {
@@ -24,6 +27,14 @@ class WageGroupsTest : public SettingsTest {
   }
   void Wage(int gruppe, const std::string& lohn) {
     Insert(*Tolvar(), "Tarif", {{"Lohngruppe", gruppe}, {"Lohn", lohn}});
+  }
+  // The loaded groups as "number|name|wage|ID".
+  static std::vector<std::string> Geladen() {
+    std::vector<std::string> gruppen;
+    for (const LohngruppeSatz& g : UsedSlots(state().settings.LohngruppeListe, state().settings.AnzahlLohngruppen)) {
+      gruppen.push_back(std::to_string(g.LohngruppenID) + "|" + g.Tarif + "|" + g.Lohn + "|" + g.ID);
+    }
+    return gruppen;
   }
   void Periode(const std::string& person, int gruppe, const std::string& ab) {
     Insert(*Morvin(), "Lohneinteilung",
@@ -306,6 +317,81 @@ TEST_F(WageGroupsTest, RemovingTheSelectedGroup) {
   ASSERT_TRUE(mdlTarif::TarifLaden());
   EXPECT_EQ(state().settings.AnzahlLohngruppen, 0);
   EXPECT_TRUE(Rows(*Morvin(), "Lohneinteilung", {"PersonalNr"}).empty());
+}
+
+// With the enterprise's own database busy (another program holds its write lock),
+// write-protected or damaged, each writer writes nothing, says so in one critical message with
+// the file and the cause, and leaves the loaded list as it was.
+TEST_F(WageGroupsTest, AWriterThatCannotWriteSaysSoOnceAndChangesNothing) {
+  enum class Fehler { Belegt, Schreibgeschuetzt, Beschaedigt };
+  struct Schreiber {
+    const char* name;
+    std::function<mdlTarif::LohngruppenStatus()> schreiben;
+    const char* meldung;
+  };
+  const char* kGespeichert =
+      "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+  const char* kEntfernt =
+      "Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+  const Schreiber schreiber[] = {
+      {"create", [] { return mdlTarif::LohngruppeAnlegen("B", "12,00"); }, kGespeichert},
+      {"change", [] { return mdlTarif::LohngruppeAendern("1", "A", "17,00"); }, kGespeichert},
+      {"remove", [] { return mdlTarif::LohngruppeEntfernen("1"); }, kEntfernt},
+  };
+  struct Fall {
+    const char* name;
+    Fehler fehler;
+    const char* ursache;
+  };
+  const Fall faelle[] = {
+      {"busy", Fehler::Belegt, "Die Datei wird von einem anderen Programm verwendet."},
+      {"write-protected", Fehler::Schreibgeschuetzt, "schreibgeschützt"},
+      {"damaged", Fehler::Beschaedigt, "Die Datenbank ist beschädigt."},
+  };
+  Gruppe(1, "A");
+  Wage(1, "16,50");
+  Periode("P1", 1, "2020-01-01");
+  const std::string& morvin = state().enterprise.AktuellerBetrieb;
+  std::string& tolvar = state().enterprise.TolvarDatenbankPfad;
+  const std::string sauber = tolvar;
+  int n = 0;
+  for (const Fall& f : faelle) {
+    for (const Schreiber& w : schreiber) {
+      SCOPED_TRACE(std::string(f.name) + " " + w.name);
+      // Each case on a copy of its own: a damaged file stays blocked for the run.
+      tolvar = Path("Betrieb" + std::to_string(++n) + ".Tolvar");
+      std::filesystem::copy_file(sauber, tolvar);
+      ASSERT_TRUE(mdlTarif::TarifLaden());
+      const std::vector<std::string> geladen = Geladen();
+      std::unique_ptr<ScopedWriteLock> sperre;
+      std::unique_ptr<ScopedWriteProtection> schutz;
+      if (f.fehler == Fehler::Belegt) {
+        sperre = std::make_unique<ScopedWriteLock>(tolvar);
+        ASSERT_TRUE(sperre->Held());
+      } else if (f.fehler == Fehler::Schreibgeschuetzt) {
+        schutz = std::make_unique<ScopedWriteProtection>(tolvar);
+        if (!schutz->Available()) GTEST_SKIP() << "the machine lets every file be written";
+      } else {
+        ASSERT_TRUE(Beschaedigen(tolvar, Schaden::LetzteSeite));
+      }
+      const std::string vorherM = Datenbankinhalt(morvin);
+      const std::string vorherT = f.fehler == Fehler::Beschaedigt ? "" : Datenbankinhalt(tolvar);
+      const std::size_t gezeigt = Messages().size();
+      EXPECT_EQ(w.schreiben(), mdlTarif::LohngruppenStatus::Fehler);
+      ASSERT_EQ(Messages().size(), gezeigt + 1);
+      const auto& m = Messages().back();
+      EXPECT_EQ(m.style, data::MessageStyle::Critical);
+      EXPECT_EQ(m.text.rfind(std::string(w.meldung) + "\n\nTolvar-Datenbank: " + tolvar + "\n", 0), 0u) << m.text;
+      EXPECT_NE(m.text.find(f.ursache), std::string::npos) << m.text;
+      sperre.reset();
+      schutz.reset();
+      EXPECT_EQ(Datenbankinhalt(morvin), vorherM);
+      if (f.fehler != Fehler::Beschaedigt) {
+        EXPECT_EQ(Datenbankinhalt(tolvar), vorherT);
+      }
+      EXPECT_EQ(Geladen(), geladen);
+    }
+  }
 }
 
 TEST_F(WageGroupsTest, LoadersReportAMissingDatabase) {

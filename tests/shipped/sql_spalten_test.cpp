@@ -213,7 +213,8 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
   };
   // A house of the sample enterprise with its row.
   const auto standortLesen = [] {
-    return !mdlVantel::VantelZeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002").empty();
+    const auto zeilen = mdlVantel::StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002");
+    return zeilen && !zeilen->empty();
   };
   const auto einstellungenSchreiben = [] {
     // A row this program has not read yet: every column is written.

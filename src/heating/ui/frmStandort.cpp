@@ -234,7 +234,12 @@ void frmStandort::Form_Load() {
       barcode = mdlMorvin5::NaechstenBarcodeErmitteln("Standort").value_or("");
       nummer = mdlMorvin5::NaechsteNummerErmitteln("Standort").value_or("");
     }
-    heating::Laden(f, nummer, barcode);
+    if (!heating::Laden(f, nummer, barcode)) {
+      // The site's stored heating data could not be read (said already): the editor does not
+      // open, so no save can replace them by defaults.
+      Unload();
+      return;
+    }
     FormularZeigen(f);
   }
   regStandort->SetTab(0);

@@ -90,7 +90,8 @@ void frmEinstellungen::cmbLoeschen_Click() {
     return;
   }
   state().windows.AufrufAusEinstellungen = true;
-  mdlTarif::LohngruppeEntfernen(S(txtloeschen));
+  // A removal that failed has said so; the tab keeps the group shown.
+  if (mdlTarif::LohngruppeEntfernen(S(txtloeschen)) == mdlTarif::LohngruppenStatus::Fehler) return;
   mdlTarif::TarifLaden();
   Auffuellen();
   LohnWaehlen(0);

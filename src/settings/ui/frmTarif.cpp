@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "app/mdlHilfe.h"
-#include "data/mdlFehler.h"
 #include "data/state.h"
 #include "masterdata/ui/frmLohneinteilung.h"
 #include "platform/ui/builders.h"
@@ -157,11 +156,7 @@ void frmTarif::comLohn_Click() {
 void frmTarif::cmbOK_Click() {
   const int gewaehlt = comLohn->currentIndex();
   const mdlTarif::LohngruppenStatus ergebnis =
-      mdlTarif::LohngruppeAendern(S(txtloeschen), S(txtLohngruppeB), S(txtLohnB));
-  if (ergebnis == mdlTarif::LohngruppenStatus::Fehler) {
-    mdlFehler::MeldungWerteFehlen();
-    return;
-  }
+      mdlTarif::LohngruppeAendern(S(txtloeschen), S(txtLohngruppeB), S(txtLohnB), mdlTarif::Fehleranzeige::WerteFehlen);
   if (ergebnis == mdlTarif::LohngruppenStatus::Ungueltig) txtLohnB->setFocus();
   if (ergebnis != mdlTarif::LohngruppenStatus::Gespeichert) return;
   mdlTarif::TarifLaden();
@@ -171,7 +166,8 @@ void frmTarif::cmbOK_Click() {
 
 void frmTarif::cmbEntfernen_Click() {
   state().windows.AufrufAusEinstellungen = false;
-  mdlTarif::LohngruppeEntfernen(S(txtloeschen));
+  // A removal that failed has said so; the window keeps the group shown.
+  if (mdlTarif::LohngruppeEntfernen(S(txtloeschen)) == mdlTarif::LohngruppenStatus::Fehler) return;
   mdlTarif::TarifLaden();
   Auffuellen();
   LohnWaehlen(0);

@@ -31,6 +31,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/write_lock.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar {
@@ -463,6 +464,26 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
 
 // Activation refreshes the lists, keeps what was typed and stores nothing; cancelling then
 // leaves the stored data as they were.
+// While another program keeps the enterprise's own database from being read, the editor of a
+// site does not open on defaults: one message names the file and the cause, and the stored row
+// stays as it is.
+TEST_F(StandortFensterTest, ChangeModeDoesNotOpenWhenTheSitesRowCannotBeRead) {
+  const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");
+  {
+    test::ScopedWriteLock sperre(Tolvar(), true);
+    ASSERT_TRUE(sperre.Held());
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    frmStammdaten& stamm = Stammdaten();
+    ASSERT_TRUE(test::PopUpCommand(stamm.trvStandort, QStringLiteral("Sta1002"), QStringLiteral("mnuPopUp3Aendern")));
+    EXPECT_FALSE(frmStandort::IsLoaded());
+  }
+  const auto meldungen = prompts->messageBoxes();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Tolvar-Datenbank: ") + ui::Q(Tolvar())));
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("von einem anderen Programm verwendet")));
+  EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorher);
+}
+
 TEST_F(StandortFensterTest, ActivationAndCancelKeepTheStoredRow) {
   Exec(Tolvar(), "UPDATE \"Vantel\" SET \"Brennstoff\" = 'Torf' WHERE \"StandortNr\" = 'Sta1002'");
   const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");

@@ -23,6 +23,7 @@
 #include "settings/ui/frmTarif.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/write_lock.h"
 
 namespace tolvar::test {
 namespace {
@@ -120,6 +121,96 @@ TEST_F(LohngruppenTest, TarifSelectingTheEmptyEntryAndSavingWritesNothing) {
   ASSERT_TRUE(Click(t.cmbOK));
   EXPECT_EQ(Spalte(Tolvar(), "Tarif", "Lohngruppe"), vorher);
   EXPECT_TRUE(Meldungen().empty());
+}
+
+// While another program holds the write lock of the enterprise's own database, every writer of
+// the two editors says in one critical message that nothing was stored, with the file and the
+// cause (the stand-alone window's change keeps its own message); nothing changes on disk or in
+// the list, and the window keeps the typed name and wage for a second click.
+TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues) {
+  enum class Ort { TabNeu, TabAendern, TabEntfernen, TarifNeu, TarifAendern, TarifEntfernen };
+  const QString kGespeichert = QStringLiteral(
+      "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.");
+  const QString kEntfernt =
+      QStringLiteral("Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.");
+  const QString kWerteFehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
+  struct Fall {
+    const char* name;
+    Ort ort;
+    QString meldung;
+  };
+  const Fall faelle[] = {
+      {"tab new", Ort::TabNeu, kGespeichert},
+      {"tab change", Ort::TabAendern, kGespeichert},
+      {"tab remove", Ort::TabEntfernen, kEntfernt},
+      {"window new", Ort::TarifNeu, kGespeichert},
+      {"window change", Ort::TarifAendern, kWerteFehlen},
+      {"window remove", Ort::TarifEntfernen, kEntfernt},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::Forms::UnloadAllExcept();
+    QLineEdit* name = nullptr;
+    QLineEdit* lohn = nullptr;
+    QPushButton* knopf = nullptr;
+    const bool tab = fall.ort == Ort::TabNeu || fall.ort == Ort::TabAendern || fall.ort == Ort::TabEntfernen;
+    if (tab) {
+      frmEinstellungen& f = Oeffnen(1);
+      if (fall.ort == Ort::TabNeu) {
+        ASSERT_TRUE(Click(f.opbNeueLohngruppe));
+      } else {
+        ASSERT_TRUE(ChooseEntry(f.comLohn, 1));
+      }
+      name = f.txtLohngruppeB;
+      lohn = f.txtLohnB;
+      knopf = fall.ort == Ort::TabEntfernen ? f.cmbLoeschen : f.cmbSpeichern;
+    } else {
+      frmTarif& t = Tarif();
+      if (fall.ort == Ort::TarifNeu) {
+        ASSERT_TRUE(Click(t.opbNeu));
+        name = t.txtLohngruppe;
+        lohn = t.txtLohn;
+        knopf = t.cmbNeuSpeichern;
+      } else {
+        ASSERT_TRUE(ChooseEntry(t.comLohn, 1));
+        name = t.txtLohngruppeB;
+        lohn = t.txtLohnB;
+        knopf = fall.ort == Ort::TarifAendern ? t.cmbOK : t.cmbEntfernen;
+      }
+    }
+    if (fall.ort != Ort::TabEntfernen && fall.ort != Ort::TarifEntfernen) {
+      // A name of each case's own: the second click of an earlier case has stored its name.
+      ASSERT_TRUE(TypeInto(name, QString::fromUtf8(fall.name)));
+      ASSERT_TRUE(TypeInto(lohn, QStringLiteral("17,00")));
+    }
+    const QString nameVorher = name->text();
+    const QString lohnVorher = lohn->text();
+    const std::string vorher = Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn");
+    const std::vector<std::string> geladen = mdlTarif::Lohngruppennamen(state().settings);
+    const std::size_t gezeigt = Meldungen().size();
+    {
+      ScopedWriteLock sperre(Tolvar());
+      ASSERT_TRUE(sperre.Held());
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ASSERT_TRUE(Click(knopf));
+    }
+    ASSERT_EQ(Meldungen().size(), gezeigt + 1);
+    const QString meldung = Meldungen().back();
+    if (fall.meldung == kWerteFehlen) {
+      EXPECT_EQ(meldung, kWerteFehlen);
+    } else {
+      EXPECT_TRUE(meldung.startsWith(fall.meldung + QStringLiteral("\n\nTolvar-Datenbank: ") + ui::Q(Tolvar())))
+          << meldung.toStdString();
+      EXPECT_TRUE(meldung.contains(QStringLiteral("von einem anderen Programm verwendet"))) << meldung.toStdString();
+    }
+    EXPECT_EQ(Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn"), vorher);
+    EXPECT_EQ(mdlTarif::Lohngruppennamen(state().settings), geladen);
+    EXPECT_EQ(name->text(), nameVorher);
+    EXPECT_EQ(lohn->text(), lohnVorher);
+    // The file free again, the same click stores what the boxes hold.
+    ASSERT_TRUE(Click(knopf));
+    EXPECT_NE(Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn"), vorher);
+  }
 }
 
 // The wage, typed into each of the four places that store one: a value that is no amount
