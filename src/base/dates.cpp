@@ -201,7 +201,9 @@ std::optional<Date> ParseDate(std::string_view text) {
   if (!r.Number(2, day) || !r.Take('.') || !r.Number(2, month) || !r.Take('.') || !r.Number(4, year, yearDigits)) {
     return std::nullopt;
   }
-  if (yearDigits <= 2) year += year < 30 ? 2000 : 1900;
+  // A year is written with two or four digits: "1.10.202" is no date (not the year 202).
+  if (yearDigits != 2 && yearDigits != 4) return std::nullopt;
+  if (yearDigits == 2) year += year < 30 ? 2000 : 1900;
   const auto date = MakeDate(year, month, day);
   if (!date) return std::nullopt;
   return Finish(*date, r, false);
@@ -222,9 +224,17 @@ std::optional<Date> ParseIsoDate(std::string_view text) {
 
 std::optional<Date> ParseTypedDate(std::string_view text) {
   const std::string_view t = TrimBlanks(text);
-  const bool digits = t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) return ParseDate(t);
-  return ParseDate(std::string(t.substr(0, 2)) + "." + std::string(t.substr(2, 2)) + "." + std::string(t.substr(4)));
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // Only digits and dots are typed into a date box: a time or any other character is no date.
+  if (!std::all_of(t.begin(), t.end(), [&](char c) { return digit(c) || c == '.'; })) return std::nullopt;
+  const bool digits = t.size() == 8 && std::all_of(t.begin(), t.end(), digit);
+  const std::optional<Date> date =
+      digits
+          ? ParseDate(std::string(t.substr(0, 2)) + "." + std::string(t.substr(2, 2)) + "." + std::string(t.substr(4)))
+          : ParseDate(t);
+  // 01.01.1900 stands for "no date", and a date box holds no day before it.
+  if (!date || *date <= kNoDate) return std::nullopt;
+  return date;
 }
 
 std::optional<Date> ParseAnyDate(std::string_view text) {

@@ -100,15 +100,19 @@ Date DateOnly(Date d);
 // Whole days from `from` to `to` (DateDiff "d"): the difference of the two day numbers.
 int DaysBetween(Date from, Date to);
 
-// "dd.mm.yyyy" (also accepts "d.m.yyyy" and two-digit years 00-29 -> 20xx, 30-99 -> 19xx);
-// an optional time " hh:mm[:ss]" may follow. nullopt for text that is no valid date.
+// "dd.mm.yyyy" (also accepts "d.m.yyyy" and two-digit years 00-29 -> 20xx, 30-99 -> 19xx; a year
+// of one or three digits is no date); an optional time " hh:mm[:ss]" may follow. nullopt for
+// text that is no valid date.
 std::optional<Date> ParseDate(std::string_view text);
 // ISO "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" (also with 'T'), as the database stores dates.
 std::optional<Date> ParseIsoDate(std::string_view text);
 // Either form.
 std::optional<Date> ParseAnyDate(std::string_view text);
-// A date as a person types it into a date box labelled tt.mm.jjjj: with its dots, as ParseDate
-// reads it, or without them, eight digits ttmmjjjj ("01082026" is 01.08.2026).
+// The one reading of a date typed or pasted into a date box labelled tt.mm.jjjj: with its dots,
+// as ParseDate reads it without a time (d.m.yyyy, dd.mm.yy), or without them, eight digits
+// ttmmjjjj ("01082026" is 01.08.2026); blanks at its ends do not count. A day that does not
+// exist (31.04.2026) is no date, and so are 01.01.1900, the program's "no date", and every day
+// before it.
 std::optional<Date> ParseTypedDate(std::string_view text);
 
 // "dd.mm.yyyy".

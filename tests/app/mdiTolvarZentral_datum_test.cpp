@@ -1,22 +1,39 @@
 // Every date box of the program takes a date typed as its label shows it (tt.mm.jjjj), with the
 // dots or without them, also when the box is empty, and keeps it when the window stores it.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
 #include "base/values.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
+#include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
+#include "data/comparison_table.h"
+#include "masterdata/ui/frmLohneinteilung.h"
 #include "masterdata/ui/frmPersonal.h"
+#include "masterdata/ui/frmWochenarbeitszeit.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/datecontrols.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/keyfilters.h"
+#include "support/fixtures.h"
+#include "support/messages.h"
 #include "support/tables.h"
 #include "support/ui_closebox.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "trees/ui/frmStammdaten.h"
+#include "window_catalogue.h"
 
 namespace tolvar::test {
 namespace {
@@ -180,6 +197,366 @@ TEST_F(DateBoxTest, ACancelWithAHalfTypedDateClosesAtOnceWithoutAMessage) {
       qobject_cast<ui::Form*>(box->window())->Unload();
       ProcessEvents();
     }
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::test
+
+// ---------------------------------------------------------------- the date boxes of the program
+
+namespace tolvar::test {
+namespace {
+
+// The rule a date box follows, named by what it does.
+enum class Datumsregel {
+  // The typed-date reading of the date pickers (base::ParseTypedDate: d.m.yyyy, dd.mm.yy,
+  // ddmmyyyy, a day after 01.01.1900): a date it takes is taken; any other text gets the
+  // picker's message, and the box keeps its date.
+  GetipptesDatum,
+  // The ten-character phase check (mdlKulturPhasenInfo::PhasenanfangPruefen and
+  // PhasenendePruefen): exactly ten characters and a date the check takes, else its message.
+  Phasenpruefung,
+  // The calendar fallback of the wage classification: the typed-date reading; any other text
+  // is replaced by the calendar's date without a message. A date is written back dd.mm.yyyy.
+  Kalenderersatz,
+  // The comparison culture's date rule (data::Datumstext: a date the program reads, a year of
+  // two or four digits), stored dd.mm.yyyy; any other text is refused by the save's message.
+  Vergleichsdatum,
+  // Kept as typed: the weekly hours validate nothing; the boxes of the site and material
+  // modes hand their text as it stands to the row of a dropped site or material.
+  WieGetippt,
+  // Shown only: the comparison shows a stored culture's dates and reads nothing back.
+  Anzeige,
+};
+
+// The ways a text enters a date box.
+enum class Weg { Getippt, CtrlV, ShiftInsert, Einfuegen, Mittelklick, Ablegen, Kalender };
+
+const char* Name(Weg weg) {
+  switch (weg) {
+    case Weg::Getippt:
+      return "typed";
+    case Weg::CtrlV:
+      return "Ctrl+V";
+    case Weg::ShiftInsert:
+      return "Shift+Insert";
+    case Weg::Einfuegen:
+      return "\"Einfügen\"";
+    case Weg::Mittelklick:
+      return "middle-click";
+    case Weg::Ablegen:
+      return "a drop";
+    case Weg::Kalender:
+      return "the calendar";
+  }
+  return "";
+}
+
+// What a box shows and its window stored after a text entered it and was taken.
+struct Ausgang {
+  QString gezeigt;
+  std::string gespeichert;
+  bool meldung = false;
+  bool operator==(const Ausgang&) const = default;
+};
+
+// One date box of the program: its window's entry in the window catalogue, its name, its rule
+// and, where the walk reaches it, how a person takes what was entered.
+struct Datumsbox {
+  const char* fenster;
+  const char* box;
+  Datumsregel regel;
+  // Takes the entry as a person does (the focus leaves, "OK", "Speichern") and gives what the
+  // window stored of it. Empty for a box the walk does not enter (the catalogue still names it,
+  // so that the search for date boxes finds none missing).
+  std::function<std::string(ui::Form& fenster, QWidget* box)> nehmen = {};
+  // The date chosen in a calendar is a way in.
+  bool kalender = false;
+};
+
+std::string PickerDatum(QWidget* box) {
+  auto* picker = qobject_cast<ui::DatePicker*>(box);
+  return picker->HasDate() ? base::DateText(picker->Value()) : std::string();
+}
+
+// The focus leaves the box by Tab; the picker holds what the window stores.
+std::string TabWeiter(ui::Form& /*fenster*/, QWidget* box) {
+  FocusByTab();
+  return PickerDatum(box);
+}
+
+// "OK" of the wage classification: the person's classification dates afterwards.
+std::string LohnOK(ui::Form& fenster, QWidget* /*box*/) {
+  Click(static_cast<frmLohneinteilung&>(fenster).cmbOK);
+  std::string daten;
+  for (const std::string& datum : Abfragezeilen(state().enterprise.AktuellerBetrieb,
+                                                "SELECT DatumAb FROM Lohneinteilung WHERE PersonalNr = 'P1004' "
+                                                "ORDER BY DatumAb")) {
+    const auto tag = base::ParseAnyDate(datum);
+    daten += (tag ? base::DateText(*tag) : datum) + " ";
+  }
+  return daten;
+}
+
+// "OK" of the weekly hours with 40 hours: the date of the row it adds.
+std::string WochenOK(ui::Form& fenster, QWidget* /*box*/) {
+  auto& w = static_cast<frmWochenarbeitszeit&>(fenster);
+  w.txtStunden->setText(QStringLiteral("40"));
+  Click(w.cmbOK);
+  const std::vector<std::string> daten =
+      Abfragezeilen(state().enterprise.AktuellerBetrieb,
+                    "SELECT DatumAb FROM Wochenarbeitszeit WHERE PersonalNr = 'P1004' ORDER BY rowid");
+  return daten.empty() ? std::string() : daten.back();
+}
+
+// "Speichern" of the comparison-culture editor: the stored start and end of the row it wrote
+// last (a first save appends one, a further one replaces it), or "refused" when the file
+// stayed as it was.
+std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+  const std::string pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+  const std::string vorher = FileContents(pfad);
+  Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern);
+  if (FileContents(pfad) == vorher) return "refused";
+  return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
+}
+
+// Every date box of the program, by window, with the rule it follows.
+const std::vector<Datumsbox>& Datumsboxen() {
+  static const std::vector<Datumsbox> boxen = {
+      {"frmKultur", "dtpAnfang", Datumsregel::GetipptesDatum, TabWeiter},
+      {"frmKultur", "dtpEnde", Datumsregel::GetipptesDatum, TabWeiter},
+      {"frmPersonal", "dtpGeburtstag", Datumsregel::GetipptesDatum, TabWeiter},
+      {"frmLohneinteilung", "txtDatum", Datumsregel::Kalenderersatz, LohnOK, true},
+      {"frmWochenarbeitszeit", "txtDatum", Datumsregel::WieGetippt, WochenOK},
+      {"frmKulturVergleichBearbeiten", "txtBeginn", Datumsregel::Vergleichsdatum, VergleichSpeichern},
+      {"frmKulturVergleichBearbeiten", "txtEnde", Datumsregel::Vergleichsdatum, VergleichSpeichern},
+      // The phase boxes and the boxes that show the chosen phase in the site and material
+      // modes, and the calculation's dates (stored by the result save under the comparison
+      // culture's rule).
+      {"frmBewegungsdaten", "txtBeginn", Datumsregel::Phasenpruefung},
+      {"frmBewegungsdaten", "txtEnde", Datumsregel::Phasenpruefung},
+      {"frmBewegungsdaten", "txtBeginn_B", Datumsregel::WieGetippt},
+      {"frmBewegungsdaten", "txtEnde_B", Datumsregel::WieGetippt},
+      {"frmBewegungsdaten", "txtBeginnMaterial", Datumsregel::WieGetippt},
+      {"frmBewegungsdaten", "txtEndeMaterial", Datumsregel::WieGetippt},
+      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum},
+      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum},
+      {"frmKulturvergleich", "txtBeginn(0)", Datumsregel::Anzeige},
+      {"frmKulturvergleich", "txtEnde(0)", Datumsregel::Anzeige},
+      {"frmKulturvergleich", "txtBeginn(1)", Datumsregel::Anzeige},
+      {"frmKulturvergleich", "txtEnde(1)", Datumsregel::Anzeige},
+      {"frmTQM", "txtBeginn", Datumsregel::Anzeige},
+      {"frmTQM", "txtEnde", Datumsregel::Anzeige},
+  };
+  return boxen;
+}
+
+// The window a catalogue entry of the window index opens: its name before the presentation.
+QString Fensterklasse(const std::string& eintrag) {
+  return QString::fromStdString(eintrag).section(QLatin1Char(' '), 0, 0);
+}
+
+// Whether `box` takes a date: a date picker, a box under the date key rule, or a text box
+// named for a date.
+bool IstDatumsbox(QWidget* box) {
+  if (qobject_cast<ui::DatePicker*>(box) != nullptr) return true;
+  auto* zeile = qobject_cast<QLineEdit*>(box);
+  if (zeile == nullptr || qobject_cast<ui::DatePicker*>(zeile->parentWidget()) != nullptr) return false;
+  if (const ui::KeyRule* regel = ui::KeyRuleOf(zeile)) {
+    if (regel->maxLength == ui::kDateLength && regel->character(QLatin1Char('.')) &&
+        !regel->character(QLatin1Char(','))) {
+      return true;
+    }
+  }
+  static const QRegularExpression kDatumsname(QStringLiteral("^txt.*(Datum|Beginn|Anfang|Ende|Geburtstag|Termin)"));
+  return kDatumsname.match(zeile->objectName()).hasMatch();
+}
+
+// Every window of the window index, in each of its presentations and tabs: each date box it
+// holds is one of the catalogue's, named with its rule.
+TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
+  MusterOeffnen();
+  QStringList faults;
+  CheckEveryWindow(
+      [](const WindowEntry& entry, ui::Form& window) {
+        QStringList own;
+        ForEachView(window, QString::fromStdString(entry.name), [&](QWidget& fenster, const QString& view) {
+          for (QWidget* box : fenster.findChildren<QWidget*>()) {
+            if (!IstDatumsbox(box)) continue;
+            const bool bekannt = std::any_of(Datumsboxen().begin(), Datumsboxen().end(), [&](const Datumsbox& d) {
+              return Fensterklasse(entry.name) == QLatin1String(d.fenster) && box->objectName() == QLatin1String(d.box);
+            });
+            const QString fault =
+                view + QStringLiteral(": date box ") + box->objectName() + QStringLiteral(" is not in the catalogue");
+            if (!bekannt && !own.contains(fault)) own << fault;
+          }
+        });
+        return own;
+      },
+      &faults);
+  EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
+}
+
+// What typing `text` gives under `regel`, as far as the rule says it without the window: the
+// date taken (dd.mm.yyyy), or nullopt where the rule refuses the text.
+std::optional<std::string> Genommen(Datumsregel regel, const std::string& text) {
+  switch (regel) {
+    case Datumsregel::GetipptesDatum:
+    case Datumsregel::Kalenderersatz:
+      if (const auto d = base::ParseTypedDate(text)) return base::DateText(*d);
+      return std::nullopt;
+    case Datumsregel::Vergleichsdatum:
+      return data::Datumstext(text);
+    case Datumsregel::Phasenpruefung: {
+      ScopedRecordingSink meldungen;
+      if (mdlKulturPhasenInfo::PhasenanfangPruefen(text, "")) return text;
+      return std::nullopt;
+    }
+    case Datumsregel::WieGetippt:
+    case Datumsregel::Anzeige:
+      return text;
+  }
+  return std::nullopt;
+}
+
+// Whether the rule answers a text it refuses with a message.
+bool Meldet(Datumsregel regel) {
+  return regel == Datumsregel::GetipptesDatum || regel == Datumsregel::Vergleichsdatum ||
+         regel == Datumsregel::Phasenpruefung;
+}
+
+class DateEntryWalkTest : public DateBoxTest {
+ protected:
+  // Enters `text` into `box` by `weg`, as a person does: a text box is emptied first, a
+  // picker keeps its date (a pasted or dropped date replaces it whole).
+  void Eingeben(ui::Form& fenster, QWidget* box, Weg weg, const QString& text) {
+    auto* zeile = qobject_cast<QLineEdit*>(box);
+    if (zeile != nullptr && weg != Weg::Kalender) {
+      ASSERT_TRUE(TypeInto(zeile, QString()));
+    } else {
+      ASSERT_TRUE(FocusByClick(box));
+    }
+    switch (weg) {
+      case Weg::Getippt:
+        ASSERT_TRUE(Type(text));
+        break;
+      case Weg::CtrlV:
+        SetClipboardText(text);
+        ASSERT_TRUE(Press(Qt::Key_V, Qt::ControlModifier));
+        break;
+      case Weg::ShiftInsert:
+        SetClipboardText(text);
+        ASSERT_TRUE(Press(Qt::Key_Insert, Qt::ShiftModifier));
+        break;
+      case Weg::Einfuegen:
+        ASSERT_TRUE(PasteByContextMenu(box, text));
+        break;
+      case Weg::Mittelklick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        ASSERT_TRUE(Click(box, Qt::MiddleButton));
+        break;
+      case Weg::Ablegen:
+        ASSERT_TRUE(DropText(box, text));
+        break;
+      case Weg::Kalender: {
+        const auto tag = base::ParseTypedDate(ui::S(text));
+        ASSERT_TRUE(tag.has_value());
+        auto& lohn = static_cast<frmLohneinteilung&>(fenster);
+        ASSERT_TRUE(DoubleClick(lohn.txtDatum));
+        ASSERT_TRUE(ClickDate(lohn.movDatum, *tag));
+        break;
+      }
+    }
+  }
+};
+
+// Every date box the walk reaches, by every way in, with the same texts: what it shows and
+// what its window stores is what typing the text gives, and typing gives what the box's rule
+// says.
+TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
+  MusterOeffnen();
+  const char* const texte[] = {"1.8.2026",   "01.08.26", "01082026",   "31.04.2026",
+                               "29.02.2027", "1.10.202", "01.01.1900", "abc"};
+  const bool auswahl = QGuiApplication::clipboard()->supportsSelection();
+  std::vector<WindowEntry> fenster = AllWindows();
+  for (const Datumsbox& d : Datumsboxen()) {
+    if (!d.nehmen) continue;
+    // A staff window with the person's rows (P1004) where the index has that presentation.
+    auto eintrag = std::find_if(fenster.begin(), fenster.end(),
+                                [&](const WindowEntry& w) { return w.name == std::string(d.fenster) + " P1004"; });
+    if (eintrag == fenster.end()) {
+      eintrag = std::find_if(fenster.begin(), fenster.end(), [&](const WindowEntry& w) { return w.name == d.fenster; });
+    }
+    ASSERT_NE(eintrag, fenster.end()) << d.fenster;
+    const WindowEntry& e = *eintrag;
+    const Opened geoeffnet = Open(e);
+    ASSERT_TRUE(geoeffnet.fault.isEmpty()) << d.fenster << ": " << ui::S(geoeffnet.fault);
+    ui::Form& form = *geoeffnet.window;
+    auto* box = ui::FindControl<QWidget>(&form, QString::fromLatin1(d.box));
+    ASSERT_NE(box, nullptr) << d.box;
+    auto* picker = qobject_cast<ui::DatePicker*>(box);
+    const base::Date anfang = picker != nullptr ? picker->Value() : base::kNoDate;
+    std::vector<Weg> wege = {Weg::Getippt, Weg::CtrlV, Weg::ShiftInsert, Weg::Einfuegen, Weg::Ablegen};
+    if (auswahl) wege.push_back(Weg::Mittelklick);
+    for (const char* text : texte) {
+      const QString t = QString::fromLatin1(text);
+      const std::optional<std::string> genommen = Genommen(d.regel, text);
+      std::vector<Weg> hier = wege;
+      if (d.kalender && base::ParseTypedDate(text)) hier.push_back(Weg::Kalender);
+      // Typing enters only digits and dots into a picker, which drops any other key without a
+      // word; the same text pasted gets the picker's message.
+      const bool tippbar =
+          std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); });
+      std::optional<Ausgang> getippt;
+      for (Weg weg : hier) {
+        SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
+        if (picker != nullptr) picker->SetValue(anfang);
+        const std::size_t vorher = prompts->messageBoxes().size();
+        const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
+        if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
+        Eingeben(form, box, weg, t);
+        if (HasFatalFailure()) return;
+        Ausgang a;
+        a.gespeichert = d.nehmen(form, box);
+        Settle();
+        a.gezeigt = picker != nullptr ? picker->text().trimmed() : qobject_cast<QLineEdit*>(box)->text();
+        a.meldung = prompts->messageBoxes().size() > vorher;
+        EXPECT_EQ(a.meldung, meldung);
+        if (!getippt) {
+          getippt = a;
+          // Typing gives what the rule says.
+          if (d.regel == Datumsregel::GetipptesDatum) {
+            const std::string erwartet = genommen ? *genommen : anfang > base::kNoDate ? base::DateText(anfang) : "";
+            EXPECT_EQ(a.gespeichert, erwartet);
+            EXPECT_EQ(ui::S(a.gezeigt), erwartet);
+          } else if (d.regel == Datumsregel::Kalenderersatz && genommen) {
+            EXPECT_EQ(ui::S(a.gezeigt), *genommen);
+            EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos);
+          } else if (d.regel == Datumsregel::Vergleichsdatum) {
+            if (genommen) {
+              EXPECT_EQ(ui::S(a.gezeigt), *genommen);
+            } else {
+              EXPECT_EQ(a.gespeichert, "refused");
+            }
+          } else if (d.regel == Datumsregel::WieGetippt) {
+            EXPECT_EQ(ui::S(a.gezeigt), text);
+            EXPECT_EQ(a.gespeichert, text);
+          }
+        } else if (weg == Weg::Kalender) {
+          // A day chosen in the calendar is the day the text stands for, taken as typed.
+          EXPECT_EQ(a.gezeigt, getippt->gezeigt);
+          EXPECT_EQ(a.gespeichert, getippt->gespeichert);
+        } else {
+          a.meldung = getippt->meldung;  // checked above
+          EXPECT_EQ(a, *getippt) << "shows \"" << ui::S(a.gezeigt) << "\" and stored \"" << a.gespeichert
+                                 << "\"; typed: \"" << ui::S(getippt->gezeigt) << "\", \"" << getippt->gespeichert
+                                 << "\"";
+        }
+      }
+    }
+    form.Unload();
+    ProcessEvents();
   }
 }
 

@@ -119,6 +119,11 @@ TEST(ParseDate, GermanDateText) {
       {"10.12.2024 12:00:", std::nullopt},
       {"2024-12-10", std::nullopt},
       {"10/12/2024", std::nullopt},
+      // A year has two or four digits.
+      {"1.10.202", std::nullopt},
+      {"1.6.202", std::nullopt},
+      {"1.1.5", std::nullopt},
+      {"01.10.0202", MakeDate(202, 10, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -146,6 +151,18 @@ TEST(ParseTypedDate, WithAndWithoutTheDots) {
       {"", std::nullopt},
       {"..", std::nullopt},
       {"13132026", std::nullopt},
+      {"01.08.26", MakeDate(2026, 8, 1)},
+      {" 1.8.2026 ", MakeDate(2026, 8, 1)},
+      {"31.04.2026", std::nullopt},
+      {"29.02.2027", std::nullopt},
+      {"1.10.202", std::nullopt},
+      {"abc", std::nullopt},
+      // 01.01.1900 is "no date"; a date box holds nothing before it.
+      {"01.01.1900", std::nullopt},
+      {"02.01.1900", MakeDate(1900, 1, 2)},
+      {"31.12.1899", std::nullopt},
+      // Only digits and dots are typed.
+      {"01.08.2026 12:00", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

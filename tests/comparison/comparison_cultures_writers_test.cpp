@@ -139,6 +139,10 @@ TEST_F(SchreiberTest, EveryWriterStoresOrRefusesEachTextAlike) {
       {"Beginn", "abc", false},
       {"Beginn", "1.3.", false},
       {"Beginn", "2024-03-01", false},
+      // A year has two or four digits: no writer stores the year 202 or 5.
+      {"Beginn", "1.10.202", false},
+      {"Beginn", "1.6.202", false},
+      {"Beginn", "1.6.5", false},
       {"Strom", "1e308", false},  // "1e308" typed into a detail window and taken over
       {"Strom", "abc", false},
       {"Strom", "1,2,3", false},

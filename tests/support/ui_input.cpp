@@ -400,6 +400,63 @@ bool TypeInto(QWidget* control, const QString& text) {
 
 void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+namespace {
+
+// The entry `caption` of `menu` (its text without the shortcut and the accelerator '&'), or null.
+QAction* MenuEntry(QMenu* menu, const QString& caption) {
+  QAction* found = nullptr;
+  for (QAction* action : menu->actions()) {
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    if (text == caption) found = action;
+  }
+  return found;
+}
+
+// Chooses the entry `caption` with the mouse in the next pop-up menu that opens while it lives,
+// as soon as the menu takes input. A menu that blocks until an entry is chosen (a date box's
+// context menu runs its own event loop) is got through this way as well as one that stays open.
+class NextMenuChoice : public QObject {
+ public:
+  explicit NextMenuChoice(QString caption) : m_caption(std::move(caption)) { qApp->installEventFilter(this); }
+  ~NextMenuChoice() override { qApp->removeEventFilter(this); }
+
+  bool Opened() const { return m_opened; }
+  // Whether the entry was there, enabled, and chosen; else the menu was closed again.
+  bool Chosen() const { return m_chosen; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (m_opened || menu == nullptr || event->type() != QEvent::Show) return false;
+    m_opened = true;
+    // Posted: a blocking menu takes input only once its own event loop runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, guarded = QPointer<QMenu>(menu)] {
+          if (guarded.isNull() || !guarded->isVisible()) return;
+          QAction* entry = MenuEntry(guarded, m_caption);
+          if (entry == nullptr || !entry->isEnabled() || !entry->isVisible()) {
+            ADD_FAILURE() << "menu: the context menu has no enabled \"" << ui::S(m_caption) << "\"";
+            guarded->close();
+            return;
+          }
+          const QRect rect = guarded->actionGeometry(entry);
+          m_chosen = true;
+          QTest::mouseClick(guarded->window(), Qt::LeftButton, Qt::NoModifier,
+                            guarded->mapTo(guarded->window(), rect.center()));
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QString m_caption;
+  bool m_opened = false;
+  bool m_chosen = false;
+};
+
+}  // namespace
+
 bool PasteByContextMenu(QWidget* box, const QString& text) {
   if (!Usable(box, "paste")) return false;
   SetClipboardText(text);
@@ -409,7 +466,19 @@ bool PasteByContextMenu(QWidget* box, const QString& text) {
   }
   // The box's own menu opens on the right button, as the window system reports it.
   if (!ActivateWindowOf(box)) return false;
-  Click(box, Qt::RightButton);
+  {
+    // A menu that blocks until an entry is chosen is chosen in while the click runs.
+    const NextMenuChoice choice(QStringLiteral("Einfügen"));
+    const QPointer<QWidget> guarded(box);
+    Click(box, Qt::RightButton);
+    if (choice.Opened()) {
+      Settle();
+      // The closed menu gives the activation back to the box's window, as a window manager
+      // does (the offscreen platform does not).
+      if (!guarded.isNull() && guarded->isVisible()) ActivateWindowOf(guarded);
+      return choice.Chosen();
+    }
+  }
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (menu == nullptr) {
     ADD_FAILURE() << "paste: " << ui::S(Describe(box)) << " shows no context menu";

@@ -204,11 +204,10 @@ void frmLohneinteilung::movDatum_DatumGewaehlt(base::Date datum) {
 }
 
 void frmLohneinteilung::cmbOK_Click() {
-  // A box that holds no valid date takes the calendar's date.
+  // The box is read as every date box reads a typed date (1.5.2024, 01.05.24, 01052024); a
+  // text that is no date takes the calendar's date, without a message.
   base::Date datum = movDatum->Value();
-  if (auto getippt = base::ParseDate(ui::S(txtDatum))) {
-    datum = base::DateOnly(*getippt);
-  }
+  if (auto getippt = base::ParseTypedDate(ui::S(txtDatum))) datum = *getippt;
   txtDatum->setText(Q(base::DateText(datum)));
   std::optional<int64_t> gruppe;
   if (comLohngruppen->currentIndex() >= 0) gruppe = comLohngruppen->currentData().toLongLong();

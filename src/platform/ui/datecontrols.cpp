@@ -3,8 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -12,6 +20,7 @@
 
 #include "base/field_rules.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::ui {
@@ -47,6 +56,12 @@ bool CancelTakesFocus(const QWidget* box) {
   return false;
 }
 
+// The text a drag brings, or none.
+std::optional<QString> DraggedText(const QMimeData* data) {
+  if (data == nullptr || !data->hasText()) return std::nullopt;
+  return data->text();
+}
+
 }  // namespace
 
 void MarkAsCancel(QAbstractButton* button) {
@@ -73,6 +88,9 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setSpecialValueText(QStringLiteral(" "));
   setDate(kFirstDay);
   calendarWidget()->installEventFilter(this);
+  // Drops and the middle button's paste reach the box's line first; they are read here.
+  setAcceptDrops(true);
+  lineEdit()->installEventFilter(this);
   connect(this, &QDateEdit::dateChanged, this, [this] {
     const base::Date now = Value();
     if (now == m_last) return;
@@ -97,6 +115,11 @@ void DatePicker::SetValue(base::Date date) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+  if (IsPasteKey(*event)) {
+    takeText(QGuiApplication::clipboard()->text());
+    event->accept();
+    return;
+  }
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   // Delete empties the box: the user's way to "no date".
   if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
@@ -182,6 +205,15 @@ void DatePicker::dropTyped() {
 void DatePicker::takeTyped() {
   const QString typed = m_typed;
   endTyping();
+  readTyped(typed);
+}
+
+void DatePicker::takeText(const QString& text) {
+  endTyping();
+  readTyped(PastedText(text));
+}
+
+void DatePicker::readTyped(const QString& typed) {
   if (typed.isEmpty()) {
     SetValue(Value());  // nothing typed: the box shows what it holds
     return;
@@ -204,7 +236,79 @@ void DatePicker::takeTyped() {
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
+void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
+  // The box's own menu (as the spin box builds it), except that "Einfügen" is read as typed
+  // text instead of being handed to the box's reading of day, month and year sections, which
+  // moved 31.04. to 30.04. and took nothing else.
+  const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+  if (menu.isNull()) return;
+  // The line's paste entry, by its name or by its caption in the language in use.
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste") &&
+        action->text().section(QLatin1Char('\t'), 0, 0) != paste) {
+      continue;
+    }
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this] { takeText(QGuiApplication::clipboard()->text()); });
+  }
+  menu->addSeparator();
+  const StepEnabled steps = stepEnabled();
+  QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+  up->setEnabled(steps.testFlag(StepUpEnabled));
+  QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+  down->setEnabled(steps.testFlag(StepDownEnabled));
+  const QPointer<DatePicker> self = this;
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                        ? event->globalPos()
+                        : mapToGlobal(QPoint(event->pos().x(), 0)) + QPoint(width() / 2, height() / 2);
+  const QAction* chosen = menu->exec(at);
+  const bool stepUp = chosen != nullptr && chosen == up;
+  const bool stepDown = chosen != nullptr && chosen == down;
+  delete menu.data();
+  if (!self.isNull()) {
+    if (stepUp) stepBy(1);
+    if (stepDown) stepBy(-1);
+  }
+  event->accept();
+}
+
+void DatePicker::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedText(event->mimeData())) event->acceptProposedAction();
+}
+
+void DatePicker::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedText(event->mimeData())) event->acceptProposedAction();
+}
+
+void DatePicker::dropEvent(QDropEvent* event) {
+  const std::optional<QString> text = DraggedText(event->mimeData());
+  if (!text) return;
+  event->acceptProposedAction();
+  takeText(*text);
+}
+
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit()) {
+    switch (event->type()) {
+      case QEvent::Drop:
+        dropEvent(static_cast<QDropEvent*>(event));
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the desktop has one, read as typed.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton) break;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::MouseButtonRelease && clipboard->supportsSelection()) {
+          takeText(clipboard->text(QClipboard::Selection));
+        }
+        return true;
+      }
+      default:
+        break;
+    }
+  }
   // Without a date the drop-down calendar opens at the current month, not at 1900.
   if (watched == calendarWidget() && event->type() == QEvent::Show && !HasDate()) {
     const base::Date today = base::Today();

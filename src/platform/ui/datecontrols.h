@@ -2,7 +2,9 @@
 // Date controls holding serial days (base::Date, days since 30.12.1899).
 // - DatePicker: a date box with a "no date" state. "No date" is 01.01.1900 (base::kNoDate) and
 //   shows as an empty box; any serial before it also means "no date". A date is typed whole,
-//   as its label shows it (tt.mm.jjjj), with or without the dots, also into an empty box.
+//   as its label shows it (tt.mm.jjjj), with or without the dots, also into an empty box. A
+//   pasted or dropped text (the paste keys, the context menu's "Einfügen", the middle button's
+//   paste of the selection, a drop) is read whole, exactly as the same text typed.
 // - MonthCalendar: a month sheet whose Value, MinDate and MaxDate refuse invalid settings
 //   (a value outside [MinDate, MaxDate], MinDate > MaxDate) and report it, instead of clamping.
 
@@ -16,6 +18,10 @@
 
 class QAbstractButton;
 class QCalendarWidget;
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 
 namespace tolvar::ui {
 
@@ -58,6 +64,11 @@ class DatePicker : public QDateEdit {
   // its close box).
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The context menu of the box, with its "Einfügen" reading the clipboard as typed text.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab leave the picker at once, with a date or without one, instead of
   // walking its day, month and year.
@@ -71,6 +82,12 @@ class DatePicker : public QDateEdit {
   void dropTyped();
   // Takes the typed text: the date it stands for, or a message and the date as it was.
   void takeTyped();
+  // Reads `typed` (base::ParseTypedDate): the date it stands for, or a message and the date as
+  // it was; an empty text changes nothing.
+  void readTyped(const QString& typed);
+  // A pasted or dropped text: read as the same text typed, without its blanks and line breaks
+  // at the ends (ui::PastedText), in place of any typing under way.
+  void takeText(const QString& text);
 
   base::Date m_last = base::kNoDate;
   bool m_typing = false;

@@ -17,13 +17,6 @@ namespace {
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
-// The paste keys: the box pastes the clipboard, and its check takes or refuses the text whole
-// as for the context menu's "Einfügen".
-bool IsPasteKey(QKeyEvent* event) {
-  return event->matches(QKeySequence::Paste) ||
-         (event->key() == Qt::Key_Insert && (event->modifiers() & Qt::ShiftModifier) != 0);
-}
-
 // Keys that type no character into the box, or only edit it as a person expects.
 bool TypesNothing(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
@@ -55,30 +48,14 @@ bool FitsLength(const KeyRule& rule, qsizetype after, qsizetype before) {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-// `text` without blanks and one line break at each of its ends.
-QString TrimEnds(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  const auto blanks = [&] {
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-  };
-  blanks();
-  if (begin < end && text[begin] == QLatin1Char('\r')) ++begin;
-  if (begin < end && text[begin] == QLatin1Char('\n')) ++begin;
-  if (end > begin && text[end - 1] == QLatin1Char('\n')) --end;
-  if (end > begin && text[end - 1] == QLatin1Char('\r')) --end;
-  blanks();
-  return text.mid(begin, end - begin);
-}
-
 // Checks the text that enters the box by any way the box offers (typing, paste, drop) against
 // its rule. The box asks it for every change; the part of the new text that is not the held
 // text is what enters.
 class EnteringText : public QValidator {
  public:
-  EnteringText(QLineEdit* box, KeyRule rule)
-      : QValidator(box), m_box(box), m_rule(std::move(rule)), m_held(box->text()) {
+  // `trimOnly`: the box has no rule of its own; a pasted or dropped text only loses its ends.
+  EnteringText(QLineEdit* box, KeyRule rule, bool trimOnly = false)
+      : QValidator(box), m_box(box), m_rule(std::move(rule)), m_trimOnly(trimOnly), m_held(box->text()) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
       if (!m_earlier.contains(m_held)) m_earlier.append(m_held);
       m_held = text;
@@ -86,6 +63,7 @@ class EnteringText : public QValidator {
   }
 
   const KeyRule& Rule() const { return m_rule; }
+  bool TrimOnly() const { return m_trimOnly; }
 
   State validate(QString& input, int& pos) const override {
     if (input == m_held) return Acceptable;
@@ -104,7 +82,9 @@ class EnteringText : public QValidator {
       ++suffix;
     }
     const QString entered = input.mid(prefix, input.size() - prefix - suffix);
-    const QString trimmed = TrimEnds(entered);
+    // A key types one character, which a box without a rule takes as it stands.
+    if (m_trimOnly && entered.size() <= 1) return Acceptable;
+    const QString trimmed = PastedText(entered);
     const bool characters = std::all_of(trimmed.begin(), trimmed.end(), [this](QChar c) { return Takes(m_rule, c); });
     const qsizetype after = input.size() - entered.size() + trimmed.size();
     if (!characters || !FitsLength(m_rule, after, m_held.size())) {
@@ -121,6 +101,7 @@ class EnteringText : public QValidator {
  private:
   QLineEdit* m_box;
   KeyRule m_rule;
+  bool m_trimOnly;
   QString m_held;                 // the text the box holds, as its last change left it
   mutable QStringList m_earlier;  // the texts it held before, since the program last set one
 };
@@ -139,7 +120,7 @@ class KeyFilter : public QObject {
       FocusNextControl(m_box);
       return true;
     }
-    if (IsPasteKey(key) || key->key() == Qt::Key_Backspace || TypesNothing(key)) return false;
+    if (IsPasteKey(*key) || key->key() == Qt::Key_Backspace || TypesNothing(key)) return false;
     const bool modified = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
     if (modified && !m_strict) return false;
     const QString text = key->text();
@@ -182,6 +163,32 @@ void Install(QLineEdit* box, KeyRule rule, bool strict) {
 
 }  // namespace
 
+QString PastedText(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  const auto blanks = [&] {
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+  };
+  blanks();
+  if (begin < end && text[begin] == QLatin1Char('\r')) ++begin;
+  if (begin < end && text[begin] == QLatin1Char('\n')) ++begin;
+  if (end > begin && text[end - 1] == QLatin1Char('\n')) --end;
+  if (end > begin && text[end - 1] == QLatin1Char('\r')) --end;
+  blanks();
+  return text.mid(begin, end - begin);
+}
+
+bool IsPasteKey(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Paste) ||
+         (event.key() == Qt::Key_Insert && (event.modifiers() & Qt::ShiftModifier) != 0);
+}
+
+void InstallPastedNumberTrim(QLineEdit* box) {
+  if (box == nullptr) return;
+  box->setValidator(new EnteringText(box, KeyRule{[](QChar) { return true; }, 0}, true));
+}
+
 bool IsNumberCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','); }
 
 bool IsDateCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
@@ -190,7 +197,7 @@ void InstallKeyFilter(QLineEdit* box, KeyRule rule) { Install(box, std::move(rul
 
 const KeyRule* KeyRuleOf(const QLineEdit* box) {
   const auto* check = box == nullptr ? nullptr : dynamic_cast<const EnteringText*>(box->validator());
-  return check == nullptr ? nullptr : &check->Rule();
+  return check == nullptr || check->TrimOnly() ? nullptr : &check->Rule();
 }
 
 void InstallNumericFilter(QLineEdit* edit) { Install(edit, NumberRule(), true); }

@@ -3,6 +3,7 @@
 // dropped text, and "Enter moves on".
 
 #include <QChar>
+#include <QString>
 #include <functional>
 
 class QKeyEvent;
@@ -41,6 +42,17 @@ void InstallKeyFilter(QLineEdit* box, KeyRule rule);
 
 // The rule `box` is under, or nullptr when it has none.
 const KeyRule* KeyRuleOf(const QLineEdit* box);
+
+// A pasted or dropped text as a box reads it: without the blanks and the one line break at each
+// of its ends, which typing never enters (" 0,32\n" is "0,32").
+QString PastedText(const QString& text);
+// Whether `event` is a paste key: Ctrl+V (the platform's paste) or Shift+Insert.
+bool IsPasteKey(const QKeyEvent& event);
+
+// A box that takes every key but holds a number (the electricity price): a pasted or dropped
+// text of more than one character loses the blanks and line breaks at its ends (PastedText)
+// before it enters; typing is not touched. The box stays without a key rule (KeyRuleOf).
+void InstallPastedNumberTrim(QLineEdit* box);
 
 // Numeric box: the number rule (digits and the decimal comma) with Backspace and the keys that
 // type nothing (arrows, Home, End, Delete, Tab, Escape, function keys) and copy, cut,

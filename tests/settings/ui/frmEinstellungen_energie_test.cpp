@@ -4,6 +4,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -272,6 +276,39 @@ TEST_F(EnergieTest, ThePriceIsCheckedThenStoredAsTyped) {
   ASSERT_TRUE(test::Click(f.cmbStromOK));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Strom, "0,18");
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{"0,18"});
+}
+
+// The price box takes every key; a price pasted with a blank and a line end, by every way a
+// text is pasted or dropped, is read as the same price typed: " 0,32⏎" is 0,32.
+TEST_F(EnergieTest, APastedPriceLosesItsBlanksAndLineEnd) {
+  frmEinstellungen& f = Tab();
+  const QString text = QStringLiteral(" 0,32\n");
+  const std::vector<std::pair<const char*, std::function<bool()>>> wege = {
+      {"\"Einfügen\"", [&] { return PasteByContextMenu(f.txtKWH, text); }},
+      {"Ctrl+V",
+       [&] {
+         SetClipboardText(text);
+         return Press(Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"Shift+Insert",
+       [&] {
+         SetClipboardText(text);
+         return Press(Qt::Key_Insert, Qt::ShiftModifier);
+       }},
+      {"a drop", [&] { return DropText(f.txtKWH, text); }},
+  };
+  for (const auto& [weg, eingeben] : wege) {
+    SCOPED_TRACE(weg);
+    ASSERT_TRUE(test::TypeInto(f.txtKWH, QString()));
+    ASSERT_TRUE(eingeben());
+    EXPECT_EQ(f.txtKWH->text(), QStringLiteral("0,32"));
+    ASSERT_TRUE(test::Click(f.cmbStromOK));
+    EXPECT_TRUE(prompts->messageBoxes().empty());
+    EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{"0,32"});
+  }
+  // A blank typed into the box stays where it was typed.
+  ASSERT_TRUE(test::TypeInto(f.txtKWH, QStringLiteral("0,3 ")));
+  EXPECT_EQ(f.txtKWH->text(), QStringLiteral("0,3 "));
 }
 
 TEST_F(EnergieTest, StandAloneWindowsCloseAfterASaveAndTheCoveringsAlsoOnCancel) {
