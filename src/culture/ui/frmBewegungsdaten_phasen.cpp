@@ -101,14 +101,16 @@ void frmBewegungsdaten::txtName_GotFocus() { txtName->selectAll(); }
 void frmBewegungsdaten::txtMenge_GotFocus() { txtMenge->selectAll(); }
 
 // The start box hands the focus on when the calendar cannot show its date, except while it
-// is empty because the phase's stored start could not be read: there the date is typed.
+// is empty because the phase's stored start could not be read, or holds 01.01.1900 (the
+// program's "no date") or an earlier day, which the save refuses: there the date is typed.
 void frmBewegungsdaten::txtBeginn_GotFocus() {
   txtBeginn->selectAll();
   const std::optional<base::Date> d = base::ParseDate(S(txtBeginn));
   const std::vector<P::UnlesbaresDatum> unlesbar = P::UnlesbareDaten(state().culture);
   const int r = state().selection.PhasenIndex;
-  const bool einzugeben = txtBeginn->text().trimmed().isEmpty() && r >= 1 && r <= static_cast<int>(unlesbar.size()) &&
-                          unlesbar[r - 1].Beginn;
+  const bool keinPhasendatum = d && !culture::PhasenGitterDatum(S(txtBeginn));
+  const bool einzugeben = keinPhasendatum || (txtBeginn->text().trimmed().isEmpty() && r >= 1 &&
+                                              r <= static_cast<int>(unlesbar.size()) && unlesbar[r - 1].Beginn);
   if (d && movDatum->SetValue(*d)) {
     state().windows.KalenderZielBeginn = true;
   } else if (einzugeben) {
