@@ -318,8 +318,13 @@ std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>
   return Zeigen(PhasenzeilenVerweigerung(zeilen, unlesbar), malen);
 }
 
-bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {
-  return !Zeigen(UnlesbareDatenVerweigerung(zeilen, UnlesbareDaten(state().culture)), malen);
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen, int geloescht) {
+  std::vector<UnlesbaresDatum> unlesbar = UnlesbareDaten(state().culture);
+  if (geloescht >= 1 && !unlesbar.empty()) {
+    const std::size_t fallen = geloescht == 1 ? 0 : unlesbar.size() - 1;
+    if (static_cast<std::size_t>(geloescht) <= unlesbar.size()) unlesbar[fallen] = {};
+  }
+  return !Zeigen(UnlesbareDatenVerweigerung(zeilen, unlesbar), malen);
 }
 
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {

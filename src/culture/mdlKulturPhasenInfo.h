@@ -94,8 +94,16 @@ std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>
                                                   const std::vector<UnlesbaresDatum>& unlesbar = {});
 // The check of the phase save before any other: a date cell of the grid showing PhasenListe
 // that is empty because its stored date could not be read. The cell goes to `malen`, then the
-// message shows; false when refused.
-bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});
+// message shows, naming the cell's phase; false when refused. Before the delete of phase
+// `geloescht` (1..25; 0: a save) the check passes over the dates the delete drops: those of
+// the first phase when it is deleted, else those of the last, as the later phases take the
+// dates of the phase before them (PhasenTermineNachruecken).
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {},
+                           int geloescht = 0);
+
+// Whether the phase's start and end were read as dates (neither is "no date", base::kNoDate).
+// The area and the quantities worked out over a phase's days need both.
+inline bool TermineGelesen(const PhasenSatz& p) { return p.Anfang != base::kNoDate && p.Ende != base::kNoDate; }
 
 // Takes the named rows of the phase grid into PhasenListe, numbered 1, 2, ... in grid
 // order (rows without a name are passed over, so no gap is stored), and replaces the

@@ -645,6 +645,36 @@ TEST_F(Phasenmodus, DeletingIsRefusedWholeWhenAnotherRowHoldsNoDate) {
   EXPECT_EQ(form->trvPhasen->Count(), 3);
 }
 
+// Beside a stored start that could not be read, every delete whose remaining phases would take
+// that start is refused naming the phase it belongs to, as the save does, with its cell red and
+// the phase opened for typing the date; the later phases take the dates of the phase before
+// them, so deleting that very phase is refused too.
+TEST_F(Phasenmodus, DeletingBesideAStartThatCouldNotBeReadNamesItsPhase) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Anfang = 'kein Datum' WHERE KP_ID = 'K1003_2'");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KulturWaehlen("K1003");
+  const std::string vorher = Datenbankinhalt(Tolvar());
+  const QString kein = QStringLiteral(
+      "Beginn oder Ende der Kulturphase \"Topfkultur eng\" ist kein gültiges Datum. Die Kulturphasen wurden nicht "
+      "gespeichert.");
+  for (const int phase : {2, 1, 3}) {
+    SCOPED_TRACE(phase);
+    ASSERT_TRUE(test::ClickNode(form->trvPhasen, QStringLiteral("K1003_%1").arg(phase)));
+    const std::size_t gezeigt = Meldungen().size();
+    prompts->AnswerMsgBox(ui::msgbox::Yes);
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::Click(form->cmbLoeschen));
+    ASSERT_EQ(Meldungen().size(), gezeigt + 2);
+    EXPECT_EQ(Meldungen().back(), kein);
+    EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
+    EXPECT_NE(form->dtgPhase->CellBackColor(3, 3), frmBewegungsdaten::kRot);
+    EXPECT_EQ(state().selection.PhasenIndex, 2);
+    EXPECT_EQ(test::FocusWidget(), form->txtBeginn);
+    EXPECT_EQ(Datenbankinhalt(Tolvar()), vorher);
+    EXPECT_EQ(form->trvPhasen->Count(), 3);
+  }
+}
+
 // The rows that stay after a delete are checked before the stored phase goes: an unsaved
 // refused value in another phase keeps every stored phase, and its cell is red while the
 // message shows, in its grid row above the row that would go.
