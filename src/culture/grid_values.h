@@ -40,6 +40,14 @@ inline std::optional<base::Date> GitterDatum(std::string_view text) {
   return base::ParseDate(t);
 }
 
+// A phase date cell's date: GitterDatum after 01.01.1900, the program's "no date" (a stored
+// 01.01.1900 or earlier loads as a date that could not be read); nullopt for any other text.
+inline std::optional<base::Date> PhasenGitterDatum(std::string_view text) {
+  const auto d = GitterDatum(text);
+  if (!d || base::DateOnly(*d) <= base::kNoDate) return std::nullopt;
+  return d;
+}
+
 // A phase date as the windows show it: "dd.mm.yyyy"; empty for a stored date the loader could
 // not read (it loads as base::kNoDate), so that no made-up day stands in its box.
 inline std::string PhasenDatumText(base::Date d) { return d == base::kNoDate ? std::string() : base::DateText(d); }

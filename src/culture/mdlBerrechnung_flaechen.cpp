@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/values.h"
+#include "culture/mdlKulturPhasenInfo.h"
 #include "data/state.h"
 
 namespace tolvar::mdlBerrechnung {
@@ -25,6 +26,14 @@ std::vector<PhasenFlaeche> PhasenFlaechenBerechnen(CultureData& kultur) {
   for (int p = 1; p <= phasen; ++p) {
     PhasenSatz& phase = kultur.PhasenListe[static_cast<std::size_t>(p)];
     if (phase.KP_ID.empty() || phase.KP_ID == "0") continue;
+    // Without its days the phase's occupancies are not known: its areas stay empty rather than
+    // counted from 01.01.1900 or up to it.
+    if (!mdlKulturPhasenInfo::TermineGelesen(phase)) {
+      phase.Flaeche.clear();
+      phase.BruttoFlaeche.clear();
+      ergebnis.push_back({p, phase.Flaeche, phase.BruttoFlaeche});
+      continue;
+    }
     double netto = 0.0;
     double brutto = 0.0;
     for (const KulturStandortSatz& b : belegungen) {

@@ -25,7 +25,8 @@ bool BelegungZaehlt(const PhasenSatz& phase, const KulturStandortSatz& belegung)
 // wholly before the phase's first day, or starts on or after its last day, does not count.
 // Each counting occupancy adds the whole part of its area to the net area and that part
 // times (1 + Wege/100), rounded half to even, to the gross area; a text that is no number
-// counts as 0. Writes Flaeche and BruttoFlaeche of the phases and returns them, so the
+// counts as 0. A phase whose start or end could not be read (base::kNoDate) gets empty areas.
+// Writes Flaeche and BruttoFlaeche of the phases and returns them, so the
 // window can write them into columns 2 and 9 of the phase's own grid row.
 std::vector<PhasenFlaeche> PhasenFlaechenBerechnen(CultureData& kultur);
 

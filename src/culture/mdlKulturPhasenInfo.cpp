@@ -21,9 +21,14 @@ constexpr std::string_view kTabelle = "KulturPhasen";
 // A stored text field; Null gives "0" like an empty slot.
 std::string Text(const db::Value& v) { return v.isNull() ? std::string("0") : v.text(); }
 
-// A stored date; Null, an empty text or no date gives none, which SatzLesen reads as "no date"
-// (base::kNoDate): the windows show it empty and the saver does not take it for a date.
-std::optional<base::Date> Tag(const db::Value& v) { return v.date(); }
+// A stored date; Null, an empty text, no date, and 01.01.1900 or earlier (the program's "no
+// date") give none, which SatzLesen reads as "no date" (base::kNoDate): the windows show it
+// empty and the saver does not take it for a date.
+std::optional<base::Date> Tag(const db::Value& v) {
+  const std::optional<base::Date> d = v.date();
+  if (!d || base::DateOnly(*d) <= base::kNoDate) return std::nullopt;
+  return d;
+}
 
 void LeereSlots(std::vector<PhasenSatz>& liste, const PhasenSatz& leer) { liste.assign(kMaxPhasen + 1, leer); }
 
@@ -95,16 +100,16 @@ constexpr Phasenspalte kPhasenRegeln[] = {
     {kSpalteBrutto, "Bruttofläche (Nm²)", kPhasenBruttoRegel},
 };
 
-// The date a Beginn or Ende cell stores; nullopt for a text that is no date. An empty Beginn
-// is today, an empty Ende the day after `beginn`.
+// The date a Beginn or Ende cell stores; nullopt for a text that is no date after 01.01.1900.
+// An empty Beginn is today, an empty Ende the day after `beginn`.
 std::optional<base::Date> Beginn(const std::string& zelle) {
   if (base::Trim(zelle).empty()) return base::DateOnly(base::Today());
-  const auto d = culture::GitterDatum(zelle);
+  const auto d = culture::PhasenGitterDatum(zelle);
   return d ? std::optional<base::Date>(base::DateOnly(*d)) : std::nullopt;
 }
 std::optional<base::Date> Ende(const std::string& zelle, base::Date beginn) {
   if (base::Trim(zelle).empty()) return beginn + 1;
-  const auto d = culture::GitterDatum(zelle);
+  const auto d = culture::PhasenGitterDatum(zelle);
   return d ? std::optional<base::Date>(base::DateOnly(*d)) : std::nullopt;
 }
 
@@ -314,8 +319,13 @@ std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>
   return Zeigen(PhasenzeilenVerweigerung(zeilen, unlesbar), malen);
 }
 
-bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {
-  return !Zeigen(UnlesbareDatenVerweigerung(zeilen, UnlesbareDaten(state().culture)), malen);
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen, int geloescht) {
+  std::vector<UnlesbaresDatum> unlesbar = UnlesbareDaten(state().culture);
+  if (geloescht >= 1 && !unlesbar.empty()) {
+    const std::size_t fallen = geloescht == 1 ? 0 : unlesbar.size() - 1;
+    if (static_cast<std::size_t>(geloescht) <= unlesbar.size()) unlesbar[fallen] = {};
+  }
+  return !Zeigen(UnlesbareDatenVerweigerung(zeilen, unlesbar), malen);
 }
 
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen) {

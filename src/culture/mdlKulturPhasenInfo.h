@@ -49,8 +49,8 @@ PhasenSatz LeererSpeicherSlot();
 // passed over; of two rows with the same number the later one stays. AnzahlPhasen counts
 // the filled slots. False (nothing shown) when no culture is selected or the database or
 // table cannot be read (the slots are then empty), and when a row holds a phase number that
-// is no number or a start or end that is no date, Null or empty (the slots then hold what
-// was read, such a date as "no date", base::kNoDate).
+// is no number or a start or end that is no date, Null, empty or 01.01.1900 or earlier (the
+// slots then hold what was read, such a date as "no date", base::kNoDate).
 bool KulturPhasenLaden();
 
 // The date cells of one phase grid row whose stored date could not be read and so shows
@@ -86,7 +86,7 @@ std::optional<Phasenverweigerung> UnlesbareDatenVerweigerung(const std::vector<P
 // The check of every cell of the named rows that the saver writes (rows without a name are
 // passed over): Menge a whole number from 0 to 1.000.000.000.000, the areas, TT, NT and W/Nm²
 // numbers from 0 to 1.000.000.000.000, h from 0 to 24, an empty one of these stored as "0";
-// Beginn and Ende a date or empty; at most 25 named rows. The first refused cell (grid row
+// Beginn and Ende a date after 01.01.1900 or empty; at most 25 named rows. The first refused cell (grid row
 // and column) is handed to `malen`, then its message is shown and the cell returned; nullopt
 // when the saver takes every cell.
 std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>& zeilen,
@@ -94,15 +94,23 @@ std::optional<culture::Zelle> PhasenzeilenPruefen(const std::vector<PhasenZeile>
                                                   const std::vector<UnlesbaresDatum>& unlesbar = {});
 // The check of the phase save before any other: a date cell of the grid showing PhasenListe
 // that is empty because its stored date could not be read. The cell goes to `malen`, then the
-// message shows; false when refused.
-bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});
+// message shows, naming the cell's phase; false when refused. Before the delete of phase
+// `geloescht` (1..25; 0: a save) the check passes over the dates the delete drops: those of
+// the first phase when it is deleted, else those of the last, as the later phases take the
+// dates of the phase before them (PhasenTermineNachruecken).
+bool UnlesbareDatenPruefen(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {},
+                           int geloescht = 0);
+
+// Whether the phase's start and end were read as dates (neither is "no date", base::kNoDate).
+// The area and the quantities worked out over a phase's days need both.
+inline bool TermineGelesen(const PhasenSatz& p) { return p.Anfang != base::kNoDate && p.Ende != base::kNoDate; }
 
 // Takes the named rows of the phase grid into PhasenListe, numbered 1, 2, ... in grid
 // order (rows without a name are passed over, so no gap is stored), and replaces the
-// culture's rows of KulturPhasen with them in one transaction. Empty cells give "0", an
-// empty Beginn today, an empty Ende Beginn plus one day, except a date cell of a phase whose
-// stored date could not be read (UnlesbareDaten of PhasenListe). A cell PhasenzeilenPruefen refuses
-// refuses the whole save (through `malen` and its message) and writes nothing; a database
+// culture's rows of KulturPhasen with them in one transaction. A date cell must hold a date
+// after 01.01.1900, the program's "no date". Empty cells give "0", an empty Beginn today, an empty Ende Beginn plus one
+// day, except a date cell of a phase whose stored date could not be read (UnlesbareDaten of PhasenListe). A cell
+// PhasenzeilenPruefen refuses refuses the whole save (through `malen` and its message) and writes nothing; a database
 // failure is reported and leaves the stored rows as they were. Returns true when stored.
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});
 

@@ -10,10 +10,12 @@ namespace {
 
 bool Gefuellt(const PhasenSatz& p) { return !p.KP_ID.empty() && p.KP_ID != "0"; }
 
-// A box's date: exactly as typed, "dd.mm.yyyy".
+// A box's date: exactly as typed, "dd.mm.yyyy", and after 01.01.1900, the program's "no date".
 std::optional<base::Date> BoxDatum(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  return base::ParseDate(text);
+  const std::optional<base::Date> d = base::ParseDate(text);
+  if (!d || base::DateOnly(*d) <= base::kNoDate) return std::nullopt;
+  return d;
 }
 
 bool Ablehnen(std::string_view meldung) {

@@ -38,13 +38,13 @@ std::vector<PhasenZeile> KulturphasenTabelle(const CultureData& kultur);
 std::vector<int> PhasenBaumSlots(const CultureData& kultur);
 
 // Start check of phase 1 (the window runs it when txtBeginn of phase 1 loses the focus):
-// the start text must be a date of exactly 10 characters, and an end text, when given,
-// must be a later date. Shows the start message and returns false otherwise.
+// the start text must be a date of exactly 10 characters after 01.01.1900 (the program's
+// "no date"), and an end text, when given, must be a later date. Shows the start message and returns false otherwise.
 bool PhasenanfangPruefen(std::string_view beginn, std::string_view ende);
 
 // End check (txtEnde losing the focus after Enter): the end text must be a date of exactly
-// 10 characters later than the start; an empty start gives the start message with the
-// doubled words. Shows the message and returns false on failure.
+// 10 characters later than the start, which must be a date after 01.01.1900; an empty start gives the start message
+// with the doubled words. Shows the message and returns false on failure.
 bool PhasenendePruefen(std::string_view beginn, std::string_view ende);
 
 // Sequence check of the grid before a save: every named row from the first must end after

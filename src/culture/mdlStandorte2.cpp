@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -193,7 +194,13 @@ std::optional<std::pair<base::Date, base::Date>> Phasenbereich(const CultureData
     letzter = &p;
   }
   if (!erste) return std::nullopt;
-  return std::make_pair(base::DateOnly(erste->Anfang), base::DateOnly(letzter->Ende));
+  // A first start or last end that could not be read bounds nothing: the occupancies on that
+  // side are shown and kept as they are stored, not hidden or cut at 01.01.1900.
+  const base::Date fa =
+      erste->Anfang == base::kNoDate ? std::numeric_limits<base::Date>::lowest() : base::DateOnly(erste->Anfang);
+  const base::Date le =
+      letzter->Ende == base::kNoDate ? std::numeric_limits<base::Date>::max() : base::DateOnly(letzter->Ende);
+  return std::make_pair(fa, le);
 }
 
 bool ImPhasenbereich(std::optional<base::Date> beginn, std::optional<base::Date> ende, base::Date fa, base::Date le) {

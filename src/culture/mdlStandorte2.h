@@ -37,7 +37,8 @@ struct StandortZeile {
 KulturStandortSatz FreierSlot(const std::string& kulturNr);
 
 // The phase range of PhasenListe: Anfang of the first and Ende of the last filled slot
-// 1..AnzahlPhasen; nullopt without phases.
+// 1..AnzahlPhasen; nullopt without phases. A start or end there that could not be read
+// (base::kNoDate) leaves that side of the range open.
 std::optional<std::pair<base::Date, base::Date>> Phasenbereich(const CultureData& kultur);
 
 // Whether an occupancy with the stored dates `beginn` and `ende` (nullopt: missing) lies

@@ -100,5 +100,26 @@ TEST_F(PhaseAreasTest, EachPhaseGetsItsOwnRowEvenWithEqualNames) {
   EXPECT_EQ(e[1].BruttoFlaeche, "107");
 }
 
+// A phase whose start or end could not be read has no days: its areas stay empty, not counted
+// from 01.01.1900 or up to it, while the other phases keep theirs.
+TEST_F(PhaseAreasTest, APhaseWithoutReadDaysGetsNoArea) {
+  Belegungen({B(D(2024, 2, 1), D(2024, 2, 29), "50"), B(D(2024, 3, 1), D(2024, 4, 30), "200", "10"),
+              B(D(2024, 5, 1), D(2024, 5, 31), "70")});
+  for (const bool anfang : {true, false}) {
+    SCOPED_TRACE(anfang ? "Anfang" : "Ende");
+    PhasenSetzen({{D(2024, 3, 1), D(2024, 3, 31)}, {D(2024, 4, 1), D(2024, 4, 30)}});
+    base::Date& ungelesen = anfang ? state().culture.PhasenListe[1].Anfang : state().culture.PhasenListe[2].Ende;
+    ungelesen = base::kNoDate;
+    const auto e = PhasenFlaechenBerechnen(state().culture);
+    ASSERT_EQ(e.size(), 2u);
+    const std::size_t ohne = anfang ? 0 : 1;
+    EXPECT_EQ(e[ohne].Flaeche, "");
+    EXPECT_EQ(e[ohne].BruttoFlaeche, "");
+    EXPECT_EQ(state().culture.PhasenListe[ohne + 1].Flaeche, "");
+    EXPECT_EQ(e[1 - ohne].Flaeche, "200");
+    EXPECT_EQ(e[1 - ohne].BruttoFlaeche, "220");
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::mdlBerrechnung

@@ -93,6 +93,13 @@ TEST_F(PhaseRulesTest, BoxChecks) {
       {false, "01.04.2024", "31.03.2024", anfang},
       {false, "01.03.2024", "01.03.2024", anfang},
       {false, "30.02.2024", "", anfang},
+      // 01.01.1900 is the program's "no date": it and any earlier day are no phase date.
+      {false, "01.01.1900", "", anfang},
+      {false, "31.12.1899", "02.01.1900", anfang},
+      {false, "02.01.1900", "", ""},
+      {true, "31.12.1899", "01.01.1900", ende},
+      {true, "01.01.1900", "02.01.1900", ende},
+      {true, "02.01.1900", "03.01.1900", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.endPruefung ? "Ende " : "Anfang ") + f.beginn + " / " + f.ende);

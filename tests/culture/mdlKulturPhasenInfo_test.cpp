@@ -141,7 +141,9 @@ TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
   const std::pair<const char*, db::Value> faelle[] = {{"no date", db::Value("kein Datum")},
                                                       {"impossible", db::Value("31.02.2024")},
                                                       {"empty", db::Value("")},
-                                                      {"Null", db::Value::Null()}};
+                                                      {"Null", db::Value::Null()},
+                                                      {"the program's no date", db::Value("1900-01-01")},
+                                                      {"before it", db::Value("1899-12-30")}};
   for (const auto& [name, anfang] : faelle) {
     SCOPED_TRACE(name);
     meldungen.messages.clear();
@@ -200,10 +202,10 @@ TEST_F(PhasesTest, AnUnreadableDateIsNoDateUntilOneIsTyped) {
   }
 }
 
-// Every number cell the saver writes, in the second of two rows: a refused text turns its
+// Every number cell the saver writes and its date cells, in the second of two rows: a refused text turns its
 // cell red before its message shows and leaves the database byte for byte as it was, an
 // allowed one is stored as it stands ("0" for an empty cell).
-TEST_F(PhasesTest, EachNumberCellIsCheckedByItsRuleBeforeAnythingIsWritten) {
+TEST_F(PhasesTest, EachNumberAndDateCellIsCheckedByItsRuleBeforeAnythingIsWritten) {
   struct Fall {
     int spalte;
     const char* text;
@@ -237,9 +239,14 @@ TEST_F(PhasesTest, EachNumberCellIsCheckedByItsRuleBeforeAnythingIsWritten) {
       {kSpalteDauer, "", "0"},
       {kSpalteBrutto, "-5", nullptr},
       {kSpalteBrutto, "", "0"},
+      // A date cell takes a date after 01.01.1900, the program's "no date", as the loader does.
+      {kSpalteBeginn, "01.01.1900", nullptr},
+      {kSpalteBeginn, "31.12.1899", nullptr},
+      {kSpalteEnde, "01.01.1900", nullptr},
+      {kSpalteBeginn, "02.01.1900", "1900-01-02"},
   };
-  const char* const felder[kPhasenSpalten] = {"",      "AnzahlPflanzen", "Fläche", "", "", "TT", "NT", "Intensitaet",
-                                              "Dauer", "BruttoFläche"};
+  const char* const felder[kPhasenSpalten] = {"",   "AnzahlPflanzen", "Fläche", "Anfang",      "Ende", "TT",
+                                              "NT", "Intensitaet",    "Dauer",  "BruttoFläche"};
   PhaseSpeichern("K1023", "1", "Alt", "2024-01-01", "2024-01-31");
   const std::string pfad = dir.Join("Betrieb.Tolvar");
   for (const Fall& f : faelle) {

@@ -110,6 +110,30 @@ TEST_F(OccupanciesTest, LoadOrdersByBeginAndPassesOverForeignAndNumberlessRows) 
   EXPECT_EQ(state().culture.KulturStandortListe[1].Wege, "0");
 }
 
+// A first start or last end that could not be read bounds nothing: the culture's occupancies
+// are loaded and shown, on that side as they are stored, and the save replaces those rows.
+TEST_F(OccupanciesTest, AnUnreadFirstStartOrLastEndHidesNoOccupancy) {
+  Belegung("K1023", "Sta1002", "2024-02-15", "2024-03-20", "30");
+  Belegung("K1023", "Sta1003", "2024-04-01", "2024-05-20", "70");
+  struct Fall {
+    const char* name;
+    base::Date anfang, ende;
+    std::vector<std::string> gezeigt;  // Beginn - Ende of each grid row
+  };
+  const std::vector<Fall> faelle = {
+      {"first start", base::kNoDate, D(2024, 4, 30), {"15 02 2024 - 20 03 2024", "01 04 2024 - 30 04 2024"}},
+      {"last end", D(2024, 3, 1), base::kNoDate, {"01 03 2024 - 20 03 2024", "01 04 2024 - 20 05 2024"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PhasenSetzen({{f.anfang, D(2024, 3, 31)}, {D(2024, 4, 1), f.ende}});
+    ASSERT_TRUE(KulturStandorteLaden());
+    std::vector<std::string> gezeigt;
+    for (const StandortZeile& z : KulturStandorteTabelle(state().culture)) gezeigt.push_back(z.Beginn + " - " + z.Ende);
+    EXPECT_EQ(gezeigt, f.gezeigt);
+  }
+}
+
 TEST_F(OccupanciesTest, ACultureWithoutPhasesLoadsNothing) {
   Belegung("K1023", "Sta1002", "2024-03-01", "2024-03-31");
   PhasenSetzen({});

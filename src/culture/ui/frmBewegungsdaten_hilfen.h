@@ -70,16 +70,16 @@ struct Phasenboxen {
   QLineEdit* flaeche = nullptr;
 };
 
-// Shows a phase in the boxes; a "0" field, a zero date or a date that could not be read
-// leaves its box as it is.
+// Shows a phase in the boxes; a "0" field or a zero date leaves its box as it is. A date that
+// could not be read empties its box, so that no day stands there that a drop would copy, and
+// so does the area of such a phase, which was counted over days that are not known.
 inline void PhaseZeigen(const PhasenSatz& p, const Phasenboxen& b) {
   const auto setze = [](QLineEdit* box, const std::string& wert) {
     if (box != nullptr && wert != "0") box->setText(tolvar::ui::Q(wert));
   };
   const auto datum = [](QLineEdit* box, base::Date wert) {
-    if (box != nullptr && wert != base::kZeroDate && wert != base::kNoDate) {
-      box->setText(tolvar::ui::Q(base::DateText(wert)));
-    }
+    if (box == nullptr || wert == base::kZeroDate) return;
+    box->setText(wert == base::kNoDate ? QString() : tolvar::ui::Q(base::DateText(wert)));
   };
   setze(b.name, p.Phasennamen);
   setze(b.menge, p.AnzahlPflanzen);
@@ -89,7 +89,11 @@ inline void PhaseZeigen(const PhasenSatz& p, const Phasenboxen& b) {
   setze(b.nt, p.NT);
   setze(b.licht, p.Intensitaet);
   setze(b.dauer, p.Dauer);
-  setze(b.flaeche, p.Flaeche);
+  if (mdlKulturPhasenInfo::TermineGelesen(p)) {
+    setze(b.flaeche, p.Flaeche);
+  } else if (b.flaeche != nullptr) {
+    b.flaeche->clear();
+  }
 }
 
 }  // namespace tolvar::culture::ui

@@ -219,6 +219,8 @@ void frmBewegungsdaten::trvPhasenMaterial_Click() {
   const PhasenSatz* p = Phase(s.selection.PhasenIndex);
   if (p == nullptr) return;
   MaterialphaseZeigen(*p);
+  // A phase whose start or end could not be read has no days to mark rows by.
+  if (!mdlKulturPhasenInfo::TermineGelesen(*p)) return;
   ui::Grid* g = dtgMaterial;
   for (int r = 1; r < g->Rows(); ++r) {
     const std::optional<base::Date> d = culture::GitterDatum(S(g->TextMatrix(r, Ma::kSpalteDatum)));

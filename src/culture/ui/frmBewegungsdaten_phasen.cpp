@@ -101,14 +101,16 @@ void frmBewegungsdaten::txtName_GotFocus() { txtName->selectAll(); }
 void frmBewegungsdaten::txtMenge_GotFocus() { txtMenge->selectAll(); }
 
 // The start box hands the focus on when the calendar cannot show its date, except while it
-// is empty because the phase's stored start could not be read: there the date is typed.
+// is empty because the phase's stored start could not be read, or holds 01.01.1900 (the
+// program's "no date") or an earlier day, which the save refuses: there the date is typed.
 void frmBewegungsdaten::txtBeginn_GotFocus() {
   txtBeginn->selectAll();
   const std::optional<base::Date> d = base::ParseDate(S(txtBeginn));
   const std::vector<P::UnlesbaresDatum> unlesbar = P::UnlesbareDaten(state().culture);
   const int r = state().selection.PhasenIndex;
-  const bool einzugeben = txtBeginn->text().trimmed().isEmpty() && r >= 1 && r <= static_cast<int>(unlesbar.size()) &&
-                          unlesbar[r - 1].Beginn;
+  const bool keinPhasendatum = d && !culture::PhasenGitterDatum(S(txtBeginn));
+  const bool einzugeben = keinPhasendatum || (txtBeginn->text().trimmed().isEmpty() && r >= 1 &&
+                                              r <= static_cast<int>(unlesbar.size()) && unlesbar[r - 1].Beginn);
   if (d && movDatum->SetValue(*d)) {
     state().windows.KalenderZielBeginn = true;
   } else if (einzugeben) {
@@ -248,10 +250,11 @@ bool frmBewegungsdaten::PhasenregelnAnwenden(const std::function<bool(const cult
   });
   if (ok || !rot || !fraPhasenInfo->isVisible()) return ok;
   // A date cell refused while empty holds a stored date that could not be read: its phase is
-  // chosen (from the grid, so nothing typed in its row is lost), so that its empty box takes
-  // the date.
+  // chosen (from the grid, so nothing typed in its row is lost) unless it is open already, so
+  // that its empty box takes the date.
   const bool datum = rot->Spalte == P::kSpalteBeginn || rot->Spalte == P::kSpalteEnde;
-  if (datum && rot->Zeile != state().selection.PhasenIndex && rot->Zeile >= 1 && rot->Zeile < dtgPhase->Rows() &&
+  const bool offen = rot->Zeile == state().selection.PhasenIndex && txtName->isEnabled();
+  if (datum && !offen && rot->Zeile >= 1 && rot->Zeile < dtgPhase->Rows() &&
       dtgPhase->TextMatrix(rot->Zeile, rot->Spalte).isEmpty()) {
     PhaseAusGitterWaehlen(rot->Zeile);
     dtgPhase->SetCellBackColor(rot->Zeile, rot->Spalte, kRot);
@@ -320,6 +323,11 @@ void frmBewegungsdaten::cmbLoeschen_Click() {
       ui::msgbox::No) {
     return;
   }
+  // A date that could not be read and shows empty, and that the phases kept after the delete
+  // would take, is said first, naming its own phase as the save does.
+  if (!PhasenregelnAnwenden(
+          [&](const culture::ZellenMalen& m) { return P::UnlesbareDatenPruefen(PhasenZeilen(), m, r); }))
+    return;
   // The grid as it will be, worked out aside: the stored phase goes and the rest is rewritten
   // together, and a refusal leaves grid and table as they were.
   std::vector<P::PhasenZeile> zeilen = PhasenZeilen();

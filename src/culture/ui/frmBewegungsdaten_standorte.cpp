@@ -154,7 +154,9 @@ void frmBewegungsdaten::trvPhasen_B_Click() {
   StandortgitterMarkieren(0);
   if (p == nullptr) return;
   PhaseZeigen(*p, Standortboxen(*this));
-  // Occupancies that begin within the phase are marked; rows with a date that is no date are not.
+  // Occupancies that begin within the phase are marked; rows with a date that is no date are not,
+  // and none for a phase whose start or end could not be read.
+  if (!mdlKulturPhasenInfo::TermineGelesen(*p)) return;
   ui::Grid* g = dtgStandorteModus2;
   for (int r = 1; r < g->Rows(); ++r) {
     const auto b = culture::GitterDatum(ui::S(g->TextMatrix(r, St::kSpalteBeginn)));
@@ -390,6 +392,12 @@ void frmBewegungsdaten::cmbAbbruch_Click() {
   mdlKulturPhasenInfo::KulturPhasenLaden();
   St::KulturStandorteLaden();
   FlaechenInPhasengitter();
+  // A date that could not be read and shows empty is said first, naming its phase, as the
+  // save of the phase mode does: the sequence check would only ask to check the input.
+  if (!PhasenregelnAnwenden([this](const culture::ZellenMalen& m) {
+        return mdlKulturPhasenInfo::UnlesbareDatenPruefen(PhasenZeilen(), m);
+      }))
+    return;
   PhasenfolgePruefen();
   if (!state().culture.GitterOk) return;
   PhasenregelnAnwenden(

@@ -119,6 +119,27 @@ TEST_F(Materialmodus, ChoosingAPhaseMarksItsRowsAndEmptiesTheBoxes) {
   }
 }
 
+// A phase start that could not be read (damaged data) is no date in the material mode: the
+// phase shows no start and no area (counted over days that are not known), marks no row, and a
+// material dropped on it gets an empty date and no quantity per area.
+TEST_F(Materialmodus, APhaseStartThatCouldNotBeReadGivesNoDateNoAreaAndNoMarks) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Anfang = 'kein Datum' WHERE KP_ID = 'K1003_2'");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);  // the unread date is said when the culture is chosen
+  Betreten();
+  ASSERT_TRUE(test::ClickNode(form->trvPhasenMaterial, QStringLiteral("K1003_2")));
+  EXPECT_EQ(form->txtNameMaterial->text(), QStringLiteral("Topfkultur eng"));
+  EXPECT_TRUE(form->txtBeginnMaterial->text().isEmpty());
+  EXPECT_EQ(form->txtEndeMaterial->text(), QStringLiteral("15.09.2024"));
+  EXPECT_TRUE(form->txtMaterialFlaeche->text().isEmpty()) << ui::S(form->txtMaterialFlaeche->text());
+  for (int r = 1; r < Gitter()->Rows(); ++r) EXPECT_FALSE(Markiert(Gitter(), r, 0)) << r;
+  Material("M1022").Bezug = 3;
+  Material("M1022").Einheit = "0,05";
+  const int zeile = Gitter()->Rows();
+  Ziehen(form->trvMaterial, QStringLiteral("M1022"), Gitter());
+  ASSERT_EQ(Gitter()->Rows(), zeile + 1);
+  EXPECT_EQ(GitterZeile(Gitter(), zeile, 4).substr(ui::S(Gitter()->TextMatrix(zeile, 0)).size()), "|||je Nm²");
+}
+
 // The plants and area a drop computes with are those of the phase shown, on entering the mode
 // and on choosing another culture while it is shown. A phase with 0 plants and area 0 shows
 // both boxes empty, and a dropped material that needs them gets an empty quantity, which

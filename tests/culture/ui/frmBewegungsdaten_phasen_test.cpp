@@ -319,6 +319,11 @@ TEST_F(Phasenmodus, DateChecksWhenTheBoxesLoseTheFocus) {
       {false, 1, false, "05.07.2024", "01.07.2024", anfang},
       {false, 1, false, "01.07.2024", "", QString()},
       {false, 2, false, "05.07.2024", "01.07.2024", QString()},  // only phase 1's start is checked
+      // 01.01.1900 is the program's "no date": it and any earlier day are no phase date.
+      {false, 1, false, "01.01.1900", "", anfang},
+      {false, 1, false, "31.12.1899", "", anfang},
+      {true, 1, true, "01.07.2024", "01.01.1900", ende},
+      {true, 1, true, "01.01.1900", "02.01.1900", ende},
   };
   KulturWaehlen("K1003");
   for (const Fall& f : faelle) {
@@ -445,6 +450,34 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
               (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur eng|2024-07-29|2024-09-15",
                                         "3|Topfkultur weit|2024-09-16|2024-12-06"}));
     EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QStringLiteral("29.07.2024"));
+  }
+}
+
+// 01.01.1900, the program's "no date", or an earlier day typed into a phase's date box is no
+// date to the save either, also on the Enter path that skips the sequence check: refused as a
+// date that could not be read, with its cell red and the focus back in its box.
+TEST_F(Phasenmodus, EnterInTheLastBoxTakesNoPhaseDateOnOrBeforeTheNoDate) {
+  const QString kein = QStringLiteral(
+      "Beginn oder Ende der Kulturphase \"Topfkultur eng\" ist kein gültiges Datum. Die Kulturphasen wurden nicht "
+      "gespeichert.");
+  KulturWaehlen("K1003");
+  const std::string vorher = Datenbankinhalt(Tolvar());
+  for (const auto& [box, spalte, text] :
+       {std::tuple{form->txtBeginn, 3, "01.01.1900"}, std::tuple{form->txtBeginn, 3, "31.12.1899"},
+        std::tuple{form->txtEnde, 4, "01.01.1900"}}) {
+    SCOPED_TRACE(ui::S(box->objectName()) + " " + text);
+    ASSERT_TRUE(test::ClickNode(form->trvPhasen, QStringLiteral("K1003_2")));
+    ASSERT_TRUE(test::TypeInto(box, QString::fromLatin1(text)));
+    ASSERT_TRUE(test::FocusByClick(form->txtDauer));
+    const std::size_t gezeigt = Meldungen().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::PressEnter());
+    ASSERT_EQ(Meldungen().size(), gezeigt + 1);
+    EXPECT_EQ(Meldungen().back(), kein);
+    EXPECT_EQ(Datenbankinhalt(Tolvar()), vorher);
+    EXPECT_EQ(form->dtgPhase->CellBackColor(2, spalte), frmBewegungsdaten::kRot);
+    EXPECT_EQ(test::FocusWidget(), box);
+    EXPECT_EQ(box->text(), QString::fromLatin1(text));
   }
 }
 
@@ -610,6 +643,36 @@ TEST_F(Phasenmodus, DeletingIsRefusedWholeWhenAnotherRowHoldsNoDate) {
   EXPECT_EQ(GitterZeile(form->dtgPhase, 2, 4), "Topfkultur eng|6000|200|31.13.2024");
   EXPECT_EQ(GitterZeile(form->dtgPhase, 3, 1), "Topfkultur weit");
   EXPECT_EQ(form->trvPhasen->Count(), 3);
+}
+
+// Beside a stored start that could not be read, every delete whose remaining phases would take
+// that start is refused naming the phase it belongs to, as the save does, with its cell red and
+// the phase opened for typing the date; the later phases take the dates of the phase before
+// them, so deleting that very phase is refused too.
+TEST_F(Phasenmodus, DeletingBesideAStartThatCouldNotBeReadNamesItsPhase) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Anfang = 'kein Datum' WHERE KP_ID = 'K1003_2'");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KulturWaehlen("K1003");
+  const std::string vorher = Datenbankinhalt(Tolvar());
+  const QString kein = QStringLiteral(
+      "Beginn oder Ende der Kulturphase \"Topfkultur eng\" ist kein gültiges Datum. Die Kulturphasen wurden nicht "
+      "gespeichert.");
+  for (const int phase : {2, 1, 3}) {
+    SCOPED_TRACE(phase);
+    ASSERT_TRUE(test::ClickNode(form->trvPhasen, QStringLiteral("K1003_%1").arg(phase)));
+    const std::size_t gezeigt = Meldungen().size();
+    prompts->AnswerMsgBox(ui::msgbox::Yes);
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(test::Click(form->cmbLoeschen));
+    ASSERT_EQ(Meldungen().size(), gezeigt + 2);
+    EXPECT_EQ(Meldungen().back(), kein);
+    EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
+    EXPECT_NE(form->dtgPhase->CellBackColor(3, 3), frmBewegungsdaten::kRot);
+    EXPECT_EQ(state().selection.PhasenIndex, 2);
+    EXPECT_EQ(test::FocusWidget(), form->txtBeginn);
+    EXPECT_EQ(Datenbankinhalt(Tolvar()), vorher);
+    EXPECT_EQ(form->trvPhasen->Count(), 3);
+  }
 }
 
 // The rows that stay after a delete are checked before the stored phase goes: an unsaved

@@ -392,5 +392,50 @@ TEST_F(Standortmodus, ReturningAfterAnotherCultureKeepsEachCulturesPhases) {
   EXPECT_TRUE(Abfragezeilen(Tolvar(), "SELECT * FROM KulturPhasen WHERE Kulturnummer = 'K1001'").empty());
 }
 
+// A phase start that could not be read (damaged data) is no date in the site mode: the phase
+// shows an empty Beginn, marks no occupancy, and a site dropped on it gets an empty date cell;
+// its areas stay empty, and "Zurück zu Kulturphasen" names the phase as the save does.
+TEST_F(Standortmodus, APhaseStartThatCouldNotBeReadIsNoDate) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Anfang = 'kein Datum' WHERE KP_ID = 'K1003_2'");
+  const std::string morvin = Datenbankinhalt(Morvin());
+  const std::string tolvar = Datenbankinhalt(Tolvar());
+  prompts->AnswerMsgBox(ui::msgbox::Ok);  // the unread date is said when the culture is chosen
+  Betreten();
+  ASSERT_EQ(Meldungen().size(), 1u);
+  ASSERT_TRUE(test::ClickNode(form->trvPhasen_B, QStringLiteral("K1003_2")));
+  EXPECT_EQ(form->txtPhaseName->text(), QStringLiteral("Topfkultur eng"));
+  EXPECT_TRUE(form->txtBeginn_B->text().isEmpty()) << ui::S(form->txtBeginn_B->text());
+  EXPECT_EQ(form->txtEnde_B->text(), QStringLiteral("15.09.2024"));
+  ASSERT_EQ(Gitter()->Rows(), 4);
+  for (int r = 1; r < 4; ++r) EXPECT_FALSE(Markiert(Gitter(), r, 0)) << r;
+  Ziehen(form->trvStandort, QStringLiteral("Sta1005"), Gitter());
+  EXPECT_EQ(GitterZeile(Gitter(), 4, 4), "Folienhaus 1|||15.09.2024");
+
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  ASSERT_TRUE(test::Click(form->cmbAbbruch));
+  EXPECT_TRUE(form->fraPhasenInfo->isVisibleTo(form));
+  ASSERT_EQ(Meldungen().size(), 2u);
+  EXPECT_EQ(Meldungen().back(),
+            QStringLiteral("Beginn oder Ende der Kulturphase \"Topfkultur eng\" ist kein gültiges Datum. Die "
+                           "Kulturphasen wurden nicht gespeichert."));
+  EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
+  EXPECT_EQ(test::FocusWidget(), form->txtBeginn);
+  EXPECT_EQ(GitterZeile(form->dtgPhase, 1, 3), "Bewurzelung|6000|60");
+  EXPECT_EQ(GitterZeile(form->dtgPhase, 2, 3), "Topfkultur eng|6000|");
+  EXPECT_EQ(form->dtgPhase->TextMatrix(2, 9), QString());
+  EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
+  EXPECT_EQ(Datenbankinhalt(Tolvar()), tolvar);
+}
+
+// An unread last end hides none of the culture's occupancies.
+TEST_F(Standortmodus, AnUnreadLastEndHidesNoOccupancy) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Ende = 'kein Datum' WHERE KP_ID = 'K1003_3'");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  Betreten();
+  ASSERT_EQ(Gitter()->Rows(), 4);
+  EXPECT_EQ(GitterZeile(Gitter(), 1, 4), "Venlo-Haus 2|60|01 07 2024|28 07 2024");
+  EXPECT_EQ(GitterZeile(Gitter(), 3, 4), "Venlo-Haus 1|400|16 09 2024|06 12 2024");
+}
+
 }  // namespace
 }  // namespace tolvar::test
