@@ -129,7 +129,8 @@ TEST_F(FileCommandTest, ANewResultDatabaseOntoAFileFoundDamagedIsReadAndNewDamag
   ASSERT_EQ(Texte(*prompts).size(), vorher + 1);  // the replace question
   EXPECT_TRUE(Inhalt(alt) == Inhalt(root.Join("Tolvar_DB/VorlageErgebnisse.tvd")));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, alt);
-  EXPECT_NE(db::Database::Open(alt), nullptr);
+  // The comparison window reads the new result database without a word.
+  Befehl("mnuVergleichExe");
   EXPECT_EQ(Texte(*prompts).size(), vorher + 1) << ui::S(Texte(*prompts).back());
 
   WaehrendDesLaufsBeschaedigen(alt);
