@@ -28,7 +28,7 @@ namespace {
 using ui::Q;
 
 class FileCommandTest : public AppTest {
- protected:
+ public:
   // The backup file of the open enterprise.
   std::string Sicherung(const char* endung) const {
     const std::string name = sys::FileNameOf(state().enterprise.AktuellerBetrieb);
@@ -129,28 +129,40 @@ TEST_F(FileCommandTest, ANewResultDatabaseOntoAFileFoundDamagedIsReadAndNewDamag
   ASSERT_EQ(Texte(*prompts).size(), vorher + 1);  // the replace question
   EXPECT_TRUE(Inhalt(alt) == Inhalt(root.Join("Tolvar_DB/VorlageErgebnisse.tvd")));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, alt);
-  EXPECT_NE(db::Database::Open(alt), nullptr);
+  // The comparison window reads the new result database without a word.
+  Befehl("mnuVergleichExe");
   EXPECT_EQ(Texte(*prompts).size(), vorher + 1) << ui::S(Texte(*prompts).back());
 
   WaehrendDesLaufsBeschaedigen(alt);
   EXPECT_FALSE(haupt.isNull()) << "the main window must not be reopened";
 }
 
-// A damaged old backup, cut short or found so by a read before, gets the one replace question;
-// the new backup is restored in the same session.
+// A damaged old backup, cut short, found so by a read before or with its stamp unreadable,
+// gets the one replace question; the new backup is restored in the same session.
 TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestored) {
   MusterOeffnen();
   int nummer = 0;
-  for (const bool gelesen : {false, true}) {
-    SCOPED_TRACE(gelesen ? "found damaged by a read" : "cut short");
+  struct Fall {
+    const char* name;
+    std::function<void(FileCommandTest&, const std::string& tsd)> beschaedigen;
+  };
+  const Fall faelle[] = {
+      {"cut short",
+       [](FileCommandTest&, const std::string& tsd) { ASSERT_TRUE(Beschaedigen(tsd, Schaden::LetzteSeite)); }},
+      {"found damaged by a read",
+       [](FileCommandTest& t, const std::string& tsd) { t.WaehrendDesLaufsBeschaedigen(tsd); }},
+      // Every page reads, the stamp's row does not: the question alone names the damage.
+      {"its settings row garbled",
+       [](FileCommandTest&, const std::string& tsd) {
+         ASSERT_TRUE(ErstenDatensatzVerstuemmeln(tsd, "BetriebEinstellungen"));
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
     std::filesystem::remove(Sicherung(".MSD"));
     std::filesystem::remove(Sicherung(".TSD"));
     Sichern();
-    if (gelesen) {
-      WaehrendDesLaufsBeschaedigen(Sicherung(".TSD"));
-    } else {
-      ASSERT_TRUE(Beschaedigen(Sicherung(".TSD"), Schaden::LetzteSeite));
-    }
+    fall.beschaedigen(*this, Sicherung(".TSD"));
     if (HasFatalFailure()) return;
     const std::size_t vorher = Texte(*prompts).size();
 
