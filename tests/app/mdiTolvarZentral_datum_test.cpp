@@ -444,6 +444,11 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
       for (Weg weg : hier) {
         SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
         if (picker != nullptr) picker->SetValue(anfang);
+        // The wage classification's calendar shows one day that no text stands for, so that a
+        // date taken from the calendar is told from a date read from the box.
+        if (d.regel == Datumsregel::Kalenderersatz) {
+          ASSERT_TRUE(static_cast<frmLohneinteilung&>(form).movDatum->SetValue(D(2025, 3, 15)));
+        }
         const std::size_t vorher = prompts->messageBoxes().size();
         const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
         if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
