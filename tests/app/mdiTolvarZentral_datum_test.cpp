@@ -253,6 +253,13 @@ std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
   return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
 }
 
+// The focus leaves the box by Tab; the box stores nothing of its own (the site and material
+// modes hand its text to the row of a dropped site or material).
+std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
+  FocusByTab();
+  return std::string();
+}
+
 // Every date box of the program, by window, with the rule it follows.
 const std::vector<Datumsbox>& Datumsboxen() {
   static const std::vector<Datumsbox> boxen = {
@@ -268,10 +275,10 @@ const std::vector<Datumsbox>& Datumsboxen() {
       // culture's rule).
       {"frmBewegungsdaten", "txtBeginn", Datumsregel::Phasenpruefung},
       {"frmBewegungsdaten", "txtEnde", Datumsregel::Phasenpruefung},
-      {"frmBewegungsdaten", "txtBeginn_B", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtEnde_B", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtBeginnMaterial", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtEndeMaterial", Datumsregel::WieGetippt},
+      {"frmBewegungsdaten Standorte", "txtBeginn_B", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Standorte", "txtEnde_B", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Material", "txtBeginnMaterial", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Material", "txtEndeMaterial", Datumsregel::WieGetippt, FokusWeiter},
       {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum},
       {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum},
       {"frmKulturvergleich", "txtBeginn(0)", Datumsregel::Anzeige},
@@ -317,7 +324,7 @@ TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
           for (QWidget* box : fenster.findChildren<QWidget*>()) {
             if (!IstDatumsbox(box)) continue;
             const bool bekannt = std::any_of(Datumsboxen().begin(), Datumsboxen().end(), [&](const Datumsbox& d) {
-              return Fensterklasse(entry.name) == QLatin1String(d.fenster) && box->objectName() == QLatin1String(d.box);
+              return Fensterklasse(entry.name) == Fensterklasse(d.fenster) && box->objectName() == QLatin1String(d.box);
             });
             const QString fault =
                 view + QStringLiteral(": date box ") + box->objectName() + QStringLiteral(" is not in the catalogue");
@@ -478,7 +485,9 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
             }
           } else if (d.regel == Datumsregel::WieGetippt) {
             EXPECT_EQ(ui::S(a.gezeigt), text);
-            EXPECT_EQ(a.gespeichert, text);
+            if (!a.gespeichert.empty()) {
+              EXPECT_EQ(a.gespeichert, text);
+            }
           }
         } else if (weg == Weg::Kalender) {
           // A day chosen in the calendar is the day the text stands for, taken as typed.
