@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "base/values.h"
+#include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/ui/frmBewegungsdaten.h"
@@ -242,15 +243,25 @@ std::string WochenOK(ui::Form& fenster, QWidget* /*box*/) {
   return daten.empty() ? std::string() : daten.back();
 }
 
-// "Speichern" of the comparison-culture editor: the stored start and end of the row it wrote
-// last (a first save appends one, a further one replaces it), or "refused" when the file
-// stayed as it was.
-std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+// The start and end of the comparison culture that `speichern` wrote last (a first save of
+// the editor appends one, a further one replaces it; the result save appends one), or
+// "refused" when the result database stayed as it was.
+std::string Vergleichszeile(const std::function<void()>& speichern) {
   const std::string pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string vorher = FileContents(pfad);
-  Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern);
+  speichern();
   if (FileContents(pfad) == vorher) return "refused";
   return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
+}
+
+// "Speichern" of the comparison-culture editor.
+std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+  return Vergleichszeile([&] { Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern); });
+}
+
+// "Kalkulation in Ergebnisdatenbank speichern" of the calculation window.
+std::string ErgebnisSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+  return Vergleichszeile([&] { Click(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern); });
 }
 
 // The focus leaves the box by Tab; the box stores nothing of its own (the site and material
@@ -270,17 +281,17 @@ const std::vector<Datumsbox>& Datumsboxen() {
       {"frmWochenarbeitszeit", "txtDatum", Datumsregel::WieGetippt, WochenOK},
       {"frmKulturVergleichBearbeiten", "txtBeginn", Datumsregel::Vergleichsdatum, VergleichSpeichern},
       {"frmKulturVergleichBearbeiten", "txtEnde", Datumsregel::Vergleichsdatum, VergleichSpeichern},
-      // The phase boxes and the boxes that show the chosen phase in the site and material
-      // modes, and the calculation's dates (stored by the result save under the comparison
-      // culture's rule).
+      // The phase boxes hand the focus on while they cannot show a date in the calendar, so a
+      // person empties them only with the focus in them; the walk does not enter them yet.
       {"frmBewegungsdaten", "txtBeginn", Datumsregel::Phasenpruefung},
       {"frmBewegungsdaten", "txtEnde", Datumsregel::Phasenpruefung},
       {"frmBewegungsdaten Standorte", "txtBeginn_B", Datumsregel::WieGetippt, FokusWeiter},
       {"frmBewegungsdaten Standorte", "txtEnde_B", Datumsregel::WieGetippt, FokusWeiter},
       {"frmBewegungsdaten Material", "txtBeginnMaterial", Datumsregel::WieGetippt, FokusWeiter},
       {"frmBewegungsdaten Material", "txtEndeMaterial", Datumsregel::WieGetippt, FokusWeiter},
-      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum},
-      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum},
+      // The calculation's dates, stored by the result save under the comparison culture's rule.
+      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
+      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
       {"frmKulturvergleich", "txtBeginn(0)", Datumsregel::Anzeige},
       {"frmKulturvergleich", "txtEnde(0)", Datumsregel::Anzeige},
       {"frmKulturvergleich", "txtBeginn(1)", Datumsregel::Anzeige},
