@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "base/values.h"
+#include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/ui/frmBewegungsdaten.h"
@@ -310,15 +311,32 @@ std::string WochenOK(ui::Form& fenster, QWidget* /*box*/) {
   return daten.empty() ? std::string() : daten.back();
 }
 
-// "Speichern" of the comparison-culture editor: the stored start and end of the row it wrote
-// last (a first save appends one, a further one replaces it), or "refused" when the file
-// stayed as it was.
-std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+// The start and end of the comparison culture that `speichern` wrote last (a first save of
+// the editor appends one, a further one replaces it; the result save appends one), or
+// "refused" when the result database stayed as it was.
+std::string Vergleichszeile(const std::function<void()>& speichern) {
   const std::string pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string vorher = FileContents(pfad);
-  Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern);
+  speichern();
   if (FileContents(pfad) == vorher) return "refused";
   return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
+}
+
+// "Speichern" of the comparison-culture editor.
+std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+  return Vergleichszeile([&] { Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern); });
+}
+
+// "Kalkulation in Ergebnisdatenbank speichern" of the calculation window.
+std::string ErgebnisSpeichern(ui::Form& fenster, QWidget* /*box*/) {
+  return Vergleichszeile([&] { Click(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern); });
+}
+
+// The focus leaves the box by Tab; the box stores nothing of its own (the site and material
+// modes hand its text to the row of a dropped site or material).
+std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
+  FocusByTab();
+  return std::string();
 }
 
 // Every date box of the program, by window, with the rule it follows.
@@ -331,17 +349,17 @@ const std::vector<Datumsbox>& Datumsboxen() {
       {"frmWochenarbeitszeit", "txtDatum", Datumsregel::WieGetippt, WochenOK},
       {"frmKulturVergleichBearbeiten", "txtBeginn", Datumsregel::Vergleichsdatum, VergleichSpeichern},
       {"frmKulturVergleichBearbeiten", "txtEnde", Datumsregel::Vergleichsdatum, VergleichSpeichern},
-      // The phase boxes and the boxes that show the chosen phase in the site and material
-      // modes, and the calculation's dates (stored by the result save under the comparison
-      // culture's rule).
+      // The phase boxes hand the focus on while they cannot show a date in the calendar, so a
+      // person empties them only with the focus in them; the walk does not enter them yet.
       {"frmBewegungsdaten", "txtBeginn", Datumsregel::Phasenpruefung},
       {"frmBewegungsdaten", "txtEnde", Datumsregel::Phasenpruefung},
-      {"frmBewegungsdaten", "txtBeginn_B", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtEnde_B", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtBeginnMaterial", Datumsregel::WieGetippt},
-      {"frmBewegungsdaten", "txtEndeMaterial", Datumsregel::WieGetippt},
-      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum},
-      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum},
+      {"frmBewegungsdaten Standorte", "txtBeginn_B", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Standorte", "txtEnde_B", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Material", "txtBeginnMaterial", Datumsregel::WieGetippt, FokusWeiter},
+      {"frmBewegungsdaten Material", "txtEndeMaterial", Datumsregel::WieGetippt, FokusWeiter},
+      // The calculation's dates, stored by the result save under the comparison culture's rule.
+      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
+      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
       {"frmKulturvergleich", "txtBeginn(0)", Datumsregel::Anzeige},
       {"frmKulturvergleich", "txtEnde(0)", Datumsregel::Anzeige},
       {"frmKulturvergleich", "txtBeginn(1)", Datumsregel::Anzeige},
@@ -385,7 +403,7 @@ TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
           for (QWidget* box : fenster.findChildren<QWidget*>()) {
             if (!IstDatumsbox(box)) continue;
             const bool bekannt = std::any_of(Datumsboxen().begin(), Datumsboxen().end(), [&](const Datumsbox& d) {
-              return Fensterklasse(entry.name) == QLatin1String(d.fenster) && box->objectName() == QLatin1String(d.box);
+              return Fensterklasse(entry.name) == Fensterklasse(d.fenster) && box->objectName() == QLatin1String(d.box);
             });
             const QString fault =
                 view + QStringLiteral(": date box ") + box->objectName() + QStringLiteral(" is not in the catalogue");
@@ -512,6 +530,11 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
       for (Weg weg : hier) {
         SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
         if (picker != nullptr) picker->SetValue(anfang);
+        // The wage classification's calendar shows one day that no text stands for, so that a
+        // date taken from the calendar is told from a date read from the box.
+        if (d.regel == Datumsregel::Kalenderersatz) {
+          ASSERT_TRUE(static_cast<frmLohneinteilung&>(form).movDatum->SetValue(D(2025, 3, 15)));
+        }
         const std::size_t vorher = prompts->messageBoxes().size();
         const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
         if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
@@ -541,7 +564,9 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
             }
           } else if (d.regel == Datumsregel::WieGetippt) {
             EXPECT_EQ(ui::S(a.gezeigt), text);
-            EXPECT_EQ(a.gespeichert, text);
+            if (!a.gespeichert.empty()) {
+              EXPECT_EQ(a.gespeichert, text);
+            }
           }
         } else if (weg == Weg::Kalender) {
           // A day chosen in the calendar is the day the text stands for, taken as typed.
