@@ -76,11 +76,41 @@ tolvar_desktop_stop() {
 }
 
 # tolvar_desktop_run <test binary>: runs a window test binary once on the desktop, leaving out
-# the tests listed in tests/desktop_known_failures.txt.
+# the tests listed in tests/desktop_known_failures.txt. A test that crashes the binary is named,
+# and the binary is started again on the tests it has not run yet, so that every test runs and
+# reports. Fails when a test failed or crashed.
 tolvar_desktop_run() {
   local bin=$1
   local known
   # sed, not grep: an empty list is no error.
   known=$(sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$TOLVAR_SOURCE_DIR/tests/desktop_known_failures.txt" | paste -sd: -)
-  QT_QPA_PLATFORM=xcb timeout 900 "$bin" --gtest_brief=1 ${known:+--gtest_filter=-$known}
+  local log rcfile ran="" status=0 rc crashed negative filter
+  log=$(mktemp)
+  rcfile=$(mktemp)
+  while :; do
+    negative="${known}${known:+${ran:+:}}${ran}"
+    filter="${negative:+-$negative}"
+    # Full output to the log, whose RUN lines tell which tests ran; on the terminal the lines a
+    # brief run shows.
+    (
+      QT_QPA_PLATFORM=xcb timeout 900 "$bin" --gtest_filter="${filter:-*}" 2>&1
+      echo $? >"$rcfile"
+    ) | tee "$log" | grep --line-buffered -v -E '^\[ +(RUN|OK) +\]|^\[----------\]' || true
+    rc=$(cat "$rcfile")
+    # The binary ran to its end: its summary line is there.
+    if grep -q -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log"; then
+      [ "$rc" -eq 0 ] || status=1
+      break
+    fi
+    status=1
+    crashed=$(awk '/^\[ RUN      \]/ {t=$4} /^\[ +(OK|FAILED|SKIPPED) +\]/ {t=""} END {print t}' "$log")
+    if [ -z "$crashed" ]; then
+      echo "$(basename "$bin") ended (exit $rc) outside any test"
+      break
+    fi
+    echo "[  CRASHED ] $crashed ($(basename "$bin") ended with exit $rc); the tests not yet run follow"
+    ran="${ran:+$ran:}$(awk '/^\[ RUN      \]/ {print $4}' "$log" | paste -sd: -)"
+  done
+  rm -f "$log" "$rcfile"
+  return "$status"
 }

@@ -57,6 +57,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar::test {
@@ -106,6 +107,15 @@ bool ClickNodeTo(Steps& steps, ui::KeyedTree* tree, const QString& key, const ch
                [&] { return ClickNode(tree, key) && reached(); });
 }
 
+// The rows of `grid` in the marking colour of the culture data window, in order.
+std::vector<int> MarkedRows(const ui::Grid* grid) {
+  std::vector<int> rows;
+  for (int r = 1; r < grid->Rows(); ++r) {
+    if (grid->CellBackColor(r, 0) == frmBewegungsdaten::kMarkierung) rows.push_back(r);
+  }
+  return rows;
+}
+
 // A click on a cell of `grid`, which makes the cell's row the current one.
 bool ClickRow(Steps& steps, ui::Grid* grid, int row, int col) {
   return steps(QStringLiteral("a click on row %1 of %2 makes it the current row").arg(row).arg(grid->objectName()),
@@ -133,7 +143,8 @@ frmKalkulation& Calculated(Steps& steps) {
   if (!window.cmbErgebnisSpeichern->isEnabled()) {
     // The culture's group is opened first, as a person opens it to reach the culture.
     window.trvKulturen->EnsureVisible(QStringLiteral("K1003"));
-    ClickNodeTo(steps, window.trvKulturen, QStringLiteral("K1003"), "chooses it", [] { return true; });
+    ClickNodeTo(steps, window.trvKulturen, QStringLiteral("K1003"), "chooses it",
+                [&window] { return window.trvKulturen->SelectedItem() == QStringLiteral("K1003"); });
     steps(QStringLiteral("3,20 typed into txtPreis"),
           [&] { return TypeInto(window.txtPreis, QStringLiteral("3,20")); });
     ClickTo(steps, window.cmbStart, QStringLiteral("calculates the culture"),
@@ -191,7 +202,12 @@ bool ModeShown(Steps& steps, QPushButton* button, QFrame* mode) {
 // The culture data window's three modes with a culture chosen and a row of its grid marked
 // while another row is the grid's current one.
 void PhaseMode(frmBewegungsdaten& window, Steps& steps) {
-  ClickNodeTo(steps, window.trvPhasen, window.trvPhasen->Keys().value(1), "marks its row", [] { return true; });
+  const QString phase = window.trvPhasen->Keys().value(1);
+  ClickNodeTo(steps, window.trvPhasen, phase, "marks its row", [&window, phase] {
+    const int row = window.trvPhasen->IndexOf(phase);
+    return window.trvPhasen->SelectedItem() == phase && row >= 1 &&
+           MarkedRows(window.dtgPhase) == std::vector<int>{row};
+  });
   ClickRow(steps, window.dtgPhase, 1, 1);
 }
 void SiteMode(frmBewegungsdaten& window, Steps& steps) {
@@ -203,8 +219,11 @@ void SiteMode(frmBewegungsdaten& window, Steps& steps) {
 void MaterialMode(frmBewegungsdaten& window, Steps& steps) {
   ModeShown(steps, window.cmbMaterial, window.fraMaterial);
   if (steps.Missed()) return;
-  ClickNodeTo(steps, window.trvPhasenMaterial, window.trvPhasenMaterial->Keys().value(1), "marks its row",
-              [] { return true; });
+  // The phase's rows are those dated within it: the sample culture's first phase has some.
+  const QString phase = window.trvPhasenMaterial->Keys().value(1);
+  ClickNodeTo(steps, window.trvPhasenMaterial, phase, "marks its row", [&window, phase] {
+    return window.trvPhasenMaterial->SelectedItem() == phase && !MarkedRows(window.dtgMaterial).empty();
+  });
   ClickRow(steps, window.dtgMaterial, 1, 1);
 }
 
@@ -227,7 +246,11 @@ ui::Form& FromCostLine(Steps& steps, Kostenart art, bool menu) {
     zeroCost->AnswerMsgBox(1);
     zeroCost->SetExpectAllUsed(false);
     ClickTo(steps, menu ? calculation.Menueknopf(art) : calculation.Kostenknopf(art),
-            QStringLiteral("opens its window or says it has no figure"), [] { return true; });
+            QStringLiteral("opens its window or says it has no figure"), [&zeroCost, art, menu] {
+              const QWidget* opened = menu ? static_cast<QWidget*>(Menuefenster(art)) : Detailfenster(art);
+              const std::size_t said = zeroCost->messageBoxes().size();
+              return opened->isVisible() ? said == 0 : said == 1;
+            });
   }
   ui::Form& window = menu ? static_cast<ui::Form&>(*Menuefenster(art)) : *Detailfenster(art);
   if (!steps.Missed() && !window.isVisible()) {
@@ -372,7 +395,14 @@ const std::vector<std::string> kCultureSummaryFrames = {
 
 bool Steps::operator()(const QString& what, const std::function<bool()>& step) {
   if (m_missed) return false;
-  if (!step()) m_missed = what;
+  // A helper's failed step misses this step only: the walk goes on with the next window.
+  bool reached = false;
+  const std::string failure = FatalFailureOf([&] { reached = step(); });
+  if (!failure.empty()) {
+    m_missed = what + QStringLiteral(" (") + QString::fromStdString(failure).trimmed() + QLatin1Char(')');
+  } else if (!reached) {
+    m_missed = what;
+  }
   return !m_missed;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/ui/placement.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -34,7 +35,7 @@ bool WaitUntilPlaced(QWidget* window) {
     return false;
   }
   if (Placed(window, kNeverAppearedMs)) return true;
-  ADD_FAILURE() << window->objectName().toStdString() << " never appeared on the screen";
+  TOLVAR_STEP_FAILED() << window->objectName().toStdString() << " never appeared on the screen";
   return false;
 }
 
@@ -139,6 +140,24 @@ bool IsOwnWindow(xcb_window_t window) {
 }  // namespace
 
 bool WaitForWindowManager(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kNoAnswerMs); }
+
+bool WaitUntilManaged(QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return true;
+  if (window == nullptr || !window->isVisible()) return true;
+  QPointer<QWidget> guarded(window);
+  const QString name =
+      window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+  const auto managed = [&] {
+    // A window closed meanwhile is nothing to wait for.
+    if (guarded.isNull() || !guarded->isVisible()) return true;
+    const auto id = static_cast<xcb_window_t>(guarded->winId());
+    return !Property(connection, id, "WM_STATE").empty() && !Property(connection, id, "_NET_FRAME_EXTENTS").empty();
+  };
+  if (QTest::qWaitFor(managed, kNeverAppearedMs)) return true;
+  TOLVAR_STEP_FAILED() << "the window manager never mapped and framed " << name.toStdString();
+  return false;
+}
 
 bool MinimiseAsTheButtonDoes(QWidget* window) {
   xcb_connection_t* connection = Connection();

@@ -18,6 +18,10 @@ bool OnDesktop();
 // (ui::IsPlaced): on a desktop that is when the window manager has framed and shown it. Fails
 // the test (false) when that does not happen at all.
 bool WaitUntilPlaced(QWidget* window);
+// Handles events until the window manager has taken the shown top-level `window` into its
+// care: mapped (its WM_STATE set) and framed (its frame extents set). Fails the step, naming
+// the window, when that never happens. True at once offscreen.
+bool WaitUntilManaged(QWidget* window);
 // The same wait without failing the test: false at once for a window that is not shown, and
 // when the window has not taken its place before `giveUpMs` ran out.
 bool Placed(QWidget* window, int giveUpMs);

@@ -14,6 +14,7 @@
 #include "platform/ui/keyedtree.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -82,7 +83,7 @@ bool PopUpCommand(ui::KeyedTree* tree, const QString& key, const QString& comman
   mdiTolvarZentral& main = mdiTolvarZentral::instanz();
   QMenu* menu = main.LetztesPopUp();
   if (menu == nullptr || !menu->isVisible()) {
-    ADD_FAILURE() << "pop-up: no menu shown for " << ui::S(key);
+    TOLVAR_STEP_FAILED() << "pop-up: no menu shown for " << ui::S(key);
     return false;
   }
   const bool triggered = TriggerCommand(&main, command);

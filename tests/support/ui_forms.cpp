@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiSubWindow>
 
 #include "platform/ui/builders.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/keyedtree.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -17,6 +19,7 @@ void ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+  EndTestIfStepFailed();
 }
 
 void UnloadAllWindows() {
@@ -25,6 +28,23 @@ void UnloadAllWindows() {
     for (ui::Form* form : ui::Forms::Loaded()) ui::FormAccess::UnloadForced(*form);
     ProcessEvents();
   }
+  // Every other window a test left shown (the help viewer, a message box or file dialog of
+  // Qt's own) goes too, so that none is shown or active when the next test starts.
+  for (int round = 0; round < 3; ++round) {
+    bool closed = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+      if (window->isVisible()) window->close();
+      if (window->isVisible()) window->hide();
+      closed = true;
+    }
+    if (!closed) break;
+    ProcessEvents();
+  }
+  // On a desktop the window manager has unmapped them before the next test shows its own.
+  if (OnDesktop()) static_cast<void>(SettleWithWindowManager());
+  ForgetShownWindows();
 }
 
 bool MoveIntoView(QWidget* control) {
@@ -45,7 +65,7 @@ bool MoveIntoView(QWidget* control) {
   ProcessEvents();
   const QRect moved(control->mapTo(window, QPoint(0, 0)), control->size());
   if (!window->rect().contains(moved.center())) {
-    ADD_FAILURE() << ui::S(control->objectName()) << " cannot be brought into view";
+    TOLVAR_STEP_FAILED() << ui::S(control->objectName()) << " cannot be brought into view";
     return false;
   }
   return true;

@@ -33,6 +33,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
+#include "support/ui_desktop.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -46,11 +48,11 @@ QString Describe(const QObject* object) {
 
 bool Usable(QWidget* control, const char* what) {
   if (control == nullptr) {
-    ADD_FAILURE() << what << ": no control";
+    TOLVAR_STEP_FAILED() << what << ": no control";
     return false;
   }
   if (!control->isVisible()) {
-    ADD_FAILURE() << what << ": " << ui::S(Describe(control)) << " is not shown";
+    TOLVAR_STEP_FAILED() << what << ": " << ui::S(Describe(control)) << " is not shown";
     return false;
   }
   return true;
@@ -67,6 +69,145 @@ QWidget* KeyboardTarget() {
   return QApplication::activeWindow();
 }
 
+// A control named with its window, for the messages of a step that missed.
+QString Where(const QWidget* control) {
+  if (control == nullptr) return QStringLiteral("no control");
+  const QWidget* window = control->window();
+  return window == control ? Describe(control) : Describe(control) + QStringLiteral(" in ") + Describe(window);
+}
+
+// The windows a test shows and activates: top-level windows and dialogs, not pop-ups.
+bool IsTrackedWindow(const QWidget* widget) {
+  if (!widget->isWindow()) return false;
+  const Qt::WindowType type = widget->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// The windows the test showed or activated, the latest last.
+std::vector<QPointer<QWidget>>& ShownWindows() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+// Windows shown since Settle last waited for the window manager.
+std::vector<QPointer<QWidget>>& NewWindows() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+void NoteWindow(QWidget* window) {
+  std::vector<QPointer<QWidget>>& windows = ShownWindows();
+  std::erase_if(windows, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+  windows.emplace_back(window);
+}
+
+// Notes every window shown, whoever shows it: the test, or the program on the test's input.
+class WindowsShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (IsTrackedWindow(widget)) {
+        NoteWindow(widget);
+        NewWindows().emplace_back(widget);
+      }
+    }
+    return false;
+  }
+};
+
+// On a desktop a window just shown appears a moment later, when the window manager has mapped
+// and framed it, and it may then make it the active window: input waits until the window
+// manager has done with every window shown so far. Nothing to wait for offscreen, and no
+// events are handled when no window is new. Waiting runs events, which may show or delete
+// windows: they are held by guards.
+void WaitForNewWindows() {
+  if (!OnDesktop() || NewWindows().empty()) return;
+  bool shown = false;
+  while (!NewWindows().empty()) {
+    const QPointer<QWidget> window = NewWindows().front();
+    NewWindows().erase(NewWindows().begin());
+    if (window.isNull() || !window->isVisible()) continue;
+    if (!WaitUntilManaged(window)) return;
+    shown = true;
+  }
+  if (shown) static_cast<void>(SettleWithWindowManager());
+}
+
+// Whether the keys given where the keyboard is reach the window the test expects: an open
+// pop-up of the program has them, else the active window must be the window the test showed
+// or activated last (still shown), or a modal box opened over it.
+bool KeyboardInExpectedWindow(const QString& step) {
+  WaitForNewWindows();
+  if (QApplication::activePopupWidget() != nullptr) return true;
+  QWidget* expected = ExpectedWindow();
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && (active == expected || (expected != nullptr && active->isModal()))) return true;
+  TOLVAR_STEP_FAILED() << ui::S(step) << ": the keyboard should be in " << ui::S(Describe(expected))
+                       << ", but it is in "
+                       << ui::S(active != nullptr ? Describe(active) : QStringLiteral("no window"));
+  return false;
+}
+
+// Whether `control` holds the keyboard (no pop-up open over it).
+bool ControlHasKeyboard(QWidget* control, const QString& step) {
+  WaitForNewWindows();
+  if (QApplication::activePopupWidget() == nullptr && control->hasFocus()) return true;
+  TOLVAR_STEP_FAILED() << ui::S(step) << ": " << ui::S(Where(control)) << " should have the keyboard, but "
+                       << ui::S(Where(KeyboardTarget())) << " has it";
+  return false;
+}
+
+// Whether `control` is what a press at `at` (its own coordinates) hits: inside its window no
+// other control covers the point, and on a desktop no other window lies over it.
+bool UnderPointer(QWidget* control, QPoint at, const QString& step) {
+  WaitForNewWindows();
+  QWidget* window = control->window();
+  const QPoint inWindow = control->mapTo(window, at);
+  QWidget* hit = nullptr;
+  if (window->rect().contains(inWindow)) {
+    hit = window->childAt(inWindow);
+    if (hit == nullptr) hit = window;
+  }
+  bool reached = hit != nullptr && (hit == control || control->isAncestorOf(hit));
+  QString other = hit != nullptr ? Where(hit) : QStringLiteral("nothing of its window");
+  if (reached && OnDesktop()) {
+    const QPoint global = control->mapToGlobal(at);
+    QWindow* top = QGuiApplication::topLevelAt(global);
+    if (top != window->windowHandle()) {
+      reached = false;
+      other = QStringLiteral("another window");
+      for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (top != nullptr && candidate->windowHandle() == top) other = Describe(candidate);
+      }
+    }
+  }
+  if (reached) return true;
+  TOLVAR_STEP_FAILED() << ui::S(step) << ": " << ui::S(Where(control)) << " is not under the pointer at (" << at.x()
+                       << "," << at.y() << "); there is " << ui::S(other);
+  return false;
+}
+
+// Presses and releases `key` at `target`, as the keyboard delivers it there.
+void KeyTo(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Types the character `c` at `target`.
+void CharacterTo(QWidget* target, QChar c) {
+  // Keys of Latin-1 characters carry the code of their upper-case letter.
+  Qt::Key key = Qt::Key_unknown;
+  if (c == QLatin1Char('\n')) {
+    key = Qt::Key_Return;
+  } else if (c.unicode() < 0x100) {
+    key = static_cast<Qt::Key>(c.toUpper().unicode() < 0x100 ? c.toUpper().unicode() : c.unicode());
+  }
+  const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+  QTest::sendKeyEvent(QTest::Click, target, key, QString(c), modifiers);
+}
+
 QWidget* ViewportOf(ui::KeyedTree* tree) {
   auto* view = tree->findChild<QTreeWidget*>();
   return view != nullptr ? view->viewport() : nullptr;
@@ -78,7 +219,7 @@ bool NodePoint(ui::KeyedTree* tree, const QString& key, QWidget** viewport, QPoi
   *viewport = ViewportOf(tree);
   const QRect rect = tree->NodeRect(key);
   if (*viewport == nullptr || rect.isEmpty()) {
-    ADD_FAILURE() << ui::S(Describe(tree)) << ": node \"" << ui::S(key) << "\" is missing or not shown";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(tree)) << ": node \"" << ui::S(key) << "\" is missing or not shown";
     return false;
   }
   // The row reaches from the label to the right edge; a point near the label's start hits it.
@@ -114,24 +255,30 @@ void MouseOnWindow(QTest::MouseAction action, QWidget* widget, Qt::MouseButton b
 
 }  // namespace
 
+void InstallInputChecks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  qApp->installEventFilter(new WindowsShown(qApp));
+}
+
+QWidget* ExpectedWindow() {
+  const std::vector<QPointer<QWidget>>& windows = ShownWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (!it->isNull() && (*it)->isVisible()) return *it;
+  }
+  return nullptr;
+}
+
+void ForgetShownWindows() {
+  ShownWindows().clear();
+  NewWindows().clear();
+}
+
 void Settle() {
   for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-  // On a desktop a window just shown appears a moment later, when the window manager has
-  // framed and placed it; until then its place and its activation are still to come. Each
-  // window is waited for once, as one hidden behind another may never be shown on the screen.
-  // Waiting runs events, which may delete windows of the list: they are held by guards.
-  std::vector<QPointer<QWidget>> windows;
-  for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
-  for (const QPointer<QWidget>& window : windows) {
-    if (window.isNull()) continue;
-    QWindow* handle = window->windowHandle();
-    if (!window->isVisible() || handle == nullptr || handle->isExposed()) continue;
-    if (handle->property("tolvarTestWaited").toBool()) continue;
-    handle->setProperty("tolvarTestWaited", true);
-    // One that does not appear in time is left as it is; the test sees what it shows.
-    static_cast<void>(QTest::qWaitForWindowExposed(handle, 1000));
-  }
+  WaitForNewWindows();
+  EndTestIfStepFailed();
 }
 
 QWidget* FocusWidget() { return QApplication::focusWidget(); }
@@ -139,28 +286,42 @@ QWidget* FocusWidget() { return QApplication::focusWidget(); }
 bool ActivateWindowOf(QWidget* control) {
   if (!Usable(control, "activate")) return false;
   QWidget* window = control->window();
-  if (QApplication::activeWindow() != window) {
-    window->activateWindow();
-    // A window manager activates the window a moment later, once it is shown on the screen.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      // Not activated in time, it is activated by hand below.
-      static_cast<void>(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000));
-    }
+  if (OnDesktop()) {
+    // The window manager is asked, as a task bar asks it when the user picks the window there,
+    // once it has taken the window into its care; its answer is the activation event.
     Settle();
-    // Without a window manager activation may never come: set it as Qt does on activation.
+    if (!WaitUntilManaged(window)) return false;
+    if (QApplication::activeWindow() != window) {
+      RestoreAsTheTaskBarDoes(window);
+      if (!WaitForWindowManager([window] { return QApplication::activeWindow() == window; })) {
+        TOLVAR_STEP_FAILED() << "activate: the window manager did not make " << ui::S(Describe(window))
+                             << " the active window; the active window is "
+                             << ui::S(Describe(QApplication::activeWindow()));
+        return false;
+      }
+      Settle();
+    }
+  } else if (QApplication::activeWindow() != window) {
+    // Without a window manager the platform activates at once, or never: then it is set as Qt
+    // does on activation.
+    window->activateWindow();
+    Settle();
     if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
     Settle();
   }
   if (QApplication::activeWindow() != window) {
-    ADD_FAILURE() << "activate: " << ui::S(Describe(window)) << " did not become active";
+    TOLVAR_STEP_FAILED() << "activate: " << ui::S(Describe(window)) << " did not become active; the active window is "
+                         << ui::S(Describe(QApplication::activeWindow()));
     return false;
   }
+  NoteWindow(window);
   return true;
 }
 
 bool Click(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
   if (!Usable(control, "click") || !ActivateWindowOf(control)) return false;
   if (at.isNull()) at = ClickPoint(control);
+  if (!UnderPointer(control, at, QStringLiteral("click"))) return false;
   MouseOnWindow(QTest::MouseClick, control, button, modifiers, at);
   Settle();
   return true;
@@ -169,6 +330,7 @@ bool Click(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers modif
 bool DoubleClick(QWidget* control, QPoint at) {
   if (!Usable(control, "double click") || !ActivateWindowOf(control)) return false;
   if (at.isNull()) at = control->rect().center();
+  if (!UnderPointer(control, at, QStringLiteral("double click"))) return false;
   // A double click is press, release, second press (the double-click event), release.
   QTest::mouseDClick(control->window(), Qt::LeftButton, Qt::NoModifier, control->mapTo(control->window(), at));
   Settle();
@@ -203,7 +365,7 @@ bool ClickTreeSpace(ui::KeyedTree* tree, Qt::MouseButton button) {
   QWidget* viewport = ViewportOf(tree);
   const QPoint at = FreeSpace(tree, viewport);
   if (!tree->HitTest(viewport->mapTo(tree, at)).isEmpty()) {
-    ADD_FAILURE() << ui::S(Describe(tree)) << ": no free space below the nodes";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(tree)) << ": no free space below the nodes";
     return false;
   }
   return Click(viewport, button, Qt::NoModifier, at);
@@ -216,6 +378,7 @@ bool DragNodeTo(ui::KeyedTree* tree, const QString& from, QWidget* target, QPoin
     return false;
   }
   if (at.isNull()) at = target->rect().center();
+  if (!UnderPointer(viewport, start, QStringLiteral("drag from \"") + from + QLatin1Char('"'))) return false;
   MouseOnWindow(QTest::MousePress, viewport, Qt::LeftButton, Qt::NoModifier, start);
   Settle();
   // First a move beyond the drag distance inside the source (the window starts the drag),
@@ -224,6 +387,11 @@ bool DragNodeTo(ui::KeyedTree* tree, const QString& from, QWidget* target, QPoin
   MouseOnWindow(QTest::MouseMove, viewport, Qt::LeftButton, Qt::NoModifier, nudge);
   Settle();
   QWidget* window = viewport->window();
+  if (!UnderPointer(target, at, QStringLiteral("drop of \"") + from + QLatin1Char('"'))) {
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, nudge);
+    Settle();
+    return false;
+  }
   const QPoint drop = window->mapFromGlobal(target->mapToGlobal(at));
   QTest::mouseMove(window, drop);
   Settle();
@@ -234,7 +402,7 @@ bool DragNodeTo(ui::KeyedTree* tree, const QString& from, QWidget* target, QPoin
 
 bool DragNode(ui::KeyedTree* tree, const QString& from, ui::KeyedTree* target, const QString& to) {
   if (target == nullptr) {
-    ADD_FAILURE() << "drag: no target tree";
+    TOLVAR_STEP_FAILED() << "drag: no target tree";
     return false;
   }
   if (to.isEmpty()) {
@@ -265,7 +433,7 @@ bool CellPoint(ui::Grid* grid, int row, int col, QPoint* at) {
     right = x;
   }
   if (top < 0 || left < 0) {
-    ADD_FAILURE() << ui::S(Describe(grid)) << ": cell " << row << "," << col << " is not shown";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(grid)) << ": cell " << row << "," << col << " is not shown";
     return false;
   }
   *at = QPoint((left + right) / 2, (top + bottom) / 2);
@@ -288,7 +456,7 @@ bool ClickDate(ui::MonthCalendar* calendar, base::Date date) {
   if (!Usable(calendar, "calendar")) return false;
   auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
   if (view == nullptr || !calendar->SetValue(date)) {
-    ADD_FAILURE() << ui::S(Describe(calendar)) << ": the day cannot be chosen";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(calendar)) << ": the day cannot be chosen";
     return false;
   }
   return Click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->currentIndex()).center());
@@ -298,7 +466,7 @@ bool ChooseEntry(QComboBox* combo, int index) {
   if (!Usable(combo, "choose entry")) return false;
   const QString name = Describe(combo);
   if (!combo->isEnabled() || index < 0 || index >= combo->count()) {
-    ADD_FAILURE() << ui::S(name) << ": entry " << index << " cannot be chosen";
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": entry " << index << " cannot be chosen";
     return false;
   }
   // A box that takes typing opens its list on the arrow only.
@@ -314,7 +482,7 @@ bool ChooseEntry(QComboBox* combo, int index) {
   QWidget* popup = QApplication::activePopupWidget();
   QAbstractItemView* list = combo->view();
   if (popup == nullptr || list == nullptr || !popup->isAncestorOf(list)) {
-    ADD_FAILURE() << ui::S(name) << ": the click did not open the list";
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": the click did not open the list";
     return false;
   }
   if (!Press(Qt::Key_Home)) return false;
@@ -322,7 +490,7 @@ bool ChooseEntry(QComboBox* combo, int index) {
     if (!Press(Qt::Key_Down)) return false;
   }
   if (list->currentIndex().row() != index) {
-    ADD_FAILURE() << ui::S(name) << ": the keys do not reach entry " << index;
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": the keys do not reach entry " << index;
     PressEscape();
     return false;
   }
@@ -333,7 +501,7 @@ bool ChooseEntry(QComboBox* combo, const QString& text) {
   if (combo == nullptr) return Usable(combo, "choose entry");
   const int index = combo->findText(text, Qt::MatchExactly);
   if (index < 0) {
-    ADD_FAILURE() << ui::S(Describe(combo)) << ": no entry \"" << ui::S(text) << "\"";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(combo)) << ": no entry \"" << ui::S(text) << "\"";
     return false;
   }
   return ChooseEntry(combo, index);
@@ -343,44 +511,44 @@ bool ClickTab(ui::TabStrip* strip, int index) {
   if (!Usable(strip, "tab")) return false;
   auto* bar = strip->findChild<QTabBar*>();
   if (bar == nullptr || index < 0 || index >= bar->count() || !bar->isTabVisible(index)) {
-    ADD_FAILURE() << ui::S(Describe(strip)) << ": tab " << index << " is not shown";
+    TOLVAR_STEP_FAILED() << ui::S(Describe(strip)) << ": tab " << index << " is not shown";
     return false;
   }
   return Click(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
 bool Press(int key, Qt::KeyboardModifiers modifiers) {
+  const QString step = QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
+  if (!KeyboardInExpectedWindow(step)) return false;
   QWidget* target = KeyboardTarget();
   if (target == nullptr) {
-    ADD_FAILURE() << "key " << ui::S(QKeySequence(key).toString()) << ": no window has the keyboard";
+    TOLVAR_STEP_FAILED() << ui::S(step) << ": no window has the keyboard";
     return false;
   }
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  KeyTo(target, key, modifiers);
   Settle();
   return true;
 }
 
 bool PressIn(QWidget* control, int key, Qt::KeyboardModifiers modifiers) {
   if (!FocusByClick(control)) return false;
-  return Press(key, modifiers);
+  const QString step = QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
+  if (!ControlHasKeyboard(control, step)) return false;
+  KeyTo(QApplication::focusWidget(), key, modifiers);
+  Settle();
+  return true;
 }
 
 bool Type(const QString& text) {
+  const QString step = QStringLiteral("typing \"") + text + QLatin1Char('"');
   for (const QChar c : text) {
+    if (!KeyboardInExpectedWindow(step)) return false;
     QWidget* target = KeyboardTarget();
     if (target == nullptr) {
-      ADD_FAILURE() << "type: no window has the keyboard";
+      TOLVAR_STEP_FAILED() << ui::S(step) << ": no window has the keyboard";
       return false;
     }
-    // Keys of Latin-1 characters carry the code of their upper-case letter.
-    Qt::Key key = Qt::Key_unknown;
-    if (c == QLatin1Char('\n')) {
-      key = Qt::Key_Return;
-    } else if (c.unicode() < 0x100) {
-      key = static_cast<Qt::Key>(c.toUpper().unicode() < 0x100 ? c.toUpper().unicode() : c.unicode());
-    }
-    const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-    QTest::sendKeyEvent(QTest::Click, target, key, QString(c), modifiers);
+    CharacterTo(target, c);
   }
   Settle();
   return true;
@@ -388,14 +556,32 @@ bool Type(const QString& text) {
 
 bool TypeInto(QWidget* control, const QString& text) {
   if (!FocusByClick(control)) return false;
+  const QString step = QStringLiteral("typing \"") + text + QStringLiteral("\" into ") + Describe(control);
+  // Every key goes to the control, which must hold the keyboard when it comes.
+  const auto key = [&](int code, Qt::KeyboardModifiers modifiers) {
+    if (!ControlHasKeyboard(control, step)) return false;
+    KeyTo(QApplication::focusWidget(), code, modifiers);
+    Settle();
+    return true;
+  };
   // A line is selected by Home and Shift+End: keys without a character, so that a box's key
   // filter that drops control characters (Ctrl+A among them) lets them through.
   const bool zeile = qobject_cast<QLineEdit*>(control) != nullptr;
-  if (zeile ? !Press(Qt::Key_Home) || !Press(Qt::Key_End, Qt::ShiftModifier) : !Press(Qt::Key_A, Qt::ControlModifier)) {
+  if (zeile ? !key(Qt::Key_Home, Qt::NoModifier) || !key(Qt::Key_End, Qt::ShiftModifier)
+            : !key(Qt::Key_A, Qt::ControlModifier)) {
     return false;
   }
-  if (text.isEmpty()) return Press(Qt::Key_Delete);
-  return Type(text);
+  if (text.isEmpty()) {
+    if (!key(Qt::Key_Delete, Qt::NoModifier)) return false;
+  } else {
+    for (const QChar c : text) {
+      if (!ControlHasKeyboard(control, step)) return false;
+      CharacterTo(QApplication::focusWidget(), c);
+    }
+    Settle();
+  }
+  // The text went into the control only if it still holds the keyboard.
+  return ControlHasKeyboard(control, step + QStringLiteral(" (after typing)"));
 }
 
 void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
@@ -470,7 +656,7 @@ bool PasteByContextMenu(QWidget* box, const QString& text) {
     // A menu that blocks until an entry is chosen is chosen in while the click runs.
     const NextMenuChoice choice(QStringLiteral("Einfügen"));
     const QPointer<QWidget> guarded(box);
-    Click(box, Qt::RightButton);
+    if (!Click(box, Qt::RightButton)) return false;
     if (choice.Opened()) {
       Settle();
       // The closed menu gives the activation back to the box's window, as a window manager
@@ -481,7 +667,7 @@ bool PasteByContextMenu(QWidget* box, const QString& text) {
   }
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (menu == nullptr) {
-    ADD_FAILURE() << "paste: " << ui::S(Describe(box)) << " shows no context menu";
+    TOLVAR_STEP_FAILED() << "paste: " << ui::S(Describe(box)) << " shows no context menu";
     return false;
   }
   QAction* paste = nullptr;
@@ -491,7 +677,7 @@ bool PasteByContextMenu(QWidget* box, const QString& text) {
     if (caption == QStringLiteral("Einfügen")) paste = action;
   }
   if (paste == nullptr) {
-    ADD_FAILURE() << "paste: the context menu of " << ui::S(Describe(box)) << " has no \"Einfügen\"";
+    TOLVAR_STEP_FAILED() << "paste: the context menu of " << ui::S(Describe(box)) << " has no \"Einfügen\"";
     menu->close();
     Settle();
     return false;
@@ -500,7 +686,9 @@ bool PasteByContextMenu(QWidget* box, const QString& text) {
 }
 
 bool DropText(QWidget* control, const QString& text) {
-  if (!Usable(control, "drop")) return false;
+  if (!Usable(control, "drop") || !UnderPointer(control, control->rect().center(), QStringLiteral("drop"))) {
+    return false;
+  }
   QMimeData data;
   data.setText(text);
   const QPointF at = control->rect().center();
@@ -527,12 +715,13 @@ bool FocusByClick(QWidget* control) {
   QWidget* taker = control;
   while (taker->focusProxy() != nullptr) taker = taker->focusProxy();
   if ((taker->focusPolicy() & Qt::ClickFocus) != 0 && taker->isEnabled()) {
-    Click(taker);
+    if (!Click(taker)) return false;
   }
   if (!control->hasFocus()) taker->setFocus(Qt::MouseFocusReason);
   Settle();
   if (!control->hasFocus()) {
-    ADD_FAILURE() << "focus: " << ui::S(Describe(control)) << " did not take the focus";
+    TOLVAR_STEP_FAILED() << "focus: " << ui::S(Where(control)) << " did not take the focus; "
+                         << ui::S(Where(KeyboardTarget())) << " has it";
     return false;
   }
   return true;
@@ -542,7 +731,7 @@ bool FocusByTab(bool forward) { return forward ? PressTab() : PressShiftTab(); }
 
 QAction* FindCommand(QObject* owner, const QString& textOrName) {
   if (owner == nullptr) {
-    ADD_FAILURE() << "menu command \"" << ui::S(textOrName) << "\": no owner";
+    TOLVAR_STEP_FAILED() << "menu command \"" << ui::S(textOrName) << "\": no owner";
     return nullptr;
   }
   for (QAction* action : owner->findChildren<QAction*>()) {
@@ -552,7 +741,7 @@ QAction* FindCommand(QObject* owner, const QString& textOrName) {
     text.remove(QLatin1Char('&'));
     if (action->objectName() == textOrName || text == textOrName) return action;
   }
-  ADD_FAILURE() << "menu command \"" << ui::S(textOrName) << "\" not found below " << ui::S(Describe(owner));
+  TOLVAR_STEP_FAILED() << "menu command \"" << ui::S(textOrName) << "\" not found below " << ui::S(Describe(owner));
   return nullptr;
 }
 
@@ -563,12 +752,12 @@ bool TriggerCommand(QObject* owner, const QString& textOrName) {
 
 bool TriggerCommand(QAction* action) {
   if (action == nullptr) {
-    ADD_FAILURE() << "menu command: none";
+    TOLVAR_STEP_FAILED() << "menu command: none";
     return false;
   }
   if (!action->isEnabled() || !action->isVisible()) {
-    ADD_FAILURE() << "menu command \"" << ui::S(action->text()) << "\" is "
-                  << (action->isEnabled() ? "hidden" : "disabled");
+    TOLVAR_STEP_FAILED() << "menu command \"" << ui::S(action->text()) << "\" is "
+                         << (action->isEnabled() ? "hidden" : "disabled");
     return false;
   }
   // An open pop-up holding the command is chosen with the mouse, as a person does.

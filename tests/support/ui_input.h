@@ -5,12 +5,23 @@
 // filters, focus changes with their reasons), never through a window's handler, so that the
 // window's event filters, key routing and FocusOut/FocusIn handling run as on a desktop.
 //
-// Helpers that cannot do what they are asked (a hidden control, a missing tree node, a menu
-// command that is missing or disabled) fail the running test and return false.
+// Every helper checks where its input lands before it gives it: a helper that names a control
+// delivers to that control's window, and a click needs the control under the pointer (no
+// other control or window over it), keys need the control to hold the keyboard (TypeInto
+// checks again when it has typed). Press and Type, which act where the keyboard is, need the
+// active window to be the window the test showed or activated last (or a modal box over it,
+// or an open pop-up). No key is ever given to whatever window happens to be active.
 //
-// Where the platform cannot give a real activation (the offscreen platform has no window
-// manager), the helpers activate the window through Qt's own path, as a window manager does
-// when a person clicks into a window.
+// Helpers that cannot do what they are asked (a hidden control, a missing tree node, a menu
+// command that is missing or disabled, input that would land elsewhere) fail the step
+// fatally, naming the control or window expected and the one that had the keyboard or the
+// pointer, and return false: the test ends there (support/ui_steps.h).
+//
+// On a desktop each helper first waits until the window manager has mapped and framed every
+// window shown so far (Settle); a window is activated by asking the window manager and
+// waiting for its answer. Where the platform cannot give a real activation (the offscreen
+// platform has no window manager), the helpers activate the window through Qt's own path, as
+// a window manager does when a person clicks into a window.
 
 #include <QKeySequence>
 #include <QPoint>
@@ -155,7 +166,16 @@ bool ClickTab(ui::TabStrip* strip, int index);
 
 // ---------------------------------------------------------------- events
 
-// Delivers posted events (timers due now, deferred focus handlers) a few rounds.
+// Starts noting the windows shown (the window test main does it once).
+void InstallInputChecks();
+// The window the test showed or activated last that is still shown: where Press and Type
+// expect the keyboard. Null when none is.
+QWidget* ExpectedWindow();
+// Forgets the windows shown so far (between tests).
+void ForgetShownWindows();
+
+// Delivers posted events (timers due now, deferred focus handlers) a few rounds; on a desktop
+// then waits until the window manager has mapped and framed every window shown since.
 void Settle();
 
 }  // namespace tolvar::test

@@ -13,7 +13,9 @@
 #include "platform/ui/forms.h"
 #include "support/messages.h"
 #include "support/ui_forms.h"
+#include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "support/unknown_columns.h"
 
 namespace {
@@ -30,13 +32,24 @@ class LeftoverWindows : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo& /*info*/) override { tolvar::test::UnloadAllWindows(); }
 };
 
+// Every event is delivered inside the program's handling, where a failed step is held back
+// until the input helper that caused it has control again (support/ui_steps.h).
+class TestApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    const tolvar::test::InsideEvent inside;
+    return QApplication::notify(receiver, event);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   g_defaultHandler = qInstallMessageHandler(QuietOffscreen);
   tolvar::ui::PrepareApplication();
-  QApplication app(argc, argv);
+  TestApplication app(argc, argv);
   tolvar::ui::SetUpApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
 
@@ -47,6 +60,8 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWindows);
   tolvar::test::InstallUnexpectedMessages();
   tolvar::test::InstallUnknownColumnCheck();
+  tolvar::test::InstallInputChecks();
+  tolvar::test::InstallFatalSteps();
 
   const int result = RUN_ALL_TESTS();
   tolvar::ui::SetPrompts(nullptr);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/builders.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -69,6 +70,9 @@ std::vector<ShownPrompt> ScriptedPrompts::messageBoxes() const {
 }
 
 int ScriptedPrompts::MsgBox(const QString& text, int style, const QString& title) {
+  // Called by the program in the middle of its work: a failed step of `whileOpen` ends the test
+  // once the program has finished.
+  const InsideEvent inside;
   m_shown.push_back({PromptKind::MsgBox, text, style, title, {}});
   if (m_takesFocus) TakeFocusAsAModalBox();
   const int harmless = HarmlessAnswer(style);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "base/values.h"
 #include "support/ui_input.h"
@@ -96,6 +97,11 @@ TEST(DatePicker, TabAndShiftTabLeaveWithAndWithoutDate) {
   auto* before = new QLineEdit(&window);
   auto* picker = new DatePicker(&window);
   auto* after = new QLineEdit(&window);
+  // One below the other, so that each is where a click at it lands.
+  auto* layout = new QVBoxLayout(&window);
+  for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(picker), static_cast<QWidget*>(after)}) {
+    layout->addWidget(w);
+  }
   QWidget::setTabOrder(before, picker);
   QWidget::setTabOrder(picker, after);
   window.show();
@@ -118,6 +124,11 @@ struct PickerWindow {
   DatePicker* picker = new DatePicker(&window);
   QLineEdit* after = new QLineEdit(&window);
   PickerWindow() {
+    // One below the other, so that each is where a click at it lands.
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(picker), static_cast<QWidget*>(after)}) {
+      layout->addWidget(w);
+    }
     QWidget::setTabOrder(before, picker);
     QWidget::setTabOrder(picker, after);
     window.show();

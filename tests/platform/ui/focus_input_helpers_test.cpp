@@ -1,7 +1,7 @@
 // The shared input helpers reach a window through Qt's own event path: focus changes carry
 // their reasons, key filters see the keys, clicks give the focus, menu commands refuse what a
 // person could not choose.
-#include <gtest/gtest-spi.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,10 +16,14 @@
 
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
+#include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 // Records the focus events of the boxes and the keys their filter sees.
 class Recorder : public QObject {
@@ -113,7 +117,7 @@ TEST_F(InputHelpersTest, TreeNodesAreHitByTheMouse) {
   ASSERT_TRUE(RightClickNode(tree, QStringLiteral("A")));
   ASSERT_TRUE(ClickTreeSpace(tree, Qt::RightButton));
   EXPECT_EQ(ui::S(heard.join(QLatin1Char('|'))), "down 1 B|node B|down 2 A|down 2 ");
-  EXPECT_NONFATAL_FAILURE(ClickNode(tree, QStringLiteral("X")), "node \"X\" is missing");
+  EXPECT_THAT(FatalFailureOf([&] { ClickNode(tree, QStringLiteral("X")); }), HasSubstr("node \"X\" is missing"));
 }
 
 // A box's entry is chosen through its opened list, in a box that takes typing too: the box
@@ -138,12 +142,60 @@ TEST_F(InputHelpersTest, ComboEntriesAreChosenThroughTheirList) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     qobject_cast<QStandardItemModel*>(combo->model())->item(1)->setEnabled(false);
-    EXPECT_NONFATAL_FAILURE(ChooseEntry(combo, 1), "do not reach entry 1");
-    EXPECT_NONFATAL_FAILURE(ChooseEntry(combo, QStringLiteral("Vier")), "no entry \"Vier\"");
+    EXPECT_THAT(FatalFailureOf([&] { ChooseEntry(combo, 1); }), HasSubstr("do not reach entry 1"));
+    EXPECT_THAT(FatalFailureOf([&] { ChooseEntry(combo, QStringLiteral("Vier")); }), HasSubstr("no entry \"Vier\""));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(combo->currentIndex(), 0);
     delete combo;
   }
+}
+
+// Input goes only where the test means it to go: keys typed while another window has become
+// the active one, a box that loses the keyboard while it is typed into, and a click at a
+// control that another covers all fail their step, naming both, and reach no other control.
+TEST_F(InputHelpersTest, InputThatWouldLandElsewhereFailsItsStep) {
+  window.setObjectName("Erstes");
+  QWidget other;
+  other.setObjectName("Zweites");
+  auto* otherBox = new QLineEdit(&other);
+  otherBox->setObjectName("otherBox");
+  other.setGeometry(400, 50, 200, 100);
+  other.show();
+  ASSERT_TRUE(ActivateWindowOf(otherBox));
+  ASSERT_TRUE(FocusByClick(otherBox));
+  ASSERT_TRUE(ActivateWindowOf(first));
+  // The other window becomes the active one behind the test's back, as a window manager
+  // activates a window shown a moment before.
+  if (OnDesktop()) {
+    ASSERT_TRUE(RestoreAsTheTaskBarDoes(&other));
+    ASSERT_TRUE(WaitForWindowManager([&other] { return QApplication::activeWindow() == &other; }));
+  } else {
+    QApplication::setActiveWindow(&other);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  EXPECT_THAT(FatalFailureOf([] { Type(QStringLiteral("Weber")); }),
+              HasSubstr("the keyboard should be in Erstes, but it is in Zweites"));
+  EXPECT_THAT(FatalFailureOf([] { Press(Qt::Key_Delete); }), HasSubstr("should be in Erstes"));
+  EXPECT_EQ(otherBox->text(), QString());
+
+  // The box gives the keyboard away after its first character.
+  ASSERT_TRUE(ActivateWindowOf(first));
+  QObject::connect(first, &QLineEdit::textEdited, second, [this] { second->setFocus(); });
+  EXPECT_THAT(FatalFailureOf([this] { TypeInto(first, QStringLiteral("Weber")); }),
+              HasSubstr("first in Erstes should have the keyboard, but second in Erstes has it"));
+  EXPECT_EQ(first->text(), QStringLiteral("W"));
+  EXPECT_EQ(second->text(), QString());
+
+  // A control covered by another in its window is not under the pointer.
+  auto* cover = new QWidget(&window);
+  cover->setObjectName("cover");
+  cover->setGeometry(button->geometry());
+  cover->show();
+  cover->raise();
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  EXPECT_THAT(FatalFailureOf([this] { Click(button); }), HasSubstr("button in Erstes is not under the pointer"));
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(InputHelpersTest, MenuCommandsRefuseWhatCannotBeChosen) {
@@ -159,8 +211,8 @@ TEST_F(InputHelpersTest, MenuCommandsRefuseWhatCannotBeChosen) {
   ASSERT_TRUE(TriggerCommand(neu));
   EXPECT_FALSE(menu.isVisible());
   EXPECT_EQ(runs, 3);
-  EXPECT_NONFATAL_FAILURE(TriggerCommand(&window, QStringLiteral("Aus")), "is disabled");
-  EXPECT_NONFATAL_FAILURE(TriggerCommand(&window, QStringLiteral("Fehlt")), "not found");
+  EXPECT_THAT(FatalFailureOf([&] { TriggerCommand(&window, QStringLiteral("Aus")); }), HasSubstr("is disabled"));
+  EXPECT_THAT(FatalFailureOf([&] { TriggerCommand(&window, QStringLiteral("Fehlt")); }), HasSubstr("not found"));
   EXPECT_EQ(runs, 3);
 }
 

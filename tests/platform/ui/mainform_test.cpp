@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <memory>
 
 #include "platform/ui/forms.h"
+#include "support/ui_desktop.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 
@@ -65,14 +67,20 @@ class MainFormTest : public ::testing::Test {
   }
   // Brings a window to the front as the window system does, waiting for its activation; none
   // hands the activation to another program.
-  static void Activate(QWidget* window) {
+  void Activate(QWidget* window) {
     if (window != nullptr) {
       EXPECT_TRUE(test::ActivateWindowOf(window));
+    } else if (test::OnDesktop()) {
+      // Another program's window takes the activation as a click on it does; the window
+      // manager knows of it.
+      otherProgram = std::make_unique<test::OtherProgramWindow>();
+      EXPECT_TRUE(otherProgram->Activate());
     } else {
       QApplication::setActiveWindow(nullptr);
     }
     test::ProcessEvents();
   }
+  std::unique_ptr<test::OtherProgramWindow> otherProgram;
   std::vector<QString> takeLog() {
     std::vector<QString> events = g_log.events;
     g_log = {};

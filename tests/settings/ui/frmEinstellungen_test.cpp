@@ -38,6 +38,12 @@ TEST_F(EinstellungenFensterTest, ActivationFillsThePathsAndTheWageTabAndReturnsT
   ASSERT_TRUE(Click(f.cmbVantel));
   frmLandkarte& karte = frmLandkarte::instanz();
   ASSERT_TRUE(ActivateWindowOf(&karte));
+  // The map opens over the row of tabs: it is moved below it, as a person drags it aside by
+  // its title, so that a click at a tab reaches the tab.
+  karte.move(karte.frameGeometry().left(), f.regEinstellungen->mapToGlobal(QPoint(0, 60)).y());
+  if (OnDesktop()) {
+    ASSERT_TRUE(SettleWithWindowManager());
+  }
   ASSERT_TRUE(ClickTab(f.regEinstellungen, 4));
   state().enterprise.AktuelleEinstellungen.Wetterstation = "Hof";
   ASSERT_TRUE(ActivateWindowOf(&karte));
