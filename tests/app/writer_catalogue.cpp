@@ -13,6 +13,8 @@
 #include "data/state.h"
 #include "heating/site_editor.h"
 #include "masterdata/mdlLoeschen.h"
+#include "masterdata/mdlMorvin5.h"
+#include "masterdata/standard_sizes.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "settings/mdlMaterial.h"
@@ -274,6 +276,69 @@ const std::vector<WriterEntry>& AllWriters() {
         {.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
          .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
          .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        {.befehl = "Standort bearbeiten: Speichern (the site's master record)",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               State& s = state();
+               s.selection.Bearbeitungsmodus = "Aendern";
+               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
+             },
+         .ausfuehren =
+             [] {
+               const StandortSatz& st = state().masters.StandortListe.at(state().selection.StandortIndex);
+               mdlMorvin5::StammdatensatzSpeichern(masterdata::StandortMaske{.txtNr = st.StandortNr,
+                                                                             .txtName = st.Standortname + " neu",
+                                                                             .txtKuerzel = st.Kuerzel,
+                                                                             .txtCode = base::Format(st.Barcode, "0"),
+                                                                             .txtBemerkung = st.Bemerkungen,
+                                                                             .txtLaenge = "",
+                                                                             .txtBreite = "",
+                                                                             .chbAktuell = st.Aktuell});
+             },
+         .imSpeicher = [] { return state().masters.StandortListe.at(state().selection.StandortIndex).Standortname; }},
+        {.befehl = "Kultur bearbeiten: Speichern (the culture's master record)",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               State& s = state();
+               s.selection.Bearbeitungsmodus = "Aendern";
+               s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
+             },
+         .ausfuehren =
+             [] {
+               const KulturSatz& k = state().masters.KulturListe.at(state().selection.KulturIndex);
+               mdlMorvin5::StammdatensatzSpeichern(masterdata::KulturMaske{.txtNr = k.KulturNr,
+                                                                           .txtName = k.Kulturname + " neu",
+                                                                           .txtKuerzel = k.Kuerzel,
+                                                                           .txtCode = base::Format(k.Barcode, "0"),
+                                                                           .txtBemerkung = k.Bemerkungen,
+                                                                           .chbAktuell = k.Aktuell});
+             },
+         .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        {.befehl = "Standardgefäße: Speichern",
+         .ziel = Ziel::Material,
+         .ausfuehren =
+             [] {
+               masterdata::VolumenFormular f{
+                   .tmpBezeichnung = "", .tmpVolumen = "", .txtBezeichnung = "Prüftopf", .txtVolumen = "1,5"};
+               masterdata::VolumenSpeichern(&f);
+             },
+         .imSpeicher = Nichts},
+        {.befehl = "Standardgefäße: Löschen",
+         .ziel = Ziel::Material,
+         .ausfuehren =
+             [] {
+               const auto groessen = masterdata::StandardgroessenLaden();
+               if (!groessen || groessen->empty()) return;
+               masterdata::VolumenFormular f{.NeuesVolumen = false,
+                                             .tmpBezeichnung = groessen->front().Bezeichnung,
+                                             .tmpVolumen = groessen->front().Volumen,
+                                             .txtBezeichnung = groessen->front().Bezeichnung,
+                                             .txtVolumen = groessen->front().Volumen};
+               masterdata::VolumenLoeschen(&f);
+             },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
