@@ -17,9 +17,13 @@
 #include "masterdata/standard_sizes.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/keyedtree.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 #include "settings/vantel_materials.h"
+#include "trees/ui/frmStammdaten.h"
+#include "trees/ui/mdlStammdatenVerschieben.h"
 
 namespace tolvar::test {
 
@@ -298,6 +302,19 @@ const std::vector<WriterEntry>& AllWriters() {
                                                                              .chbAktuell = st.Aktuell});
              },
          .imSpeicher = [] { return state().masters.StandortListe.at(state().selection.StandortIndex).Standortname; }},
+        {.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               frmStammdaten& f = frmStammdaten::instanz();
+               f.Show();
+               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
+               f.trvStandort->Select(ui::Q(st.StandortNr));
+               f.trvStandort->SetDropHighlight(QStringLiteral("Standort"));
+             },
+         .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
+         .imSpeicher =
+             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
         {.befehl = "Kultur bearbeiten: Speichern (the culture's master record)",
          .ziel = Ziel::Morvin5,
          .vorbereiten =
