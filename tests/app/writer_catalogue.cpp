@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/values.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
@@ -19,9 +20,11 @@
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/optiongroup.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 #include "settings/vantel_materials.h"
+#include "support/ui_input.h"
 #include "trees/ui/frmStammdaten.h"
 #include "trees/ui/mdlStammdatenVerschieben.h"
 
@@ -99,6 +102,16 @@ std::string Eindeckungen() {
 
 std::string Nichts() { return {}; }
 
+// The comparison-culture editor in edit mode with the first stored culture clicked.
+frmKulturVergleichBearbeiten& VergleichskulturWaehlen() {
+  frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+  f.Show();
+  Click(f.opbKultur->Button(0));
+  const QStringList kulturen = f.trvKulturvergleich->Children(QStringLiteral("Kultur"));
+  if (!kulturen.isEmpty()) ClickNode(f.trvKulturvergleich, kulturen.front());
+  return f;
+}
+
 }  // namespace
 
 std::string ZielPfad(Ziel ziel) {
@@ -112,6 +125,8 @@ std::string ZielPfad(Ziel ziel) {
       return e.AktuelleEinstellungen.MaterialPfad;
     case Ziel::Vantel:
       return e.AktuelleEinstellungen.VantelPfad;
+    case Ziel::Ergebnis:
+      return e.AktuelleEinstellungen.Ergebnisdatenbank;
   }
   return {};
 }
@@ -356,6 +371,19 @@ const std::vector<WriterEntry>& AllWriters() {
                                              .txtVolumen = groessen->front().Volumen};
                masterdata::VolumenLoeschen(&f);
              },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ comparison cultures
+        {.befehl = "Vergleichskulturen bearbeiten: Speichern",
+         .ziel = Ziel::Ergebnis,
+         .meldung = "Die Vergleichskultur konnte nicht gespeichert werden:",
+         .vorbereiten = [] { VergleichskulturWaehlen(); },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbSpeichern); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Löschen",
+         .ziel = Ziel::Ergebnis,
+         .meldung = "Die Vergleichskultur konnte nicht gelöscht werden:",
+         .vorbereiten = [] { VergleichskulturWaehlen(); },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbLoeschen); },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,

@@ -18,6 +18,7 @@ enum class Ziel {
   Tolvar,    // the enterprise's own database (TolvarDatenbankPfad)
   Material,  // the material database (MaterialPfad)
   Vantel,    // the heating-model database (VantelPfad)
+  Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
 };
 
 struct WriterEntry {
