@@ -26,12 +26,13 @@ TEST_F(WritersWalkTest, EveryWriterMeetingABusyOrWriteProtectedFileSaysSoOnceAnd
   for (const WriterEntry& w : AllWriters()) {
     for (const Fehler fehler : {Fehler::Belegt, Fehler::Schreibgeschuetzt}) {
       SCOPED_TRACE(w.befehl + (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
+      // Prompts of the case's own: a message that never came fails the case, not the next one.
+      ScopedPrompts eigene;
       if (w.vorbereiten) w.vorbereiten();
       const std::string pfad = ZielPfad(w.ziel);
       const std::string vorher = Datenbankinhalt(pfad);
       const std::string imSpeicher = w.imSpeicher();
-      // Prompts of the case's own: a message that never came fails the case, not the next one.
-      ScopedPrompts eigene;
+      const std::size_t gezeigt = eigene->messageBoxes().size();
       {
         std::unique_ptr<ScopedWriteLock> sperre;
         std::unique_ptr<ScopedWriteProtection> schutz;
@@ -46,7 +47,7 @@ TEST_F(WritersWalkTest, EveryWriterMeetingABusyOrWriteProtectedFileSaysSoOnceAnd
         w.ausfuehren();
       }
       const auto meldungen = eigene->messageBoxes();
-      EXPECT_EQ(meldungen.size(), 1u) << "one message";
+      EXPECT_EQ(meldungen.size(), gezeigt + 1) << "one message";
       const std::string text = meldungen.empty() ? std::string() : meldungen.back().text.toStdString();
       if (!w.meldung.empty()) {
         EXPECT_NE(text.find(w.meldung), std::string::npos) << text;

@@ -1,5 +1,6 @@
 #include "app/writer_catalogue.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -19,12 +20,15 @@
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
+#include "platform/ui/prompts.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 #include "trees/ui/frmStammdaten.h"
 #include "trees/ui/mdlStammdatenVerschieben.h"
 
@@ -384,6 +388,23 @@ const std::vector<WriterEntry>& AllWriters() {
          .meldung = "Die Vergleichskultur konnte nicht gelöscht werden:",
          .vorbereiten = [] { VergleichskulturWaehlen(); },
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbLoeschen); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Import",
+         .ziel = Ziel::Ergebnis,
+         .vorbereiten =
+             [] {
+               // Another result database with the cultures of the own one, all dragged into the
+               // import list.
+               const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+               const std::string fremde = std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
+               std::filesystem::copy_file(eigene, fremde, std::filesystem::copy_options::overwrite_existing);
+               frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+               f.Show();
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
+               Click(f.opbKultur->Button(2));
+               DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgImport);
+             },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport); },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
