@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
-#include "platform/sys/fehlertext.h"
 
 namespace tolvar::masterdata {
 
@@ -26,9 +26,9 @@ std::unique_ptr<db::Database> Oeffnen() {
   return database;
 }
 
-void Melden(const std::string& grund) {
-  data::ShowCritical(data::Datenbankfehler("Die Standardgröße wurde nicht gespeichert.", "Materialdatenbank",
-                                           state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
+void Melden(const std::string& grund, std::string_view was = "Die Standardgröße wurde nicht gespeichert.") {
+  data::ShowCritical(
+      data::Datenbankfehler(was, "Materialdatenbank", state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
 }
 
 bool Anhaengen(db::Database& database, const std::string& bezeichnung, const std::string& volumen, std::string* grund) {
@@ -165,13 +165,13 @@ bool VolumenLoeschen(VolumenFormular* f) {
   if (!database) return false;
   db::Recordset rs = Gleiche(*database, f->tmpBezeichnung, f->tmpVolumen);
   if (!rs.ok()) {
-    data::ShowCritical(sys::Fehlermeldung("Die Standardgröße wurde nicht gelöscht.", rs.error()));
+    Melden(rs.error(), "Die Standardgröße wurde nicht gelöscht.");
     return false;
   }
   if (rs.RecordCount() == 0) return true;
   rs.MoveFirst();
   if (!rs.Delete()) {
-    data::ShowCritical(sys::Fehlermeldung("Die Standardgröße wurde nicht gelöscht.", rs.error()));
+    Melden(rs.error(), "Die Standardgröße wurde nicht gelöscht.");
     return false;
   }
   f->NeuesVolumen = true;

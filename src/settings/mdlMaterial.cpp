@@ -7,6 +7,8 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
@@ -133,6 +135,40 @@ bool ArbeitMaterialLoeschen(const std::string& taetigkeitNr) {
   return true;
 }
 
+namespace {
+
+// Replaces the rows of the activities `ersetzt` by `neu` in one transaction; false, with the
+// engine's text in *grund, when anything fails (the table then stays as it was).
+bool KostenSchreiben(const std::string& pfad, const std::set<std::string>& ersetzt,
+                     const std::vector<const KostenZeile*>& neu, std::string* grund) {
+  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, grund);
+  if (!database) return false;
+  db::Transaction tx = database->BeginTransaction();
+  db::Recordset rs = settings::Tabelle(*database, kTabelle);
+  const auto fehler = [&] {
+    *grund = rs.error().empty() ? database->LastError() : rs.error();
+    return false;
+  };
+  if (!tx.active() || !rs.ok()) return fehler();
+  rs.MoveFirst();
+  while (!rs.Eof()) {
+    if (ersetzt.count(rs["TaetigkeitNr"].text()) > 0) {
+      if (!rs.Delete()) return fehler();
+    } else {
+      rs.MoveNext();
+    }
+  }
+  for (const KostenZeile* z : neu) {
+    if (!rs.AddNew() || !rs.SetField("TaetigkeitNr", z->TaetigkeitNr) ||
+        !rs.SetField(kKosten, *base::FeldText(kKostenJeStunde, z->Kosten)) || !rs.Update()) {
+      return fehler();
+    }
+  }
+  return tx.Commit() || fehler();
+}
+
+}  // namespace
+
 ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZeile>& grid, int* falscheZeile) {
   // Duplicate numbers among the rows from the top down to the first without a number.
   std::set<std::string> nummern;
@@ -165,27 +201,16 @@ ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZei
     neu.push_back(&z);
   }
 
-  std::unique_ptr<db::Database> database = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
-  if (!database) return ArbeitMaterialSpeicherStatus::Fehler;
-  db::Transaction tx = database->BeginTransaction();
-  if (!tx.active()) return ArbeitMaterialSpeicherStatus::Fehler;
-  db::Recordset rs = settings::Tabelle(*database, kTabelle);
-  if (!rs.ok()) return ArbeitMaterialSpeicherStatus::Fehler;
-  rs.MoveFirst();
-  while (!rs.Eof()) {
-    if (ersetzt.count(rs["TaetigkeitNr"].text()) > 0) {
-      if (!rs.Delete()) return ArbeitMaterialSpeicherStatus::Fehler;
-    } else {
-      rs.MoveNext();
-    }
-  }
-  for (const KostenZeile* z : neu) {
-    if (!rs.AddNew() || !rs.SetField("TaetigkeitNr", z->TaetigkeitNr) ||
-        !rs.SetField(kKosten, *base::FeldText(kKostenJeStunde, z->Kosten)) || !rs.Update()) {
-      return ArbeitMaterialSpeicherStatus::Fehler;
-    }
-  }
-  return tx.Commit() ? ArbeitMaterialSpeicherStatus::Gespeichert : ArbeitMaterialSpeicherStatus::Fehler;
+  // A failure is said once, with the file and the cause (a file found damaged meanwhile
+  // included); nothing is written then.
+  data::BeschaedigungenSammeln sammler;
+  const std::string& pfad = st.enterprise.TolvarDatenbankPfad;
+  std::string grund;
+  if (KostenSchreiben(pfad, ersetzt, neu, &grund)) return ArbeitMaterialSpeicherStatus::Gespeichert;
+  data::ShowCritical(data::Datenbankfehler(
+      "Die Kosten der Tätigkeiten konnten nicht gespeichert werden. Die gespeicherten Kosten bleiben unverändert.",
+      "Tolvar-Datenbank", pfad, grund, sammler.Nehmen(pfad)));
+  return ArbeitMaterialSpeicherStatus::Fehler;
 }
 
 }  // namespace tolvar::mdlMaterial

@@ -65,7 +65,8 @@ enum class ArbeitMaterialSpeicherStatus { Gespeichert, Doppelt, Ungueltig, Fehle
 // the activities the grid could show (those in the tree) and of the activities in the grid
 // are replaced in one transaction; an empty cost is stored as the empty text, which the
 // calculation reports as missing. The rows of other activities stay, as the cost
-// calculation still uses them.
+// calculation still uses them. A failure to write is said in one critical message naming the
+// Tolvar-Datenbank and the cause; nothing is written then.
 ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZeile>& grid, int* falscheZeile = nullptr);
 
 }  // namespace tolvar::mdlMaterial

@@ -9,6 +9,8 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -24,6 +26,11 @@ constexpr std::string_view kGwh = "GWHMaterial";
 std::unique_ptr<db::Database> Vanteldatenbank() {
   return settings::Oeffnen(state().enterprise.AktuelleEinstellungen.VantelPfad);
 }
+
+constexpr std::string_view kBrennstoffNichtGespeichert =
+    "Der Brennstoff konnte nicht gespeichert werden. Die gespeicherten Brennstoffe bleiben unverändert.";
+constexpr std::string_view kEindeckungNichtGespeichert =
+    "Die Eindeckung konnte nicht gespeichert werden. Die gespeicherten Eindeckungen bleiben unverändert.";
 
 template <typename T, typename Lesen>
 std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen lesen) {
@@ -100,35 +107,64 @@ bool Suchen(db::Recordset* rs, std::string_view column, const std::string& wert)
   return false;
 }
 
-// Appends (neu) or changes a row of `table` with `felder`; see the header.
+// The one message of a write to the heating-model database that failed: `was`, then the file
+// and the cause; a file found damaged meanwhile is named here, not in a message of its own.
+void SchreibfehlerMelden(std::string_view was, const std::string& grund, data::BeschaedigungenSammeln& sammler) {
+  const std::string& pfad = state().enterprise.AktuelleEinstellungen.VantelPfad;
+  data::ShowCritical(data::Datenbankfehler(was, "Vanteldatenbank", pfad, grund, sammler.Nehmen(pfad)));
+}
+
+// The engine's text of a failed step on `rs`.
+std::string Grund(const db::Recordset& rs, const db::Database& database) {
+  return rs.error().empty() ? database.LastError() : rs.error();
+}
+
+// Appends (neu) or changes a row of `table` with `felder`; see the header. A failure is said
+// with `was` ("Der Brennstoff konnte nicht gespeichert werden. ...").
 template <typename Felder>
-VantelSpeicherStatus Schreiben(std::string_view table, std::string_view nameSpalte, const std::string& name, bool neu,
-                               int neueNummer, const std::string& nummer, Felder felder) {
-  std::unique_ptr<db::Database> database = Vanteldatenbank();
-  if (!database) return VantelSpeicherStatus::Fehler;
-  db::Recordset rs = settings::Tabelle(*database, table);
-  if (!rs.ok()) return VantelSpeicherStatus::Fehler;
-  if (neu) {
-    if (Suchen(&rs, nameSpalte, name)) return VantelSpeicherStatus::NameDoppelt;
-    if (!rs.AddNew() || !rs.SetField("Nummer", neueNummer)) return VantelSpeicherStatus::Fehler;
-  } else {
-    if (!Suchen(&rs, "Nummer", nummer)) return VantelSpeicherStatus::Gespeichert;
-    if (!rs.Edit()) return VantelSpeicherStatus::Fehler;
-  }
-  if (!rs.SetField(nameSpalte, name) || !felder(rs) || !rs.Update()) {
-    rs.CancelUpdate();
+VantelSpeicherStatus Schreiben(std::string_view was, std::string_view table, std::string_view nameSpalte,
+                               const std::string& name, bool neu, int neueNummer, const std::string& nummer,
+                               Felder felder) {
+  data::BeschaedigungenSammeln sammler;
+  std::string grund;
+  std::unique_ptr<db::Database> database =
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
+  if (!database) {
+    SchreibfehlerMelden(was, grund, sammler);
     return VantelSpeicherStatus::Fehler;
   }
+  db::Recordset rs = settings::Tabelle(*database, table);
+  const auto fehler = [&] {
+    SchreibfehlerMelden(was, Grund(rs, *database), sammler);
+    rs.CancelUpdate();
+    return VantelSpeicherStatus::Fehler;
+  };
+  if (!rs.ok()) return fehler();
+  if (neu) {
+    if (Suchen(&rs, nameSpalte, name)) return VantelSpeicherStatus::NameDoppelt;
+    if (!rs.AddNew() || !rs.SetField("Nummer", neueNummer)) return fehler();
+  } else {
+    if (!Suchen(&rs, "Nummer", nummer)) return VantelSpeicherStatus::Gespeichert;
+    if (!rs.Edit()) return fehler();
+  }
+  if (!rs.SetField(nameSpalte, name) || !felder(rs) || !rs.Update()) return fehler();
   return VantelSpeicherStatus::Gespeichert;
 }
 
-bool Loeschen(std::string_view table, const std::string& nummer) {
-  std::unique_ptr<db::Database> database = Vanteldatenbank();
-  if (!database) return false;
+bool Loeschen(std::string_view was, std::string_view table, const std::string& nummer) {
+  data::BeschaedigungenSammeln sammler;
+  std::string grund;
+  std::unique_ptr<db::Database> database =
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
+  if (!database) {
+    SchreibfehlerMelden(was, grund, sammler);
+    return false;
+  }
   db::Recordset rs = settings::Tabelle(*database, table);
-  if (!rs.ok()) return false;
-  if (nummer.empty() || !Suchen(&rs, "Nummer", nummer)) return true;
-  return rs.Delete();
+  if (rs.ok() && (nummer.empty() || !Suchen(&rs, "Nummer", nummer))) return true;
+  if (rs.ok() && rs.Delete()) return true;
+  SchreibfehlerMelden(was, Grund(rs, *database), sammler);
+  return false;
 }
 
 }  // namespace
@@ -226,10 +262,11 @@ VantelSpeicherStatus BrennstoffSpeichern(const BrennstoffZeile& zeile, bool neu,
   const auto [feld, text] =
       ErsteAbgelehnte({{kHeizwert, zeile.Heizwert}, {kBrennwert, zeile.Brennwert}, {kBrennstoffpreis, zeile.Preis}});
   if (feld != 0) return Abgelehnt(feld, text, falsch);
-  return Schreiben(kHeiz, "Brennstoffart", zeile.Name, neu, neueNummer, nummer, [&](db::Recordset& rs) {
-    return rs.SetField("Unterer Brennwert", zeile.Heizwert) && rs.SetField("Oberer Brennwert", zeile.Brennwert) &&
-           rs.SetField("Preis", zeile.Preis);
-  });
+  return Schreiben(kBrennstoffNichtGespeichert, kHeiz, "Brennstoffart", zeile.Name, neu, neueNummer, nummer,
+                   [&](db::Recordset& rs) {
+                     return rs.SetField("Unterer Brennwert", zeile.Heizwert) &&
+                            rs.SetField("Oberer Brennwert", zeile.Brennwert) && rs.SetField("Preis", zeile.Preis);
+                   });
 }
 
 VantelSpeicherStatus EindeckungSpeichern(EindeckungZeile* zeile, bool neu, int neueNummer, const std::string& nummer,
@@ -242,14 +279,21 @@ VantelSpeicherStatus EindeckungSpeichern(EindeckungZeile* zeile, bool neu, int n
   const auto [feld, text] = ErsteAbgelehnte({{kKWert, zeile->kWert}, {kLicht, zeile->Licht}});
   if (feld != 0) return Abgelehnt(feld, text, falsch);
   const EindeckungZeile z = *zeile;
-  return Schreiben(kGwh, "Material", z.Name, neu, neueNummer, nummer, [&](db::Recordset& rs) {
-    return rs.SetField("k-Wert", z.kWert) && rs.SetField("Durchlässigkeit", z.Licht) &&
-           rs.SetField("Eignung", z.Dach ? 1 : 0);
-  });
+  return Schreiben(kEindeckungNichtGespeichert, kGwh, "Material", z.Name, neu, neueNummer, nummer,
+                   [&](db::Recordset& rs) {
+                     return rs.SetField("k-Wert", z.kWert) && rs.SetField("Durchlässigkeit", z.Licht) &&
+                            rs.SetField("Eignung", z.Dach ? 1 : 0);
+                   });
 }
 
-bool BrennstoffLoeschen(const std::string& nummer) { return Loeschen(kHeiz, nummer); }
-bool EindeckungLoeschen(const std::string& nummer) { return Loeschen(kGwh, nummer); }
+bool BrennstoffLoeschen(const std::string& nummer) {
+  return Loeschen("Der Brennstoff konnte nicht gelöscht werden. Die gespeicherten Brennstoffe bleiben unverändert.",
+                  kHeiz, nummer);
+}
+bool EindeckungLoeschen(const std::string& nummer) {
+  return Loeschen("Die Eindeckung konnte nicht gelöscht werden. Die gespeicherten Eindeckungen bleiben unverändert.",
+                  kGwh, nummer);
+}
 
 bool StromSpeichern(const std::string& text) {
   const std::optional<std::string> preis = base::FeldText(kStrompreis, text);

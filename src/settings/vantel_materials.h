@@ -53,7 +53,7 @@ enum class VantelSpeicherStatus {
   WerteFehlen,  // a required value is empty; "Sie haben nicht alle ..." has been shown
   Ungueltig,    // a value is no number; "Überprüfen Sie bitte Ihre Werte" has been shown
   NameDoppelt,  // new entry with a stored name; the window shows the duplicate message
-  Fehler,       // the database could not be read or written; nothing stored
+  Fehler,       // the database could not be read or written; nothing stored, the message shown
 };
 
 // The duplicate messages (no icon, buttons Abbrechen / Wiederholen / Weiter).
@@ -78,7 +78,8 @@ VantelSpeicherStatus BrennstoffSpeichern(const BrennstoffZeile& zeile, bool neu,
 VantelSpeicherStatus EindeckungSpeichern(EindeckungZeile* zeile, bool neu, int neueNummer, const std::string& nummer,
                                          VantelFeld* falsch = nullptr);
 
-// Deletes the first row whose Nummer equals `nummer`; none: nothing. False on a failure.
+// Deletes the first row whose Nummer equals `nummer`; none: nothing. False on a failure, which
+// is said in one critical message naming the Vanteldatenbank and the cause.
 bool BrennstoffLoeschen(const std::string& nummer);
 bool EindeckungLoeschen(const std::string& nummer);
 

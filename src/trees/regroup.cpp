@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/values.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 
@@ -63,9 +64,12 @@ Found LookupInList(const MasterLists& masters, Kind kind, const std::string& nr)
   return {};
 }
 
-RegroupResult Failure() {
-  return {
-      RegroupOutcome::Failed, "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.", {}};
+// A database that could not be read or written: the message names the file and the cause.
+RegroupResult Failure(Kind kind, const std::string& path, const std::string& reason) {
+  return {RegroupOutcome::Failed,
+          data::Datenbankfehler("Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.",
+                                kind == Kind::Materialien ? "Materialdatenbank" : "Morvin5-Datenbank", path, reason),
+          {}};
 }
 
 }  // namespace
@@ -122,11 +126,13 @@ RegroupResult Regroup(Kind kind, const std::string& targetKey, const std::string
 
   const std::string& path =
       kind == Kind::Materialien ? enterprise.AktuelleEinstellungen.MaterialPfad : enterprise.AktuellerBetrieb;
-  const std::unique_ptr<db::Database> database = db::Database::Open(path);
-  if (!database) return Failure();
+  std::string reason;
+  const std::unique_ptr<db::Database> database = db::Database::Open(path, &reason);
+  if (!database) return Failure(kind, path, reason);
   const Table table = TableOf(kind);
   db::Recordset rs = database->OpenTable(table.name);
-  if (!rs.ok() || !rs.HasColumn(table.keyColumn) || !rs.HasColumn("UeberPNr")) return Failure();
+  if (!rs.ok()) return Failure(kind, path, rs.error());
+  if (!rs.HasColumn(table.keyColumn) || !rs.HasColumn("UeberPNr")) return Failure(kind, path, "no such column");
   if (rs.RecordCount() == 0) return {};
 
   std::string value;
@@ -143,7 +149,9 @@ RegroupResult Regroup(Kind kind, const std::string& targetKey, const std::string
   // The first row in table order with the source's number; duplicates stay as they are.
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     if (rs.Field(table.keyColumn).text() != source) continue;
-    if (!rs.Edit() || !rs.SetField("UeberPNr", db::Value(value)) || !rs.Update()) return Failure();
+    if (!rs.Edit() || !rs.SetField("UeberPNr", db::Value(value)) || !rs.Update()) {
+      return Failure(kind, path, rs.error().empty() ? database->LastError() : rs.error());
+    }
     return {RegroupOutcome::Written, {}, value};
   }
   return {};

@@ -1,0 +1,444 @@
+#include "app/writer_catalogue.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/values.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
+#include "culture/mdlKulturMaterial.h"
+#include "culture/mdlKulturPhasenInfo.h"
+#include "culture/mdlKulturPhasenInfo_regeln.h"
+#include "culture/mdlStandorte2.h"
+#include "data/mdlDatenLaden.h"
+#include "data/settings_row.h"
+#include "data/state.h"
+#include "heating/site_editor.h"
+#include "masterdata/mdlLoeschen.h"
+#include "masterdata/mdlMorvin5.h"
+#include "masterdata/standard_sizes.h"
+#include "masterdata/wage_classification.h"
+#include "masterdata/working_time.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/keyedtree.h"
+#include "platform/ui/optiongroup.h"
+#include "platform/ui/prompts.h"
+#include "settings/mdlMaterial.h"
+#include "settings/mdlTarif.h"
+#include "settings/vantel_materials.h"
+#include "support/ui_input.h"
+#include "support/ui_prompts.h"
+#include "trees/ui/frmStammdaten.h"
+#include "trees/ui/mdlStammdatenVerschieben.h"
+
+namespace tolvar::test {
+
+namespace {
+
+constexpr const char* kLohngruppeGespeichert =
+    "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+constexpr const char* kLohngruppeEntfernt =
+    "Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+
+// The index of the first record of `liste` that is no group.
+template <class Satz>
+int ErsterSatz(const std::vector<Satz>& liste) {
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    if (!liste[i].Gliederungspunkt) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+// The first loaded wage group's number as the editors' hidden box holds it.
+std::string ErsteLohngruppe() {
+  mdlTarif::TarifLaden();
+  return std::to_string(state().settings.LohngruppeListe.at(0).LohngruppenID);
+}
+
+std::string Lohngruppen() {
+  std::string text;
+  for (const LohngruppeSatz& g : UsedSlots(state().settings.LohngruppeListe, state().settings.AnzahlLohngruppen)) {
+    text += std::to_string(g.LohngruppenID) + "|" + g.Tarif + "|" + g.Lohn + "|" + g.ID + "\n";
+  }
+  return text;
+}
+
+// The selected culture with its phases, materials and sites loaded, as the culture window has it.
+void KulturWaehlen() {
+  State& s = state();
+  s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
+  mdlKulturPhasenInfo::KulturPhasenLaden();
+  mdlKulturMaterial::KulturMaterialLaden();
+  mdlStandorte2::KulturStandorteLaden();
+}
+
+std::string Kulturdaten() {
+  const CultureData& k = state().culture;
+  std::string text;
+  for (const PhasenSatz& p : k.PhasenListe) {
+    text += "P " + p.KP_ID + "|" + p.Phasennamen + "|" + p.AnzahlPflanzen + "|" + p.Flaeche + "|" + p.BruttoFlaeche +
+            "|" + base::GeneralDateText(p.Anfang) + "|" + base::GeneralDateText(p.Ende) + "\n";
+  }
+  for (const KulturMaterialSatz& m : k.KulturMaterialListe) text += "M " + m.MaNr + "|" + m.Menge + "\n";
+  for (const KulturStandortSatz& b : k.KulturStandortListe) {
+    text += "S " + b.StandortNr + "|" + b.Flaeche + "|" + base::GeneralDateText(b.Beginn) + "\n";
+  }
+  return text;
+}
+
+std::string Brennstoffe() {
+  std::string text;
+  for (const BrennstoffSatz& b : state().settings.BrennstoffListe) {
+    text +=
+        b.Nummer + "|" + b.Brennstoffart + "|" + b.UntererBrennwert + "|" + b.ObererBrennwert + "|" + b.Preis + "\n";
+  }
+  return text;
+}
+
+std::string Eindeckungen() {
+  std::string text;
+  for (const EindeckungSatz& e : state().settings.EindeckungListe) {
+    text += e.Nummer + "|" + e.Material + "|" + e.kWert + "|" + e.Durchlaessigkeit + "|" + e.Eignung + "\n";
+  }
+  return text;
+}
+
+std::string Nichts() { return {}; }
+
+// The comparison-culture editor in edit mode with the first stored culture clicked.
+frmKulturVergleichBearbeiten& VergleichskulturWaehlen() {
+  frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+  f.Show();
+  Click(f.opbKultur->Button(0));
+  const QStringList kulturen = f.trvKulturvergleich->Children(QStringLiteral("Kultur"));
+  if (!kulturen.isEmpty()) ClickNode(f.trvKulturvergleich, kulturen.front());
+  return f;
+}
+
+}  // namespace
+
+std::string ZielPfad(Ziel ziel) {
+  const EnterpriseState& e = state().enterprise;
+  switch (ziel) {
+    case Ziel::Morvin5:
+      return e.AktuellerBetrieb;
+    case Ziel::Tolvar:
+      return e.TolvarDatenbankPfad;
+    case Ziel::Material:
+      return e.AktuelleEinstellungen.MaterialPfad;
+    case Ziel::Vantel:
+      return e.AktuelleEinstellungen.VantelPfad;
+    case Ziel::Ergebnis:
+      return e.AktuelleEinstellungen.Ergebnisdatenbank;
+  }
+  return {};
+}
+
+const std::vector<WriterEntry>& AllWriters() {
+  static const std::vector<WriterEntry> writers = [] {
+    auto standort = std::make_shared<StandortFormular>();
+    auto arbeitszeit = std::make_shared<std::vector<WochenarbeitszeitSatz>>();
+    auto lohngruppe = std::make_shared<std::optional<int64_t>>();
+    auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
+    return std::vector<WriterEntry>{
+        // ------------------------------------------------------------ settings
+        {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
+         .meldung = kLohngruppeGespeichert,
+         .vorbereiten = [] { mdlTarif::TarifLaden(); },
+         .ausfuehren = [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00"); },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)",
+         .meldung = kLohngruppeGespeichert,
+         .ausfuehren = [] { mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00"); },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Einstellungen, Lohngruppen: Entfernen",
+         .meldung = kLohngruppeEntfernt,
+         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)",
+         .meldung = kLohngruppeGespeichert,
+         .vorbereiten = [] { mdlTarif::TarifLaden(); },
+         .ausfuehren =
+             [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00", mdlTarif::Pruefreihenfolge::LeereZuerst); },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)",
+         .meldung = "Sie haben nicht alle notwendigen Werte eingegeben",
+         .ausfuehren =
+             [] {
+               mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00",
+                                           mdlTarif::Fehleranzeige::WerteFehlen);
+             },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Lohngruppenverwaltung: Entfernen",
+         .meldung = kLohngruppeEntfernt,
+         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .imSpeicher = Lohngruppen},
+        {.befehl = "Einstellungen: OK (the settings row)",
+         // A value the user confirmed: the row is written only where it changed.
+         .vorbereiten = [] { state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345"; },
+         .ausfuehren = [] { mdlDatenbank::EinstellungenSichern(); },
+         .imSpeicher = [] { return state().enterprise.AktuelleEinstellungen.Gemeinkosten; }},
+        {.befehl = "Einstellungen, Material/Std: Speichern",
+         .vorbereiten =
+             [kosten] {
+               mdlDatenLaden::TaetigkeitenLaden();
+               mdlMaterial::ArbeitMaterialLaden();
+               *kosten = mdlMaterial::ArbeitMaterialTabelleFuellen();
+               if (kosten->empty()) *kosten = mdlMaterial::LeereKostenTabelle();
+               // A cost typed for an activity, so that there is something to write.
+               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
+               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
+               kosten->at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
+             },
+         .ausfuehren = [kosten] { mdlMaterial::ArbeitMaterialSpeichern(*kosten); },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ fuel and covering editors
+        {.befehl = "Brennstoff-Verwaltung: Speichern",
+         .ziel = Ziel::Vantel,
+         .meldung = "Der Brennstoff konnte nicht gespeichert werden.",
+         .vorbereiten = [] { settings::BrennstoffLaden(); },
+         .ausfuehren =
+             [] {
+               const BrennstoffSatz& b = state().settings.BrennstoffListe.at(0);
+               settings::BrennstoffSpeichern({.Name = b.Brennstoffart,
+                                              .Heizwert = b.UntererBrennwert,
+                                              .Brennwert = b.ObererBrennwert,
+                                              .Preis = "0,99"},
+                                             false, 0, b.Nummer);
+             },
+         .imSpeicher = Brennstoffe},
+        {.befehl = "Brennstoff-Verwaltung: Löschen",
+         .ziel = Ziel::Vantel,
+         .meldung = "Der Brennstoff konnte nicht gelöscht werden.",
+         .vorbereiten = [] { settings::BrennstoffLaden(); },
+         .ausfuehren = [] { settings::BrennstoffLoeschen(state().settings.BrennstoffListe.at(0).Nummer); },
+         .imSpeicher = Brennstoffe},
+        {.befehl = "Eindeckungs-Verwaltung: Speichern",
+         .ziel = Ziel::Vantel,
+         .meldung = "Die Eindeckung konnte nicht gespeichert werden.",
+         .vorbereiten = [] { settings::EindeckungLaden(); },
+         .ausfuehren =
+             [] {
+               const EindeckungSatz& e = state().settings.EindeckungListe.at(0);
+               settings::EindeckungZeile zeile{.Name = e.Material, .kWert = "9,9", .Licht = e.Durchlaessigkeit};
+               settings::EindeckungSpeichern(&zeile, false, 0, e.Nummer);
+             },
+         .imSpeicher = Eindeckungen},
+        {.befehl = "Eindeckungs-Verwaltung: Löschen",
+         .ziel = Ziel::Vantel,
+         .meldung = "Die Eindeckung konnte nicht gelöscht werden.",
+         .vorbereiten = [] { settings::EindeckungLaden(); },
+         .ausfuehren = [] { settings::EindeckungLoeschen(state().settings.EindeckungListe.at(0).Nummer); },
+         .imSpeicher = Eindeckungen},
+        // ------------------------------------------------------------ site editor
+        {.befehl = "Standort bearbeiten: Speichern",
+         .meldung = "Die gespeicherten Heizdaten bleiben unverändert.",
+         .vorbereiten =
+             [standort] {
+               State& s = state();
+               s.selection.Bearbeitungsmodus = "Aendern";
+               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
+               *standort = StandortFormular();
+               heating::Laden(*standort);
+             },
+         .ausfuehren = [standort] { heating::Speichern(*standort, false, {}); },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ culture data
+        {.befehl = "Kulturdaten, Kulturphasen: Speichern",
+         .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
+         .vorbereiten = KulturWaehlen,
+         .ausfuehren =
+             [] {
+               mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
+             },
+         .imSpeicher = Kulturdaten},
+        {.befehl = "Kulturdaten, Material: Speichern",
+         .meldung = "Die Materialien der Kultur konnten nicht gespeichert werden.",
+         .vorbereiten = KulturWaehlen,
+         .ausfuehren =
+             [] {
+               mdlKulturMaterial::KulturMaterialSpeichern(
+                   mdlKulturMaterial::KulturMaterialTabelle(state().culture, state().masters));
+             },
+         .imSpeicher = Kulturdaten},
+        {.befehl = "Kulturdaten, Standorte: Speichern (the occupancies)",
+         .ziel = Ziel::Morvin5,
+         .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
+         .vorbereiten = KulturWaehlen,
+         .ausfuehren =
+             [] {
+               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
+                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
+                                                       {});
+             },
+         .imSpeicher = Kulturdaten},
+        {.befehl = "Kulturdaten, Standorte: Speichern (the phases)",
+         .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
+         .vorbereiten = KulturWaehlen,
+         .ausfuehren =
+             [] {
+               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
+                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
+                                                       {});
+             },
+         .imSpeicher = Kulturdaten},
+        // ------------------------------------------------------------ master data
+        {.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
+         .vorbereiten = [] { state().selection.KulturIndex = ErsterSatz(state().masters.KulturListe); },
+         .ausfuehren = [] { mdlLoeschen::KulturDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        {.befehl = "Stammdaten, Standorte: Datensatz löschen (the site's own rows)",
+         .vorbereiten = [] { state().selection.StandortIndex = ErsterSatz(state().masters.StandortListe); },
+         .ausfuehren = [] { mdlLoeschen::StandortDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        {.befehl = "Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)",
+         .vorbereiten = [] { state().selection.StdTaetigkeitIndex = 0; },
+         .ausfuehren = [] { mdlLoeschen::TaetigkeitDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        {.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
+         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
+         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        {.befehl = "Standort bearbeiten: Speichern (the site's master record)",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               State& s = state();
+               s.selection.Bearbeitungsmodus = "Aendern";
+               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
+             },
+         .ausfuehren =
+             [] {
+               const StandortSatz& st = state().masters.StandortListe.at(state().selection.StandortIndex);
+               mdlMorvin5::StammdatensatzSpeichern(masterdata::StandortMaske{.txtNr = st.StandortNr,
+                                                                             .txtName = st.Standortname + " neu",
+                                                                             .txtKuerzel = st.Kuerzel,
+                                                                             .txtCode = base::Format(st.Barcode, "0"),
+                                                                             .txtBemerkung = st.Bemerkungen,
+                                                                             .txtLaenge = "",
+                                                                             .txtBreite = "",
+                                                                             .chbAktuell = st.Aktuell});
+             },
+         .imSpeicher = [] { return state().masters.StandortListe.at(state().selection.StandortIndex).Standortname; }},
+        {.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               frmStammdaten& f = frmStammdaten::instanz();
+               f.Show();
+               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
+               f.trvStandort->Select(ui::Q(st.StandortNr));
+               f.trvStandort->SetDropHighlight(QStringLiteral("Standort"));
+             },
+         .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
+         .imSpeicher =
+             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
+        {.befehl = "Kultur bearbeiten: Speichern (the culture's master record)",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               State& s = state();
+               s.selection.Bearbeitungsmodus = "Aendern";
+               s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
+             },
+         .ausfuehren =
+             [] {
+               const KulturSatz& k = state().masters.KulturListe.at(state().selection.KulturIndex);
+               mdlMorvin5::StammdatensatzSpeichern(masterdata::KulturMaske{.txtNr = k.KulturNr,
+                                                                           .txtName = k.Kulturname + " neu",
+                                                                           .txtKuerzel = k.Kuerzel,
+                                                                           .txtCode = base::Format(k.Barcode, "0"),
+                                                                           .txtBemerkung = k.Bemerkungen,
+                                                                           .chbAktuell = k.Aktuell});
+             },
+         .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        {.befehl = "Standardgefäße: Speichern",
+         .ziel = Ziel::Material,
+         .ausfuehren =
+             [] {
+               masterdata::VolumenFormular f{
+                   .tmpBezeichnung = "", .tmpVolumen = "", .txtBezeichnung = "Prüftopf", .txtVolumen = "1,5"};
+               masterdata::VolumenSpeichern(&f);
+             },
+         .imSpeicher = Nichts},
+        {.befehl = "Standardgefäße: Löschen",
+         .ziel = Ziel::Material,
+         .ausfuehren =
+             [] {
+               const auto groessen = masterdata::StandardgroessenLaden();
+               if (!groessen || groessen->empty()) return;
+               masterdata::VolumenFormular f{.NeuesVolumen = false,
+                                             .tmpBezeichnung = groessen->front().Bezeichnung,
+                                             .tmpVolumen = groessen->front().Volumen,
+                                             .txtBezeichnung = groessen->front().Bezeichnung,
+                                             .txtVolumen = groessen->front().Volumen};
+               masterdata::VolumenLoeschen(&f);
+             },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ comparison cultures
+        {.befehl = "Vergleichskulturen bearbeiten: Speichern",
+         .ziel = Ziel::Ergebnis,
+         .meldung = "Die Vergleichskultur konnte nicht gespeichert werden:",
+         .vorbereiten = [] { VergleichskulturWaehlen(); },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbSpeichern); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Löschen",
+         .ziel = Ziel::Ergebnis,
+         .meldung = "Die Vergleichskultur konnte nicht gelöscht werden:",
+         .vorbereiten = [] { VergleichskulturWaehlen(); },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbLoeschen); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Import",
+         .ziel = Ziel::Ergebnis,
+         .vorbereiten =
+             [] {
+               // Another result database with the cultures of the own one, all dragged into the
+               // import list.
+               const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+               const std::string fremde = std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
+               std::filesystem::copy_file(eigene, fremde, std::filesystem::copy_options::overwrite_existing);
+               frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+               f.Show();
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
+               Click(f.opbKultur->Button(2));
+               DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgImport);
+             },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport); },
+         .imSpeicher = Nichts},
+        {.befehl = "Personal, Wochenarbeitszeit: OK",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [arbeitszeit] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               *arbeitszeit = masterdata::WochenarbeitszeitLaden(state().enterprise.AktuellerBetrieb, p.PersonalNr)
+                                  .value_or(std::vector<WochenarbeitszeitSatz>{});
+               arbeitszeit->push_back({.Wochenarbeitszeit = "38,5", .DatumAb = "01.01.2026"});
+             },
+         .ausfuehren =
+             [arbeitszeit] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::WochenarbeitszeitSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *arbeitszeit);
+             },
+         .imSpeicher = Nichts},
+        {.befehl = "Lohneinteilung: OK",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [lohngruppe] {
+               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
+               *lohngruppe =
+                   gruppen && !gruppen->empty() ? std::optional<int64_t>(gruppen->front().LohngruppenID) : std::nullopt;
+             },
+         .ausfuehren =
+             [lohngruppe] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *lohngruppe,
+                                                   *base::MakeDate(2026, 1, 1));
+             },
+         .imSpeicher = Nichts},
+    };
+  }();
+  return writers;
+}
+
+}  // namespace tolvar::test
