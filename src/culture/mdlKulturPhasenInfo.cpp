@@ -125,8 +125,7 @@ namespace {
 std::string Phase(const PhasenZeile& z) { return "der Kulturphase \"" + z[kSpalteName] + "\""; }
 
 Phasenverweigerung KeinDatum(int r, int spalte, const PhasenZeile& z) {
-  return {{r, spalte},
-          "Beginn oder Ende " + Phase(z) + " ist kein gültiges Datum. Die Kulturphasen wurden nicht gespeichert."};
+  return {{r, spalte}, "Beginn oder Ende " + Phase(z) + " ist kein gültiges Datum."};
 }
 
 // A date cell of a named row that shows empty because its stored date could not be read.
@@ -186,8 +185,7 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
     const int r = static_cast<int>(i) + 1;
     if (z[kSpalteName].empty()) continue;
     if (++benannt > kMaxPhasen) {
-      return Verweigerung{{r, kSpalteName},
-                          "Eine Kultur hat höchstens 25 Kulturphasen. Die Kulturphasen wurden nicht gespeichert."};
+      return Verweigerung{{r, kSpalteName}, "Eine Kultur hat höchstens 25 Kulturphasen."};
     }
     const std::string phase = Phase(z);
     for (const Phasenspalte& s : kPhasenRegeln) {
@@ -195,8 +193,7 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
       return Verweigerung{{r, s.spalte},
                           "Der Wert für \"" + std::string(s.titel) + "\" " + phase + " muss eine " +
                               (s.regel.ganz ? "ganze " : "") + "Zahl " + base::BereichText(s.regel.bereich) + " sein." +
-                              base::Tausenderpunkthinweis(z[static_cast<std::size_t>(s.spalte)]) +
-                              " Die Kulturphasen wurden nicht gespeichert."};
+                              base::Tausenderpunkthinweis(z[static_cast<std::size_t>(s.spalte)])};
     }
     const auto beginn = Beginn(z[kSpalteBeginn]);
     const int datumsspalte = !beginn ? kSpalteBeginn : (!Ende(z[kSpalteEnde], *beginn) ? kSpalteEnde : -1);
@@ -306,7 +303,7 @@ std::optional<culture::Zelle> Zeigen(const std::optional<Phasenverweigerung>& v,
   if (!v) return std::nullopt;
   // Red before the message shows.
   if (malen) malen({v->zelle});
-  data::ShowCritical(v->meldung);
+  data::ShowCritical(v->grund + std::string(kPhasenNichtGespeichert));
   return v->zelle;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/field_rules.h"
@@ -70,12 +71,15 @@ void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturna
 // the name and date columns.
 const base::Feldregel* Spaltenregel(int spalte);
 
-// The first cell of the named rows that the saver refuses, with its message; nullopt when the
-// saver takes every cell. PhasenzeilenPruefen below also paints and shows it.
+// The first cell of the named rows that the saver refuses, with the cause its message gives;
+// nullopt when the saver takes every cell. PhasenzeilenPruefen below also paints and shows it,
+// the cause followed by kPhasenNichtGespeichert; a saver that stores the phases together with
+// another table ends it with what that save did not store.
 struct Phasenverweigerung {
   culture::Zelle zelle;
-  std::string meldung;
+  std::string grund;
 };
+inline constexpr std::string_view kPhasenNichtGespeichert = " Die Kulturphasen wurden nicht gespeichert.";
 // `unlesbar` names the rows whose stored date could not be read (UnlesbareDaten): their empty
 // date cell is refused as no date. UnlesbareDatenVerweigerung checks that alone.
 std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen,
