@@ -136,7 +136,14 @@ constexpr Leser kLesetabelle[] = {
     {.eingabe = Eingabe::Phasen,
      .was = "die Kulturphasen der Kultur",
      .dateien = {Quelldatei::Tolvar},
-     .laden = [] { return Kulturzeilen(mdlKulturPhasenInfo::KulturPhasenLaden()); }},
+     // The loader names the table and the phase and value it failed on.
+     .laden =
+         [] {
+           std::string fehler;
+           Leseergebnis ergebnis = Kulturzeilen(mdlKulturPhasenInfo::KulturPhasenLaden(&fehler));
+           ergebnis.grund = std::move(fehler);
+           return ergebnis;
+         }},
     {.eingabe = Eingabe::Standorte,
      .was = "die Standorte der Kultur",
      .dateien = {Quelldatei::Betrieb, Quelldatei::Tolvar},

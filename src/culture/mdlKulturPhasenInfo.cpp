@@ -43,31 +43,55 @@ PhasenSatz LeererSpeicherSlot() {
   return p;
 }
 
-bool KulturPhasenLaden() {
+bool KulturPhasenLaden(std::string* fehler) {
   State& s = state();
   s.culture.AnzahlPhasen = 0;
   LeereSlots(s.culture.PhasenListe, LeererLadeSlot());
+  if (fehler) fehler->clear();
   const auto kulturNr = culture::AusgewaehlteKulturNr();
   if (!kulturNr) return false;
 
-  auto datenbank = db::Database::Open(s.enterprise.TolvarDatenbankPfad);
-  if (!datenbank || !culture::SpaltenVorhanden(*datenbank, kTabelle, kKulturPhasenSpalten)) return false;
+  const std::string& pfad = s.enterprise.TolvarDatenbankPfad;
+  // Where the rows lie, as the calculation's message names each input it could not read.
+  const std::string ort = "Tabelle \"" + std::string(kTabelle) + "\", Datei: " + pfad;
+  const auto nichtLesbar = [fehler](std::string text) {
+    if (fehler) *fehler = std::move(text);
+    return false;
+  };
+  auto datenbank = db::Database::Open(pfad);
+  if (!datenbank) return nichtLesbar("Datei: " + pfad);
+  if (!culture::SpaltenVorhanden(*datenbank, kTabelle, kKulturPhasenSpalten)) return nichtLesbar(ort);
   db::Recordset rs = datenbank->OpenTable(kTabelle, "\"Kulturnummer\" = ?", {db::Value(*kulturNr)});
-  if (!rs.ok()) return false;
+  if (!rs.ok()) return nichtLesbar(ort);
 
   std::vector<bool> belegt(kMaxPhasen + 1, false);
   // A phase number that is no number, or a date that is no date, is a row that cannot be
   // read: the windows show what was read, and the load fails, so that no cost is worked out
   // without the row or over days counted from the zero date.
   bool gelesen = true;
+  // The first value that cannot be read is named with its phase; Null or a blank is "leer".
+  const auto ungelesen = [&](const PhasenSatz& p, std::string_view was, const db::Value& wert, std::string_view keine) {
+    if (fehler && gelesen) {
+      const std::string text = wert.isNull() ? std::string() : wert.text();
+      const bool leer = base::Trim(text).empty();
+      *fehler = ort + "; " + std::string(was) + (leer ? "" : " " + base::Zitiert(text)) + " der Kulturphase \"" +
+                p.Phasennamen + "\" ist " + (leer ? std::string("leer") : std::string(keine));
+    }
+    gelesen = false;
+  };
   // Table order: a later row with the same number replaces an earlier one.
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     PhasenSatz p;
-    if (!culture::SatzLesen(rs, kKulturPhasenSpalten, p, Text, Tag).empty()) gelesen = false;
+    for (base::Date PhasenSatz::*datum : culture::SatzLesen(rs, kKulturPhasenSpalten, p, Text, Tag)) {
+      const bool anfang = datum == &PhasenSatz::Anfang;
+      ungelesen(p, anfang ? "der Beginn" : "das Ende", rs.Field(anfang ? "Anfang" : "Ende"), "kein Datum");
+    }
     // The phase number also gives the row's slot: as read (Null gives "0", no slot) it is judged
     // as the number it must be, and the record keeps the slot's number.
     const auto nummer = base::ParseNumber(p.Phasennummer);
-    if (!nummer && !base::Trim(p.Phasennummer).empty()) gelesen = false;
+    if (!nummer && !base::Trim(p.Phasennummer).empty()) {
+      ungelesen(p, "die Phasennummer", rs.Field("Phasennummer"), "keine Zahl");
+    }
     if (!nummer) continue;
     const double n = base::Int(*nummer);
     if (n < 1 || n > kMaxPhasen) continue;
@@ -127,8 +151,7 @@ namespace {
 std::string Phase(const PhasenZeile& z) { return "der Kulturphase \"" + z[kSpalteName] + "\""; }
 
 Phasenverweigerung KeinDatum(int r, int spalte, const PhasenZeile& z) {
-  return {{r, spalte},
-          "Beginn oder Ende " + Phase(z) + " ist kein gültiges Datum. Die Kulturphasen wurden nicht gespeichert."};
+  return {{r, spalte}, "Beginn oder Ende " + Phase(z) + " ist kein gültiges Datum."};
 }
 
 // A date cell of a named row that shows empty because its stored date could not be read.
@@ -188,8 +211,7 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
     const int r = static_cast<int>(i) + 1;
     if (z[kSpalteName].empty()) continue;
     if (++benannt > kMaxPhasen) {
-      return Verweigerung{{r, kSpalteName},
-                          "Eine Kultur hat höchstens 25 Kulturphasen. Die Kulturphasen wurden nicht gespeichert."};
+      return Verweigerung{{r, kSpalteName}, "Eine Kultur hat höchstens 25 Kulturphasen."};
     }
     const std::string phase = Phase(z);
     for (const Phasenspalte& s : kPhasenRegeln) {
@@ -197,8 +219,7 @@ std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<Pha
       return Verweigerung{{r, s.spalte},
                           "Der Wert für \"" + std::string(s.titel) + "\" " + phase + " muss eine " +
                               (s.regel.ganz ? "ganze " : "") + "Zahl " + base::BereichText(s.regel.bereich) + " sein." +
-                              base::Tausenderpunkthinweis(z[static_cast<std::size_t>(s.spalte)]) +
-                              " Die Kulturphasen wurden nicht gespeichert."};
+                              base::Tausenderpunkthinweis(z[static_cast<std::size_t>(s.spalte)])};
     }
     const auto beginn = Beginn(z[kSpalteBeginn]);
     const int datumsspalte = !beginn ? kSpalteBeginn : (!Ende(z[kSpalteEnde], *beginn) ? kSpalteEnde : -1);
@@ -307,7 +328,7 @@ std::optional<culture::Zelle> Zeigen(const std::optional<Phasenverweigerung>& v,
   if (!v) return std::nullopt;
   // Red before the message shows.
   if (malen) malen({v->zelle});
-  data::ShowCritical(v->meldung);
+  data::ShowCritical(v->grund + std::string(kPhasenNichtGespeichert));
   return v->zelle;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/field_rules.h"
@@ -50,8 +51,12 @@ PhasenSatz LeererSpeicherSlot();
 // the filled slots. False (nothing shown) when no culture is selected or the database or
 // table cannot be read (the slots are then empty), and when a row holds a phase number that
 // is no number or a start or end that is no date, Null, empty or 01.01.1900 or earlier (the
-// slots then hold what was read, such a date as "no date", base::kNoDate).
-bool KulturPhasenLaden();
+// slots then hold what was read, such a date as "no date", base::kNoDate). `fehler`, when
+// given, then names what could not be read as the calculation's message names it: the file;
+// the table with its file; for the first row that could not be read also its phase and the
+// value ("Tabelle "KulturPhasen", Datei: …; der Beginn "31.13.2024" der Kulturphase "Topfen"
+// ist kein Datum"). Empty when no culture is selected.
+bool KulturPhasenLaden(std::string* fehler = nullptr);
 
 // The date cells of one phase grid row whose stored date could not be read and so shows
 // empty (element i of a list: grid row i + 1). Until a date is typed there, such an empty
@@ -70,12 +75,15 @@ void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturna
 // the name and date columns.
 const base::Feldregel* Spaltenregel(int spalte);
 
-// The first cell of the named rows that the saver refuses, with its message; nullopt when the
-// saver takes every cell. PhasenzeilenPruefen below also paints and shows it.
+// The first cell of the named rows that the saver refuses, with the cause its message gives;
+// nullopt when the saver takes every cell. PhasenzeilenPruefen below also paints and shows it,
+// the cause followed by kPhasenNichtGespeichert; a saver that stores the phases together with
+// another table ends it with what that save did not store.
 struct Phasenverweigerung {
   culture::Zelle zelle;
-  std::string meldung;
+  std::string grund;
 };
+inline constexpr std::string_view kPhasenNichtGespeichert = " Die Kulturphasen wurden nicht gespeichert.";
 // `unlesbar` names the rows whose stored date could not be read (UnlesbareDaten): their empty
 // date cell is refused as no date. UnlesbareDatenVerweigerung checks that alone.
 std::optional<Phasenverweigerung> PhasenzeilenVerweigerung(const std::vector<PhasenZeile>& zeilen,

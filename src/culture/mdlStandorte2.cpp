@@ -99,6 +99,8 @@ std::optional<std::unordered_map<std::string, std::string>> WegeLesen(db::Databa
 }
 
 constexpr std::string_view kNichtGespeichert = " Die Standorte wurden nicht gespeichert.";
+// A refused phase value refuses the occupancies stored with the phases too.
+constexpr std::string_view kBeideNichtGespeichert = " Die Standorte und Kulturphasen wurden nicht gespeichert.";
 
 // The occupancies the grid rows up to the first one without a site name stand for; nullopt
 // after a message when a row's area breaks its rule or its site or dates cannot be taken.
@@ -352,7 +354,7 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
         !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen, unlesbar);
     if (!ausStandorten) {
       if (malenPhasen) malenPhasen({v->zelle});
-      data::ShowCritical(v->meldung);
+      data::ShowCritical(v->grund + std::string(kBeideNichtGespeichert));
       return false;
     }
     // An area the occupancies give (the phase of grid row n is slot n): their area cells that
@@ -367,7 +369,7 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
     data::ShowCritical(std::string(spalte == mdlKulturPhasenInfo::kSpalteBrutto ? "Die Bruttofläche" : "Die Fläche") +
                        " der Kulturphase \"" + phase.Phasennamen +
                        "\", die sich aus den Standorten ergibt, muss eine Zahl " + base::BereichText(regel.bereich) +
-                       " Nm² sein." + std::string(kNichtGespeichert));
+                       " Nm² sein." + std::string(kBeideNichtGespeichert));
     return false;
   }
   const std::vector<PhasenSatz> phasenSaetze = mdlKulturPhasenInfo::PhasenAusZeilen(gespeichert, *kulturNr);

@@ -76,7 +76,8 @@ culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZe
 // each site's path share from table Vantel). Everything is checked before the first write: a
 // row whose area breaks its rule (a number from 0 to 1.000.000.000.000 Nm²) or whose site or
 // dates cannot be taken, and a phase cell its column's rule refuses, refuse the whole save with
-// a message. A phase area beyond its rule that the occupancies give names the phase and hands
+// a message; a refused phase value, its message ending "Die Standorte und Kulturphasen wurden
+// nicht gespeichert.". A phase area beyond its rule that the occupancies give names the phase and hands
 // the area cells of the occupancies counting for it to `malenStandorte`; any other refused
 // phase cell goes to `malenPhasen`. Run the check of the grid first. Both tables are written in
 // one transaction over both files (the Tolvar-Datenbank attached to the connection of the

@@ -282,11 +282,26 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
       {"phases: the enterprise's Tolvar-Datenbank blocked", Eingabe::Phasen,
        [](EnterpriseState& e) { db::BlockFile(e.TolvarDatenbankPfad); }, "die Kulturphasen der Kultur",
        alleAusserVermarktung},
+      // The table with its file, the phase and the value, as the recorded work is named.
       {"phases: a date that is no date", Eingabe::Phasen,
        [&](EnterpriseState& e) {
          ausfuehren(e.TolvarDatenbankPfad, "UPDATE KulturPhasen SET Anfang = '31.13.2024' WHERE KP_ID = 'K1003_2'");
        },
-       "die Kulturphasen der Kultur", alleAusserVermarktung},
+       "die Kulturphasen der Kultur (Tabelle \"KulturPhasen\", Datei: ", alleAusserVermarktung, nullptr,
+       ".Tolvar; der Beginn \"31.13.2024\" der Kulturphase \"Topfkultur eng\" ist kein Datum)\n"},
+      // 01.01.1900 is the program's "no date": no cost is worked out over days counted from it.
+      {"phases: an end on the program's no date", Eingabe::Phasen,
+       [&](EnterpriseState& e) {
+         ausfuehren(e.TolvarDatenbankPfad, "UPDATE KulturPhasen SET Ende = '1900-01-01' WHERE KP_ID = 'K1003_3'");
+       },
+       "die Kulturphasen der Kultur (Tabelle \"KulturPhasen\", Datei: ", alleAusserVermarktung, nullptr,
+       ".Tolvar; das Ende \"1900-01-01\" der Kulturphase \"Topfkultur weit\" ist kein Datum)\n"},
+      {"phases: an empty start", Eingabe::Phasen,
+       [&](EnterpriseState& e) {
+         ausfuehren(e.TolvarDatenbankPfad, "UPDATE KulturPhasen SET Anfang = NULL WHERE KP_ID = 'K1003_1'");
+       },
+       "die Kulturphasen der Kultur (Tabelle \"KulturPhasen\", Datei: ", alleAusserVermarktung, nullptr,
+       ".Tolvar; der Beginn der Kulturphase \"Bewurzelung\" ist leer)\n"},
       {"recorded work: the table unreadable",
        Eingabe::Arbeiten,
        [&](EnterpriseState& e) { ausfuehren(e.AktuellerBetrieb, "ALTER TABLE Taetigkeiten RENAME TO Weg"); },

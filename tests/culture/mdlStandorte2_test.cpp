@@ -300,7 +300,7 @@ TEST_F(OccupanciesTest, EveryWriterOfTheAreasFollowsTheColumnsRule) {
   ASSERT_EQ(meldungen.messages.size(), vorher + 1);
   EXPECT_EQ(meldungen.messages.back().text,
             "Die Bruttofläche der Kulturphase \"Phase 1\", die sich aus den Standorten ergibt, muss eine Zahl von 0 "
-            "bis 1.000.000.000.000 Nm² sein. Die Standorte wurden nicht gespeichert.");
+            "bis 1.000.000.000.000 Nm² sein. Die Standorte und Kulturphasen wurden nicht gespeichert.");
   unveraendert(m, t);
   ASSERT_TRUE(Speichern({{"Haus 1", "Sta1002", "100", "01.03.2024", "31.03.2024"}}));
   EXPECT_EQ(Zeilen(*tolvar, "SELECT \"Fläche\", \"BruttoFläche\" FROM \"KulturPhasen\" ORDER BY \"KP_ID\""),

@@ -223,7 +223,7 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
   };
   const Tabelle tabellen[] = {
       {"KulturPhasen", s.enterprise.TolvarDatenbankPfad, Namen(kKulturPhasenSpalten),
-       mdlKulturPhasenInfo::KulturPhasenLaden},
+       [] { return mdlKulturPhasenInfo::KulturPhasenLaden(); }},
       {"Material", s.enterprise.TolvarDatenbankPfad, Namen(kKulturMaterialSpalten),
        mdlKulturMaterial::KulturMaterialLaden},
       {"KulturStandorte", s.enterprise.AktuellerBetrieb, Namen(kKulturStandorteSpalten),

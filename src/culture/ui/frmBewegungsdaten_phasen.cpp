@@ -291,9 +291,11 @@ void frmBewegungsdaten::cmbEntfernen_Click() {
     if (const PhasenSatz* vorige = At(s.culture.PhasenListe, s.selection.PhasenIndex - 1);
         vorige != nullptr && s.selection.PhasenIndex > 1) {
       beginn = vorige->Ende + 1;
+      // The day after an end that could not be read is no day: the start is typed.
+      if (vorige->Ende == base::kNoDate) beginn = base::kNoDate;
     }
-    txtBeginn->setText(Q(base::DateText(beginn)));
-    if (movDatum->SetMinDate(beginn + 1)) movDatum->SetValue(beginn + 1);
+    txtBeginn->setText(Q(culture::PhasenDatumText(beginn)));
+    if (beginn != base::kNoDate && movDatum->SetMinDate(beginn + 1)) movDatum->SetValue(beginn + 1);
     txtName->setFocus();
   } else {
     cmbEntfernen->setText(QStringLiteral("Neue Kulturphase"));

@@ -675,6 +675,19 @@ TEST_F(Phasenmodus, DeletingBesideAStartThatCouldNotBeReadNamesItsPhase) {
   }
 }
 
+// A new phase after one whose end could not be read starts on no day: its start box is empty
+// (not the day after 01.01.1900) for the start to be typed.
+TEST_F(Phasenmodus, ANewPhaseAfterAnEndThatCouldNotBeReadTakesNoStart) {
+  Exec(Tolvar(), "UPDATE KulturPhasen SET Ende = 'kein Datum' WHERE KP_ID = 'K1003_3'");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KulturWaehlen("K1003");
+  ASSERT_TRUE(test::Click(form->cmbEntfernen));
+  ASSERT_EQ(form->cmbEntfernen->text(), QStringLiteral("Eingabe löschen"));
+  EXPECT_EQ(state().selection.PhasenIndex, 4);
+  EXPECT_TRUE(form->txtBeginn->text().isEmpty()) << ui::S(form->txtBeginn->text());
+  EXPECT_TRUE(form->dtgPhase->TextMatrix(4, 3).isEmpty());
+}
+
 // The rows that stay after a delete are checked before the stored phase goes: an unsaved
 // refused value in another phase keeps every stored phase, and its cell is red while the
 // message shows, in its grid row above the row that would go.

@@ -165,8 +165,8 @@ TEST_F(Standortmodus, APhaseAreaTheSitesGiveBeyondItsRuleRefusesBothTablesAndThe
   ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral(
                              "Die Bruttofläche der Kulturphase \"Topfkultur weit\", die sich aus den Standorten "
-                             "ergibt, muss eine Zahl von 0 bis 1.000.000.000.000 Nm² sein. Die Standorte wurden nicht "
-                             "gespeichert.")});
+                             "ergibt, muss eine Zahl von 0 bis 1.000.000.000.000 Nm² sein. Die Standorte und "
+                             "Kulturphasen wurden nicht gespeichert.")});
   EXPECT_EQ(waehrendMeldung, frmBewegungsdaten::kRot);
   EXPECT_NE(Gitter()->CellBackColor(2, 1), frmBewegungsdaten::kRot);  // counts for another phase only
   EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
@@ -213,6 +213,9 @@ TEST_F(Standortmodus, SaveAndReturnCheckThePhaseGridBeforeWritingAnything) {
   ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
   ASSERT_EQ(Meldungen().size(), 1u);
   EXPECT_TRUE(Meldungen().back().startsWith(menge)) << ui::S(Meldungen().back());
+  // Neither the occupancies nor the phases were stored, and the message says both.
+  EXPECT_TRUE(Meldungen().back().endsWith(QStringLiteral(" Die Standorte und Kulturphasen wurden nicht gespeichert.")))
+      << ui::S(Meldungen().back());
   EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
   EXPECT_EQ(Datenbankinhalt(Tolvar()), tolvar);
 
@@ -223,6 +226,7 @@ TEST_F(Standortmodus, SaveAndReturnCheckThePhaseGridBeforeWritingAnything) {
   EXPECT_TRUE(form->fraPhasenInfo->isVisibleTo(form));
   ASSERT_EQ(Meldungen().size(), 2u);
   EXPECT_TRUE(Meldungen().back().startsWith(menge));
+  EXPECT_TRUE(Meldungen().back().endsWith(QStringLiteral(". Die Kulturphasen wurden nicht gespeichert.")));
   EXPECT_EQ(waehrendMeldung, frmBewegungsdaten::kRot);
   EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
   EXPECT_EQ(Datenbankinhalt(Tolvar()), tolvar);
