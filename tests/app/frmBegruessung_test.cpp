@@ -6,17 +6,25 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/mdlGroesse.h"
 #include "app/version.h"
 #include "app_fixture.h"
 #include "data/state.h"
+#include "platform/sys/files.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/helpviewer.h"
+#include "platform/ui/placement.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::test {
 namespace {
@@ -154,6 +162,73 @@ TEST_F(StartScreenTest, TheMainWindowTakesTheFocusOnlyWhileTheProgramIsActive) {
       EXPECT_EQ(QApplication::activeWindow(), nullptr);
     } else {
       EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &haupt; }));
+    }
+    UnloadAllWindows();
+    ProcessEvents();
+  }
+}
+
+// A message shown while the main window opens, confirmed with a click on its button: the user
+// was in the program at the end of the start, and the main window is the active window
+// afterwards, so that keys reach it at once. Each message of the opening: the fallback for a
+// material database that is missing, and a folder in place of the enterprise's ".Tolvar".
+// Offscreen the closed box hands the activation back at once; the desktop run shows the
+// window manager handing it on late.
+TEST_F(StartScreenTest, AfterAMessageOfTheOpeningTheMainWindowIsTheActiveWindow) {
+  struct Fall {
+    const char* meldung;
+    std::function<void(const std::string& betrieb, const std::string& tolvar)> vorbereiten;
+  };
+  const Fall faelle[] = {
+      {"material database missing",
+       [this](const std::string&, const std::string& tolvar) {
+         FeldSetzen(tolvar, "BetriebEinstellungen", "MaterialPfad", root.Join("Fehlt/Material.mdb"));
+       }},
+      {"a folder in place of the .Tolvar",
+       [](const std::string&, const std::string& tolvar) {
+         ASSERT_TRUE(sys::DeleteFile(tolvar));
+         ASSERT_TRUE(sys::CreateFolder(tolvar));
+       }},
+  };
+  int nummer = 0;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung);
+    const std::string betrieb = MusterKopieren(root.Join("Betriebe/Start" + std::to_string(++nummer) + "/Start.mdb"));
+    const std::string tolvar = sys::WithoutExtension(betrieb) + ".Tolvar";
+    fall.vorbereiten(betrieb, tolvar);
+    SystemInfoSetzen(betrieb);
+    const ScopedQtPrompts qt;
+    frmBegruessung::SetWartezeit(60s);
+    frmBegruessung& start = frmBegruessung::instanz();
+    ASSERT_TRUE(WaitUntilPlaced(&start));
+    ASSERT_TRUE(ActivateWindowOf(&start));
+    // The message is confirmed as the user does it, with a click on its button, once it shows.
+    QStringList gesehen;
+    std::function<void()> bestaetigen = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !ui::IsPlaced(box)) {
+        QTimer::singleShot(10, &start, bestaetigen);
+        return;
+      }
+      gesehen << box->text();
+      ASSERT_TRUE(Click(box->buttons().front()));
+    };
+    QTimer::singleShot(0, &start, bestaetigen);
+    // The wait ends.
+    auto* warten = start.findChild<QTimer*>();
+    ASSERT_NE(warten, nullptr);
+    warten->start(0);
+    ASSERT_TRUE(WartenBis([] { return !frmBegruessung::IsLoaded() && mdiTolvarZentral::IsLoaded(); }));
+    EXPECT_EQ(gesehen.size(), 1) << ui::S(gesehen.join(QLatin1Char('\n')));
+    mdiTolvarZentral& haupt = mdiTolvarZentral::instanz();
+    ASSERT_TRUE(WaitUntilPlaced(&haupt));
+    EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &haupt; }))
+        << "active: "
+        << (QApplication::activeWindow() != nullptr ? ui::S(QApplication::activeWindow()->objectName())
+                                                    : std::string("none"));
+    if (OnDesktop()) {
+      ASSERT_TRUE(SettleWithWindowManager());
+      EXPECT_EQ(ProgramHasTheFocus(), true);
     }
     UnloadAllWindows();
     ProcessEvents();

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "app_fixture.h"
+#include "masterdata/ui/frmMaterial4opt.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/prompts.h"
+#include "settings/ui/frmEinstellungen.h"
+#include "settings/ui/frmLandkarte.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
 #include "window_catalogue.h"
@@ -107,6 +112,122 @@ TEST_F(MinimiseTest, NothingOfTheProgramTakesTheFocusFromAnotherProgram) {
   ASSERT_TRUE(RestoreAsTheTaskBarDoes(&haupt));
   EXPECT_TRUE(WaitForWindowManager([&] { return !ueber->isMinimized() && QApplication::activeWindow() != nullptr; }));
   ueber->Unload();
+}
+
+// The settings window with its weather-station map: a minimise of either, by its title bar
+// while the map is active or from a pager while another program is, takes both down and they
+// stay down, the main window shown as it was, and nothing of the program takes the focus from
+// the other program; restoring either from the task bar brings both back, the map in front.
+TEST_F(MinimiseTest, TheSettingsWindowAndItsMapGoDownAsOneAndStayDown) {
+  mdiTolvarZentral& haupt = MusterOeffnen();
+  ASSERT_TRUE(WaitUntilPlaced(&haupt));
+  Befehl("mnuEinstellungen");
+  frmEinstellungen& einstellungen = frmEinstellungen::instanz();
+  ASSERT_TRUE(WaitUntilPlaced(&einstellungen));
+  ASSERT_TRUE(Click(einstellungen.cmbVantel));
+  ASSERT_TRUE(frmLandkarte::IsLoaded());
+  frmLandkarte& karte = frmLandkarte::instanz();
+  ASSERT_TRUE(WaitUntilPlaced(&karte));
+  struct Fall {
+    const char* was;
+    QWidget* minimiert;
+    QWidget* zurueck;
+    bool anderesProgramm;
+  };
+  const Fall faelle[] = {
+      {"the map minimised, the settings window restored", &karte, &einstellungen, false},
+      {"the settings window minimised, the map restored", &einstellungen, &karte, false},
+      {"the map minimised while another program is active", &karte, &karte, true},
+      {"the settings window minimised while another program is active", &einstellungen, &einstellungen, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    std::optional<OtherProgramWindow> anderes;
+    if (fall.anderesProgramm) {
+      anderes.emplace();
+      ASSERT_TRUE(anderes->Activate());
+    } else {
+      ASSERT_TRUE(ActivateWindowOf(&karte));
+    }
+    ASSERT_TRUE(MinimiseAsTheButtonDoes(fall.minimiert));
+    ASSERT_TRUE(WaitForWindowManager([&] { return karte.isMinimized() && einstellungen.isMinimized(); }));
+    ASSERT_TRUE(SettleWithWindowManager());
+    EXPECT_EQ(MinimisedByWindowManager(&karte), true) << "the map came back by itself";
+    EXPECT_EQ(MinimisedByWindowManager(&einstellungen), true) << "the settings window came back by itself";
+    EXPECT_EQ(MinimisedByWindowManager(&haupt), false);
+    EXPECT_FALSE(haupt.isMinimized());
+    if (anderes) {
+      EXPECT_TRUE(anderes->Active());
+      EXPECT_EQ(ProgramHasTheFocus(), false);
+      EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    }
+    ASSERT_TRUE(RestoreAsTheTaskBarDoes(fall.zurueck));
+    EXPECT_TRUE(WaitForWindowManager([&] {
+      return !karte.isMinimized() && !einstellungen.isMinimized() && QApplication::activeWindow() != nullptr;
+    }));
+    ASSERT_TRUE(SettleWithWindowManager());
+    EXPECT_EQ(MinimisedByWindowManager(&karte), false);
+    EXPECT_EQ(MinimisedByWindowManager(&einstellungen), false);
+    EXPECT_EQ(StackedInFront(&karte, &einstellungen), true) << "the map is back behind the settings window";
+  }
+}
+
+// A message box over the material editor (a refused "Preis"), minimised from a pager while
+// another program is active: it stays down with the windows that went down with it and the
+// other program keeps the focus; when the user goes to the program (the main window chosen in
+// the task bar) the box comes back in front, active.
+TEST_F(MinimiseTest, AModalBoxMinimisedWhileAnotherProgramIsActiveComesBackWhenTheUserDoes) {
+  mdiTolvarZentral& haupt = MusterOeffnen();
+  ASSERT_TRUE(WaitUntilPlaced(&haupt));
+  auto* editor = dynamic_cast<frmMaterial4opt*>(Open("frmMaterial4opt"));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(WaitUntilPlaced(editor));
+  ASSERT_TRUE(TypeInto(editor->txtName, QStringLiteral("Netzmittel Spezial")));
+  ASSERT_TRUE(TypeInto(editor->txtMenge, QStringLiteral("1")));
+  ASSERT_TRUE(TypeInto(editor->txtPreis, QStringLiteral("1,2,3")));
+  ASSERT_EQ(editor->txtPreis->text(), QStringLiteral("1,2,3"));
+  const ScopedQtPrompts qt;
+  QStringList faults;
+  bool gesehen = false;
+  QTimer::singleShot(0, editor, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !WaitUntilPlaced(box)) return;
+    gesehen = true;
+    const QPointer<QMessageBox> guarded(box);
+    {
+      OtherProgramWindow anderes;
+      if (!anderes.Activate()) faults << QStringLiteral("the other program could not be activated");
+      MinimiseAsTheButtonDoes(box);
+      if (!WaitForWindowManager([&] { return !guarded || guarded->isMinimized(); }) || !guarded) {
+        faults << QStringLiteral("the box was not minimised");
+        return;
+      }
+      if (!SettleWithWindowManager()) faults << QStringLiteral("the window manager does not answer");
+      if (!guarded) return;
+      if (MinimisedByWindowManager(guarded) != true) faults << QStringLiteral("the box came back by itself");
+      if (!anderes.Active() || ProgramHasTheFocus() != false) {
+        faults << QStringLiteral("the program took the focus from the other program");
+      }
+      // The user goes to the program.
+      RestoreAsTheTaskBarDoes(&haupt);
+      if (!WaitForWindowManager(
+              [&] { return !guarded || (!guarded->isMinimized() && QApplication::activeWindow() == guarded); })) {
+        faults << QStringLiteral("the box is not back and active when the user went to the program");
+      }
+    }
+    if (!guarded) return;
+    if (!SettleWithWindowManager()) faults << QStringLiteral("the window manager does not answer");
+    if (StackedInFront(guarded, &haupt) != true) faults << QStringLiteral("the box is back behind the main window");
+    if (!editor->isMinimized() && StackedInFront(guarded, editor) != true) {
+      faults << QStringLiteral("the box is back behind the material editor");
+    }
+    Click(guarded->buttons().front());
+  });
+  ASSERT_TRUE(Click(editor->cmbSpeichern));
+  EXPECT_TRUE(gesehen) << "no message box shown";
+  EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
+  editor->Unload();
+  Settle();
 }
 
 }  // namespace

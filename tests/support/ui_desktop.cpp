@@ -407,4 +407,9 @@ QStringList FixedDialogFaults(QWidget* window) {
   return faults;
 }
 
+std::optional<bool> StackedInFront(QWidget* upper, QWidget* lower) {
+  if (upper == nullptr || lower == nullptr || Connection() == nullptr) return std::nullopt;
+  return StackedAbove(upper, lower);
+}
+
 }  // namespace tolvar::test

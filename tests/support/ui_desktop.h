@@ -99,4 +99,7 @@ class OtherProgramWindow {
 // Empty for a fixed dialog.
 QStringList FixedDialogFaults(QWidget* window);
 
+// Whether the window manager stacks the top-level `upper` above `lower`; nullopt offscreen.
+std::optional<bool> StackedInFront(QWidget* upper, QWidget* lower);
+
 }  // namespace tolvar::test

@@ -1,9 +1,12 @@
 #include "platform/ui/placement.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -196,16 +199,44 @@ void Bring(QWidget* window, bool activate) {
 // the window manager takes the owned windows down) is honoured: the window stays down with
 // its owners, and when the program comes back with the window's owner active while this
 // window was the active one when it went down, the window takes the activation again, in
-// front as it was. Only the window minimised while the program's first window stays shown
-// (alone, or with owners between, which a window manager may take down with it) comes back at
-// once; it becomes the active window only where it was when it was minimised: the program
-// never takes the focus from another program. It goes with its window.
-class RestoreKeeper : public QObject {
+// front as it was. So is a minimise that took down a window of its own among its owners (a
+// window, not a dialog, such as a settings window with its map): a window that is not modal
+// stays down with it and comes back when the user restores it. Otherwise a window minimised
+// while the program's first window stays shown (alone, or with owners between, which a window
+// manager may take down with it) comes back at once while the program is the active one; it
+// becomes the active window only where it was when it was minimised. Minimised while another
+// program is active, it stays down: the program never takes the focus from another program.
+// A modal window kept down so comes back in front, active, with the owners that went down
+// with it, as soon as the user activates or restores any window of the program, whose windows
+// it blocks. It goes with its window.
+class RestoreKeeper : public QObject, public QAbstractNativeEventFilter {
  public:
   RestoreKeeper(QWidget* window, std::function<bool()> keep)
       : QObject(window), m_window(window), m_keep(std::move(keep)) {
     window->installEventFilter(this);
     WatchOwners();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+      if (focus != nullptr && m_backWithTheProgram) BackWithTheProgram();
+    });
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~RestoreKeeper() override {
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+  RestoreKeeper(const RestoreKeeper&) = delete;
+  RestoreKeeper& operator=(const RestoreKeeper&) = delete;
+
+  // The window system's focus going to a window of the program that the modal window kept
+  // down blocks: Qt activates no blocked window, but the user went to the program. On X the
+  // focus arrives as a FocusIn event (type 9 in the first byte, its mode in the ninth: 0 for
+  // a focus given, not one that follows a grab).
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    if (!m_backWithTheProgram || type != "xcb_generic_event_t" || message == nullptr) return false;
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    constexpr unsigned char kFocusIn = 9;
+    constexpr unsigned char kNotifyNormal = 0;
+    if ((bytes[0] & 0x7f) == kFocusIn && bytes[8] == kNotifyNormal) BackWithTheProgram();
+    return false;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -245,17 +276,20 @@ class RestoreKeeper : public QObject {
 
  private:
   bool Kept() const { return !m_keep || m_keep(); }
+  bool Down() const { return m_window && m_window->isVisible() && m_window->isMinimized() && Kept(); }
 
   void StateChanged(Qt::WindowStates before) {
     const bool minimised = m_window->windowState() & Qt::WindowMinimized;
     if (minimised == bool(before & Qt::WindowMinimized)) return;
     if (!minimised) {
       m_backInFront = m_activeWhenDown && Kept();
+      m_backWithTheProgram = false;
       return;
     }
     // Qt tells the deactivation after the change: the window is still the active one here
-    // where it was.
+    // where it was, and the program's active window is still known.
     m_activeWhenDown = QApplication::activeWindow() == m_window;
+    m_programActiveWhenDown = QApplication::activeWindow() != nullptr;
     m_backInFront = false;
     if (!m_window->isVisible() || !Kept() || m_pending) return;
     // After the window manager's change has been handled in full, owners included.
@@ -264,12 +298,36 @@ class RestoreKeeper : public QObject {
         this,
         [this] {
           m_pending = false;
-          if (!m_window || !m_window->isVisible() || !m_window->isMinimized() || !Kept()) return;
+          if (!Down()) return;
           const std::vector<QWidget*> owners = OwnersOf(m_window);
           if (!owners.empty() && owners.back()->isMinimized()) return;  // the program went down as one
-          // Minimised alone, or with owners below the program's first window (which a window
-          // manager takes down with it): back with them, in front.
+          const bool modal = m_window->isModal();
+          if (!m_programActiveWhenDown) {
+            // Minimised while another program is active: it stays down. A modal window, which
+            // blocks the program, comes back when the user goes to the program.
+            m_backWithTheProgram = modal;
+            return;
+          }
+          const bool withAWindow = std::any_of(owners.begin(), owners.end(), [](const QWidget* owner) {
+            return owner->isMinimized() && owner->windowType() == Qt::Window;
+          });
+          if (withAWindow && !modal) return;  // down with a window of its own, back with it
+          // Minimised alone, or with dialogs between it and the program's first window (which a
+          // window manager takes down with it): back with them, in front.
           Bring(m_window, m_activeWhenDown);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // The user went to the program while the modal window was down: it comes back in front as
+  // the active window, with the owners that went down with it.
+  void BackWithTheProgram() {
+    m_backWithTheProgram = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!Down()) return;
+          Bring(m_window, true);
         },
         Qt::QueuedConnection);
   }
@@ -286,8 +344,10 @@ class RestoreKeeper : public QObject {
   std::function<bool()> m_keep;
   std::vector<QPointer<QWidget>> m_owners;
   bool m_pending = false;
-  bool m_activeWhenDown = false;  // the window was the active one when it was minimised
-  bool m_backInFront = false;     // it came back with its owners: it takes the activation again
+  bool m_activeWhenDown = false;         // the window was the active one when it was minimised
+  bool m_programActiveWhenDown = false;  // the program was the active one then
+  bool m_backInFront = false;            // it came back with its owners: it takes the activation again
+  bool m_backWithTheProgram = false;     // a modal window kept down: back when the user goes to the program
 };
 
 }  // namespace

@@ -55,12 +55,16 @@ int WholeTitleWidth(const QWidget* window);
 void CentreOnOwner(QWidget* window, const QWidget* owner);
 
 // Keeps the shown top-level `window` from being stranded while `keep` says so (always without
-// `keep`): minimised while the program's first window (its farthest owner) stays shown, it
-// comes back at once with any owner minimised with it (and is the active window again where
-// it was when minimised). A minimise of the program, its farthest owner going down with it,
-// is honoured: the window comes back with it when the user restores the program, in front
-// and, where it was the active window, active again. Nothing of this takes the focus from
-// another program.
+// `keep`): minimised while the program is the active one and its first window (the farthest
+// owner) stays shown, it comes back at once with any owner minimised with it (and is the
+// active window again where it was when minimised). A minimise of the program, its farthest
+// owner going down with it, is honoured: the window comes back with it when the user restores
+// the program, in front and, where it was the active window, active again. So is a minimise
+// that takes down a window of its own among its owners (a window, not a dialog), for a window
+// that is not modal: it comes back with that window. Minimised while another program is
+// active, it stays down; a modal window kept down so comes back in front, active, as soon as
+// the user activates or restores any window of the program. Nothing of this takes the focus
+// from another program.
 void KeepRestored(QWidget* window, std::function<bool()> keep = {});
 
 // Shows the top-level `window` again in the state it had before it was minimised, with its

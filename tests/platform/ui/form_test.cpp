@@ -243,6 +243,10 @@ TEST_F(FormTest, MinimisedDialogComesBackAndShowingRestoresAMinimisedWindow) {
 
   bool zurueck = false;
   QTimer::singleShot(0, &fenster, [&] {
+    // Minimised while the user is in the program (while another program is active it would
+    // stay down until the user comes back).
+    QApplication::setActiveWindow(&fenster);
+    test::ProcessEvents();
     fenster.setWindowState(Qt::WindowMinimized);
     test::ProcessEvents();
     zurueck = !fenster.isMinimized() && fenster.isVisible();

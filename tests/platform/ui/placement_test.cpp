@@ -75,5 +75,63 @@ TEST(KeepRestoredTest, ADialogComesBackAloneButStaysDownWithTheProgram) {
   EXPECT_TRUE(haupt.isMinimized());
 }
 
+// Offscreen, as the window manager does it: a dialog minimised with a window of its own among
+// its owners (a settings window with its map) stays down with it and comes back with it; a
+// dialog minimised while another program is active (no window of the program active) stays
+// down, and nothing of the program becomes active.
+TEST(KeepRestoredTest, ADialogStaysDownWithAWindowOfItsOwnOrWhileAnotherProgramIsActive) {
+  if (test::OnDesktop()) GTEST_SKIP() << "minimising through the window manager: see the minimise test";
+  QWidget haupt;
+  QWidget einstellungen(&haupt, Qt::Window);
+  QDialog karte(&einstellungen);
+  KeepRestored(&karte);
+  for (QWidget* w : std::initializer_list<QWidget*>{&haupt, &einstellungen, &karte}) w->show();
+  QApplication::setActiveWindow(&karte);
+  test::ProcessEvents();
+
+  // The window manager takes the settings window down with its map, the owner first.
+  for (QWidget* w : std::initializer_list<QWidget*>{&einstellungen, &karte}) w->setWindowState(Qt::WindowMinimized);
+  test::ProcessEvents();
+  EXPECT_TRUE(karte.isMinimized()) << "minimised with the settings window";
+  EXPECT_TRUE(einstellungen.isMinimized());
+  EXPECT_FALSE(haupt.isMinimized());
+  for (QWidget* w : std::initializer_list<QWidget*>{&einstellungen, &karte}) w->setWindowState(Qt::WindowNoState);
+  test::ProcessEvents();
+  EXPECT_FALSE(karte.isMinimized()) << "restored with the settings window";
+
+  QApplication::setActiveWindow(nullptr);
+  test::ProcessEvents();
+  karte.setWindowState(Qt::WindowMinimized);
+  test::ProcessEvents();
+  EXPECT_TRUE(karte.isMinimized()) << "minimised while another program is active";
+  EXPECT_EQ(QApplication::activeWindow(), nullptr);
+}
+
+// Offscreen: a modal box minimised while another program is active stays down, and comes back
+// in front, active, as soon as the user goes to a window of the program.
+TEST(KeepRestoredTest, AModalBoxKeptDownComesBackWhenTheUserGoesToTheProgram) {
+  if (test::OnDesktop()) GTEST_SKIP() << "minimising through the window manager: see the minimise test";
+  QWidget haupt;
+  QWidget anderes;  // stands for a window of another program: it holds the activation meanwhile
+  QDialog box(&haupt);
+  box.setWindowModality(Qt::WindowModal);
+  KeepRestored(&box);
+  for (QWidget* w : std::initializer_list<QWidget*>{&haupt, &anderes, &box}) w->show();
+  anderes.activateWindow();
+  test::ProcessEvents();
+  QApplication::setActiveWindow(nullptr);
+  test::ProcessEvents();
+
+  box.setWindowState(Qt::WindowMinimized);
+  test::ProcessEvents();
+  EXPECT_TRUE(box.isMinimized()) << "minimised while another program is active";
+  EXPECT_EQ(QApplication::activeWindow(), nullptr);
+
+  haupt.activateWindow();
+  test::ProcessEvents();
+  EXPECT_FALSE(box.isMinimized()) << "the user went to the program";
+  EXPECT_EQ(QApplication::activeWindow(), &box);
+}
+
 }  // namespace
 }  // namespace tolvar::ui
