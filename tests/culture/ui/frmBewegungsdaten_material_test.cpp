@@ -17,7 +17,7 @@ class Materialmodus : public BewegungsdatenFenster {
   void Betreten(const char* kultur = "K1003") {
     KulturWaehlen(kultur);
     ASSERT_TRUE(test::Click(form->cmbMaterial));
-    ASSERT_TRUE(form->fraMaterial->isVisibleTo(form));
+    ASSERT_TRUE(form->fraMaterial->isVisibleTo(form)) << "a click on cmbMaterial shows fraMaterial";
   }
   std::vector<std::string> Gespeichert(const char* kultur = "K1003") {
     return Abfragezeilen(Tolvar(), std::string("SELECT MaNr, Menge, Datum FROM Material WHERE KulturNr = '") + kultur +

@@ -511,7 +511,7 @@ TEST_F(StandortFensterTest, ChangedGroupHandsItsDataToItsHouses) {
   ASSERT_TRUE(test::TypeInto(f.txtGruStehwand, QStringLiteral("3,5")));
   ASSERT_TRUE(test::Click(f.cmbFuerAlle));
   test::ProcessEvents();
-  EXPECT_FALSE(frmStandort::IsLoaded());
+  ASSERT_FALSE(frmStandort::IsLoaded()) << "a click on cmbFuerAlle saves and closes the site editor";
   EXPECT_EQ(Vantel("Sta1001", "Länge"), "0");
   for (const char* haus : {"Sta1002", "Sta1003", "Sta1005", "Sta1007"}) {
     SCOPED_TRACE(haus);

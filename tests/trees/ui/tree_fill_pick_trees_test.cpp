@@ -48,6 +48,7 @@ TEST_F(BewegungsdatenTest, SiteModeBuildsTheSitePickTree) {
 TEST_F(BewegungsdatenTest, MaterialModeBuildsTheMaterialPickTreeInListOrder) {
   KulturWaehlen("K1003");
   ASSERT_TRUE(Click(form->cmbMaterial));
+  ASSERT_TRUE(form->fraMaterial->isVisibleTo(form)) << "a click on cmbMaterial shows fraMaterial";
   ui::KeyedTree* tree = form->trvMaterial;
   EXPECT_FALSE(tree->Sorted(QStringLiteral("Material")));
   const QStringList top = tree->Children(QStringLiteral("Material"));
