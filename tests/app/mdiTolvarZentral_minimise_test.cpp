@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <optional>
 
@@ -189,11 +190,25 @@ TEST_F(MinimiseTest, AModalBoxMinimisedWhileAnotherProgramIsActiveComesBackWhenT
   const ScopedQtPrompts qt;
   QStringList faults;
   bool gesehen = false;
-  QTimer::singleShot(0, editor, [&] {
+  // The click waits for its window before it presses the button: the box is looked for until
+  // it shows, not at the first turn of the event loop.
+  QTimer warten;
+  warten.setInterval(10);
+  QObject::connect(&warten, &QTimer::timeout, editor, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !WaitUntilPlaced(box)) return;
+    if (box == nullptr || gesehen) return;
+    warten.stop();
     gesehen = true;
+    if (!WaitUntilPlaced(box)) {
+      faults << QStringLiteral("the box was not placed");
+      box->reject();
+      return;
+    }
     const QPointer<QMessageBox> guarded(box);
+    // Whatever step misses, the box closes, so that the click that opened it returns.
+    const auto schliessen = qScopeGuard([&] {
+      if (guarded) guarded->reject();
+    });
     {
       OtherProgramWindow anderes;
       if (!anderes.Activate()) faults << QStringLiteral("the other program could not be activated");
@@ -221,9 +236,11 @@ TEST_F(MinimiseTest, AModalBoxMinimisedWhileAnotherProgramIsActiveComesBackWhenT
     if (!editor->isMinimized() && StackedInFront(guarded, editor) != true) {
       faults << QStringLiteral("the box is back behind the material editor");
     }
-    Click(guarded->buttons().front());
+    guarded->buttons().front()->click();
   });
+  warten.start();
   ASSERT_TRUE(Click(editor->cmbSpeichern));
+  warten.stop();
   EXPECT_TRUE(gesehen) << "no message box shown";
   EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
   editor->Unload();
