@@ -232,6 +232,7 @@ TEST(VergleichskulturKennzahlen, AreaDaysAndLabourHours) {
   // A start or end that could not be read (no date) gives no count of days, so no sum.
   for (base::Date PhasenSatz::*datum : {&PhasenSatz::Anfang, &PhasenSatz::Ende}) {
     std::vector<PhasenSatz> unlesbar = phasen;
+    unlesbar[2].BruttoFlaeche = "50";
     unlesbar[2].*datum = base::kNoDate;
     EXPECT_EQ(FlaechentageBerechnen(unlesbar, 2), std::nullopt);
   }
