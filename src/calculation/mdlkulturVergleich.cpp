@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "culture/mdlKulturPhasenInfo.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -139,6 +140,8 @@ std::optional<double> FlaechentageBerechnen(const std::vector<PhasenSatz>& phase
   double summe = 0.0;
   for (int p = 1; p <= anzahlPhasen && static_cast<std::size_t>(p) < phasen.size(); ++p) {
     const PhasenSatz& phase = phasen[static_cast<std::size_t>(p)];
+    // Days counted from a date that could not be read are not known: no sum is stored.
+    if (!mdlKulturPhasenInfo::TermineGelesen(phase)) return std::nullopt;
     summe += base::NumberOr(phase.BruttoFlaeche, 0.0) * base::DaysBetween(phase.Anfang, phase.Ende);
   }
   return summe;

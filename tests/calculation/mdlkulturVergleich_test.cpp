@@ -229,6 +229,13 @@ TEST(VergleichskulturKennzahlen, AreaDaysAndLabourHours) {
   phasen[2].BruttoFlaeche = "abc";
   EXPECT_EQ(FlaechentageBerechnen(phasen, 2), 3000.0);
   EXPECT_EQ(FlaechentageBerechnen(phasen, 99), 3000.0);  // slots beyond the list are not read
+  // A start or end that could not be read (no date) gives no count of days, so no sum.
+  for (base::Date PhasenSatz::*datum : {&PhasenSatz::Anfang, &PhasenSatz::Ende}) {
+    std::vector<PhasenSatz> unlesbar = phasen;
+    unlesbar[2].BruttoFlaeche = "50";
+    unlesbar[2].*datum = base::kNoDate;
+    EXPECT_EQ(FlaechentageBerechnen(unlesbar, 2), std::nullopt);
+  }
 
   std::vector<KulturArbeitSatz> arbeiten(4);
   arbeiten[0].Zeitdauer = "2,5";

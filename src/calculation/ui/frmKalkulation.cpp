@@ -19,6 +19,7 @@
 #include "calculation/ui/cost_windows.h"
 #include "calculation/ui/frmGemeinkostenInfo.h"
 #include "calculation/ui/frmVermarktungInfo.h"
+#include "culture/grid_values.h"
 #include "data/mdlDatenLaden.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -409,12 +410,13 @@ void frmKalkulation::trvKulturen_Click() {
   // Work that cannot be read is reported by the calculation that needs it.
   mdlKalkulation::KulturdatenLaden();
 
-  // Without phases the boxes stay empty rather than showing an empty slot's zero date.
+  // Without phases the boxes stay empty rather than showing an empty slot's zero date; a
+  // first start or last end that could not be read is no date and leaves its box empty too.
   const int n = s.culture.AnzahlPhasen;
   if (const PhasenSatz* letzte = At(s.culture.PhasenListe, n); letzte != nullptr && n >= 1) {
     txtMenge->setText(Q(letzte->AnzahlPflanzen));
-    txtAnfang->setText(Q(base::DateText(s.culture.PhasenListe[1].Anfang)));
-    txtEnde->setText(Q(base::DateText(letzte->Ende)));
+    txtAnfang->setText(Q(culture::PhasenDatumText(s.culture.PhasenListe[1].Anfang)));
+    txtEnde->setText(Q(culture::PhasenDatumText(letzte->Ende)));
   }
   cmbStart->setEnabled(true);
 }

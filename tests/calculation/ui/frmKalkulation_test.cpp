@@ -341,6 +341,50 @@ TEST_F(KalkulationFensterTest, UnreadableRecordedWorkIsMissingDataAndSaidOnce) {
   EXPECT_FALSE(f.txtPSM()->text().isEmpty());
 }
 
+// A first start or last end of the phases that could not be read (damaged data, or a stored
+// 01.01.1900, the program's "no date") is no date: choosing the culture leaves its box empty
+// instead of showing 01.01.1900, and the other box shows its day.
+TEST_F(KalkulationFensterTest, APhaseDateThatCouldNotBeReadLeavesItsBoxEmpty) {
+  struct Fall {
+    const char* name;
+    const char* spalte;
+    const char* phase;
+    const char* wert;
+    const char* anfang;
+    const char* ende;
+  };
+  const Fall faelle[] = {
+      {"first start no date", "Anfang", "K1003_1", "kein Datum", "", nullptr},
+      {"last end 01.01.1900", "Ende", "K1003_3", "1900-01-01", nullptr, ""},
+  };
+  frmKalkulation& f = Fenster();
+  Waehlen("K1003");
+  const QString anfang = f.txtAnfang->text();
+  const QString ende = f.txtEnde->text();
+  ASSERT_FALSE(anfang.isEmpty());
+  ASSERT_FALSE(ende.isEmpty());
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string setzen = std::string("UPDATE KulturPhasen SET ") + fall.spalte + " = ";
+    const std::string wo = std::string(" WHERE KP_ID = '") + fall.phase + "'";
+    const std::vector<std::string> gesund =
+        test::Abfragezeilen(Tolvar(), std::string("SELECT quote(") + fall.spalte + ") FROM KulturPhasen" + wo);
+    ASSERT_EQ(gesund.size(), 1u);
+    const auto ausfuehren = [&](const std::string& sql) {
+      auto tolvar = db::Database::Open(Tolvar());
+      ASSERT_TRUE(tolvar);
+      ASSERT_TRUE(tolvar->Execute(sql));
+    };
+    ASSERT_NO_FATAL_FAILURE(ausfuehren(setzen + "'" + fall.wert + "'" + wo));
+    Waehlen("K1004");
+    Waehlen("K1003");
+    EXPECT_EQ(f.txtAnfang->text(), fall.anfang ? QString::fromLatin1(fall.anfang) : anfang);
+    EXPECT_EQ(f.txtEnde->text(), fall.ende ? QString::fromLatin1(fall.ende) : ende);
+    EXPECT_FALSE(f.txtMenge->text().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ausfuehren(setzen + gesund.front() + wo));  // the sound value again
+  }
+}
+
 // Costs that could not be computed are not stored as 0,00 marked computed: the save is
 // refused with one message naming them, and nothing is stored.
 TEST_F(KalkulationFensterTest, StoringRefusesCostsThatCouldNotBeComputed) {
