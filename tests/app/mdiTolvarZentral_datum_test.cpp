@@ -457,10 +457,12 @@ std::optional<std::string> Genommen(const Datumsbox& box, const std::string& tex
       return data::Datumstext(text);
     case Datumsregel::Phasenpruefung: {
       ScopedRecordingSink meldungen;
-      // The start alone, or the end after the phase's start (see PhaseOeffnen).
-      const bool genommen = std::string_view(box.box) == "txtBeginn"
-                                ? mdlKulturPhasenInfo::PhasenanfangPruefen(text, "")
-                                : mdlKulturPhasenInfo::PhasenendePruefen(ui::S(kPhasenbeginn), text);
+      // Ten characters that stand for a day after 01.01.1900, the program's "no date"; the
+      // start alone, the end after the phase's start (see PhaseOeffnen).
+      const auto tag = base::CharCount(text) == 10 ? base::ParseDate(text) : std::nullopt;
+      const base::Date nach =
+          std::string_view(box.box) == "txtBeginn" ? base::kNoDate : *base::ParseDate(ui::S(kPhasenbeginn));
+      const bool genommen = tag && base::DateOnly(*tag) > nach;
       if (genommen) return text;
       return std::nullopt;
     }
