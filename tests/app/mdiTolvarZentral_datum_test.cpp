@@ -17,7 +17,6 @@
 #include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/mdlKulturPhasenInfo.h"
-#include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/comparison_table.h"
