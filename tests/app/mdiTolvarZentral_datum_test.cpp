@@ -16,7 +16,7 @@
 #include "base/values.h"
 #include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
-#include "culture/mdlKulturPhasenInfo_regeln.h"
+#include "culture/mdlKulturPhasenInfo.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/comparison_table.h"
@@ -25,6 +25,7 @@
 #include "masterdata/ui/frmWochenarbeitszeit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/datecontrols.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/keyfilters.h"
 #include "support/fixtures.h"
@@ -274,6 +275,8 @@ struct Datumsbox {
   std::function<std::string(ui::Form& fenster, QWidget* box)> nehmen = {};
   // The date chosen in a calendar is a way in.
   bool kalender = false;
+  // Sets the window up before each way in, as a person left it (empty when nothing is to do).
+  std::function<void(ui::Form& fenster, QWidget* box)> vorbereiten = {};
 };
 
 std::string PickerDatum(QWidget* box) {
@@ -332,6 +335,32 @@ std::string ErgebnisSpeichern(ui::Form& fenster, QWidget* /*box*/) {
   return Vergleichszeile([&] { Click(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern); });
 }
 
+// The first phase of the sample culture, whose start box is checked when the focus leaves it.
+const QString kPhasenbeginn = QStringLiteral("01.07.2024");
+const QString kPhasenende = QStringLiteral("28.07.2024");
+
+// The culture data window with the culture's first phase open for editing; its start box
+// holds the phase's start, and its end box is empty while the start is walked, so the start
+// check judges the start alone.
+void PhaseOeffnen(ui::Form& fenster, QWidget* box) {
+  auto& w = static_cast<frmBewegungsdaten&>(fenster);
+  if (state().selection.PhasenIndex != 1 || !w.txtName->isEnabled()) {
+    ASSERT_TRUE(ClickNode(w.trvPhasen, w.trvPhasen->Keys().value(0)));
+    ASSERT_EQ(state().selection.PhasenIndex, 1);
+  }
+  w.txtBeginn->setText(kPhasenbeginn);
+  w.txtEnde->setText(box == w.txtBeginn ? QString() : kPhasenende);
+}
+
+// Enter takes the phase box's date: the focus moves on and the phase check judges the box.
+// The phase's grid row holds what the phase save stores.
+std::string PhaseEnter(ui::Form& fenster, QWidget* box) {
+  auto& w = static_cast<frmBewegungsdaten&>(fenster);
+  EXPECT_TRUE(PressEnter());
+  const int spalte = box == w.txtBeginn ? mdlKulturPhasenInfo::kSpalteBeginn : mdlKulturPhasenInfo::kSpalteEnde;
+  return ui::S(w.dtgPhase->TextMatrix(state().selection.PhasenIndex, spalte));
+}
+
 // The focus leaves the box by Tab; the box stores nothing of its own (the site and material
 // modes hand its text to the row of a dropped site or material).
 std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
@@ -342,17 +371,16 @@ std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
 // Every date box of the program, by window, with the rule it follows.
 const std::vector<Datumsbox>& Datumsboxen() {
   static const std::vector<Datumsbox> boxen = {
-      {"frmKultur", "dtpAnfang", Datumsregel::GetipptesDatum, TabWeiter},
-      {"frmKultur", "dtpEnde", Datumsregel::GetipptesDatum, TabWeiter},
-      {"frmPersonal", "dtpGeburtstag", Datumsregel::GetipptesDatum, TabWeiter},
+      {"frmKultur", "dtpAnfang", Datumsregel::GetipptesDatum, TabWeiter, true},
+      {"frmKultur", "dtpEnde", Datumsregel::GetipptesDatum, TabWeiter, true},
+      {"frmPersonal", "dtpGeburtstag", Datumsregel::GetipptesDatum, TabWeiter, true},
       {"frmLohneinteilung", "txtDatum", Datumsregel::Kalenderersatz, LohnOK, true},
       {"frmWochenarbeitszeit", "txtDatum", Datumsregel::WieGetippt, WochenOK},
       {"frmKulturVergleichBearbeiten", "txtBeginn", Datumsregel::Vergleichsdatum, VergleichSpeichern},
       {"frmKulturVergleichBearbeiten", "txtEnde", Datumsregel::Vergleichsdatum, VergleichSpeichern},
-      // The phase boxes hand the focus on while they cannot show a date in the calendar, so a
-      // person empties them only with the focus in them; the walk does not enter them yet.
-      {"frmBewegungsdaten", "txtBeginn", Datumsregel::Phasenpruefung},
-      {"frmBewegungsdaten", "txtEnde", Datumsregel::Phasenpruefung},
+      // The phase boxes of the first phase, where leaving the start checks it.
+      {"frmBewegungsdaten Phasen", "txtBeginn", Datumsregel::Phasenpruefung, PhaseEnter, false, PhaseOeffnen},
+      {"frmBewegungsdaten Phasen", "txtEnde", Datumsregel::Phasenpruefung, PhaseEnter, false, PhaseOeffnen},
       {"frmBewegungsdaten Standorte", "txtBeginn_B", Datumsregel::WieGetippt, FokusWeiter},
       {"frmBewegungsdaten Standorte", "txtEnde_B", Datumsregel::WieGetippt, FokusWeiter},
       {"frmBewegungsdaten Material", "txtBeginnMaterial", Datumsregel::WieGetippt, FokusWeiter},
@@ -418,8 +446,8 @@ TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
 
 // What typing `text` gives under `regel`, as far as the rule says it without the window: the
 // date taken (dd.mm.yyyy), or nullopt where the rule refuses the text.
-std::optional<std::string> Genommen(Datumsregel regel, const std::string& text) {
-  switch (regel) {
+std::optional<std::string> Genommen(const Datumsbox& box, const std::string& text) {
+  switch (box.regel) {
     case Datumsregel::GetipptesDatum:
     case Datumsregel::Kalenderersatz:
       if (const auto d = base::ParseTypedDate(text)) return base::DateText(*d);
@@ -428,7 +456,13 @@ std::optional<std::string> Genommen(Datumsregel regel, const std::string& text) 
       return data::Datumstext(text);
     case Datumsregel::Phasenpruefung: {
       ScopedRecordingSink meldungen;
-      if (mdlKulturPhasenInfo::PhasenanfangPruefen(text, "")) return text;
+      // Ten characters that stand for a day after 01.01.1900, the program's "no date"; the
+      // start alone, the end after the phase's start (see PhaseOeffnen).
+      const auto tag = base::CharCount(text) == 10 ? base::ParseDate(text) : std::nullopt;
+      const base::Date nach =
+          std::string_view(box.box) == "txtBeginn" ? base::kNoDate : *base::ParseDate(ui::S(kPhasenbeginn));
+      const bool genommen = tag && base::DateOnly(*tag) > nach;
+      if (genommen) return text;
       return std::nullopt;
     }
     case Datumsregel::WieGetippt:
@@ -480,6 +514,10 @@ class DateEntryWalkTest : public DateBoxTest {
       case Weg::Kalender: {
         const auto tag = base::ParseTypedDate(ui::S(text));
         ASSERT_TRUE(tag.has_value());
+        if (auto* picker = qobject_cast<ui::DatePicker*>(box)) {
+          ASSERT_TRUE(ChooseDate(picker, *tag));
+          break;
+        }
         auto& lohn = static_cast<frmLohneinteilung&>(fenster);
         ASSERT_TRUE(DoubleClick(lohn.txtDatum));
         ASSERT_TRUE(ClickDate(lohn.movDatum, *tag));
@@ -519,7 +557,7 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
     if (auswahl) wege.push_back(Weg::Mittelklick);
     for (const char* text : texte) {
       const QString t = QString::fromLatin1(text);
-      const std::optional<std::string> genommen = Genommen(d.regel, text);
+      const std::optional<std::string> genommen = Genommen(d, text);
       std::vector<Weg> hier = wege;
       if (d.kalender && base::ParseTypedDate(text)) hier.push_back(Weg::Kalender);
       // Typing enters only digits and dots into a picker, which drops any other key without a
@@ -530,6 +568,8 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
       for (Weg weg : hier) {
         SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
         if (picker != nullptr) picker->SetValue(anfang);
+        if (d.vorbereiten) d.vorbereiten(form, box);
+        if (HasFatalFailure()) return;
         // The wage classification's calendar shows one day that no text stands for, so that a
         // date taken from the calendar is told from a date read from the box.
         if (d.regel == Datumsregel::Kalenderersatz) {
@@ -562,6 +602,11 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
             } else {
               EXPECT_EQ(a.gespeichert, "refused");
             }
+          } else if (d.regel == Datumsregel::Phasenpruefung) {
+            // The box takes digits and dots; the phase save stores what it shows.
+            const std::string erwartet = tippbar ? text : "";
+            EXPECT_EQ(ui::S(a.gezeigt), erwartet);
+            EXPECT_EQ(a.gespeichert, erwartet);
           } else if (d.regel == Datumsregel::WieGetippt) {
             EXPECT_EQ(ui::S(a.gezeigt), text);
             if (!a.gespeichert.empty()) {

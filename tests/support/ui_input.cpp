@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -460,6 +461,57 @@ bool ClickDate(ui::MonthCalendar* calendar, base::Date date) {
     return false;
   }
   return Click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->currentIndex()).center());
+}
+
+bool ChooseDate(ui::DatePicker* picker, base::Date date) {
+  if (!Usable(picker, "date picker")) return false;
+  const QString name = Describe(picker);
+  QStyleOptionComboBox option;
+  option.initFrom(picker);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  const QPoint arrow =
+      picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, picker).center();
+  if (!Click(picker, Qt::LeftButton, Qt::NoModifier, arrow)) return false;
+  QCalendarWidget* calendar = picker->calendarWidget();
+  QWidget* popup = QApplication::activePopupWidget();
+  if (calendar == nullptr || popup == nullptr || !popup->isAncestorOf(calendar)) {
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": the click on the arrow did not open the calendar";
+    return false;
+  }
+  calendar->setCurrentPage(base::Year(date), base::Month(date));
+  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  // The page shows the days of the months around it too: a small day of this month is its
+  // first cell with that number, a large one its last.
+  const QString day = QString::number(base::Day(date));
+  QModelIndex cell;
+  if (view != nullptr) {
+    // The week numbers and the day names stand in the first column and row when shown.
+    const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstCol = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    const QAbstractItemModel* model = view->model();
+    for (int row = firstRow; row < model->rowCount(); ++row) {
+      for (int col = firstCol; col < model->columnCount(); ++col) {
+        const QModelIndex at = model->index(row, col);
+        if (model->data(at).toString() != day) continue;
+        if (!cell.isValid() || base::Day(date) >= 15) cell = at;
+      }
+    }
+  }
+  if (!cell.isValid()) {
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": the calendar does not show the day";
+    PressEscape();
+    return false;
+  }
+  if (!Click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center())) return false;
+  Settle();
+  if (QApplication::activePopupWidget() != nullptr) {
+    TOLVAR_STEP_FAILED() << ui::S(name) << ": the click on the day did not close the calendar";
+    return false;
+  }
+  // The window manager gives the keyboard back to the picker's window when the calendar
+  // closes; the offscreen platform leaves no window active, so the window is activated here.
+  return QApplication::activeWindow() == picker->window() || ActivateWindowOf(picker);
 }
 
 bool ChooseEntry(QComboBox* combo, int index) {

@@ -37,6 +37,7 @@ class QWidget;
 namespace tolvar::ui {
 class Grid;
 class KeyedTree;
+class DatePicker;
 class MonthCalendar;
 class TabStrip;
 }  // namespace tolvar::ui
@@ -152,6 +153,11 @@ bool DoubleClickCell(ui::Grid* grid, int row, int col);
 // Clicks the day `date` in `calendar`, after paging the calendar to its month. Fails when
 // the date lies outside the calendar's range (a person cannot choose it then).
 bool ClickDate(ui::MonthCalendar* calendar, base::Date date);
+
+// Chooses the day `date` in the drop-down calendar of `picker` as a person does: a click on
+// the picker's arrow opens the calendar, the calendar is paged to the date's month and a click
+// on the day takes it. Fails when the arrow opens no calendar or the day is not shown.
+bool ChooseDate(ui::DatePicker* picker, base::Date date);
 
 // Chooses the entry `index` (or the first entry whose text is `text`) of `combo` as a person
 // does: a click on the box (on its arrow when the box takes typing) opens the list, Home and
