@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "base/values.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
@@ -14,9 +15,13 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "heating/site_editor.h"
+#include "masterdata/material.h"
 #include "masterdata/mdlLoeschen.h"
 #include "masterdata/mdlMorvin5.h"
+#include "masterdata/pot.h"
+#include "masterdata/pot_substrate.h"
 #include "masterdata/standard_sizes.h"
+#include "masterdata/substrate.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
@@ -100,6 +105,46 @@ std::string Eindeckungen() {
   std::string text;
   for (const EindeckungSatz& e : state().settings.EindeckungListe) {
     text += e.Nummer + "|" + e.Material + "|" + e.kWert + "|" + e.Durchlaessigkeit + "|" + e.Eignung + "\n";
+  }
+  return text;
+}
+
+// The first stored material (no group) of material group `gruppe` ("1002" ... "1009").
+const MaterialSatz& MaterialDerGruppe(const std::string& gruppe) {
+  for (const MaterialSatz& m : state().masters.MaterialListe) {
+    if (!m.Gliederungspunkt && m.UeberPNr.size() >= gruppe.size() &&
+        m.UeberPNr.compare(m.UeberPNr.size() - gruppe.size(), gruppe.size(), gruppe) == 0) {
+      return m;
+    }
+  }
+  throw std::runtime_error("no material in group " + gruppe);
+}
+
+// The material editors' change of the first material of `gruppe`, as opened.
+MaterialKontext MaterialAendern(const std::string& gruppe) {
+  return {.Bearbeitungsmodus = "Aendern", .MaterialNr = MaterialDerGruppe(gruppe).MaterialNr, .UeberPNr = gruppe};
+}
+
+std::string Materialien() {
+  std::string text;
+  for (const MaterialSatz& m : state().masters.MaterialListe) {
+    text += m.MaterialNr + "|" + m.Materialname + "|" + m.Preis + "|" + m.Einheit + "|" + m.Wdh + "\n";
+  }
+  for (const GefaessSatz& g : state().masters.GefaessListe) text += "G " + g.MaterialNr + "|" + g.Volumen + "\n";
+  return text;
+}
+
+std::string Personal() {
+  std::string text;
+  for (const PersonalSatz& p : state().masters.PersonalListe)
+    text += p.PersonalNr + "|" + p.Name + "|" + p.Kuerzel + "\n";
+  return text;
+}
+
+std::string Taetigkeiten() {
+  std::string text;
+  for (const StdTaetigkeitSatz& t : state().masters.StdTaetigkeitListe) {
+    text += t.StdTaetigkeitNr + "|" + t.Taetigkeit + "|" + t.Kuerzel + "\n";
   }
   return text;
 }
@@ -353,6 +398,102 @@ const std::vector<WriterEntry>& AllWriters() {
                                                                            .chbAktuell = k.Aktuell});
              },
          .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        // ------------------------------------------------------------ material editors
+        {.befehl = "Material bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1002");
+               MaterialMaske e = masterdata::MaterialMaskeLaden(m);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::MaterialSpeichern(MaterialAendern("1002"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Topf bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1007");
+               TopfMaske e = masterdata::TopfMaskeLaden(m, state().masters);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::TopfSpeichern(MaterialAendern("1007"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Substrat bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1008");
+               SubstratMaske e = masterdata::SubstratMaskeLaden(m);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::SubstratSpeichern(MaterialAendern("1008"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Topf-Substrat bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1001");
+               const masterdata::Kombinationspaar paar = masterdata::GespeichertesPaar(m.MaterialNr);
+               TopfsubstratMaske e;
+               e.txtName = m.Materialname + " neu";
+               e.txtKuerzel = m.Kuerzel;
+               e.txtCode = base::Format(m.Barcode, "0");
+               e.txtPreis = m.Preis.empty() ? "1" : m.Preis;
+               e.chbAktuell = m.Aktuell;
+               e.TopfNr = paar.TopfNr;
+               e.SubstratNr = paar.SubstratNr;
+               masterdata::TopfsubstratSpeichern(MaterialAendern("1001"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Personal bearbeiten: Speichern",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
+         .ausfuehren =
+             [] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::PersonalMaske e;
+               e.opbPerson = true;
+               e.txtNr = p.PersonalNr;
+               e.txtName = p.Name + " neu";
+               e.txtVorname = p.Vorname;
+               e.txtKuerzel = p.Kuerzel;
+               e.txtStrasse = p.Strasse;
+               e.txtPostleitzahl = p.Postleitzahl;
+               e.txtOrt = p.Ort;
+               e.txtTelefon = p.Telefon;
+               e.dtpGeburtstag = p.Geburtstag;
+               e.txtBemerkungen = p.Bemerkungen;
+               e.txtCode = base::Format(p.Barcode, "0");
+               e.chbAktuell = p.Aktuell;
+               mdlMorvin5::StammdatensatzSpeichern(e);
+             },
+         .imSpeicher = Personal},
+        {.befehl = "Tätigkeit bearbeiten: Speichern",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
+         .ausfuehren =
+             [] {
+               const StdTaetigkeitSatz& t =
+                   state().masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe));
+               masterdata::TaetigkeitMaske e;
+               e.opbTaetigkeit = true;
+               e.txtNr = t.StdTaetigkeitNr;
+               e.txtName = t.Taetigkeit + " neu";
+               e.txtKuerzel = t.Kuerzel;
+               e.txtBemerkungen = t.Bemerkungen;
+               e.txtCode = base::Format(t.Barcode, "0");
+               e.chbAktuell = t.Aktuell;
+               mdlMorvin5::StammdatensatzSpeichern(e);
+             },
+         .imSpeicher = Taetigkeiten},
         {.befehl = "Standardgefäße: Speichern",
          .ziel = Ziel::Material,
          .ausfuehren =
