@@ -29,8 +29,10 @@
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
+#include "settings/mdlGemeinkosten.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
+#include "settings/settings_logic.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -149,6 +151,13 @@ std::string Taetigkeiten() {
   return text;
 }
 
+// The settings the program goes on with, as the tabs write them.
+std::string Einstellungen() {
+  const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  return e.Gemeinkosten + "|" + e.Gemeinkostentyp + "|" + e.Flaeche + "|" + e.Jahr + "|" + e.Belegung + "|" + e.Strom +
+         "|" + e.Vermarktungskosten + "|" + e.Ergebnisdatenbank;
+}
+
 std::string Nichts() { return {}; }
 
 // The comparison-culture editor in edit mode with the first stored culture clicked.
@@ -186,6 +195,7 @@ const std::vector<WriterEntry>& AllWriters() {
     auto arbeitszeit = std::make_shared<std::vector<WochenarbeitszeitSatz>>();
     auto lohngruppe = std::make_shared<std::optional<int64_t>>();
     auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
+    auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
@@ -220,10 +230,52 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
-         // A value the user confirmed: the row is written only where it changed.
-         .vorbereiten = [] { state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345"; },
-         .ausfuehren = [] { mdlDatenbank::EinstellungenSichern(); },
-         .imSpeicher = [] { return state().enterprise.AktuelleEinstellungen.Gemeinkosten; }},
+         // A value the user confirmed, taken over as the tabs do: the row is written only where
+         // it changed.
+         .ausfuehren =
+             [] {
+               state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345";
+               mdlDatenbank::EinstellungenSichern();
+             },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
+         .ausfuehren = [] { settings::StromSpeichern("0,55"); },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+         .ausfuehren = [] { settings::VermarktungskostenSpeichern("7,5"); },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
+         .ausfuehren =
+             [] {
+               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
+                                                       .Jahr = "2026",
+                                                       .Belegung = "80",
+                                                       .Typ = 0,
+                                                       .Flaeche = "100",
+                                                       .AktuelleFlaeche = ""},
+                                                      {});
+             },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
+         .vorbereiten =
+             [gemeinkosten] {
+               *gemeinkosten = mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLaden().value_or(
+                   std::vector<mdlGemeinkosten::GemeinkostenZeile>{});
+               for (mdlGemeinkosten::GemeinkostenZeile& z : *gemeinkosten) {
+                 if (!z.StandortNr.empty()) z.Gemeinkosten = "10";
+               }
+             },
+         .ausfuehren =
+             [gemeinkosten] {
+               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
+                                                       .Jahr = "2026",
+                                                       .Belegung = "80",
+                                                       .Typ = 1,
+                                                       .Flaeche = "",
+                                                       .AktuelleFlaeche = "100"},
+                                                      *gemeinkosten);
+             },
+         .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Material/Std: Speichern",
          .vorbereiten =
              [kosten] {
