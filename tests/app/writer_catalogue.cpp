@@ -350,6 +350,20 @@ const std::vector<WriterEntry>& AllWriters() {
                mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
              },
          .imSpeicher = Kulturdaten},
+        {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen (the first phase)",
+         .vorbereiten =
+             [] {
+               KulturWaehlen();
+               state().selection.PhasenIndex = 1;
+             },
+         .ausfuehren =
+             [] {
+               std::vector<mdlKulturPhasenInfo::PhasenZeile> verbleibend =
+                   mdlKulturPhasenInfo::KulturphasenTabelle(state().culture);
+               if (!verbleibend.empty()) verbleibend.erase(verbleibend.begin());
+               mdlKulturPhasenInfo::KulturphaseLoeschen(verbleibend);
+             },
+         .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Material: Speichern",
          .meldung = "Die Materialien der Kultur konnten nicht gespeichert werden.",
          .vorbereiten = KulturWaehlen,
@@ -612,6 +626,25 @@ const std::vector<WriterEntry>& AllWriters() {
              [arbeitszeit] {
                const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
                masterdata::WochenarbeitszeitSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *arbeitszeit);
+             },
+         .imSpeicher = Nichts},
+        {.befehl = "Lohneinteilung: Löschen",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               // A classification of the day, so that there is something to delete.
+               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               if (gruppen && !gruppen->empty()) {
+                 masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr,
+                                                     gruppen->front().LohngruppenID, *base::MakeDate(2026, 2, 1));
+               }
+             },
+         .ausfuehren =
+             [] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::LohneinteilungLoeschen(state().enterprise.AktuellerBetrieb, p.PersonalNr,
+                                                  *base::MakeDate(2026, 2, 1));
              },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: OK",
