@@ -170,6 +170,19 @@ frmKulturVergleichBearbeiten& VergleichskulturWaehlen() {
   return f;
 }
 
+// Another result database beside the own one, holding a copy of its cultures.
+std::string FremdeErgebnisdatenbank() {
+  const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+  return std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
+}
+
+std::string FremdeAnlegen() {
+  const std::string fremde = FremdeErgebnisdatenbank();
+  std::filesystem::copy_file(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, fremde,
+                             std::filesystem::copy_options::overwrite_existing);
+  return fremde;
+}
+
 }  // namespace
 
 std::string ZielPfad(Ziel ziel) {
@@ -185,6 +198,8 @@ std::string ZielPfad(Ziel ziel) {
       return e.AktuelleEinstellungen.VantelPfad;
     case Ziel::Ergebnis:
       return e.AktuelleEinstellungen.Ergebnisdatenbank;
+    case Ziel::Fremde:
+      return FremdeErgebnisdatenbank();
   }
   return {};
 }
@@ -602,9 +617,7 @@ const std::vector<WriterEntry>& AllWriters() {
              [] {
                // Another result database with the cultures of the own one, all dragged into the
                // import list.
-               const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-               const std::string fremde = std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
-               std::filesystem::copy_file(eigene, fremde, std::filesystem::copy_options::overwrite_existing);
+               const std::string fremde = FremdeAnlegen();
                frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
                f.Show();
                dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
@@ -612,6 +625,20 @@ const std::vector<WriterEntry>& AllWriters() {
                DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgImport);
              },
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Export",
+         .ziel = Ziel::Fremde,
+         .vorbereiten =
+             [] {
+               // The own cultures, all dragged into the export list for another result database.
+               const std::string fremde = FremdeAnlegen();
+               frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+               f.Show();
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
+               Click(f.opbKultur->Button(3));
+               DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgExport);
+             },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlExport); },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
