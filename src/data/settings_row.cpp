@@ -165,6 +165,10 @@ std::string EinstellungenNichtGespeichert(const std::string& fehler) {
 bool EinstellungenSichern() {
   std::string fehler;
   if (BetriebEinstellungenSchreiben(&fehler)) return true;
+  // The program goes on with what is on disk, not with a value that was never stored.
+  State& s = state();
+  const auto& stand = s.enterprise.EinstellungenStand;
+  if (stand && stand->pfad == s.enterprise.TolvarDatenbankPfad) s.enterprise.AktuelleEinstellungen = stand->satz;
   data::ShowCritical(EinstellungenNichtGespeichert(fehler));
   return false;
 }

@@ -45,7 +45,10 @@ bool BetriebEinstellungenSchreiben(std::string* fehler = nullptr);
 
 // Writes the settings row as BetriebEinstellungenSchreiben does and reports a failure with a
 // critical message that says why. Used wherever the user confirmed settings and at closing,
-// so a confirmed change is on disk at once and a lost one is never silent.
+// so a confirmed change is on disk at once and a lost one is never silent. After a failure the
+// settings in memory are again the row as this program last read or wrote it, so nothing goes
+// on with a value that is not on disk; the tabs keep what was typed, so a second click can
+// store it.
 bool EinstellungenSichern();
 
 // The message for a settings row that could not be written, with the German cause of the

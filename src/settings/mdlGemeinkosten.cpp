@@ -6,6 +6,7 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"
@@ -248,6 +249,8 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
   }
 
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  // What the settings held before: a failed write of the sites' amounts leaves them so.
+  const EinstellungenSatz vorher = e;
   e.Jahr = maske.Jahr.empty() ? "0" : maske.Jahr;
   e.Belegung = *base::FeldText(kBelegungsregel, maske.Belegung);
   e.Gemeinkosten = maske.Gemeinkosten;
@@ -257,23 +260,37 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
   }
   if (maske.Typ != 1) return {Sichern()};
 
-  std::unique_ptr<db::Database> database = settings::Oeffnen(state().enterprise.TolvarDatenbankPfad);
-  if (!database) return {GemeinkostenStatus::Fehler};
+  const std::string& pfad = state().enterprise.TolvarDatenbankPfad;
+  // One message with the file and the cause; nothing is written and the settings stay as
+  // they were, while the tab keeps what was typed.
+  data::BeschaedigungenSammeln beschaedigungen;
+  auto fehlgeschlagen = [&](std::string_view grund) {
+    e = vorher;
+    data::ShowCritical(data::Datenbankfehler("Die Gemeinkosten der Standorte konnten nicht gespeichert werden.",
+                                             "Tolvar-Datenbank", pfad, grund, beschaedigungen.Nehmen(pfad)));
+    return GemeinkostenSpeicherergebnis{GemeinkostenStatus::Fehler};
+  };
+  std::string grund;
+  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
+  if (!database) return fehlgeschlagen(grund);
   db::Transaction tx = database->BeginTransaction();
+  if (!tx.active()) return fehlgeschlagen(database->LastError());
   db::Recordset rs = settings::Tabelle(*database, "Vantel");
-  if (!tx.active() || !rs.ok()) return {GemeinkostenStatus::Fehler};
+  if (!rs.ok()) return fehlgeschlagen(rs.error());
   for (const GemeinkostenZeile& z : grid) {
     if (z.Standortname.empty() && z.StandortNr.empty()) continue;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs[kVantelStandortNr].text() != z.StandortNr) continue;
       if (!rs.Edit() || !rs.SetField(kVantelGemeinkosten, *base::FeldText(kStandortGemeinkosten, z.Gemeinkosten)) ||
           !rs.Update()) {
-        return {GemeinkostenStatus::Fehler};
+        const std::string fehler = rs.error().empty() ? database->LastError() : rs.error();
+        rs.CancelUpdate();
+        return fehlgeschlagen(fehler);
       }
       break;
     }
   }
-  if (!tx.Commit()) return {GemeinkostenStatus::Fehler};
+  if (!tx.Commit()) return fehlgeschlagen(database->LastError());
   return {Sichern()};
 }
 

@@ -37,7 +37,9 @@ std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
       mdlFehler::ErgebnisDatenbankPruefen();
       // The tab has no button that confirms it: a chosen file that passed its check is the
       // confirmed setting and is written at once (a failure is said).
-      if (state().enterprise.PruefungOk) mdlDatenbank::EinstellungenSichern();
+      // A failed write leaves the stored database in the settings; the box keeps the chosen
+      // file, so that the next choice can store it.
+      if (state().enterprise.PruefungOk && !mdlDatenbank::EinstellungenSichern()) return pfad;
       return e.Ergebnisdatenbank;
   }
   return pfad;
@@ -109,7 +111,7 @@ std::optional<std::string> VermarktungskostenSpeichern(const std::string& text) 
   std::string& wert = state().enterprise.AktuelleEinstellungen.Vermarktungskosten;
   wert = *gespeichert;
   mdlDatenbank::EinstellungenSichern();
-  return wert;
+  return gespeichert;
 }
 
 }  // namespace tolvar::settings

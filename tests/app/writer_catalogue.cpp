@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "base/values.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
@@ -14,9 +15,13 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "heating/site_editor.h"
+#include "masterdata/material.h"
 #include "masterdata/mdlLoeschen.h"
 #include "masterdata/mdlMorvin5.h"
+#include "masterdata/pot.h"
+#include "masterdata/pot_substrate.h"
 #include "masterdata/standard_sizes.h"
+#include "masterdata/substrate.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
@@ -24,8 +29,10 @@
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
+#include "settings/mdlGemeinkosten.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
+#include "settings/settings_logic.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -104,6 +111,53 @@ std::string Eindeckungen() {
   return text;
 }
 
+// The first stored material (no group) of material group `gruppe` ("1002" ... "1009").
+const MaterialSatz& MaterialDerGruppe(const std::string& gruppe) {
+  for (const MaterialSatz& m : state().masters.MaterialListe) {
+    if (!m.Gliederungspunkt && m.UeberPNr.size() >= gruppe.size() &&
+        m.UeberPNr.compare(m.UeberPNr.size() - gruppe.size(), gruppe.size(), gruppe) == 0) {
+      return m;
+    }
+  }
+  throw std::runtime_error("no material in group " + gruppe);
+}
+
+// The material editors' change of the first material of `gruppe`, as opened.
+MaterialKontext MaterialAendern(const std::string& gruppe) {
+  return {.Bearbeitungsmodus = "Aendern", .MaterialNr = MaterialDerGruppe(gruppe).MaterialNr, .UeberPNr = gruppe};
+}
+
+std::string Materialien() {
+  std::string text;
+  for (const MaterialSatz& m : state().masters.MaterialListe) {
+    text += m.MaterialNr + "|" + m.Materialname + "|" + m.Preis + "|" + m.Einheit + "|" + m.Wdh + "\n";
+  }
+  for (const GefaessSatz& g : state().masters.GefaessListe) text += "G " + g.MaterialNr + "|" + g.Volumen + "\n";
+  return text;
+}
+
+std::string Personal() {
+  std::string text;
+  for (const PersonalSatz& p : state().masters.PersonalListe)
+    text += p.PersonalNr + "|" + p.Name + "|" + p.Kuerzel + "\n";
+  return text;
+}
+
+std::string Taetigkeiten() {
+  std::string text;
+  for (const StdTaetigkeitSatz& t : state().masters.StdTaetigkeitListe) {
+    text += t.StdTaetigkeitNr + "|" + t.Taetigkeit + "|" + t.Kuerzel + "\n";
+  }
+  return text;
+}
+
+// The settings the program goes on with, as the tabs write them.
+std::string Einstellungen() {
+  const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  return e.Gemeinkosten + "|" + e.Gemeinkostentyp + "|" + e.Flaeche + "|" + e.Jahr + "|" + e.Belegung + "|" + e.Strom +
+         "|" + e.Vermarktungskosten + "|" + e.Ergebnisdatenbank;
+}
+
 std::string Nichts() { return {}; }
 
 // The comparison-culture editor in edit mode with the first stored culture clicked.
@@ -114,6 +168,19 @@ frmKulturVergleichBearbeiten& VergleichskulturWaehlen() {
   const QStringList kulturen = f.trvKulturvergleich->Children(QStringLiteral("Kultur"));
   if (!kulturen.isEmpty()) ClickNode(f.trvKulturvergleich, kulturen.front());
   return f;
+}
+
+// Another result database beside the own one, holding a copy of its cultures.
+std::string FremdeErgebnisdatenbank() {
+  const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+  return std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
+}
+
+std::string FremdeAnlegen() {
+  const std::string fremde = FremdeErgebnisdatenbank();
+  std::filesystem::copy_file(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, fremde,
+                             std::filesystem::copy_options::overwrite_existing);
+  return fremde;
 }
 
 }  // namespace
@@ -131,6 +198,8 @@ std::string ZielPfad(Ziel ziel) {
       return e.AktuelleEinstellungen.VantelPfad;
     case Ziel::Ergebnis:
       return e.AktuelleEinstellungen.Ergebnisdatenbank;
+    case Ziel::Fremde:
+      return FremdeErgebnisdatenbank();
   }
   return {};
 }
@@ -141,6 +210,7 @@ const std::vector<WriterEntry>& AllWriters() {
     auto arbeitszeit = std::make_shared<std::vector<WochenarbeitszeitSatz>>();
     auto lohngruppe = std::make_shared<std::optional<int64_t>>();
     auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
+    auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
@@ -175,10 +245,52 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
-         // A value the user confirmed: the row is written only where it changed.
-         .vorbereiten = [] { state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345"; },
-         .ausfuehren = [] { mdlDatenbank::EinstellungenSichern(); },
-         .imSpeicher = [] { return state().enterprise.AktuelleEinstellungen.Gemeinkosten; }},
+         // A value the user confirmed, taken over as the tabs do: the row is written only where
+         // it changed.
+         .ausfuehren =
+             [] {
+               state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345";
+               mdlDatenbank::EinstellungenSichern();
+             },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
+         .ausfuehren = [] { settings::StromSpeichern("0,55"); },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+         .ausfuehren = [] { settings::VermarktungskostenSpeichern("7,5"); },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
+         .ausfuehren =
+             [] {
+               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
+                                                       .Jahr = "2026",
+                                                       .Belegung = "80",
+                                                       .Typ = 0,
+                                                       .Flaeche = "100",
+                                                       .AktuelleFlaeche = ""},
+                                                      {});
+             },
+         .imSpeicher = Einstellungen},
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
+         .vorbereiten =
+             [gemeinkosten] {
+               *gemeinkosten = mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLaden().value_or(
+                   std::vector<mdlGemeinkosten::GemeinkostenZeile>{});
+               for (mdlGemeinkosten::GemeinkostenZeile& z : *gemeinkosten) {
+                 if (!z.StandortNr.empty()) z.Gemeinkosten = "10";
+               }
+             },
+         .ausfuehren =
+             [gemeinkosten] {
+               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
+                                                       .Jahr = "2026",
+                                                       .Belegung = "80",
+                                                       .Typ = 1,
+                                                       .Flaeche = "",
+                                                       .AktuelleFlaeche = "100"},
+                                                      *gemeinkosten);
+             },
+         .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Material/Std: Speichern",
          .vorbereiten =
              [kosten] {
@@ -251,6 +363,20 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren =
              [] {
                mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
+             },
+         .imSpeicher = Kulturdaten},
+        {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen (the first phase)",
+         .vorbereiten =
+             [] {
+               KulturWaehlen();
+               state().selection.PhasenIndex = 1;
+             },
+         .ausfuehren =
+             [] {
+               std::vector<mdlKulturPhasenInfo::PhasenZeile> verbleibend =
+                   mdlKulturPhasenInfo::KulturphasenTabelle(state().culture);
+               if (!verbleibend.empty()) verbleibend.erase(verbleibend.begin());
+               mdlKulturPhasenInfo::KulturphaseLoeschen(verbleibend);
              },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Material: Speichern",
@@ -353,6 +479,102 @@ const std::vector<WriterEntry>& AllWriters() {
                                                                            .chbAktuell = k.Aktuell});
              },
          .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        // ------------------------------------------------------------ material editors
+        {.befehl = "Material bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1002");
+               MaterialMaske e = masterdata::MaterialMaskeLaden(m);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::MaterialSpeichern(MaterialAendern("1002"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Topf bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1007");
+               TopfMaske e = masterdata::TopfMaskeLaden(m, state().masters);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::TopfSpeichern(MaterialAendern("1007"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Substrat bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1008");
+               SubstratMaske e = masterdata::SubstratMaskeLaden(m);
+               e.txtName = m.Materialname + " neu";
+               e.txtCode = base::Format(m.Barcode, "0");
+               masterdata::SubstratSpeichern(MaterialAendern("1008"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Topf-Substrat bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& m = MaterialDerGruppe("1001");
+               const masterdata::Kombinationspaar paar = masterdata::GespeichertesPaar(m.MaterialNr);
+               TopfsubstratMaske e;
+               e.txtName = m.Materialname + " neu";
+               e.txtKuerzel = m.Kuerzel;
+               e.txtCode = base::Format(m.Barcode, "0");
+               e.txtPreis = m.Preis.empty() ? "1" : m.Preis;
+               e.chbAktuell = m.Aktuell;
+               e.TopfNr = paar.TopfNr;
+               e.SubstratNr = paar.SubstratNr;
+               masterdata::TopfsubstratSpeichern(MaterialAendern("1001"), &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Personal bearbeiten: Speichern",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
+         .ausfuehren =
+             [] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::PersonalMaske e;
+               e.opbPerson = true;
+               e.txtNr = p.PersonalNr;
+               e.txtName = p.Name + " neu";
+               e.txtVorname = p.Vorname;
+               e.txtKuerzel = p.Kuerzel;
+               e.txtStrasse = p.Strasse;
+               e.txtPostleitzahl = p.Postleitzahl;
+               e.txtOrt = p.Ort;
+               e.txtTelefon = p.Telefon;
+               e.dtpGeburtstag = p.Geburtstag;
+               e.txtBemerkungen = p.Bemerkungen;
+               e.txtCode = base::Format(p.Barcode, "0");
+               e.chbAktuell = p.Aktuell;
+               mdlMorvin5::StammdatensatzSpeichern(e);
+             },
+         .imSpeicher = Personal},
+        {.befehl = "Tätigkeit bearbeiten: Speichern",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
+         .ausfuehren =
+             [] {
+               const StdTaetigkeitSatz& t =
+                   state().masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe));
+               masterdata::TaetigkeitMaske e;
+               e.opbTaetigkeit = true;
+               e.txtNr = t.StdTaetigkeitNr;
+               e.txtName = t.Taetigkeit + " neu";
+               e.txtKuerzel = t.Kuerzel;
+               e.txtBemerkungen = t.Bemerkungen;
+               e.txtCode = base::Format(t.Barcode, "0");
+               e.chbAktuell = t.Aktuell;
+               mdlMorvin5::StammdatensatzSpeichern(e);
+             },
+         .imSpeicher = Taetigkeiten},
         {.befehl = "Standardgefäße: Speichern",
          .ziel = Ziel::Material,
          .ausfuehren =
@@ -395,9 +617,7 @@ const std::vector<WriterEntry>& AllWriters() {
              [] {
                // Another result database with the cultures of the own one, all dragged into the
                // import list.
-               const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-               const std::string fremde = std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
-               std::filesystem::copy_file(eigene, fremde, std::filesystem::copy_options::overwrite_existing);
+               const std::string fremde = FremdeAnlegen();
                frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
                f.Show();
                dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
@@ -405,6 +625,20 @@ const std::vector<WriterEntry>& AllWriters() {
                DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgImport);
              },
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport); },
+         .imSpeicher = Nichts},
+        {.befehl = "Vergleichskulturen bearbeiten: Export",
+         .ziel = Ziel::Fremde,
+         .vorbereiten =
+             [] {
+               // The own cultures, all dragged into the export list for another result database.
+               const std::string fremde = FremdeAnlegen();
+               frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+               f.Show();
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()).AnswerFile(ui::Q(fremde));
+               Click(f.opbKultur->Button(3));
+               DragNodeTo(f.trvKulturvergleich, QStringLiteral("Kultur"), f.dtgExport);
+             },
+         .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlExport); },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
@@ -419,6 +653,25 @@ const std::vector<WriterEntry>& AllWriters() {
              [arbeitszeit] {
                const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
                masterdata::WochenarbeitszeitSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *arbeitszeit);
+             },
+         .imSpeicher = Nichts},
+        {.befehl = "Lohneinteilung: Löschen",
+         .ziel = Ziel::Morvin5,
+         .vorbereiten =
+             [] {
+               // A classification of the day, so that there is something to delete.
+               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               if (gruppen && !gruppen->empty()) {
+                 masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr,
+                                                     gruppen->front().LohngruppenID, *base::MakeDate(2026, 2, 1));
+               }
+             },
+         .ausfuehren =
+             [] {
+               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
+               masterdata::LohneinteilungLoeschen(state().enterprise.AktuellerBetrieb, p.PersonalNr,
+                                                  *base::MakeDate(2026, 2, 1));
              },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: OK",

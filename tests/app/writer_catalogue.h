@@ -19,6 +19,7 @@ enum class Ziel {
   Material,  // the material database (MaterialPfad)
   Vantel,    // the heating-model database (VantelPfad)
   Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
+  Fremde,    // another result database beside it ("Fremde.mdb"), which the export writes into
 };
 
 struct WriterEntry {
