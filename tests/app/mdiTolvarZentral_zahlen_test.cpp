@@ -60,7 +60,9 @@ class NumberPasteTest : public AppTest {
     SetClipboardText(QLatin1Char(' ') + expected + QLatin1Char('\n'));
     Press(Qt::Key_V, Qt::ControlModifier);
     if (box->text() != expected) {
-      faults << QStringLiteral("%1: Ctrl+V of \" %2\\n\" holds \"%3\"").arg(box->objectName(), expected, box->text());
+      QString shown = box->text();
+      shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+      faults << QStringLiteral("%1: Ctrl+V of \" %2\\n\" holds \"%3\"").arg(box->objectName(), expected, shown);
     }
     box->setText(held);
   }
@@ -73,7 +75,9 @@ TEST_F(NumberPasteTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineE
       [this](const WindowEntry& entry, ui::Form& window) {
         QStringList own;
         // A box read as a number that keeps the blanks of a pasted text.
+        QSet<QString> zahlenfelder;
         for (const std::string& name : Zahlenfelder(entry)) {
+          zahlenfelder.insert(ui::Q(name));
           auto* box = window.findChild<QLineEdit*>(ui::Q(name));
           if (box == nullptr) {
             own << ui::Q(name) + QStringLiteral(": missing");
@@ -81,11 +85,13 @@ TEST_F(NumberPasteTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineE
             own << ui::Q(name) + QStringLiteral(": read as a number, but a pasted text keeps its blanks");
           }
         }
-        // Every number box that shows on one of the window's tabs takes the pasted number.
+        // Every number box, declared or read as one, that shows on one of the window's tabs
+        // takes the pasted number.
         QSet<QLineEdit*> done;
         ForEachView(window, ui::Q(entry.name), [&](QWidget&, const QString&) {
           for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-            if (done.contains(box) || !ui::TrimsPastedText(box)) continue;
+            if (done.contains(box)) continue;
+            if (!ui::TrimsPastedText(box) && !zahlenfelder.contains(box->objectName())) continue;
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
             done.insert(box);
             PasteInto(box, own);
