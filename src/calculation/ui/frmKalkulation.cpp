@@ -188,6 +188,8 @@ void frmKalkulation::Aufbauen() {
   txtDBAkh = Feld(f, QStringLiteral("txtDBAkh"), 9960, 2280);
   lblPreis = Etikett(f, QStringLiteral("lblPreis"), QStringLiteral("Preis:"), 240, 2760, 9.75);
   txtPreis = Feld(f, QStringLiteral("txtPreis"), 2280, 2760);
+  // Quantity and price take every key; a pasted number loses the blanks and line end at its ends.
+  ui::InstallPastedNumberTrim({txtMenge, txtPreis});
   lblEuro[0] = Etikett(f, QStringLiteral("lblEuro(0)"), QStringLiteral("€/ Stück"), 3960, 2760, 12, 1200);
 
   // A cost line: its cost button, its "[Menü]" button and its value box, named by its type's

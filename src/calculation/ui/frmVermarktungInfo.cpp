@@ -11,6 +11,7 @@
 #include "data/mdlFehler.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/optiongroup.h"
 #include "settings/settings_logic.h"
 
@@ -85,6 +86,8 @@ frmVermarktungInfo::frmVermarktungInfo()
   lblVermarktung[3] = ui::MakeLabel(fraUmsatz, ui::ControlName(QStringLiteral("lblVermarktung"), 3),
                                     QStringLiteral("€/ Jahr"), 3720, 720, 900, 285);
   cmbUmsatzOK = ui::MakeButton(fraUmsatz, QStringLiteral("cmbUmsatzOK"), QStringLiteral("OK"), 5400, 660, 1215, 375);
+  // The number boxes take every key; a pasted number loses the blanks and line end at its ends.
+  ui::InstallPastedNumberTrim({txtVermarktung, txtUmsatz, txtVermarktungskosten});
 
   fraVergleich->move(sys::TwipsToPixels(240), sys::TwipsToPixels(240));
 

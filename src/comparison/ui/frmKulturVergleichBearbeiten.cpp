@@ -169,6 +169,9 @@ void frmKulturVergleichBearbeiten::BearbeitenAufbauen() {
   txtPreis = ui::MakeTextBox(r, QStringLiteral("txtPreis"), 2400, 2760, 1335, 285, true);
   ui::MakeLabel(r, QStringLiteral("lblEuroStueck(0)"), QStringLiteral("€/Stück"), 3840, 2760, 1200, 285);
   Linie(r, QStringLiteral("Line2"), 3180);
+  // The sums, quantity and price take every key; a pasted number loses the blanks and line end
+  // at its ends.
+  ui::InstallPastedNumberTrim({txtTQM, txtAkh, txtMenge, txtPreis});
 
   fraDatenqualitaet = ui::MakeFrame(r, QStringLiteral("fraDatenqualitaet"), 5400, 3300, 1200, 3900);
   for (const Kostenzeile& z : kKostenzeilen) {

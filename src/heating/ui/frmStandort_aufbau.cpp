@@ -19,6 +19,7 @@
 #include "heating/ui/frmStandort.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/tabstrip.h"
 
@@ -260,6 +261,11 @@ void frmStandort::Aufbauen() {
   connect(cmbAbbruch, &QPushButton::clicked, this, &frmStandort::cmbAbbruch_Click);
   connect(cmbMaterialverwaltung, &QPushButton::clicked, this, &frmStandort::cmbMaterialverwaltung_Click);
   connect(cmbBrennstoffverwaltung, &QPushButton::clicked, this, &frmStandort::cmbBrennstoffverwaltung_Click);
+
+  // The number boxes take every key; a pasted number loses the blanks and line end at its ends.
+  ui::InstallPastedNumberTrim({txtFlaeche, txtLaenge, txtBreite, txtStehwand, txtHaus, txtWege, txtGruStehwand,
+                               txtGruHaus, txtGruWege, txtKappenzahl, txtGrenzStehL, txtGrenzStehR, txtGrenzGiebelV,
+                               txtGrenzGiebelH, txtWirkungsgrad, txtEinsparung, txtFaktor});
 }
 
 }  // namespace tolvar

@@ -189,6 +189,14 @@ void InstallPastedNumberTrim(QLineEdit* box) {
   box->setValidator(new EnteringText(box, KeyRule{[](QChar) { return true; }, 0}, true));
 }
 
+void InstallPastedNumberTrim(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* box : boxes) InstallPastedNumberTrim(box);
+}
+
+bool TrimsPastedText(const QLineEdit* box) {
+  return box != nullptr && dynamic_cast<const EnteringText*>(box->validator()) != nullptr;
+}
+
 bool IsNumberCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','); }
 
 bool IsDateCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QKeyEvent;
 class QLineEdit;
@@ -53,6 +54,13 @@ bool IsPasteKey(const QKeyEvent& event);
 // text of more than one character loses the blanks and line breaks at its ends (PastedText)
 // before it enters; typing is not touched. The box stays without a key rule (KeyRuleOf).
 void InstallPastedNumberTrim(QLineEdit* box);
+// The number boxes of one window that take every key, each as above: a window names them in
+// one place.
+void InstallPastedNumberTrim(std::initializer_list<QLineEdit*> boxes);
+
+// Whether `box` is a number box that drops the blanks and line breaks at the ends of a pasted
+// or dropped text: a box under a key rule, or one set up by InstallPastedNumberTrim.
+bool TrimsPastedText(const QLineEdit* box);
 
 // Numeric box: the number rule (digits and the decimal comma) with Backspace and the keys that
 // type nothing (arrows, Home, End, Delete, Tab, Escape, function keys) and copy, cut,

@@ -19,6 +19,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/imagelist.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/settings_logic.h"
@@ -70,6 +71,9 @@ frmEinstellungen::frmEinstellungen() : FormOf(QStringLiteral("frmEinstellungen")
   SeiteGemeinkosten(regEinstellungen->Page(4));
   SeiteSachkosten(regEinstellungen->Page(5));
   SeiteKulturvergleich(regEinstellungen->Page(6));
+  // The number boxes take every key; a pasted " 0,32" and its line end are read as 0,32.
+  ui::InstallPastedNumberTrim({txtLohnB, txtKWH, txtGemeinkosten, txtBelegung, txtFlaeche, txtAktuelleFlaeche,
+                               txtUmsatz, txtVermarktungskosten, txtVermarktung});
   cmbAbbruch = ui::MakeButton(this, QStringLiteral("cmbAbbruch"), QStringLiteral("Abbrechen"));
   layout->addWidget(cmbAbbruch, 0, Qt::AlignRight);
 

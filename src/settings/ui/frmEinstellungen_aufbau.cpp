@@ -19,7 +19,6 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/imagelist.h"
 #include "platform/ui/keyedtree.h"
-#include "platform/ui/keyfilters.h"
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen.h"
@@ -128,8 +127,6 @@ void frmEinstellungen::SeiteEnergie(QWidget* seite) {
   fraStrom = MakeGroup(seite, QStringLiteral("fraStrom"), QStringLiteral("Elektrische Energie"));
   auto* strom = new QHBoxLayout(fraStrom);
   txtKWH = MakeTextBox(fraStrom, QStringLiteral("txtKWH"));
-  // The price takes every key; a pasted " 0,32" and its line end are read as 0,32.
-  ui::InstallPastedNumberTrim(txtKWH);
   cmbStromOK = MakeButton(fraStrom, QStringLiteral("cmbStromOK"), QStringLiteral("Speichern"));
   strom->addWidget(txtKWH);
   strom->addWidget(MakeLabel(fraStrom, QStringLiteral("lblEnergie"), QStringLiteral("€/kW*h")));

@@ -13,6 +13,7 @@
 #include "masterdata/ui/frmLohneinteilung.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/keyfilters.h"
 #include "settings/mdlTarif.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 #include "settings/ui/mdlExcel_rechner.h"
@@ -72,6 +73,8 @@ frmTarif::frmTarif() : FormOf(QStringLiteral("frmTarif"), ui::FormKind::Window) 
   cmbLohnkostenxls = MakeButton(this, QStringLiteral("cmbLohnkostenxls"), QStringLiteral("Lohnkosten.xls starten"));
   layout->addWidget(cmbLohnkostenxls, 3, 0, 1, 2);
   txtloeschen = MakeTextBox(this, QStringLiteral("txtloeschen"));
+  // The wage boxes take every key; a pasted wage loses the blanks and line end at its ends.
+  ui::InstallPastedNumberTrim({txtLohnB, txtLohn});
   txtloeschen->setText(QStringLiteral("Text1"));
   txtloeschen->setVisible(false);
 
