@@ -190,8 +190,9 @@ TEST_F(EinstellungenFensterTest, CancelOnTheMapUnloadsItAndKeepsTheStation) {
 }
 
 // The map belongs to the settings window that opens it, not to the main window. Minimised by
-// its own title-bar button it never takes the main window down and never leaves the settings
-// window behind the main window: it comes back at once in front of the settings window. After
+// its own title-bar button it takes the settings window down with it and leaves the main
+// window as it is; both stay down until the user restores the map, which brings both back with
+// the map in front of the settings window. After
 // "Auswahl übernehmen" and after "Abbruch" the settings window, which still waits for
 // "Speichern", is in front and active.
 TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
@@ -210,10 +211,18 @@ TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
     if (OnDesktop()) {
       ASSERT_TRUE(ActivateWindowOf(&karte));
       ASSERT_TRUE(MinimiseAsTheButtonDoes(&karte));
+      ASSERT_TRUE(WaitForWindowManager([&] { return karte.isMinimized() && f.isMinimized(); }))
+          << "the map and the settings window did not go down together";
       ASSERT_TRUE(SettleWithWindowManager());
+      EXPECT_EQ(MinimisedByWindowManager(&karte), true) << "the map came back by itself";
+      EXPECT_EQ(MinimisedByWindowManager(&f), true) << "the settings window came back by itself";
+      EXPECT_EQ(MinimisedByWindowManager(haupt), false);
+      ASSERT_TRUE(RestoreAsTheTaskBarDoes(&karte));
       EXPECT_TRUE(WaitForWindowManager([&] {
         return !karte.isMinimized() && !f.isMinimized() && QApplication::activeWindow() == &karte;
       })) << "the map did not come back in front of the settings window";
+      ASSERT_TRUE(SettleWithWindowManager());
+      EXPECT_EQ(StackedInFront(&karte, &f), true) << "the map is back behind the settings window";
       EXPECT_EQ(MinimisedByWindowManager(haupt), false);
       EXPECT_EQ(MinimisedByWindowManager(&f), false);
       EXPECT_EQ(MinimisedByWindowManager(&karte), false);
