@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/common.sh
-TOLVAR_SOURCE_DIR=$PWD
 tolvar_install_packages $TOLVAR_DESKTOP_PACKAGES $TOLVAR_CHECK_PACKAGES
 # The code map names only files that exist and every window class; includes follow the library
 # graph; every C++ file is in the .clang-format style.

@@ -75,21 +75,16 @@ tolvar_desktop_stop() {
   return 0
 }
 
-# tolvar_desktop_run <test binary>: runs a window test binary once on the desktop, leaving out
-# the tests listed in tests/desktop_known_failures.txt. A test that crashes the binary is named,
-# and the binary is started again on the tests it has not run yet, so that every test runs and
-# reports. Fails when a test failed or crashed.
+# tolvar_desktop_run <test binary>: runs a window test binary once on the desktop. A test that
+# crashes the binary is named, and the binary is started again on the tests it has not run yet,
+# so that every test runs and reports. Fails when a test failed or crashed.
 tolvar_desktop_run() {
   local bin=$1
-  local known
-  # sed, not grep: an empty list is no error.
-  known=$(sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$TOLVAR_SOURCE_DIR/tests/desktop_known_failures.txt" | paste -sd: -)
-  local log rcfile ran="" status=0 rc crashed negative filter
+  local log rcfile ran="" status=0 rc crashed filter
   log=$(mktemp)
   rcfile=$(mktemp)
   while :; do
-    negative="${known}${known:+${ran:+:}}${ran}"
-    filter="${negative:+-$negative}"
+    filter="${ran:+-$ran}"
     # Full output to the log, whose RUN lines tell which tests ran; on the terminal the lines a
     # brief run shows.
     (
