@@ -7,11 +7,21 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ui/builders.h"
+#include "support/ui_input.h"
+#include "support/ui_steps.h"
+
 namespace tolvar::test {
 
 bool CloseByCloseBox(QWidget* window) {
   if (window == nullptr || !window->isVisible() || !window->isWindow() || window->windowHandle() == nullptr) {
-    ADD_FAILURE() << "no shown top-level window to close";
+    TOLVAR_STEP_FAILED() << "close box: no shown top-level window to close";
+    return false;
+  }
+  // The program drops a close request for a window a modal window blocks, as it drops a click.
+  if (QWidget* modal = BlockingWindow(window)) {
+    TOLVAR_STEP_FAILED() << "close box: the modal window " << ui::S(modal->objectName()) << " keeps input from "
+                         << ui::S(window->objectName());
     return false;
   }
   // The window system hands the close box's request to the platform window as a close event;

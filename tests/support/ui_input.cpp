@@ -47,6 +47,27 @@ QString Describe(const QObject* object) {
   return name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name;
 }
 
+}  // namespace
+
+QWidget* BlockingWindow(QWidget* window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == window) return nullptr;
+  for (QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+    if (w == modal) return nullptr;
+  }
+  if (modal->windowModality() == Qt::WindowModal) {
+    for (QWidget* w = modal->parentWidget(); w != nullptr; w = w->parentWidget()) {
+      if (w->window() == window) return modal;
+    }
+    return nullptr;
+  }
+  return modal;
+}
+
+namespace {
+
+// Whether a person can give `control` input at all: it exists, is shown, and no modal window
+// keeps input away from its window (a click there would go nowhere, a key to the modal one).
 bool Usable(QWidget* control, const char* what) {
   if (control == nullptr) {
     TOLVAR_STEP_FAILED() << what << ": no control";
@@ -54,6 +75,11 @@ bool Usable(QWidget* control, const char* what) {
   }
   if (!control->isVisible()) {
     TOLVAR_STEP_FAILED() << what << ": " << ui::S(Describe(control)) << " is not shown";
+    return false;
+  }
+  if (QWidget* modal = BlockingWindow(control->window())) {
+    TOLVAR_STEP_FAILED() << what << ": " << ui::S(Describe(control)) << " cannot be reached: the modal window "
+                         << ui::S(Describe(modal)) << " keeps input from " << ui::S(Describe(control->window()));
     return false;
   }
   return true;
@@ -341,6 +367,7 @@ bool DoubleClick(QWidget* control, QPoint at) {
 bool MoveMouseOver(QWidget* control, QPoint at) {
   if (!Usable(control, "move the mouse over")) return false;
   if (at.isNull()) at = control->rect().center();
+  if (!UnderPointer(control, at, QStringLiteral("move the mouse over"))) return false;
   QWidget* window = control->window();
   QTest::mouseMove(window, control->mapTo(window, at));
   Settle();
@@ -453,14 +480,46 @@ bool DoubleClickCell(ui::Grid* grid, int row, int col) {
   return CellPoint(grid, row, col, &at) && DoubleClick(grid, at);
 }
 
+namespace {
+
+// Pages `calendar` to the month of `date`, as a person does with its arrows, and finds the
+// day's cell on the page; invalid when the page does not show it. The page shows the days of
+// the months around it too: a small day of this month is its first cell with that number, a
+// large one its last.
+QModelIndex DayCell(QCalendarWidget* calendar, base::Date date, QTableView** view) {
+  calendar->setCurrentPage(base::Year(date), base::Month(date));
+  *view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  if (*view == nullptr) return {};
+  const QString day = QString::number(base::Day(date));
+  // The week numbers and the day names stand in the first column and row when shown.
+  const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+  const int firstCol = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+  const QAbstractItemModel* model = (*view)->model();
+  QModelIndex cell;
+  for (int row = firstRow; row < model->rowCount(); ++row) {
+    for (int col = firstCol; col < model->columnCount(); ++col) {
+      const QModelIndex at = model->index(row, col);
+      if (model->data(at).toString() != day) continue;
+      if (!cell.isValid() || base::Day(date) >= 15) cell = at;
+    }
+  }
+  return cell;
+}
+
+}  // namespace
+
 bool ClickDate(ui::MonthCalendar* calendar, base::Date date) {
   if (!Usable(calendar, "calendar")) return false;
-  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-  if (view == nullptr || !calendar->SetValue(date)) {
+  auto* inner = calendar->findChild<QCalendarWidget*>();
+  QTableView* view = nullptr;
+  const QModelIndex cell =
+      inner != nullptr && date >= calendar->MinDate() && date <= calendar->MaxDate() ? DayCell(inner, date, &view)
+                                                                                     : QModelIndex();
+  if (!cell.isValid()) {
     TOLVAR_STEP_FAILED() << ui::S(Describe(calendar)) << ": the day cannot be chosen";
     return false;
   }
-  return Click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->currentIndex()).center());
+  return Click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
 }
 
 bool ChooseDate(ui::DatePicker* picker, base::Date date) {
@@ -479,25 +538,8 @@ bool ChooseDate(ui::DatePicker* picker, base::Date date) {
     TOLVAR_STEP_FAILED() << ui::S(name) << ": the click on the arrow did not open the calendar";
     return false;
   }
-  calendar->setCurrentPage(base::Year(date), base::Month(date));
-  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-  // The page shows the days of the months around it too: a small day of this month is its
-  // first cell with that number, a large one its last.
-  const QString day = QString::number(base::Day(date));
-  QModelIndex cell;
-  if (view != nullptr) {
-    // The week numbers and the day names stand in the first column and row when shown.
-    const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
-    const int firstCol = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
-    const QAbstractItemModel* model = view->model();
-    for (int row = firstRow; row < model->rowCount(); ++row) {
-      for (int col = firstCol; col < model->columnCount(); ++col) {
-        const QModelIndex at = model->index(row, col);
-        if (model->data(at).toString() != day) continue;
-        if (!cell.isValid() || base::Day(date) >= 15) cell = at;
-      }
-    }
-  }
+  QTableView* view = nullptr;
+  const QModelIndex cell = DayCell(calendar, date, &view);
   if (!cell.isValid()) {
     TOLVAR_STEP_FAILED() << ui::S(name) << ": the calendar does not show the day";
     PressEscape();
@@ -797,6 +839,29 @@ QAction* FindCommand(QObject* owner, const QString& textOrName) {
   return nullptr;
 }
 
+namespace {
+
+// The window whose menu bar, tool bar or context menu shows `action`: an open menu's own window
+// first, else the window of the widget the menu belongs to; null for a command no window shows.
+QWidget* CommandWindow(QAction* action) {
+  QWidget* found = nullptr;
+  for (QObject* object : action->associatedObjects()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) continue;
+    if (widget->isVisible() && qobject_cast<QMenu*>(widget) != nullptr) return widget->window();
+    QWidget* holder = qobject_cast<QMenu*>(widget) != nullptr && widget->parentWidget() != nullptr
+                          ? widget->parentWidget()
+                          : widget;
+    if (found == nullptr) found = holder->window();
+  }
+  if (found == nullptr) {
+    if (auto* parent = qobject_cast<QWidget*>(action->parent())) found = parent->window();
+  }
+  return found;
+}
+
+}  // namespace
+
 bool TriggerCommand(QObject* owner, const QString& textOrName) {
   QAction* action = FindCommand(owner, textOrName);
   return action != nullptr && TriggerCommand(action);
@@ -810,6 +875,14 @@ bool TriggerCommand(QAction* action) {
   if (!action->isEnabled() || !action->isVisible()) {
     TOLVAR_STEP_FAILED() << "menu command \"" << ui::S(action->text()) << "\" is "
                          << (action->isEnabled() ? "hidden" : "disabled");
+    return false;
+  }
+  // The window whose menu holds the command must take input: a modal window over it keeps its
+  // menus from the user.
+  QWidget* holder = CommandWindow(action);
+  if (QWidget* modal = holder != nullptr ? BlockingWindow(holder) : nullptr) {
+    TOLVAR_STEP_FAILED() << "menu command \"" << ui::S(action->text()) << "\" cannot be chosen: the modal window "
+                         << ui::S(Describe(modal)) << " keeps input from " << ui::S(Describe(holder));
     return false;
   }
   // An open pop-up holding the command is chosen with the mouse, as a person does.

@@ -6,9 +6,10 @@
 // window's event filters, key routing and FocusOut/FocusIn handling run as on a desktop.
 //
 // Every helper checks where its input lands before it gives it: a helper that names a control
-// delivers to that control's window, and a click needs the control under the pointer (no
-// other control or window over it), keys need the control to hold the keyboard (TypeInto
-// checks again when it has typed). Press and Type, which act where the keyboard is, need the
+// delivers to that control's window, which no modal window may keep from input, and a click
+// needs the control under the pointer (no other control or window over it), keys need the
+// control to hold the keyboard (TypeInto checks again when it has typed). A menu command needs
+// a window that takes input. Press and Type, which act where the keyboard is, need the
 // active window to be the window the test showed or activated last (or a modal box over it,
 // or an open pop-up). No key is ever given to whatever window happens to be active.
 //
@@ -172,6 +173,10 @@ bool ClickTab(ui::TabStrip* strip, int index);
 
 // ---------------------------------------------------------------- events
 
+// The modal window that keeps input from the top-level `window`, or null: the program's top
+// modal window blocks every other window except those it opened itself (its pop-ups, its own
+// dialogs); a window-modal one blocks only the windows it stands over.
+QWidget* BlockingWindow(QWidget* window);
 // Starts noting the windows shown (the window test main does it once).
 void InstallInputChecks();
 // The window the test showed or activated last that is still shown: where Press and Type
