@@ -38,7 +38,7 @@ TEST_F(Materialmodus, EnteredOnlyForACultureWithPhases) {
   form->lblKultur->setText(QStringLiteral("alt"));
   ASSERT_TRUE(test::Click(form->cmbMaterial));
   EXPECT_TRUE(form->fraPhasenInfo->isVisibleTo(form));
-  EXPECT_TRUE(form->lblKultur->text().isEmpty());
+  EXPECT_TRUE(form->lblKultur->text().isEmpty()) << "a click on cmbMaterial with a group chosen empties lblKultur";
 
   Betreten();
   EXPECT_EQ(form->lblPhasenUeberschriftMaterial->text(), QStringLiteral("Weihnachtsstern 13 cm"));
@@ -154,6 +154,7 @@ TEST_F(Materialmodus, DropsComputeWithThePlantsAndAreaOfTheCultureShown) {
     SCOPED_TRACE(imModus ? "culture chosen in the mode" : "mode entered");
     ASSERT_TRUE(ClickNode(form->trvKulturen, QStringLiteral("K1003")));
     ASSERT_TRUE(Click(form->cmbMaterial));
+    ASSERT_TRUE(form->fraMaterial->isVisibleTo(form)) << "a click on cmbMaterial shows fraMaterial";
     ASSERT_EQ(form->txtMaterialFlaeche->text(), QStringLiteral("60"));
     if (!imModus) {
       ASSERT_TRUE(Click(form->cmbAbbruchMaterial));
@@ -162,7 +163,8 @@ TEST_F(Materialmodus, DropsComputeWithThePlantsAndAreaOfTheCultureShown) {
     if (!imModus) {
       ASSERT_TRUE(Click(form->cmbMaterial));
     }
-    ASSERT_TRUE(form->fraMaterial->isVisibleTo(form));
+    ASSERT_TRUE(form->fraMaterial->isVisibleTo(form))
+        << (imModus ? "choosing a culture keeps fraMaterial shown" : "a click on cmbMaterial shows fraMaterial");
     EXPECT_EQ(form->txtNameMaterial->text(), QStringLiteral("Jungpflanzen"));
     EXPECT_TRUE(form->txtMengeMaterial->text().isEmpty());
     EXPECT_TRUE(form->txtMaterialFlaeche->text().isEmpty());

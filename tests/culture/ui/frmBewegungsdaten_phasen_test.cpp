@@ -727,19 +727,25 @@ TEST_F(Phasenmodus, DeleteWithoutAMarkedRowOrOnTheNewRow) {
 
 TEST_F(Phasenmodus, HelpTopicFollowsTheMode) {
   KulturWaehlen("K1003");
-  const std::vector<std::pair<std::function<void()>, std::string>> faelle = {
-      {[] {}, "6.1.1"},
-      {[this] { EXPECT_TRUE(test::Click(form->cmbStandorte)); }, "6.1.2"},
-      {[this] {
+  struct Fall {
+    const char* weg;  // how the mode was reached, named in a failure
+    std::function<void()> schritt;
+    std::string thema;
+  };
+  const std::vector<Fall> faelle = {
+      {"phase mode", [] {}, "6.1.1"},
+      {"a click on cmbStandorte", [this] { EXPECT_TRUE(test::Click(form->cmbStandorte)); }, "6.1.2"},
+      {"a click on cmbAbbruch, then on cmbMaterial",
+       [this] {
          EXPECT_TRUE(test::Click(form->cmbAbbruch));
          EXPECT_TRUE(test::Click(form->cmbMaterial));
        },
        "6.1.3"},
   };
-  for (const auto& [schritt, thema] : faelle) {
-    schritt();
+  for (const Fall& fall : faelle) {
+    fall.schritt();
     ASSERT_TRUE(test::PressF1());
-    EXPECT_EQ(state().windows.HilfeThema, thema);
+    EXPECT_EQ(state().windows.HilfeThema, fall.thema) << "after " << fall.weg;
   }
 }
 
