@@ -156,7 +156,9 @@ void WaitForNewWindows() {
   while (!NewWindows().empty()) {
     const QPointer<QWidget> window = NewWindows().front();
     NewWindows().erase(NewWindows().begin());
-    if (window.isNull() || !window->isVisible()) continue;
+    // A widget shown as a window for a moment and then put into another (a date box's
+    // calendar goes into its pop-up) is no window the window manager takes care of.
+    if (window.isNull() || !window->isVisible() || !IsTrackedWindow(window)) continue;
     if (!WaitUntilManaged(window)) return;
     shown = true;
   }
@@ -203,6 +205,9 @@ bool UnderPointer(QWidget* control, QPoint at, const QString& step) {
   if (reached && OnDesktop()) {
     const QPoint global = control->mapToGlobal(at);
     QWindow* top = QGuiApplication::topLevelAt(global);
+    // A window that closed a moment ago, or one the window manager is still raising, stands
+    // where it stood until the window manager has handled the requests made so far.
+    if (top != window->windowHandle() && SettleWithWindowManager()) top = QGuiApplication::topLevelAt(global);
     if (top != window->windowHandle()) {
       reached = false;
       other = QStringLiteral("another window");
@@ -292,7 +297,7 @@ void InstallInputChecks() {
 QWidget* ExpectedWindow() {
   const std::vector<QPointer<QWidget>>& windows = ShownWindows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    if (!it->isNull() && (*it)->isVisible()) return *it;
+    if (!it->isNull() && (*it)->isVisible() && IsTrackedWindow(*it)) return *it;
   }
   return nullptr;
 }
@@ -313,6 +318,9 @@ QWidget* FocusWidget() { return QApplication::focusWidget(); }
 bool ActivateWindowOf(QWidget* control) {
   if (!Usable(control, "activate")) return false;
   QWidget* window = control->window();
+  // An open pop-up (a list, a calendar, a menu) has the input while it is open; the window
+  // manager neither frames nor activates it.
+  if (window->windowType() == Qt::Popup) return true;
   if (OnDesktop()) {
     // The window manager is asked, as a task bar asks it when the user picks the window there,
     // once it has taken the window into its care; its answer is the activation event.
