@@ -119,6 +119,16 @@ std::string Grund(const db::Recordset& rs, const db::Database& database) {
   return rs.error().empty() ? database.LastError() : rs.error();
 }
 
+// Opens the heating-model database for a write; a file that cannot be opened is reported as
+// the write's failure (`was`), and null returned.
+std::unique_ptr<db::Database> ZumSchreibenOeffnen(std::string_view was, data::BeschaedigungenSammeln& sammler) {
+  std::string grund;
+  std::unique_ptr<db::Database> database =
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
+  if (!database) SchreibfehlerMelden(was, grund, sammler);
+  return database;
+}
+
 // Appends (neu) or changes a row of `table` with `felder`; see the header. A failure is said
 // with `was` ("Der Brennstoff konnte nicht gespeichert werden. ...").
 template <typename Felder>
@@ -126,13 +136,8 @@ VantelSpeicherStatus Schreiben(std::string_view was, std::string_view table, std
                                const std::string& name, bool neu, int neueNummer, const std::string& nummer,
                                Felder felder) {
   data::BeschaedigungenSammeln sammler;
-  std::string grund;
-  std::unique_ptr<db::Database> database =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
-  if (!database) {
-    SchreibfehlerMelden(was, grund, sammler);
-    return VantelSpeicherStatus::Fehler;
-  }
+  std::unique_ptr<db::Database> database = ZumSchreibenOeffnen(was, sammler);
+  if (!database) return VantelSpeicherStatus::Fehler;
   db::Recordset rs = settings::Tabelle(*database, table);
   const auto fehler = [&] {
     SchreibfehlerMelden(was, Grund(rs, *database), sammler);
@@ -153,13 +158,8 @@ VantelSpeicherStatus Schreiben(std::string_view was, std::string_view table, std
 
 bool Loeschen(std::string_view was, std::string_view table, const std::string& nummer) {
   data::BeschaedigungenSammeln sammler;
-  std::string grund;
-  std::unique_ptr<db::Database> database =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
-  if (!database) {
-    SchreibfehlerMelden(was, grund, sammler);
-    return false;
-  }
+  std::unique_ptr<db::Database> database = ZumSchreibenOeffnen(was, sammler);
+  if (!database) return false;
   db::Recordset rs = settings::Tabelle(*database, table);
   if (rs.ok() && (nummer.empty() || !Suchen(&rs, "Nummer", nummer))) return true;
   if (rs.ok() && rs.Delete()) return true;

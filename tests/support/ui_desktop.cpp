@@ -162,6 +162,8 @@ bool WaitUntilManaged(QWidget* window) {
 bool MinimiseAsTheButtonDoes(QWidget* window) {
   xcb_connection_t* connection = Connection();
   if (window == nullptr || connection == nullptr) return false;
+  // The window manager takes requests only for a window it has taken into its care.
+  if (!WaitUntilManaged(window)) return false;
   constexpr uint32_t kIconicState = 3;
   SendToWindowManager(connection, static_cast<xcb_window_t>(window->winId()), "WM_CHANGE_STATE", {kIconicState});
   return true;
@@ -170,6 +172,7 @@ bool MinimiseAsTheButtonDoes(QWidget* window) {
 bool RestoreAsTheTaskBarDoes(QWidget* window) {
   xcb_connection_t* connection = Connection();
   if (window == nullptr || connection == nullptr) return false;
+  if (!WaitUntilManaged(window)) return false;
   constexpr uint32_t kFromPager = 2;
   SendToWindowManager(connection, static_cast<xcb_window_t>(window->winId()), "_NET_ACTIVE_WINDOW",
                       {kFromPager, XCB_CURRENT_TIME, 0});

@@ -154,18 +154,20 @@ void frmLandkarte::cmbOK_Click() {
   if (frmEinstellungen::IsLoaded()) {
     frmEinstellungen::instanz().txtStation->setText(Q(state().enterprise.AktuelleEinstellungen.Wetterstation));
   }
-  Hide();
   EinstellungenAktivieren();
+  Hide();
 }
 
 void frmLandkarte::cmbAbbruch_Click() {
-  Unload();
   EinstellungenAktivieren();
+  Unload();
 }
 
 void frmLandkarte::EinstellungenAktivieren() {
   // The settings window, which still waits for "Speichern", comes back in front as the active
-  // window: the user clicked here, so the program is the active one.
+  // window: the user clicked here, so the program is the active one. It is asked for while the
+  // map still has the activation, before the map goes: a window manager then hands it over
+  // as the program asks, instead of choosing a window of its own once the active one is gone.
   if (!frmEinstellungen::IsLoaded()) return;
   frmEinstellungen& einstellungen = frmEinstellungen::instanz();
   if (!einstellungen.isVisible()) return;

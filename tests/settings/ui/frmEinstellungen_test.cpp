@@ -223,6 +223,7 @@ TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
       })) << "the map did not come back in front of the settings window";
       ASSERT_TRUE(SettleWithWindowManager());
       EXPECT_EQ(StackedInFront(&karte, &f), true) << "the map is back behind the settings window";
+      EXPECT_EQ(StackedInFront(&karte, haupt), true) << "the map is back behind the main window";
       EXPECT_EQ(MinimisedByWindowManager(haupt), false);
       EXPECT_EQ(MinimisedByWindowManager(&f), false);
       EXPECT_EQ(MinimisedByWindowManager(&karte), false);
@@ -233,8 +234,10 @@ TEST_F(EinstellungenFensterTest, TheMapBelongsToTheSettingsWindow) {
     ASSERT_TRUE(Click(karte.*schluss));
     ProcessEvents();
     EXPECT_TRUE(offen.isNull() || !offen->isVisible());
-    EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &f; }));
-    EXPECT_EQ(QApplication::activeWindow(), &f);
+    EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &f; }))
+        << "the active window is "
+        << (QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->objectName().toStdString()
+                                                    : std::string("none"));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.isMinimized());
   }
