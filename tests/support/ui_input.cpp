@@ -520,9 +520,9 @@ bool ClickDate(ui::MonthCalendar* calendar, base::Date date) {
   if (!Usable(calendar, "calendar")) return false;
   auto* inner = calendar->findChild<QCalendarWidget*>();
   QTableView* view = nullptr;
-  const QModelIndex cell =
-      inner != nullptr && date >= calendar->MinDate() && date <= calendar->MaxDate() ? DayCell(inner, date, &view)
-                                                                                     : QModelIndex();
+  const QModelIndex cell = inner != nullptr && date >= calendar->MinDate() && date <= calendar->MaxDate()
+                               ? DayCell(inner, date, &view)
+                               : QModelIndex();
   if (!cell.isValid()) {
     TOLVAR_STEP_FAILED() << ui::S(Describe(calendar)) << ": the day cannot be chosen";
     return false;
@@ -857,9 +857,8 @@ QWidget* CommandWindow(QAction* action) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) continue;
     if (widget->isVisible() && qobject_cast<QMenu*>(widget) != nullptr) return widget->window();
-    QWidget* holder = qobject_cast<QMenu*>(widget) != nullptr && widget->parentWidget() != nullptr
-                          ? widget->parentWidget()
-                          : widget;
+    QWidget* holder =
+        qobject_cast<QMenu*>(widget) != nullptr && widget->parentWidget() != nullptr ? widget->parentWidget() : widget;
     if (found == nullptr) found = holder->window();
   }
   if (found == nullptr) {

@@ -126,9 +126,9 @@ const std::vector<Helfer>& Katalog() {
 
 // What the support headers declare besides: helpers that give no input.
 const std::set<std::string>& OhneEingabe() {
-  static const std::set<std::string> namen = {"SetClipboardText", "FocusWidget",       "FindCommand",
-                                              "BlockingWindow",   "InstallInputChecks", "ExpectedWindow",
-                                              "ForgetShownWindows", "Settle"};
+  static const std::set<std::string> namen = {
+      "SetClipboardText",   "FocusWidget",    "FindCommand",        "BlockingWindow",
+      "InstallInputChecks", "ExpectedWindow", "ForgetShownWindows", "Settle"};
   return namen;
 }
 
@@ -193,7 +193,7 @@ class InputHelpersWalkTest : public ::testing::Test {
     f.reiter->AddTab(QStringLiteral("Erstes"));
     f.reiter->AddTab(QStringLiteral("Zweites"));
     for (QWidget* w : std::initializer_list<QWidget*>{f.zeile, f.andere, f.knopf, f.baum, f.raster, f.auswahl, f.datum,
-                                                     f.kalender, f.reiter}) {
+                                                      f.kalender, f.reiter}) {
       layout->addWidget(w);
     }
     f.window.setGeometry(40, 40, 420, 900);
