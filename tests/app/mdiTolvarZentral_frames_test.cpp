@@ -32,6 +32,7 @@
 #include "platform/ui/prompts.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 #include "window_catalogue.h"
 
 namespace tolvar::test {
@@ -186,9 +187,7 @@ TEST_F(WindowFramesTest, QtDialogsSitCentredOnTheirWindowByTheirFrame) {
     ActivateWindowOf(&rechner);
     QStringList faults;
     bool gesehen = false;
-    QTimer::singleShot(0, &rechner, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
+    WhenModalOpens<QDialog>([&](QDialog* dialog) {
       gesehen = true;
       if (WaitUntilPlaced(dialog)) {
         const QRect frame = dialog->frameGeometry();

@@ -19,6 +19,7 @@
 #include "settings/ui/frmLandkarte.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 #include "window_catalogue.h"
 
 namespace tolvar::test {
@@ -73,9 +74,7 @@ TEST_F(MinimiseTest, AModalMessageBoxGoesDownAndComesBackWithTheProgram) {
   const ScopedQtPrompts qt;
   QStringList faults;
   bool gesehen = false;
-  QTimer::singleShot(0, &haupt, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+  WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
     gesehen = true;
     if (WaitUntilPlaced(box)) faults << MinimiseFaults(box, &haupt);
     box->buttons().front()->click();

@@ -297,7 +297,16 @@ QStringList MinimiseFaults(QWidget* dialog, QWidget* minimised) {
   // Waiting ends with the events of the window manager; the bound is only for a window that
   // never answers.
   if (!QTest::qWaitFor([&] { return guarded.isNull() || seen.seen; }, kNoAnswerMs)) {
-    return {QStringLiteral("the window manager did not minimise it")};
+    // What the window manager held of the windows, for the report.
+    QStringList states;
+    for (QWidget* w : std::initializer_list<QWidget*>{guarded}) states << StateOf(w);
+    for (QWidget* owner : owners) states << StateOf(owner);
+    for (QWidget* w : std::initializer_list<QWidget*>{target, program}) {
+      const std::optional<QStringList> actions = AllowedActions(w);
+      states << w->objectName() + QStringLiteral(" allows ") +
+                    (actions ? actions->join(QLatin1Char(' ')) : QStringLiteral("(unknown)"));
+    }
+    return {QStringLiteral("the window manager did not minimise it: ") + states.join(QStringLiteral(", "))};
   }
   if (!QTest::qWaitFor([&] { return guarded.isNull() || BackWithOwners(guarded) || DownWithTheProgram(guarded); },
                        kNoAnswerMs)) {

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/ui/builders.h"
@@ -119,5 +121,27 @@ ScopedPrompts::ScopedPrompts() : m_previous(ui::SetPrompts(&m_own)) {}
 ScopedPrompts::ScopedPrompts(ui::Prompts& prompts) : m_previous(ui::SetPrompts(&prompts)) {}
 
 ScopedPrompts::~ScopedPrompts() { ui::SetPrompts(m_previous); }
+
+void WhenModalOpens(std::function<bool(QWidget*)> fits, std::function<void(QWidget*)> answer) {
+  // Only a bound for a dialog that never opens: waiting ends when it shows.
+  constexpr qint64 kNeverOpenedMs = 120000;
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, since, fits = std::move(fits), answer = std::move(answer)] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const bool open = dialog != nullptr && fits(dialog);
+    if (!open && since.elapsed() < kNeverOpenedMs) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!open) {
+      ADD_FAILURE() << "the modal dialog the test waits for never opened";
+      return;
+    }
+    answer(dialog);
+  });
+  timer->start();
+}
 
 }  // namespace tolvar::test

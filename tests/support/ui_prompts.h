@@ -3,6 +3,7 @@
 // recorded, and a prompt nobody scripted fails the test at once and gets a harmless answer.
 
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -101,5 +102,17 @@ class ScopedQtPrompts {
  private:
   ui::Prompts* m_previous;
 };
+
+// Runs `answer` on the program's modal dialog once it has opened, as a person answers a
+// dialog when it shows: events are handled until a modal window for which `fits` holds is the
+// active modal one (a file dialog may need a moment to open), not only at the first turn of
+// the event loop. A dialog that never opens fails the test after a bound only a hung program
+// reaches.
+void WhenModalOpens(std::function<bool(QWidget*)> fits, std::function<void(QWidget*)> answer);
+template <class T>
+void WhenModalOpens(std::function<void(T*)> answer) {
+  WhenModalOpens([](QWidget* window) { return qobject_cast<T*>(window) != nullptr; },
+                 [answer = std::move(answer)](QWidget* window) { answer(qobject_cast<T*>(window)); });
+}
 
 }  // namespace tolvar::test

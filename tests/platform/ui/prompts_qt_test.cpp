@@ -21,6 +21,7 @@
 #include "platform/ui/prompts.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::ui {
 namespace {
@@ -34,11 +35,7 @@ class QtPromptsTest : public ::testing::Test {
   // Runs `answer` on the modal dialog of type T once it is open.
   template <class T, class F>
   static void WhenOpen(F answer) {
-    QTimer::singleShot(0, qApp, [answer] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      answer(dialog);
-    });
+    test::WhenModalOpens<T>(answer);
   }
 
   Prompts* previous = nullptr;
