@@ -40,6 +40,8 @@ tolvar_build() {
 # ends both.
 TOLVAR_XVFB_PID=
 TOLVAR_WM_PID=
+TOLVAR_WM_CONFIG=
+TOLVAR_WM_LOG=
 tolvar_desktop_start() {
   local numfile
   numfile=$(mktemp)
@@ -57,21 +59,34 @@ tolvar_desktop_start() {
   fi
   export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
   rm -f "$numfile"
-  openbox --sm-disable >/dev/null 2>&1 &
+  # openbox as installed, but without its minimise and restore animation: while it runs, the
+  # window's frame grows from nothing, and a click a moment after a restore would reach the
+  # window behind it.
+  TOLVAR_WM_CONFIG=$(mktemp --suffix=.xml)
+  sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml \
+    >"$TOLVAR_WM_CONFIG"
+  TOLVAR_WM_LOG=$(mktemp)
+  openbox --sm-disable --config-file "$TOLVAR_WM_CONFIG" >"$TOLVAR_WM_LOG" 2>&1 &
   TOLVAR_WM_PID=$!
-  for i in $(seq 100); do
+  # On a busy machine openbox may take its time to start; the bound is for one that never does.
+  for i in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$TOLVAR_WM_PID" 2>/dev/null || break
     sleep 0.1
   done
-  echo "openbox did not start on $DISPLAY" >&2
+  echo "openbox did not start on $DISPLAY:" >&2
+  cat "$TOLVAR_WM_LOG" >&2
   return 1
 }
 
 tolvar_desktop_stop() {
   [ -n "$TOLVAR_WM_PID" ] && kill "$TOLVAR_WM_PID" 2>/dev/null && wait "$TOLVAR_WM_PID" 2>/dev/null
   [ -n "$TOLVAR_XVFB_PID" ] && kill "$TOLVAR_XVFB_PID" 2>/dev/null && wait "$TOLVAR_XVFB_PID" 2>/dev/null
+  rm -f "$TOLVAR_WM_CONFIG" "$TOLVAR_WM_LOG"
   TOLVAR_WM_PID=
   TOLVAR_XVFB_PID=
+  TOLVAR_WM_CONFIG=
+  TOLVAR_WM_LOG=
   return 0
 }
 

@@ -154,8 +154,15 @@ bool WaitUntilManaged(QWidget* window) {
     const auto id = static_cast<xcb_window_t>(guarded->winId());
     return !Property(connection, id, "WM_STATE").empty() && !Property(connection, id, "_NET_FRAME_EXTENTS").empty();
   };
-  if (QTest::qWaitFor(managed, kNeverAppearedMs)) return true;
-  TOLVAR_STEP_FAILED() << "the window manager never mapped and framed " << name.toStdString();
+  if (!QTest::qWaitFor(managed, kNeverAppearedMs)) {
+    TOLVAR_STEP_FAILED() << "the window manager never mapped and framed " << name.toStdString();
+    return false;
+  }
+  // The program answers the mapping in turn: a window asked to be activated before it was
+  // mapped sends that request now. Settling lets the window manager handle it, so that it
+  // cannot arrive behind the next request (a minimise would be undone by it at once).
+  if (SettleWithWindowManager()) return true;
+  TOLVAR_STEP_FAILED() << "the window manager does not answer after it framed " << name.toStdString();
   return false;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -122,6 +124,52 @@ ScopedPrompts::ScopedPrompts(ui::Prompts& prompts) : m_previous(ui::SetPrompts(&
 
 ScopedPrompts::~ScopedPrompts() { ui::SetPrompts(m_previous); }
 
+namespace {
+
+// What a modal window says of itself in a failure: its class, title and, for a message box,
+// its text.
+std::string Described(QWidget* window) {
+  QString text = QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(" \"") +
+                 window->windowTitle() + QLatin1Char('"');
+  if (auto* box = qobject_cast<QMessageBox*>(window)) text += QStringLiteral(": ") + box->text();
+  return text.toStdString();
+}
+
+// An answered dialog closes. Where the answer leaves it open (the dialog refused it and
+// opened a box of its own that nobody answers, say), the test would wait for ever: after a
+// bound only such a hang reaches, the test fails naming what stays open, and every modal
+// window is closed from the top so that the test ends.
+void WatchUntilClosed(QWidget* dialog) {
+  constexpr qint64 kLeftOpenMs = 120000;
+  auto* watch = new QTimer(qApp);
+  watch->setInterval(5);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(watch, &QTimer::timeout, watch, [watch, since, answered = QPointer<QWidget>(dialog)] {
+    if (answered.isNull() || !answered->isVisible()) {
+      watch->stop();
+      watch->deleteLater();
+      return;
+    }
+    if (since.elapsed() < kLeftOpenMs) return;
+    ADD_FAILURE() << "the answered dialog " << Described(answered) << " stays open; on top of it: "
+                  << Described(QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
+                                                                            : answered.data());
+    while (QWidget* top = QApplication::activeModalWidget()) {
+      if (auto* box = qobject_cast<QDialog*>(top)) {
+        box->reject();
+      } else {
+        top->close();
+      }
+      if (QApplication::activeModalWidget() == top) top->hide();
+      if (QApplication::activeModalWidget() == top) break;
+    }
+  });
+  watch->start();
+}
+
+}  // namespace
+
 void WhenModalOpens(std::function<bool(QWidget*)> fits, std::function<void(QWidget*)> answer) {
   // Only a bound for a dialog that never opens: waiting ends when it shows.
   constexpr qint64 kNeverOpenedMs = 120000;
@@ -139,6 +187,7 @@ void WhenModalOpens(std::function<bool(QWidget*)> fits, std::function<void(QWidg
       ADD_FAILURE() << "the modal dialog the test waits for never opened";
       return;
     }
+    WatchUntilClosed(dialog);
     answer(dialog);
   });
   timer->start();

@@ -123,7 +123,11 @@ TEST_F(QtPromptsTest, SaveDialogAsksNoOverwriteQuestionAndReportsCancel) {
 }
 
 TEST_F(QtPromptsTest, OpenDialogReturnsTheChosenFile) {
-  const QString path = QDir::temp().filePath(QStringLiteral("tolvar_prompt_test.MSD"));
+  // A folder of its own: a file of a fixed name in the shared temporary folder is removed by
+  // another run of this test on the same machine, and the dialog then refuses it.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("tolvar_prompt_test.MSD"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
@@ -134,10 +138,9 @@ TEST_F(QtPromptsTest, OpenDialogReturnsTheChosenFile) {
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept();
   });
-  EXPECT_EQ(OpenFileDialog(QStringLiteral("Sicherungsdatei laden"), QDir::tempPath(),
-                           QStringLiteral("Alle Dateien|*.*"), QStringLiteral("*.MSD")),
+  EXPECT_EQ(OpenFileDialog(QStringLiteral("Sicherungsdatei laden"), folder.path(), QStringLiteral("Alle Dateien|*.*"),
+                           QStringLiteral("*.MSD")),
             path);
-  QFile::remove(path);
 }
 
 // Whatever the system's language, the dialog's file list shows sizes and dates in German, and
