@@ -204,16 +204,11 @@ TEST_F(StartScreenTest, AfterAMessageOfTheOpeningTheMainWindowIsTheActiveWindow)
     ASSERT_TRUE(ActivateWindowOf(&start));
     // The message is confirmed as the user does it, with a click on its button, once it shows.
     QStringList gesehen;
-    std::function<void()> bestaetigen = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !ui::IsPlaced(box)) {
-        QTimer::singleShot(10, &start, bestaetigen);
-        return;
-      }
+    WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
       gesehen << box->text();
+      ASSERT_TRUE(WaitUntilPlaced(box));
       ASSERT_TRUE(Click(box->buttons().front()));
-    };
-    QTimer::singleShot(0, &start, bestaetigen);
+    });
     // The wait ends.
     auto* warten = start.findChild<QTimer*>();
     ASSERT_NE(warten, nullptr);

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <optional>
 
 #include "app_fixture.h"
@@ -189,14 +188,7 @@ TEST_F(MinimiseTest, AModalBoxMinimisedWhileAnotherProgramIsActiveComesBackWhenT
   const ScopedQtPrompts qt;
   QStringList faults;
   bool gesehen = false;
-  // The click waits for its window before it presses the button: the box is looked for until
-  // it shows, not at the first turn of the event loop.
-  QTimer warten;
-  warten.setInterval(10);
-  QObject::connect(&warten, &QTimer::timeout, editor, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || gesehen) return;
-    warten.stop();
+  WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
     gesehen = true;
     if (!WaitUntilPlaced(box)) {
       faults << QStringLiteral("the box was not placed");
@@ -237,9 +229,7 @@ TEST_F(MinimiseTest, AModalBoxMinimisedWhileAnotherProgramIsActiveComesBackWhenT
     }
     guarded->buttons().front()->click();
   });
-  warten.start();
   ASSERT_TRUE(Click(editor->cmbSpeichern));
-  warten.stop();
   EXPECT_TRUE(gesehen) << "no message box shown";
   EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
   editor->Unload();
