@@ -35,23 +35,34 @@ tolvar_build() {
   QT_QPA_PLATFORM=offscreen cmake --build "$dir" -j "$(nproc)"
 }
 
-# tolvar_desktop_start: starts Xvfb on a free display (the server picks it: -displayfd) and
-# openbox on it, exports DISPLAY, and waits until the window manager runs. tolvar_desktop_stop
-# ends both.
+# tolvar_desktop_start: starts Xvfb on a free display and openbox on it, exports DISPLAY, and
+# waits until the window manager runs. tolvar_desktop_stop ends both.
 TOLVAR_XVFB_PID=
 TOLVAR_WM_PID=
 TOLVAR_WM_CONFIG=
 TOLVAR_WM_LOG=
 tolvar_desktop_start() {
-  local numfile
+  local numfile lock i display=0
   numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  # The display is chosen here: a server left to pick one (-displayfd alone) takes a display
+  # another server started a moment before already serves, and one of them loses its socket.
+  # The first display with neither socket nor lock file is free; a server is started only when
+  # the one started before it has taken its display (the soak starts its runs side by side).
+  # The lock is not handed down to the server.
+  exec {lock}>"/tmp/tolvar_desktop_start.lock"
+  flock "$lock"
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  # -displayfd: the server writes its display number there once it takes connections.
+  Xvfb ":$display" -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" {lock}>&- >/dev/null 2>&1 &
   TOLVAR_XVFB_PID=$!
-  local i
-  for i in $(seq 100); do
+  # On a busy machine the server may take its time; the bound is for one that never starts.
+  for i in $(seq 1200); do
     [ -s "$numfile" ] && break
+    kill -0 "$TOLVAR_XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
+  flock -u "$lock"
+  exec {lock}>&-
   if [ ! -s "$numfile" ]; then
     echo "Xvfb did not start" >&2
     rm -f "$numfile"
