@@ -300,27 +300,28 @@ QStringList MinimiseFaults(QWidget* dialog, QWidget* minimised) {
   const std::vector<QWidget*> owners = ui::OwnersOf(dialog);
   QWidget* program = owners.empty() ? dialog : owners.back();
   MinimisedSeen seen(dialog);
+  // The box's and its owners' states, for a report.
+  const auto states = [&] {
+    QStringList text{StateOf(guarded)};
+    for (QWidget* owner : owners) text << StateOf(owner);
+    return text;
+  };
   if (!MinimiseAsTheButtonDoes(target)) return {QStringLiteral("the minimise request could not be sent")};
   // Waiting ends with the events of the window manager; the bound is only for a window that
   // never answers.
   if (!QTest::qWaitFor([&] { return guarded.isNull() || seen.seen; }, kNoAnswerMs)) {
     // What the window manager held of the windows, for the report.
-    QStringList states;
-    for (QWidget* w : std::initializer_list<QWidget*>{guarded}) states << StateOf(w);
-    for (QWidget* owner : owners) states << StateOf(owner);
-    for (QWidget* w : std::initializer_list<QWidget*>{target, program}) {
+    QStringList held = states();
+    for (QWidget* w : {target, program}) {
       const std::optional<QStringList> actions = AllowedActions(w);
-      states << w->objectName() + QStringLiteral(" allows ") +
-                    (actions ? actions->join(QLatin1Char(' ')) : QStringLiteral("(unknown)"));
+      held << w->objectName() + QStringLiteral(" allows ") +
+                  (actions ? actions->join(QLatin1Char(' ')) : QStringLiteral("(unknown)"));
     }
-    return {QStringLiteral("the window manager did not minimise it: ") + states.join(QStringLiteral(", "))};
+    return {QStringLiteral("the window manager did not minimise it: ") + held.join(QStringLiteral(", "))};
   }
   if (!QTest::qWaitFor([&] { return guarded.isNull() || BackWithOwners(guarded) || DownWithTheProgram(guarded); },
                        kNoAnswerMs)) {
-    QStringList states;
-    for (QWidget* w : std::initializer_list<QWidget*>{guarded}) states << StateOf(w);
-    for (QWidget* owner : owners) states << StateOf(owner);
-    return {QStringLiteral("neither back nor down with the program: ") + states.join(QStringLiteral(", "))};
+    return {QStringLiteral("neither back nor down with the program: ") + states().join(QStringLiteral(", "))};
   }
   if (guarded.isNull()) return {QStringLiteral("closed when minimised")};
   const auto activeAgain = [&] { return wasActive ? QApplication::activeWindow() == guarded : true; };

@@ -152,17 +152,16 @@ class WindowsShown : public QObject {
 // windows: they are held by guards.
 void WaitForNewWindows() {
   if (!OnDesktop() || NewWindows().empty()) return;
-  bool shown = false;
   while (!NewWindows().empty()) {
     const QPointer<QWidget> window = NewWindows().front();
     NewWindows().erase(NewWindows().begin());
     // A widget shown as a window for a moment and then put into another (a date box's
     // calendar goes into its pop-up) is no window the window manager takes care of.
     if (window.isNull() || !window->isVisible() || !IsTrackedWindow(window)) continue;
+    // Managed includes settled: what the window manager and the program answer each other
+    // on the mapping is done before the next input.
     if (!WaitUntilManaged(window)) return;
-    shown = true;
   }
-  if (shown) static_cast<void>(SettleWithWindowManager());
 }
 
 // Whether the keys given where the keyboard is reach the window the test expects: an open
