@@ -41,19 +41,28 @@ TOLVAR_XVFB_PID=
 TOLVAR_WM_PID=
 TOLVAR_WM_CONFIG=
 TOLVAR_WM_LOG=
+TOLVAR_XVFB_LOG=
 tolvar_desktop_start() {
   local numfile lock i display=0
   numfile=$(mktemp)
   # The display is chosen here: a server left to pick one (-displayfd alone) takes a display
   # another server started a moment before already serves, and one of them loses its socket.
-  # The first display with neither socket nor lock file is free; a server is started only when
-  # the one started before it has taken its display (the soak starts its runs side by side).
-  # The lock is not handed down to the server.
+  # The first display with neither socket (in the folder or, as clients try first, in the
+  # abstract namespace, where a server shutting down may still listen) nor lock file is free; a
+  # server is started only when the one started before it has taken its display (the soak starts
+  # its runs side by side). The lock is not handed down to the server.
   exec {lock}>"/tmp/tolvar_desktop_start.lock"
   flock "$lock"
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do
+    display=$((display + 1))
+  done
   # -displayfd: the server writes its display number there once it takes connections.
-  Xvfb ":$display" -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" {lock}>&- >/dev/null 2>&1 &
+  # -noreset: a server resets when its last client goes, and a client connecting meanwhile is
+  # refused; the first look for the window manager (xprop) may come and go before openbox has
+  # connected.
+  TOLVAR_XVFB_LOG=$(mktemp)
+  Xvfb ":$display" -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" {lock}>&- >"$TOLVAR_XVFB_LOG" 2>&1 &
   TOLVAR_XVFB_PID=$!
   # On a busy machine the server may take its time; the bound is for one that never starts.
   for i in $(seq 1200); do
@@ -64,7 +73,8 @@ tolvar_desktop_start() {
   flock -u "$lock"
   exec {lock}>&-
   if [ ! -s "$numfile" ]; then
-    echo "Xvfb did not start" >&2
+    echo "Xvfb did not start on :$display:" >&2
+    cat "$TOLVAR_XVFB_LOG" >&2
     rm -f "$numfile"
     return 1
   fi
@@ -87,17 +97,20 @@ tolvar_desktop_start() {
   done
   echo "openbox did not start on $DISPLAY:" >&2
   cat "$TOLVAR_WM_LOG" >&2
+  echo "Xvfb on $DISPLAY: $(kill -0 "$TOLVAR_XVFB_PID" 2>/dev/null && echo running || echo ended)" >&2
+  cat "$TOLVAR_XVFB_LOG" >&2
   return 1
 }
 
 tolvar_desktop_stop() {
   [ -n "$TOLVAR_WM_PID" ] && kill "$TOLVAR_WM_PID" 2>/dev/null && wait "$TOLVAR_WM_PID" 2>/dev/null
   [ -n "$TOLVAR_XVFB_PID" ] && kill "$TOLVAR_XVFB_PID" 2>/dev/null && wait "$TOLVAR_XVFB_PID" 2>/dev/null
-  rm -f "$TOLVAR_WM_CONFIG" "$TOLVAR_WM_LOG"
+  rm -f "$TOLVAR_WM_CONFIG" "$TOLVAR_WM_LOG" "$TOLVAR_XVFB_LOG"
   TOLVAR_WM_PID=
   TOLVAR_XVFB_PID=
   TOLVAR_WM_CONFIG=
   TOLVAR_WM_LOG=
+  TOLVAR_XVFB_LOG=
   return 0
 }
 
