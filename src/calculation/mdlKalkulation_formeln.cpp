@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "culture/mdlKulturPhasenInfo.h"
 #include "data/vantel_row.h"
 #include "platform/db/database.h"
 
@@ -30,6 +31,15 @@ const PhasenSatz* PhaseDesTages(const std::vector<PhasenSatz>& phasen, int anzah
     if (phase.Anfang <= tag && tag <= phase.Ende) return &phase;
   }
   return nullptr;
+}
+
+// Whether every phase's start and end were read as dates.
+bool TermineGelesen(const std::vector<PhasenSatz>& phasen, int anzahlPhasen) {
+  const int letzte = LetztePhase(phasen, anzahlPhasen);
+  for (int p = 1; p <= letzte; ++p) {
+    if (!mdlKulturPhasenInfo::TermineGelesen(phasen[static_cast<std::size_t>(p)])) return false;
+  }
+  return true;
 }
 
 double FlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen, std::string PhasenSatz::*flaeche) {
@@ -163,8 +173,17 @@ double NettoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen
   return FlaechenTage(phasen, anzahlPhasen, &PhasenSatz::Flaeche);
 }
 
-double BruttoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen) {
+std::optional<double> BruttoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen) {
+  if (!TermineGelesen(phasen, anzahlPhasen)) return std::nullopt;
   return FlaechenTage(phasen, anzahlPhasen, &PhasenSatz::BruttoFlaeche);
+}
+
+std::optional<double> Arbeitsstunden(const std::vector<PhasenSatz>& phasen, int anzahlPhasen,
+                                     const std::vector<KulturArbeitSatz>& arbeiten) {
+  if (!TermineGelesen(phasen, anzahlPhasen)) return std::nullopt;
+  double summe = 0.0;
+  for (const KulturArbeitSatz& arbeit : arbeiten) summe += Zahl(arbeit.Zeitdauer).value_or(0.0);
+  return summe;
 }
 
 double Gemeinkosten(const EinstellungenSatz& einstellungen, std::string_view menge,

@@ -67,8 +67,15 @@ struct StandortGemeinkosten {
 
 // Net area-days of the culture: over the phases, Flaeche x days.
 double NettoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen);
-// Gross area-days of the culture: over the phases, BruttoFlaeche x days.
-double BruttoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen);
+// Gross area-days of the culture: over the phases, BruttoFlaeche x days (an empty area or
+// one that is no number counts 0). nullopt when a phase's start or end could not be read (no
+// date): its days are not known.
+std::optional<double> BruttoFlaechenTage(const std::vector<PhasenSatz>& phasen, int anzahlPhasen);
+// Labour hours of the culture: the sum of Zeitdauer over its recorded work (empty or no
+// number counts 0). nullopt when a phase's start or end could not be read: the work of that
+// phase is not known (the loader takes none for it).
+std::optional<double> Arbeitsstunden(const std::vector<PhasenSatz>& phasen, int anzahlPhasen,
+                                     const std::vector<KulturArbeitSatz>& arbeiten);
 
 // Overheads per plant by the settings' Gemeinkostentyp: "0" spread uniformly over the
 // occupied enterprise area, "1" by the sites' own overheads (`standorte`; the rest of the

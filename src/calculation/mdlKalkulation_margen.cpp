@@ -57,12 +57,7 @@ bool OhneGemeinkosten(const KalkulationsFenster& f) {
 void MargenBerechnen(KalkulationsFenster& f, const std::vector<PhasenSatz>& phasen, int anzahlPhasen,
                      const std::vector<KulturArbeitSatz>& arbeiten) {
   const Wert t = BruttoFlaechenTage(phasen, anzahlPhasen);
-  double stunden = 0.0;
-  const int n = static_cast<int>(arbeiten.size());
-  for (int a = 0; a < n; ++a) {
-    stunden += base::ParseNumber(arbeiten[static_cast<std::size_t>(a)].Zeitdauer).value_or(0.0);
-  }
-  const Wert h = stunden;
+  const Wert h = Arbeitsstunden(phasen, anzahlPhasen, arbeiten);
   const Wert p = Lesen(f.txtPreis);
   const Wert m = Lesen(f.txtMenge);
   const Wert tausend = 1000.0;

@@ -16,7 +16,8 @@ namespace tolvar::mdlKalkulation {
 // The cost boxes are deducted by their type's Kostenstufe: the material costs (their sum is
 // txtSachkosten) before the DKFL, the labour before the EKFL, the overheads before the profit.
 // Each figure reads the two-decimal texts written before it. A figure whose inputs are not
-// numbers or whose divisor is 0 is emptied, and so is every figure that needs it. With the
+// numbers or whose divisor is 0 is emptied, and so is every figure that needs it; so are the
+// per-m² and per-hour figures when a phase's start or end could not be read. With the
 // overheads box (txtGemein) exactly "0,00" both profit boxes are emptied.
 void MargenBerechnen(KalkulationsFenster& fenster, const std::vector<PhasenSatz>& phasen, int anzahlPhasen,
                      const std::vector<KulturArbeitSatz>& arbeiten);

@@ -8,6 +8,7 @@
 
 #include "base/field_rules.h"
 #include "base/values.h"
+#include "culture/mdlKulturPhasenInfo.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 
@@ -100,6 +101,9 @@ bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, cons
   const int letztePhase = std::min(anzahlPhasen, static_cast<int>(phasen.size()) - 1);
   for (int p = 1; p <= letztePhase; ++p) {
     const PhasenSatz& phase = phasen[static_cast<std::size_t>(p)];
+    // A phase whose start or end could not be read has no known days: counted from
+    // 01.01.1900 it would take in the work of the phases before it a second time.
+    if (!mdlKulturPhasenInfo::TermineGelesen(phase)) continue;
     for (const Arbeitszeile& zeile : zeilen) {
       if (zeile.tag < phase.Anfang || zeile.tag > phase.Ende) continue;
       rs.MoveTo(zeile.position);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/values.h"
-#include "culture/mdlKulturPhasenInfo.h"
+#include "calculation/mdlKalkulation_formeln.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -59,7 +59,10 @@ data::VergleichskulturZeile NeueZeile(KalkulationsFenster fenster, std::string_v
   data::VergleichskulturZeile z;
   z.Import = db::Value::Bool(false);
   for (const Feld& f : kFelder) z.*f.Spalte = fenster.*f.Box;
-  z.Akh = ArbeitsstundenBerechnen(s.calculation.KulturArbeitListe);
+  if (const auto akh = mdlKalkulation::Arbeitsstunden(s.culture.PhasenListe, s.culture.AnzahlPhasen,
+                                                      s.calculation.KulturArbeitListe)) {
+    z.Akh = *akh;
+  }
   if (const auto tqm = FlaechentageBerechnen(s.culture.PhasenListe, s.culture.AnzahlPhasen)) z.TQM = *tqm;
   for (std::size_t i = 0; i < kAnzahlKostenarten; ++i) {
     z.Kosten[i] = fenster.Wertfelder[i];
@@ -137,20 +140,7 @@ std::optional<VergleichswertAnzeige> VergleichskulturZeigen(Kostenart art, int i
 
 std::optional<double> FlaechentageBerechnen(const std::vector<PhasenSatz>& phasen, int anzahlPhasen) {
   if (anzahlPhasen <= 0) return std::nullopt;
-  double summe = 0.0;
-  for (int p = 1; p <= anzahlPhasen && static_cast<std::size_t>(p) < phasen.size(); ++p) {
-    const PhasenSatz& phase = phasen[static_cast<std::size_t>(p)];
-    // Days counted from a date that could not be read are not known: no sum is stored.
-    if (!mdlKulturPhasenInfo::TermineGelesen(phase)) return std::nullopt;
-    summe += base::NumberOr(phase.BruttoFlaeche, 0.0) * base::DaysBetween(phase.Anfang, phase.Ende);
-  }
-  return summe;
-}
-
-double ArbeitsstundenBerechnen(const std::vector<KulturArbeitSatz>& arbeiten) {
-  double summe = 0.0;
-  for (const KulturArbeitSatz& arbeit : arbeiten) summe += base::NumberOr(arbeit.Zeitdauer, 0.0);
-  return summe;
+  return mdlKalkulation::BruttoFlaechenTage(phasen, anzahlPhasen);
 }
 
 std::vector<Kostenart> UngespeicherteKosten(const KalkulationsFenster& fenster, const CalculationState& kalkulation) {

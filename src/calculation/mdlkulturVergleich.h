@@ -52,12 +52,10 @@ struct VergleichswertAnzeige {
 };
 std::optional<VergleichswertAnzeige> VergleichskulturZeigen(Kostenart art, int index, const ComparisonState& vergleich);
 
-// Area-days of a culture: the sum over phase slots 1..anzahlPhasen of gross area times
-// the days from Anfang to Ende; nullopt without phases, and when a phase's start or end could
-// not be read (no date). A gross area that is empty or no number counts 0.
+// Area-days of a culture as stored (TQM): mdlKalkulation::BruttoFlaechenTage over phase slots
+// 1..anzahlPhasen; nullopt without phases, and when a phase's start or end could not be read.
+// The labour hours stored (Akh) are mdlKalkulation::Arbeitsstunden, empty in that case too.
 std::optional<double> FlaechentageBerechnen(const std::vector<PhasenSatz>& phasen, int anzahlPhasen);
-// Labour hours: the sum of Zeitdauer over the pieces of work; empty or no number counts 0.
-double ArbeitsstundenBerechnen(const std::vector<KulturArbeitSatz>& arbeiten);
 
 // The cost types whose figure the program computed or took over and that is not stored:
 // empty while its origin is computed (the cost could not be computed from the culture's

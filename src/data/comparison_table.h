@@ -59,9 +59,9 @@ db::Value& Wert(VergleichskulturZeile& zeile, const Vergleichsspalte& spalte);
 const db::Value& Wert(const VergleichskulturZeile& zeile, const Vergleichsspalte& spalte);
 
 // The rules of the number columns: the eight costs an amount from -1.000.000.000.000 to
-// 1.000.000.000.000 (a negative marketing share gives a negative marketing cost); Preis and
-// Akh an amount from 0, TQM too or empty (a culture without phases has none); Menge a whole
-// number from 0.
+// 1.000.000.000.000 (a negative marketing share gives a negative marketing cost); Preis an
+// amount from 0; Akh and TQM too or empty (a culture without phases has no area-days, one whose
+// phase dates could not be read neither these nor labour hours); Menge a whole number from 0.
 inline constexpr JeKostenart<base::Feldregel> kKostenregeln = [] {
   JeKostenart<base::Feldregel> regeln{};
   for (const KostenartDaten& d : kKostenartTabelle) {
@@ -72,7 +72,7 @@ inline constexpr JeKostenart<base::Feldregel> kKostenregeln = [] {
 constexpr const base::Feldregel& Kostenregel(Kostenart art) { return kKostenregeln[KostenIndex(art)]; }
 inline constexpr base::Feldregel kVergleichMengeRegel{.ganz = true};
 inline constexpr base::Feldregel kVergleichPreisRegel{};
-inline constexpr base::Feldregel kVergleichAkhRegel{};
+inline constexpr base::Feldregel kVergleichAkhRegel{.leer = ""};
 inline constexpr base::Feldregel kVergleichTQMRegel{.leer = ""};
 
 // The text a date column takes as its box writes it: "dd.mm.yyyy" of a date the program reads

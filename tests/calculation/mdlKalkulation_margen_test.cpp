@@ -89,5 +89,22 @@ TEST_F(MargenTest, FiguresThatCannotBeComputedAreEmptied) {
   }
 }
 
+// A phase whose start or end could not be read ("no date") has no known days and no known
+// work: the figures per m² and per labour hour stay empty, the others are computed.
+TEST_F(MargenTest, APhaseWhoseDatesCouldNotBeReadLeavesTheFiguresPerAreaAndHourEmpty) {
+  for (base::Date PhasenSatz::*datum : {&PhasenSatz::Anfang, &PhasenSatz::Ende}) {
+    SCOPED_TRACE(datum == &PhasenSatz::Anfang ? "Anfang" : "Ende");
+    phasen =
+        Phasen({Phase(D(1, 1, 2025), D(1, 1, 2026), "10000", "365"), Phase(D(2, 1, 2026), D(1, 2, 2026), "10000")});
+    Rechnen();  // an earlier calculation filled every box
+    phasen[2].*datum = base::kNoDate;
+    MargenBerechnen(f, phasen, 2, arbeiten);
+    for (const std::string* box : {&f.txtDBJQM, &f.txtDBAkh, &f.txtEKFLJQM, &f.txtEKFLAkh}) EXPECT_EQ(*box, "");
+    EXPECT_EQ(f.txtDB, "825,00");
+    EXPECT_EQ(f.txtEKFL, "525,00");
+    EXPECT_EQ(f.txtGewinn[2], "3750,00");
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::mdlKalkulation

@@ -208,6 +208,46 @@ TEST_F(KalkulationTest, MissingDataEmptiesOnlyTheTypeChecked) {
   EXPECT_EQ(geprueft, reihenfolge);
 }
 
+// A phase start that cannot be read ("no date" in the phase list): that phase takes in no
+// recorded work, no piece of work is counted twice, and the figures over the phases' days and
+// the culture's labour hours stay empty, on screen and in the stored row.
+TEST_F(KalkulationTest, APhaseStartThatCannotBeReadCountsNoWorkTwiceAndLeavesItsFiguresEmpty) {
+  {
+    auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    ASSERT_TRUE(datenbank);
+    ASSERT_TRUE(datenbank->Execute("UPDATE KulturPhasen SET Anfang = '1.6.202x' WHERE KP_ID = 'K1003_2'"));
+  }
+  KalkulationsFenster f = Gewaehlt("K1003", "3,20");
+  for (Kostenart art : kKostenarten) {
+    state().calculation.HerkunftVon(art) = Herkunft::Eingegeben;
+    f.Wertfeld(art) = "10,00";
+  }
+  ASSERT_TRUE(KulturKalkulieren(f));
+  const State& s = state();
+  const std::vector<KulturArbeitSatz>& arbeiten = s.calculation.KulturArbeitListe;
+  ASSERT_EQ(s.culture.PhasenListe[2].Anfang, base::kNoDate);
+  // Phase 2 ran from 29.07. to 15.09.2024; phases 1 and 3 take their work in date order.
+  const base::Date anfangZwei = *base::MakeDate(2024, 7, 29);
+  ASSERT_FALSE(arbeiten.empty());
+  for (std::size_t i = 0; i < arbeiten.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(arbeiten[i].Datum >= anfangZwei && arbeiten[i].Datum <= s.culture.PhasenListe[2].Ende)
+        << "work of the phase whose start is unknown";
+    if (i > 0) {
+      EXPECT_GE(arbeiten[i].Datum, arbeiten[i - 1].Datum) << "a piece of work listed a second time";
+    }
+  }
+  for (const std::string* box : {&f.txtDBJQM, &f.txtDBAkh, &f.txtEKFLJQM, &f.txtEKFLAkh}) EXPECT_EQ(*box, "");
+  EXPECT_EQ(f.txtDB, "3140,00");
+
+  ASSERT_TRUE(mdlkulturVergleich::KalkulationsergebnisSpeichern(f));
+  std::vector<data::VergleichskulturZeile> zeilen;
+  ASSERT_TRUE(data::VergleichskulturZeilenLesen(s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank, zeilen));
+  ASSERT_FALSE(zeilen.empty());
+  EXPECT_TRUE(zeilen.back().Akh.isNull()) << zeilen.back().Akh.text();
+  EXPECT_TRUE(zeilen.back().TQM.isNull()) << zeilen.back().TQM.text();
+}
+
 // Each input of the calculation made unreadable in turn, as the enterprise's files break: a
 // list that could not be read is no empty list. The costs that need it stay empty as missing
 // data, every other box shows its figure as before, one message names what was not read and

@@ -127,6 +127,23 @@ TEST_F(KulturArbeitenTest, ADateThatIsNoDateFailsTheRead) {
   EXPECT_EQ(state().calculation.KulturArbeitListe.size(), 1U);
 }
 
+// A phase whose start or end could not be read holds "no date" (01.01.1900): counted from
+// there it would take in the work of the phases before it a second time. It takes in none.
+TEST_F(KulturArbeitenTest, APhaseWhoseDatesCouldNotBeReadTakesInNoWork) {
+  Arbeit("K1003", "2024-07-10", "StdT1002", "4", "P1003");  // phase 1
+  Arbeit("K1003", "2024-08-20", "StdT1002", "2", "P1003");  // phase 2
+  const std::vector<PhasenSatz> gelesen = state().culture.PhasenListe;
+  for (base::Date PhasenSatz::*datum : {&PhasenSatz::Anfang, &PhasenSatz::Ende}) {
+    SCOPED_TRACE(datum == &PhasenSatz::Anfang ? "Anfang" : "Ende");
+    state().culture.PhasenListe = gelesen;
+    state().culture.PhasenListe[2].*datum = base::kNoDate;
+    ASSERT_TRUE(KulturArbeitenLaden());
+    const std::vector<KulturArbeitSatz>& liste = state().calculation.KulturArbeitListe;
+    ASSERT_EQ(liste.size(), 1U);
+    EXPECT_EQ(liste[0].Datum, D(10, 7, 2024));
+  }
+}
+
 TEST_F(KulturArbeitenTest, NoCultureOrNoDatabaseGivesAnEmptyList) {
   Arbeit("K1003", "2024-08-20", "StdT1002", "4", "P1003");
   state().selection.KulturIndex = 1;  // past the end: nothing selected

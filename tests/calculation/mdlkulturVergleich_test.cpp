@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/mdlKalkulation_formeln.h"
 #include "data/comparison_table.h"
 #include "data/messages.h"
 #include "data/state.h"
@@ -242,9 +243,12 @@ TEST(VergleichskulturKennzahlen, AreaDaysAndLabourHours) {
   arbeiten[1].Zeitdauer = "";
   arbeiten[2].Zeitdauer = "x";
   arbeiten[3].Zeitdauer = "4";
-  EXPECT_EQ(ArbeitsstundenBerechnen(arbeiten), 6.5);
-  EXPECT_EQ(ArbeitsstundenBerechnen({arbeiten[0]}), 2.5);
-  EXPECT_EQ(ArbeitsstundenBerechnen({}), 0.0);
+  EXPECT_EQ(mdlKalkulation::Arbeitsstunden(phasen, 2, arbeiten), 6.5);
+  EXPECT_EQ(mdlKalkulation::Arbeitsstunden(phasen, 2, {arbeiten[0]}), 2.5);
+  EXPECT_EQ(mdlKalkulation::Arbeitsstunden(phasen, 2, {}), 0.0);
+  // The work of a phase whose dates could not be read is not known, so neither is the sum.
+  phasen[2].Anfang = base::kNoDate;
+  EXPECT_EQ(mdlKalkulation::Arbeitsstunden(phasen, 2, arbeiten), std::nullopt);
 }
 
 class AppendTest : public VergleichskulturTest {
@@ -316,6 +320,20 @@ TEST_F(AppendTest, StoresTheWindowFiguresFlagsAndKeyFigures) {
   VergleichskulturenLaden("frmVantelInfo");
   EXPECT_EQ(data::Kosten(state().comparison.VergleichskulturListe[0], Kostenart::Heizung), "12,50");
   EXPECT_EQ(state().comparison.VergleichskulturListe[0].Nr, "0");
+}
+
+// A phase whose start could not be read: the area-days and the labour hours are not known,
+// and the row keeps both empty rather than sums counted from 01.01.1900.
+TEST_F(AppendTest, APhaseWhoseStartCouldNotBeReadStoresNoSums) {
+  state().culture.PhasenListe[2].Anfang = base::kNoDate;
+  ASSERT_TRUE(KalkulationsergebnisSpeichern(fenster));
+  auto datenbank = Oeffnen();
+  db::Recordset rs = datenbank->OpenTable("Vergleichskulturen");
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_TRUE(rs["Akh"].isNull()) << rs["Akh"].text();
+  EXPECT_TRUE(rs["TQM"].isNull()) << rs["TQM"].text();
+  EXPECT_EQ(rs["Kultur"].text(), "Primel");
+  EXPECT_TRUE(meldungen.messages.empty());
 }
 
 TEST_F(AppendTest, EmptyBoxesStoreTheirDefaultsAndShowThem) {
