@@ -377,6 +377,8 @@ void frmBewegungsdaten::cmbSpeichern_Click() {
 
 void frmBewegungsdaten::PhaseAusGitterWaehlen(int n) {
   Einfaerben(dtgPhase, 1, P::kMaxPhasen, kLetzteMarkierteSpalte, kWeiss);
+  // The phase tree marks the phase opened, as after a click on its node.
+  trvPhasen->Select(trvPhasen->KeyAt(n));
   state().selection.PhasenIndex = n;
   dtgPhase->SetRow(n);
   Einfaerben(dtgPhase, n, n, kLetzteMarkierteSpalte, kMarkierung);

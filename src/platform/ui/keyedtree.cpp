@@ -1,5 +1,6 @@
 #include "platform/ui/keyedtree.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,6 +66,18 @@ class KeyedTreeView : public QTreeWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
+    // A press from the desktop has given this view the focus before it arrives here. When the
+    // control that had the focus kept it (its check refused its input, and its message may
+    // have been answered meanwhile), the press does nothing: no node is selected and no click
+    // follows, so the tree keeps marking what the window shows.
+    const QWidget* fokus = QApplication::focusWidget();
+    if (e->spontaneous() && (focusPolicy() & Qt::ClickFocus) && fokus != nullptr && fokus != this &&
+        fokus->window() == window()) {
+      m_tree->m_leftPressed = false;
+      m_tree->m_pressedKey.clear();
+      e->accept();
+      return;
+    }
     if (e->button() == Qt::LeftButton) {
       QTreeWidgetItem* item = itemAt(p);
       // Left of the node's label lie the indentation and the expand mark.

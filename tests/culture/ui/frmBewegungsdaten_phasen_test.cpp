@@ -297,6 +297,34 @@ TEST_F(Phasenmodus, LeavingTheStartBoxByTabOrMouseChecksItAndTheEndBoxTakesTheCa
   EXPECT_EQ(prompts->beeps(), 0);
 }
 
+// A click on another culture takes the focus from phase 1's start box, whose check refuses its
+// date: the message comes, the window keeps the culture it shows, and so does the tree's mark,
+// so that what is marked is what a save stores.
+TEST_F(Phasenmodus, ARefusedStartKeepsTheCultureShownMarkedInTheTree) {
+  const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.");
+  mdiTolvarZentral::instanz().ui::MainForm::Show();  // the frame only, without the opening sequence
+  form->Show();
+  KulturWaehlen("K1003");
+  ASSERT_TRUE(ClickNode(form->trvPhasen, QStringLiteral("K1003_1")));
+  prompts->SetTakesFocus(true);
+  ASSERT_TRUE(TypeInto(form->txtEnde, QStringLiteral("03.07.2024")));
+  ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("05.07.2024")));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KulturWaehlen("K1004");
+  EXPECT_EQ(Meldungen(), std::vector<QString>{anfang});
+  EXPECT_EQ(form->lblKultur->text(), QStringLiteral("Weihnachtsstern 13 cm"));
+  EXPECT_EQ(form->trvKulturen->SelectedItem(), QStringLiteral("K1003"));
+  EXPECT_EQ(form->trvPhasen->SelectedItem(), QStringLiteral("K1003_1"));
+  EXPECT_EQ(form->txtBeginn->text(), QStringLiteral("05.07.2024"));
+
+  // The date corrected, the next click on the other culture chooses it.
+  ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("01.07.2024")));
+  KulturWaehlen("K1004");
+  EXPECT_EQ(Meldungen().size(), 1u);
+  EXPECT_EQ(form->trvKulturen->SelectedItem(), QStringLiteral("K1004"));
+  EXPECT_EQ(form->lblKultur->text(), QStringLiteral("Cyclamen 12 cm"));
+}
+
 TEST_F(Phasenmodus, DateChecksWhenTheBoxesLoseTheFocus) {
   const QString ende = QStringLiteral("Das eingegebene Phasenende ist ungültig. Bitte prüfen Sie die Eingabe.");
   const QString anfang = QStringLiteral("Der eingegebene Phasenanfang ist ungültig. Bitte prüfen Sie die Eingabe.");
@@ -428,6 +456,7 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
       ASSERT_TRUE(Click(speichern));
       ASSERT_EQ(neue(ab), std::vector<QString>{kein});
       EXPECT_EQ(state().selection.PhasenIndex, 2);
+      EXPECT_EQ(form->trvPhasen->SelectedItem(), QStringLiteral("K1003_2"));
       EXPECT_EQ(form->txtName->text(), QStringLiteral("Topfkultur eng"));
       EXPECT_TRUE(form->txtBeginn->text().isEmpty());
       EXPECT_EQ(FocusWidget(), form->txtBeginn);
