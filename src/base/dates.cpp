@@ -222,18 +222,32 @@ std::optional<Date> ParseIsoDate(std::string_view text) {
   return Finish(*date, r, true);
 }
 
-std::optional<Date> ParseTypedDate(std::string_view text) {
+namespace {
+
+// A typed date as ParseTypedDate reads it, whatever its day.
+std::optional<Date> TypedDate(std::string_view text) {
   const std::string_view t = TrimBlanks(text);
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   // Only digits and dots are typed into a date box: a time or any other character is no date.
   if (!std::all_of(t.begin(), t.end(), [&](char c) { return digit(c) || c == '.'; })) return std::nullopt;
   const bool digits = t.size() == 8 && std::all_of(t.begin(), t.end(), digit);
-  const std::optional<Date> date =
-      digits
-          ? ParseDate(std::string(t.substr(0, 2)) + "." + std::string(t.substr(2, 2)) + "." + std::string(t.substr(4)))
-          : ParseDate(t);
+  return digits ? ParseDate(std::string(t.substr(0, 2)) + "." + std::string(t.substr(2, 2)) + "." +
+                            std::string(t.substr(4)))
+                : ParseDate(t);
+}
+
+}  // namespace
+
+std::optional<Date> ParseTypedDate(std::string_view text) {
+  const std::optional<Date> date = TypedDate(text);
   // 01.01.1900 stands for "no date", and a date box holds no day before it.
   if (!date || *date <= kNoDate) return std::nullopt;
+  return date;
+}
+
+std::optional<Date> ParseTypedDateFrom1900(std::string_view text) {
+  const std::optional<Date> date = TypedDate(text);
+  if (!date || *date < kNoDate) return std::nullopt;
   return date;
 }
 

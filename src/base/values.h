@@ -114,6 +114,10 @@ std::optional<Date> ParseAnyDate(std::string_view text);
 // exist (31.04.2026) is no date, and so are 01.01.1900, the program's "no date", and every day
 // before it.
 std::optional<Date> ParseTypedDate(std::string_view text);
+// The same reading for a box whose earliest day is 01.01.1900 itself (a wage classification
+// "ab dem:" that applies from the first day the program knows): 01.01.1900 is that date, every
+// day before it no date.
+std::optional<Date> ParseTypedDateFrom1900(std::string_view text);
 
 // "dd.mm.yyyy".
 std::string DateText(Date d);

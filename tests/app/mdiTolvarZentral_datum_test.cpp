@@ -219,8 +219,9 @@ enum class Datumsregel {
   // The ten-character phase check (mdlKulturPhasenInfo::PhasenanfangPruefen and
   // PhasenendePruefen): exactly ten characters and a date the check takes, else its message.
   Phasenpruefung,
-  // The calendar fallback of the wage classification: the typed-date reading; any other text
-  // is replaced by the calendar's date without a message. A date is written back dd.mm.yyyy.
+  // The calendar fallback of the wage classification: the typed-date reading, 01.01.1900
+  // included; any other text is replaced by the calendar's date without a message. A date is
+  // written back dd.mm.yyyy.
   Kalenderersatz,
   // The comparison culture's date rule (data::Datumstext: a date the program reads, a year of
   // two or four digits), stored dd.mm.yyyy; any other text is refused by the save's message.
@@ -449,8 +450,10 @@ TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
 std::optional<std::string> Genommen(const Datumsbox& box, const std::string& text) {
   switch (box.regel) {
     case Datumsregel::GetipptesDatum:
-    case Datumsregel::Kalenderersatz:
       if (const auto d = base::ParseTypedDate(text)) return base::DateText(*d);
+      return std::nullopt;
+    case Datumsregel::Kalenderersatz:
+      if (const auto d = base::ParseTypedDateFrom1900(text)) return base::DateText(*d);
       return std::nullopt;
     case Datumsregel::Vergleichsdatum:
       return data::Datumstext(text);

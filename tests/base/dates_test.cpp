@@ -167,7 +167,12 @@ TEST(ParseTypedDate, WithAndWithoutTheDots) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseTypedDate(c.text), c.date);
+    // A box whose earliest day is 01.01.1900 reads the same, and takes that day too.
+    const bool erster = std::string_view(c.text) == "01.01.1900";
+    EXPECT_EQ(ParseTypedDateFrom1900(c.text), erster ? MakeDate(1900, 1, 1) : c.date);
   }
+  EXPECT_EQ(ParseTypedDateFrom1900("01011900"), MakeDate(1900, 1, 1));
+  EXPECT_EQ(ParseTypedDateFrom1900("1.10.0202"), std::nullopt);
   EXPECT_EQ(ParseDate("01082026"), std::nullopt);
 }
 

@@ -204,10 +204,11 @@ void frmLohneinteilung::movDatum_DatumGewaehlt(base::Date datum) {
 }
 
 void frmLohneinteilung::cmbOK_Click() {
-  // The box is read as every date box reads a typed date (1.5.2024, 01.05.24, 01052024); a
+  // The box is read as every date box reads a typed date (1.5.2024, 01.05.24, 01052024), and
+  // 01.01.1900 is a date here: a classification from the earliest day the wage lookup knows. A
   // text that is no date takes the calendar's date, without a message.
   base::Date datum = movDatum->Value();
-  if (auto getippt = base::ParseTypedDate(ui::S(txtDatum))) datum = *getippt;
+  if (auto getippt = base::ParseTypedDateFrom1900(ui::S(txtDatum))) datum = *getippt;
   txtDatum->setText(Q(base::DateText(datum)));
   std::optional<int64_t> gruppe;
   if (comLohngruppen->currentIndex() >= 0) gruppe = comLohngruppen->currentData().toLongLong();

@@ -407,6 +407,34 @@ TEST_F(PersonalEditorenTest, WageClassificationShowsSortedAndAddsReplacesDeletes
   EXPECT_EQ(g.Rows(), 4);
 }
 
+// 01.01.1900 is the earliest day the wage lookup takes a classification from: typed, it is
+// stored as that day. A day before it is no date and takes the calendar's date.
+TEST_F(PersonalEditorenTest, WageClassificationFromTheFirstDayOf1900) {
+  state().selection.PersonalIndex = Index("P1004");
+  frmLohneinteilung& l = frmLohneinteilung::instanz();
+  l.Show();
+  const int vorher = Anzahl("Lohneinteilung", "P1004");
+  struct Fall {
+    const char* getippt;
+    QString gezeigt;
+    std::string gespeichert;
+  };
+  const Fall faelle[] = {{"01.01.1900", QStringLiteral("01.01.1900"), "1900-01-01"},
+                         {"31.12.1899", ui::Q(base::DateText(base::Today())), base::IsoDateText(base::Today())}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    ASSERT_TRUE(test::TypeInto(l.txtDatum, QString()));
+    ASSERT_TRUE(test::Type(QString::fromLatin1(f.getippt)));
+    ASSERT_TRUE(test::Click(l.cmbOK));
+    EXPECT_EQ(l.txtDatum->text(), f.gezeigt);
+    EXPECT_EQ(Wert(std::string("SELECT count(*) FROM Lohneinteilung WHERE PersonalNr = 'P1004' AND DatumAb = '") +
+                   f.gespeichert + "'"),
+              "1");
+  }
+  EXPECT_EQ(Anzahl("Lohneinteilung", "P1004"), vorher + 2);
+  EXPECT_EQ(l.dtgLohn->TextMatrix(1, 2), QStringLiteral("01.01.1900"));
+}
+
 TEST_F(PersonalEditorenTest, WageDateBoxAcceptsDigitsAndFullStopsUpToTenCharacters) {
   state().selection.PersonalIndex = Index("P1003");
   frmLohneinteilung& l = frmLohneinteilung::instanz();
