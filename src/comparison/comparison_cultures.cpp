@@ -123,10 +123,10 @@ std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte,
          "\n\nBitte korrigieren Sie die Eingabe.";
 }
 
-std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt) {
+std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt, bool import) {
   std::string meldung =
-      "Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte sind, und werden nicht "
-      "importiert:\n";
+      "Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte sind, und werden nicht " +
+      std::string(import ? "importiert" : "exportiert") + ":\n";
   for (const Importverweigerung& v : abgelehnt) {
     meldung += "\n\"" + v.Kultur + "\": " + Verweigerungssatz(v.Spalte, v.Spalte, v.Wert);
   }

@@ -62,8 +62,8 @@ std::string Verweigerungssatz(std::string_view name, std::string_view spalte, st
 // `text`, which column `spalte` does not take, and what the column takes.
 std::string Verweigerungsmeldung(std::string_view name, std::string_view spalte, std::string_view text);
 
-// A culture of the source that the import refuses: its name, the first column whose rule
-// refuses its value, and that value as stored.
+// A culture of the source that the import or the export refuses: its name, the first column
+// whose rule refuses its value, and that value as stored.
 struct Importverweigerung {
   std::string Kultur;
   std::string Spalte;
@@ -79,8 +79,9 @@ struct Importpruefung {
   std::vector<Importverweigerung> Abgelehnt;
 };
 // The message naming the refused cultures, each with its column and value as the editor's
-// refusal names them.
-std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt);
+// refusal names them; they are "nicht importiert" or, for an export (`import` false), "nicht
+// exportiert".
+std::string Importverweigerungsmeldung(const std::vector<Importverweigerung>& abgelehnt, bool import);
 std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std::vector<std::string>& nummern,
                                             std::string* fehler = nullptr);
 

@@ -95,7 +95,9 @@ const db::Value& Wert(const VergleichskulturZeile& zeile, const Vergleichsspalte
 
 std::optional<std::string> Datumstext(std::string_view text) {
   const std::optional<base::Date> d = base::ParseDate(text);
-  if (!d) return std::nullopt;
+  // No day before 01.01.1900, the first the program knows; that day itself is what a box
+  // left empty stores.
+  if (!d || base::DateOnly(*d) < base::kNoDate) return std::nullopt;
   return base::DateText(*d);
 }
 

@@ -29,7 +29,7 @@ struct VergleichskulturZeile {
 
 // What a column takes, whoever writes it (the result save, the editor, the import):
 // - Text: any text (Kultur, Bemerkungen); Merker: the flags (Nr, Import, the grades DQ...);
-// - Datum: a date as the program reads date text (base::ParseDate: "01.06.2024", "1.6.2024",
+// - Datum: a date from 01.01.1900 as the program reads date text (base::ParseDate: "01.06.2024", "1.6.2024",
 //   "01.06.24"); a box that writes the column writes it dd.mm.yyyy (Datumstext), the import
 //   copies it as it stands;
 // - Zahl: a number under `regel` (a column rule: it names no box).
@@ -76,7 +76,8 @@ inline constexpr base::Feldregel kVergleichAkhRegel{.leer = ""};
 inline constexpr base::Feldregel kVergleichTQMRegel{.leer = ""};
 
 // The text a date column takes as its box writes it: "dd.mm.yyyy" of a date the program reads
-// ("1.6.2024" and "01.06.24" give "01.06.2024"); nullopt for a text that is no date.
+// ("1.6.2024" and "01.06.24" give "01.06.2024"), from 01.01.1900 (what an empty box stores) on;
+// nullopt for a text that is no date or a day before it ("1.10.0202").
 std::optional<std::string> Datumstext(std::string_view text);
 // Whether `spalte` takes `wert` (a Null value as an empty text).
 bool SpalteNimmt(const Vergleichsspalte& spalte, const db::Value& wert);

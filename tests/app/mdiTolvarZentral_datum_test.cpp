@@ -224,7 +224,8 @@ enum class Datumsregel {
   // written back dd.mm.yyyy.
   Kalenderersatz,
   // The comparison culture's date rule (data::Datumstext: a date the program reads, a year of
-  // two or four digits), stored dd.mm.yyyy; any other text is refused by the save's message.
+  // two or four digits, from 01.01.1900), stored dd.mm.yyyy; any other text is refused by the
+  // save's message.
   Vergleichsdatum,
   // Kept as typed: the weekly hours validate nothing; the boxes of the site and material
   // modes hand their text as it stands to the row of a dropped site or material.
@@ -535,8 +536,8 @@ class DateEntryWalkTest : public DateBoxTest {
 // says.
 TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
   MusterOeffnen();
-  const char* const texte[] = {"1.8.2026",   "01.08.26", "01082026",   "31.04.2026",
-                               "29.02.2027", "1.10.202", "01.01.1900", "abc"};
+  const char* const texte[] = {"1.8.2026", "01.08.26",  "01082026",   "31.04.2026", "29.02.2027",
+                               "1.10.202", "1.10.0202", "01.01.1900", "abc"};
   const bool auswahl = QGuiApplication::clipboard()->supportsSelection();
   std::vector<WindowEntry> fenster = AllWindows();
   for (const Datumsbox& d : Datumsboxen()) {

@@ -95,6 +95,21 @@ TEST_F(PflegeTest, RefusedBoxesAreNamedByTheirColumnAndChangeNothing) {
   EXPECT_EQ(ErsteVerweigerung(e), std::nullopt);
 }
 
+// A date column takes a date from 01.01.1900, which an empty box stores, on; a year of four
+// digits before it is no date of the table, nor is a year of three digits.
+TEST(Vergleichsdatum, FromTheFirstDayOf1900) {
+  const std::pair<const char*, bool> faelle[] = {
+      {"1.6.2024", true},    {"01.06.24", true},   {"01.01.1900", true}, {"", true},
+      {"31.12.1899", false}, {"1.10.0202", false}, {"1.6.202", false},   {"31.6.2024", false},
+  };
+  for (const auto& [text, genommen] : faelle) {
+    SCOPED_TRACE(text);
+    Kultureingabe e;
+    e.Beginn = text;
+    EXPECT_EQ(ErsteVerweigerung(e), genommen ? std::nullopt : std::optional<std::string_view>("Beginn"));
+  }
+}
+
 TEST(Verweigerungsmeldung, NamesTheBoxWhatItTakesAndThousandsPoints) {
   EXPECT_EQ(Verweigerungsmeldung("Menge", "Menge", "6.000"),
             "Die Vergleichskultur wurde nicht gespeichert. Menge \"6.000\" muss eine ganze Zahl von 0 bis "

@@ -287,19 +287,16 @@ bool frmKulturVergleichBearbeiten::DatensaetzeUebertragen() {
     }
   }
   std::string fehler;
-  // Rows the editor would refuse are not imported: the comparison would read them as numbers.
-  std::vector<comparison::Importverweigerung> abgelehnt;
-  if (import) {
-    const std::optional<comparison::Importpruefung> pruefung = comparison::ImportPruefen(quelle, nummern, &fehler);
-    if (!pruefung) {
-      Melden(sys::Fehlermeldung(std::string(kNichtUebertragen) + "\n\nDatei: " + quelle, fehler));
-      return false;
-    }
-    nummern = pruefung->Gueltig;
-    abgelehnt = pruefung->Abgelehnt;
+  // Rows the editor would refuse are copied in neither direction: the comparison would read
+  // them as numbers, and an import of the other file would refuse them.
+  const std::optional<comparison::Importpruefung> pruefung = comparison::ImportPruefen(quelle, nummern, &fehler);
+  if (!pruefung) {
+    Melden(sys::Fehlermeldung(std::string(kNichtUebertragen) + "\n\nDatei: " + quelle, fehler));
+    return false;
   }
-  if (!abgelehnt.empty()) {
-    ui::MsgBox(Q(comparison::Importverweigerungsmeldung(abgelehnt)), ui::msgbox::Critical, kTitel);
+  nummern = pruefung->Gueltig;
+  if (!pruefung->Abgelehnt.empty()) {
+    ui::MsgBox(Q(comparison::Importverweigerungsmeldung(pruefung->Abgelehnt, import)), ui::msgbox::Critical, kTitel);
     if (nummern.empty()) return true;
   }
   std::string fehlerDatei;

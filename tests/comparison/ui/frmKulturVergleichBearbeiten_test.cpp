@@ -474,6 +474,40 @@ TEST_F(BearbeitenTest, ImportRefusesRowsTheEditorWouldRefuse) {
   EXPECT_EQ(SpalteLesen(eigene, "Ende").back(), "30.09.24");
 }
 
+// The export checks each row by the import's rule: a row the import of the other file would
+// refuse (a date that is no date, a day before 01.01.1900) is named in the same message and
+// not copied; 01.01.1900, what the editor stores for an empty date box, is copied.
+TEST_F(BearbeitenTest, ExportCopiesOnlyRowsTheImportTakes) {
+  ErgebnisdatenbankAnlegen(fremde);
+  Spalten kurz = Beispielkultur(3, "Kurz");
+  kurz["Beginn"] = "1.6.202";
+  ZeileEinfuegen(eigene, kurz);
+  Spalten alt = Beispielkultur(4, "Alt");
+  alt["Beginn"] = "1.10.0202";
+  ZeileEinfuegen(eigene, alt);
+  Spalten leer = Beispielkultur(5, "Leer");
+  leer["Ende"] = "01.01.1900";
+  ZeileEinfuegen(eigene, leer);
+  frmKulturVergleichBearbeiten& f = Oeffnen();
+  prompts->AnswerFile(ui::Q(fremde));
+  ASSERT_TRUE(test::Click(f.opbKultur->Button(3)));
+  Ziehen(f, kWurzel, f.dtgExport);
+  prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
+  ASSERT_TRUE(test::Click(f.cmbAuswahlExport));
+  ASSERT_EQ(prompts->messageBoxes().size(), 2u);
+  EXPECT_EQ(
+      prompts->messageBoxes()[0].text,
+      QStringLiteral("Diese Vergleichskulturen enthalten ein Datum oder eine Zahl, die keine gültigen Werte sind, "
+                     "und werden nicht exportiert:\n\n"
+                     "\"Kurz\": Beginn \"1.6.202\" muss ein Datum in der Form TT.MM.JJJJ sein.\n"
+                     "\"Alt\": Beginn \"1.10.0202\" muss ein Datum in der Form TT.MM.JJJJ sein."));
+  EXPECT_EQ(prompts->messageBoxes()[0].style, ui::msgbox::Critical);
+  EXPECT_EQ(prompts->messageBoxes()[1].text, QStringLiteral("Export erfolgreich beendet."));
+  EXPECT_EQ(SpalteLesen(fremde, "Kultur"), (Texte{"K0", "K1", "K2", "Leer"}));
+  EXPECT_EQ(SpalteLesen(fremde, "Ende").back(), "01.01.1900");
+  EXPECT_EQ(SpalteLesen(eigene, "Kultur").size(), 6u);
+}
+
 TEST_F(BearbeitenTest, OneCultureDroppedTwiceIsImportedTwiceAndAnEmptyListStillSucceeds) {
   ErgebnisdatenbankAnlegen(fremde);
   ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));
