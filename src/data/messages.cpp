@@ -41,14 +41,35 @@ BeschaedigungenSammeln*& Sammler() {
   return sammler;
 }
 
-constexpr std::string_view kNichtMehrGeoeffnet =
-    "Sie wird in dieser Sitzung nicht mehr geöffnet; bitte stellen Sie eine Sicherung wieder her.";
+bool GleicheDatei(const std::string& a, const std::string& b) {
+  return !a.empty() && std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// What a message on the damaged file at `path` tells the user to do, by the file's kind: the
+// backup holds the enterprise's pair of databases; the result database and the material and
+// heating-model databases are chosen in the settings; any other file is only said.
+std::string NichtMehrGeoeffnet(const std::string& path) {
+  const EnterpriseState& e = state().enterprise;
+  const EinstellungenSatz& einstellungen = e.AktuelleEinstellungen;
+  std::string text = "Sie wird in dieser Sitzung nicht mehr geöffnet";
+  if (GleicheDatei(e.AktuellerBetrieb, path) || GleicheDatei(e.TolvarDatenbankPfad, path)) {
+    return text + "; bitte stellen Sie eine Sicherung wieder her.";
+  }
+  if (GleicheDatei(einstellungen.Ergebnisdatenbank, path)) {
+    return text +
+           "; bitte wählen Sie in den Einstellungen eine andere Ergebnisdatenbank oder legen Sie mit \"Neue "
+           "Ergebnisdatenbank anlegen\" eine neue an.";
+  }
+  if (GleicheDatei(einstellungen.MaterialPfad, path) || GleicheDatei(einstellungen.VantelPfad, path)) {
+    return text + "; bitte wählen Sie in den Einstellungen unter \"Datenbanken\" eine andere.";
+  }
+  return text + ".";
+}
 
 // The message of a damaged file, said on its own.
 std::string BeschaedigtText(const std::string& path, const std::string& error) {
   return sys::Fehlermeldung(
-      "Die Datenbank \"" + path + "\" kann nicht vollständig gelesen werden. " + std::string(kNichtMehrGeoeffnet),
-      error);
+      "Die Datenbank \"" + path + "\" kann nicht vollständig gelesen werden. " + NichtMehrGeoeffnet(path), error);
 }
 
 // A damaged page met while rows are read, or a file found cut short or no database when it is
@@ -92,14 +113,12 @@ BeschaedigungenSammeln::~BeschaedigungenSammeln() {
 }
 
 std::string BeschaedigungenSammeln::Nehmen(const std::string& pfad) {
-  const auto gleich = [&pfad](const Gehalten& g) {
-    return std::filesystem::path(g.pfad).lexically_normal() == std::filesystem::path(pfad).lexically_normal();
-  };
+  const auto gleich = [&pfad](const Gehalten& g) { return GleicheDatei(g.pfad, pfad); };
   const auto it = std::find_if(gehalten_.begin(), gehalten_.end(), gleich);
   if (pfad.empty() || it == gehalten_.end()) return {};
   std::string ursache = sys::Fehlermeldung("", it->fehler);
   gehalten_.erase(it);
-  return ursache + (ursache.empty() ? "" : " ") + std::string(kNichtMehrGeoeffnet);
+  return ursache + (ursache.empty() ? "" : " ") + NichtMehrGeoeffnet(pfad);
 }
 
 bool BeschaedigungenSammeln::Halten(const std::string& pfad, const std::string& fehler) {

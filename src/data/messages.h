@@ -60,7 +60,10 @@ class BeschaedigungenSammeln {
 
   // The held damage of the file `pfad`, taken out: its cause in German and that the file is
   // not opened again ("Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr
-  // geöffnet; ..."); empty when none is held.
+  // geöffnet"), with what to do by the file's kind: for the enterprise's .mdb and .Tolvar
+  // "; bitte stellen Sie eine Sicherung wieder her.", for the result database to choose or make
+  // another, for the material or heating-model database to choose another under "Datenbanken"
+  // in the settings, for any other file nothing more ("."); empty when none is held.
   std::string Nehmen(const std::string& pfad);
 
   // Holds the damage of `pfad` (the database layer's report); false when none collects.

@@ -84,8 +84,7 @@ TEST(DamageCollectorTest, HoldsTheMessagesTheOwnerSaysAndShowsTheRestWhenItGoes)
     EXPECT_TRUE(meldungen.messages.empty());
     EXPECT_EQ(db::Database::Open(genommen), nullptr);
     EXPECT_EQ(sammler.Nehmen(genommen),
-              "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte stellen Sie eine "
-              "Sicherung wieder her.");
+              "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet.");
     EXPECT_EQ(sammler.Nehmen(genommen), "");
     EXPECT_EQ(sammler.Nehmen(ohne), "");
   }
@@ -97,6 +96,59 @@ TEST(DamageCollectorTest, HoldsTheMessagesTheOwnerSaysAndShowsTheRestWhenItGoes)
   EXPECT_FALSE(Lesen(ohne));
   EXPECT_EQ(meldungen.messages.size(), 2u);
   for (const std::string& pfad : {genommen, uebrig, ohne}) db::UnblockFile(pfad);
+  ResetState();
+}
+
+// What the message of a damaged file tells the user to do follows the file's kind: the backup
+// holds only the enterprise's pair; the result, material and heating-model databases are
+// chosen in the settings; any other file is only said.
+TEST(DamageCollectorTest, TheMessageEndsWithWhatToDoForTheKindOfFile) {
+  test::TempDir dir;
+  test::ScopedRecordingSink meldungen;
+  const std::string sicherung = "; bitte stellen Sie eine Sicherung wieder her.";
+  const std::string einstellungen = "; bitte wählen Sie in den Einstellungen unter \"Datenbanken\" eine andere.";
+  struct Fall {
+    std::string EnterpriseState::*pfad;
+    std::string EinstellungenSatz::*einstellung;
+    std::string ende;
+  };
+  const Fall faelle[] = {
+      {&EnterpriseState::AktuellerBetrieb, nullptr, sicherung},
+      {&EnterpriseState::TolvarDatenbankPfad, nullptr, sicherung},
+      {nullptr, &EinstellungenSatz::Ergebnisdatenbank,
+       "; bitte wählen Sie in den Einstellungen eine andere Ergebnisdatenbank oder legen Sie mit \"Neue "
+       "Ergebnisdatenbank anlegen\" eine neue an."},
+      {nullptr, &EinstellungenSatz::MaterialPfad, einstellungen},
+      {nullptr, &EinstellungenSatz::VantelPfad, einstellungen},
+      {nullptr, nullptr, "."},
+  };
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    const Fall& f = faelle[i];
+    SCOPED_TRACE(f.ende);
+    ResetState();
+    const std::string pfad = dir.Join("datei" + std::to_string(i) + ".db");
+    BeschaedigteDatenbank(pfad);
+    EnterpriseState& e = state().enterprise;
+    if (f.pfad != nullptr) e.*f.pfad = pfad;
+    if (f.einstellung != nullptr) e.AktuelleEinstellungen.*f.einstellung = pfad;
+    {
+      data::BeschaedigungenSammeln sammler;
+      EXPECT_FALSE(Lesen(pfad));
+      EXPECT_EQ(sammler.Nehmen(pfad),
+                "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet" + f.ende);
+    }
+    // Said on its own, the same words stand before the cause.
+    data::DateiErneuert(pfad);
+    EXPECT_FALSE(Lesen(pfad));
+    ASSERT_EQ(meldungen.messages.size(), 1u);
+    EXPECT_NE(meldungen.messages[0].text.find("kann nicht vollständig gelesen werden. Sie wird in dieser Sitzung nicht "
+                                              "mehr geöffnet" +
+                                              f.ende + "\n\nDie Datenbank ist beschädigt."),
+              std::string::npos)
+        << meldungen.messages[0].text;
+    meldungen.messages.clear();
+    db::UnblockFile(pfad);
+  }
   ResetState();
 }
 

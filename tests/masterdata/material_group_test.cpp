@@ -64,7 +64,8 @@ TEST_F(GruppeTest, ADamagedMaterialDatabaseIsNamed) {
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "Der Datensatz wurde nicht gespeichert.\n\nMaterialdatenbank: " + pfad_ +
                                         "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr "
-                                        "geöffnet; bitte stellen Sie eine Sicherung wieder her.");
+                                        "geöffnet; bitte wählen Sie in den Einstellungen unter \"Datenbanken\" "
+                                        "eine andere.");
 }
 
 TEST(MaterialGruppe, HelpTopicByGroup) {

@@ -388,8 +388,7 @@ TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     EXPECT_EQ(ui::S(prompts->messageBoxes().back().text),
               "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: " + fremde +
-                  "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte stellen Sie "
-                  "eine Sicherung wieder her.");
+                  "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet.");
     EXPECT_EQ(f.opbKultur->Selected(), -1);
     EXPECT_TRUE((import ? f.txtImport : f.txtExport)->text().isEmpty());
     EXPECT_FALSE((import ? f.cmbAuswahlImport : f.cmbAuswahlExport)->isEnabled());
