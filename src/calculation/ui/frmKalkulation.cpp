@@ -302,6 +302,14 @@ void frmKalkulation::Aufbauen() {
     Linie(f, QStringLiteral("Shape2"), index, 5520, hoehe, 5895);
   }
 
+  // The boxes the calculation fills take no typing: they can be selected and copied, and Tab
+  // passes them by, so that Tab from the quantity reaches the price.
+  for (QLineEdit* ergebnis : {txtMarktleistung, txtErloes1000, txtSachkosten, txtDB, txtDBJQM, txtDBAkh, txtEKFL,
+                              txtEKFLJQM, txtEKFLAkh, txtGewinn[1], txtGewinn[2]}) {
+    ergebnis->setReadOnly(true);
+    ergebnis->setFocusPolicy(Qt::ClickFocus);
+  }
+
   // Design state: only the tree and the start button usable until the first reset.
   for (Kostenart art : kKostenarten) {
     Kostenknopf(art)->setEnabled(false);

@@ -80,6 +80,37 @@ TEST_F(KalkulationFensterTest, FilledBoxesShowTheirFiguresFromTheStart) {
   EXPECT_GT(zuSchmal, 0);
 }
 
+// The boxes the calculation fills take no typing but are selected and copied; Tab passes them
+// by, so a price typed after Tab from the quantity lands in the price box and calculates.
+TEST_F(KalkulationFensterTest, FilledBoxesAreReadOnlyAndTabGoesFromQuantityToPrice) {
+  frmKalkulation& f = Fenster();
+  Berechnen("K1003", "3,20");
+  const QString db = f.txtDB->text();
+  ASSERT_FALSE(db.isEmpty());
+  for (QLineEdit* box : {f.txtMarktleistung, f.txtErloes1000, f.txtSachkosten, f.txtDB, f.txtDBJQM, f.txtDBAkh,
+                         f.txtEKFL, f.txtEKFLJQM, f.txtEKFLAkh, f.txtGewinn[1], f.txtGewinn[2]}) {
+    SCOPED_TRACE(ui::S(box->objectName()));
+    const QString vorher = box->text();
+    ASSERT_TRUE(test::Click(box));
+    ASSERT_TRUE(test::Type(QStringLiteral("9")));
+    EXPECT_EQ(box->text(), vorher);
+    ASSERT_TRUE(test::Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(test::Press(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), vorher);
+  }
+
+  ASSERT_TRUE(test::FocusByClick(f.txtMenge));
+  ASSERT_TRUE(test::PressTab());
+  EXPECT_EQ(test::FocusWidget(), f.txtPreis);
+  ASSERT_TRUE(test::Press(Qt::Key_A, Qt::ControlModifier));
+  ASSERT_TRUE(test::Type(QStringLiteral("4,20")));
+  ASSERT_TRUE(test::Click(f.cmbStart));
+  EXPECT_EQ(f.txtPreis->text(), QStringLiteral("4,20"));
+  EXPECT_EQ(f.txtErloes1000->text(), QStringLiteral("4200,00"));
+  EXPECT_NE(f.txtDB->text(), db);
+  EXPECT_TRUE(Meldungen().empty());
+}
+
 TEST_F(KalkulationFensterTest, ChoosingAGroupOrAnotherCultureResetsTheWindow) {
   frmKalkulation& f = Fenster();
   Berechnen("K1003", "3,20");
