@@ -119,13 +119,13 @@ std::optional<std::string> GrundfelderVorbereiten(const Grundfelder& f) {
     *f.txtKuerzel = KuerzelAusName(*f.txtName);
     if (f.gefuellt) f.gefuellt("txtKuerzel");
   }
-  if (!WertEinsAnbieten(f.txtMenge, "Sie haben nicht angegeben, wieviele Einheiten benötigt werden.", "txtMenge",
+  if (!WertEinsAnbieten(f.txtMenge, "Sie haben nicht angegeben, wie viele Einheiten benötigt werden.", "txtMenge",
                         f.gefuellt)) {
     return "txtMenge";
   }
   if (!WertEinsAnbieten(f.txtPreis, "Sie haben keinen Preis eingegeben.", "txtPreis", f.gefuellt)) return "txtPreis";
   if (f.txtVolumen != nullptr &&
-      !WertEinsAnbieten(f.txtVolumen, "Sie haben keine Volumen eingegeben.", "txtVolumen", f.gefuellt)) {
+      !WertEinsAnbieten(f.txtVolumen, "Sie haben kein Volumen eingegeben.", "txtVolumen", f.gefuellt)) {
     return "txtVolumen";
   }
   if (base::Trim(*f.txtWdh).empty()) {

@@ -89,7 +89,18 @@ TEST_F(TopfTest, EmptyBoxesGetTheirDefaults) {
   EXPECT_EQ(sink_.questions.empty(), true);  // the reuse count is filled without a question
 }
 
-TEST_F(TopfTest, VolumeQuestionText) {
+TEST_F(TopfTest, QuestionTexts) {
+  {
+    TopfMaske e = Maske();
+    e.txtMenge.clear();
+    sink_.answers.push_back(false);
+    EXPECT_FALSE(TopfSpeichern(Neu(), &e).gespeichert);
+    ASSERT_EQ(sink_.questions.size(), 1u);
+    EXPECT_EQ(sink_.questions[0].text,
+              "Sie haben nicht angegeben, wie viele Einheiten benötigt werden.\n\r\n\rSoll der Wert mit 1 besetzt "
+              "werden?");
+    sink_.questions.clear();
+  }
   TopfMaske e = Maske();
   e.txtVolumen.clear();
   e.txtKuerzel.clear();
@@ -97,7 +108,7 @@ TEST_F(TopfTest, VolumeQuestionText) {
   sink_.answers.push_back(false);
   EXPECT_FALSE(TopfSpeichern(Neu(), &e).gespeichert);
   ASSERT_EQ(sink_.questions.size(), 1u);
-  EXPECT_EQ(sink_.questions[0].text, "Sie haben keine Volumen eingegeben.\n\r\n\rSoll der Wert mit 1 besetzt werden?");
+  EXPECT_EQ(sink_.questions[0].text, "Sie haben kein Volumen eingegeben.\n\r\n\rSoll der Wert mit 1 besetzt werden?");
   // The short name was filled before the refusal and stays.
   EXPECT_EQ(e.txtKuerzel, "Topf 12 cm");
 }
