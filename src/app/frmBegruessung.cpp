@@ -1,12 +1,9 @@
 #include "app/frmBegruessung.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 #include "app/mdiTolvarZentral.h"
 #include "app/mdlGroesse.h"
@@ -15,37 +12,12 @@
 #include "data/state.h"
 #include "platform/sys/dataroot.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/focus.h"
 
 namespace tolvar {
 
 namespace {
 std::chrono::milliseconds g_wartezeit{5000};
-
-// Follows, while the main window opens, whether the user stays in the program. It starts
-// from whether the program is the active one; a window of the program that takes the
-// activation (a message of the opening) keeps the user there; the activation leaving a window
-// of the program that is still shown means that the user went to another program. A window
-// that closes (a message confirmed) leaves the answer as it was: the window manager hands the
-// activation on by itself, late or not at all.
-class ImProgrammGeblieben : public QObject {
- public:
-  ImProgrammGeblieben() : m_fenster(QGuiApplication::focusWindow()), m_imProgramm(m_fenster != nullptr) {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenster) {
-      if (fenster != nullptr) {
-        m_imProgramm = true;
-      } else if (m_fenster && m_fenster->isVisible()) {
-        m_imProgramm = false;
-      }
-      m_fenster = fenster;
-    });
-  }
-  bool Antwort() const { return m_imProgramm; }
-
- private:
-  QPointer<QWindow> m_fenster;
-  bool m_imProgramm;
-};
-
 }  // namespace
 
 std::chrono::milliseconds frmBegruessung::Wartezeit() { return g_wartezeit; }
@@ -88,9 +60,10 @@ void frmBegruessung::Form_Unload(bool& /*cancel*/) {
   // The main window is the active one afterwards when the user was in the program at the end
   // of the start (the start-up screen or a message of the opening was the last active window);
   // it never takes the focus from another program the user went to meanwhile.
-  const ImProgrammGeblieben imProgramm;
+  // A message of the opening shown after the user went to another program waits there too.
+  const ui::UserPresence imProgramm;
   mdiTolvarZentral& haupt = mdiTolvarZentral::instanz();
-  haupt.Show(imProgramm.Antwort());
+  haupt.Show(imProgramm.InProgram());
 }
 
 void frmBegruessung::pcbBegruessung_DblClick() { Unload(); }

@@ -230,5 +230,47 @@ TEST_F(StartScreenTest, AfterAMessageOfTheOpeningTheMainWindowIsTheActiveWindow)
   }
 }
 
+// A message of the opening shown after the user went to another program during the wait:
+// it takes no keyboard there (a Return typed there must not confirm it unread) and waits, shown,
+// until the user comes back and clicks it; then the main window is the active one.
+TEST_F(StartScreenTest, AMessageOfTheOpeningWaitsWhileTheUserIsInAnotherProgram) {
+  if (!OnDesktop()) GTEST_SKIP() << "another program exists on a desktop only: see the desktop run";
+  const std::string betrieb = MusterKopieren(root.Join("Betriebe/Anderswo/Start.mdb"));
+  FeldSetzen(sys::WithoutExtension(betrieb) + ".Tolvar", "BetriebEinstellungen", "MaterialPfad",
+             root.Join("Fehlt/Material.mdb"));
+  SystemInfoSetzen(betrieb);
+  const ScopedQtPrompts qt;
+  frmBegruessung::SetWartezeit(60s);
+  frmBegruessung& start = frmBegruessung::instanz();
+  ASSERT_TRUE(WaitUntilPlaced(&start));
+  OtherProgramWindow anderes;
+  ASSERT_TRUE(anderes.Activate());
+  QStringList gesehen;
+  std::optional<bool> programmHatteDenFokus;
+  bool anderesAktiv = false;
+  WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+    gesehen << box->text();
+    ASSERT_TRUE(WaitUntilPlaced(box));
+    ASSERT_TRUE(SettleWithWindowManager());
+    programmHatteDenFokus = ProgramHasTheFocus();
+    anderesAktiv = anderes.Active();
+    // The user comes back and confirms it with a click.
+    ASSERT_TRUE(Click(box->buttons().front()));
+  });
+  // The wait ends.
+  auto* warten = start.findChild<QTimer*>();
+  ASSERT_NE(warten, nullptr);
+  warten->start(0);
+  ASSERT_TRUE(WartenBis([] { return !frmBegruessung::IsLoaded() && mdiTolvarZentral::IsLoaded(); }));
+  ASSERT_EQ(gesehen.size(), 1) << ui::S(gesehen.join(QLatin1Char('\n')));
+  EXPECT_EQ(programmHatteDenFokus, false) << "the message took the keyboard from the other program";
+  EXPECT_TRUE(anderesAktiv);
+  mdiTolvarZentral& haupt = mdiTolvarZentral::instanz();
+  ASSERT_TRUE(WaitUntilPlaced(&haupt));
+  EXPECT_TRUE(WaitForWindowManager([&] { return QApplication::activeWindow() == &haupt; }));
+  UnloadAllWindows();
+  ProcessEvents();
+}
+
 }  // namespace
 }  // namespace tolvar::test

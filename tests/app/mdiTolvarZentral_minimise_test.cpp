@@ -116,7 +116,8 @@ TEST_F(MinimiseTest, NothingOfTheProgramTakesTheFocusFromAnotherProgram) {
 // The settings window with its weather-station map: a minimise of either, by its title bar
 // while the map is active or from a pager while another program is, takes both down and they
 // stay down, the main window shown as it was, and nothing of the program takes the focus from
-// the other program; restoring either from the task bar brings both back, the map in front.
+// the other program; restoring either from the task bar brings both back, the map in front, and
+// both in front of the other program's window.
 TEST_F(MinimiseTest, TheSettingsWindowAndItsMapGoDownAsOneAndStayDown) {
   mdiTolvarZentral& haupt = MusterOeffnen();
   ASSERT_TRUE(WaitUntilPlaced(&haupt));
@@ -138,6 +139,8 @@ TEST_F(MinimiseTest, TheSettingsWindowAndItsMapGoDownAsOneAndStayDown) {
       {"the settings window minimised, the map restored", &einstellungen, &karte, false},
       {"the map minimised while another program is active", &karte, &karte, true},
       {"the settings window minimised while another program is active", &einstellungen, &einstellungen, true},
+      {"the map minimised while another program is active, the settings window restored", &karte, &einstellungen, true},
+      {"the settings window minimised while another program is active, the map restored", &einstellungen, &karte, true},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -168,6 +171,10 @@ TEST_F(MinimiseTest, TheSettingsWindowAndItsMapGoDownAsOneAndStayDown) {
     EXPECT_EQ(MinimisedByWindowManager(&karte), false);
     EXPECT_EQ(MinimisedByWindowManager(&einstellungen), false);
     EXPECT_EQ(StackedInFront(&karte, &einstellungen), true) << "the map is back behind the settings window";
+    if (anderes) {
+      EXPECT_TRUE(anderes->Behind(&einstellungen)) << "the settings window is back behind the other program";
+      EXPECT_TRUE(anderes->Behind(&karte)) << "the map is back behind the other program";
+    }
   }
 }
 

@@ -278,16 +278,20 @@ QString StateOf(QWidget* window) {
          (window->isMinimized() ? QStringLiteral(" minimised") : QStringLiteral(" shown"));
 }
 
-// Whether `upper` lies above `lower` in the window manager's stacking order.
-bool StackedAbove(QWidget* upper, QWidget* lower) {
+// Whether the client window `upper` lies above `lower` in the window manager's stacking order.
+bool StackedAbove(uint32_t upper, uint32_t lower) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return true;
   // Bottom to top.
   const std::vector<uint32_t> stacking = Property(connection, RootOf(connection), "_NET_CLIENT_LIST_STACKING");
-  const auto at = [&stacking](QWidget* window) {
-    return std::find(stacking.begin(), stacking.end(), static_cast<uint32_t>(window->winId())) - stacking.begin();
+  const auto at = [&stacking](uint32_t window) {
+    return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
   };
   return at(upper) < static_cast<std::ptrdiff_t>(stacking.size()) && at(upper) > at(lower);
+}
+
+bool StackedAbove(QWidget* upper, QWidget* lower) {
+  return StackedAbove(static_cast<uint32_t>(upper->winId()), static_cast<uint32_t>(lower->winId()));
 }
 
 }  // namespace
@@ -404,6 +408,11 @@ bool OtherProgramWindow::Active() const {
   const bool active = focus != nullptr && focus->focus == m_connection->window;
   std::free(focus);
   return active;
+}
+
+bool OtherProgramWindow::Behind(QWidget* window) const {
+  if (m_connection == nullptr || window == nullptr) return false;
+  return StackedAbove(static_cast<uint32_t>(window->winId()), m_connection->window);
 }
 
 QStringList FixedDialogFaults(QWidget* window) {

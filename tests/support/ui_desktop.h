@@ -86,6 +86,9 @@ class OtherProgramWindow {
   bool Activate();
   // Whether it holds the keyboard focus of the display.
   bool Active() const;
+  // Whether the window manager stacks the program's top-level `window` in front of it; false
+  // offscreen.
+  bool Behind(QWidget* window) const;
 
  private:
   struct Connection;

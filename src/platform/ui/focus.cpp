@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
@@ -137,5 +138,60 @@ void WatchFocus(QWidget* control, std::function<void()> gotFocus, std::function<
   if (control == nullptr || qApp == nullptr) return;
   Tracker().Add(new FocusWatch(control, std::move(gotFocus), std::move(lostFocus)));
 }
+
+namespace {
+
+// Gives the window its focus back once it has appeared; goes with the window.
+class FocusHeldBack : public QObject {
+ public:
+  explicit FocusHeldBack(QWidget* window) : QObject(window), m_native(window->windowHandle()) {
+    m_native->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    m_native->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_native && event->type() == QEvent::Expose && m_native->isExposed()) {
+      m_native->removeEventFilter(this);
+      m_native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+      static_cast<QWidget*>(parent())->setAttribute(Qt::WA_ShowWithoutActivating, false);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWindow> m_native;
+};
+
+const UserPresence*& Presence() {
+  static const UserPresence* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+void HoldFocusBackAtShow(QWidget* window) {
+  if (window == nullptr || !window->isWindow() || window->isVisible()) return;
+  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  (void)window->winId();  // the native window, made now
+  if (window->windowHandle() != nullptr) new FocusHeldBack(window);
+}
+
+UserPresence::UserPresence()
+    : m_window(QGuiApplication::focusWindow()), m_inProgram(m_window != nullptr), m_outer(Presence()) {
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+    if (window != nullptr) {
+      m_inProgram = true;
+    } else if (m_window && m_window->isVisible()) {
+      m_inProgram = false;
+    }
+    m_window = window;
+  });
+  Presence() = this;
+}
+
+UserPresence::~UserPresence() { Presence() = m_outer; }
+
+const UserPresence* UserPresence::Current() { return Presence(); }
 
 }  // namespace tolvar::ui

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QWindow>
 
+#include "platform/ui/focus.h"
 #include "platform/ui/formregistry.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/placement.h"
@@ -32,35 +32,12 @@ void MainForm::SetFrameGeometry(const QRect& frame) {
 
 void MainForm::Show(bool activate) {
   if (m_state != State::Loaded) return;
-  if (!activate && !isVisible()) {
-    // Shown while another program is active, the window asks the window manager not to give
-    // it the focus, and takes none until it has appeared: a window manager that gives a new
-    // window the focus regardless of that request passes over a window that takes none.
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    create();
-    if (QWindow* native = windowHandle()) {
-      native->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-      native->installEventFilter(this);
-      m_focusHeldBack = true;
-    }
-  }
+  // Shown while another program is active, the window takes no focus from it.
+  if (!activate) HoldFocusBackAtShow(this);
   show();
-  setAttribute(Qt::WA_ShowWithoutActivating, false);
   if (!activate) return;
   raise();
   activateWindow();
-}
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-  // Once the window has appeared it takes the focus again when the user goes to it.
-  auto* native = qobject_cast<QWindow*>(watched);
-  if (m_focusHeldBack && native != nullptr && native == windowHandle() && event->type() == QEvent::Expose &&
-      native->isExposed()) {
-    m_focusHeldBack = false;
-    native->removeEventFilter(this);
-    native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 namespace {

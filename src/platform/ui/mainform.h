@@ -43,7 +43,6 @@ class MainForm : public QMainWindow {
   virtual void MDIForm_Unload(bool& cancel) { (void)cancel; }
 
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class State { Loaded, Unloading, Unloaded };
@@ -53,8 +52,6 @@ class MainForm : public QMainWindow {
 
   QMdiArea* m_mdiArea;
   State m_state = State::Loaded;
-  // Shown while another program is active: the window takes no focus until it has appeared.
-  bool m_focusHeldBack = false;
 };
 
 struct MainFormAccess {

@@ -284,6 +284,20 @@ class RestoreKeeper : public QObject, public QAbstractNativeEventFilter {
     if (!minimised) {
       m_backInFront = m_activeWhenDown && Kept();
       m_backWithTheProgram = false;
+      // Restored by its own entry in the task bar, it brings its owners back in front with it,
+      // as a restore by the owner's entry does: the window manager raises only the window
+      // asked for, and would leave an owner behind another program's windows.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!m_window || !m_window->isVisible() || m_window->isMinimized()) return;
+            const std::vector<QWidget*> owners = OwnersOf(m_window);
+            for (auto owner = owners.rbegin(); owner != owners.rend(); ++owner) {
+              if ((*owner)->isVisible() && !(*owner)->isMinimized()) (*owner)->raise();
+            }
+            m_window->raise();
+          },
+          Qt::QueuedConnection);
       return;
     }
     // Qt tells the deactivation after the change: the window is still the active one here

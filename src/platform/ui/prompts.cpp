@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include "platform/ui/focus.h"
 #include "platform/ui/placement.h"
 
 namespace tolvar::ui {
@@ -274,6 +275,11 @@ class QtPrompts final : public Prompts {
     }
     KeepTitleWhole(box);
     Present(box, owner);
+    // Shown after the user went to another program (while a UserPresence follows it), the box
+    // takes no keyboard there, where a Return would confirm it unread: it waits to be answered.
+    if (const UserPresence* anwesend = UserPresence::Current(); anwesend != nullptr && !anwesend->InProgram()) {
+      HoldFocusBackAtShow(&box);
+    }
     box.exec();
     for (std::size_t i = 0; i < answers.size(); ++i) {
       if (box.clickedButton() == buttons[i]) return answers[i];
