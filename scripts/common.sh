@@ -5,8 +5,8 @@ TOLVAR_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libsql
 # see the window manager ready, and the X protocol library through which the tests ask the
 # window manager as its buttons do.
 TOLVAR_DESKTOP_PACKAGES="xvfb openbox x11-utils libxcb1-dev"
-# The format check of test.sh.
-TOLVAR_CHECK_PACKAGES="clang-format"
+# The format check of test.sh, and the check of the desktop entry an installation writes.
+TOLVAR_CHECK_PACKAGES="clang-format desktop-file-utils"
 
 # tolvar_install_packages [extra packages...]
 tolvar_install_packages() {
