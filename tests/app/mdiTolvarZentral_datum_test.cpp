@@ -569,7 +569,6 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
         SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
         if (picker != nullptr) picker->SetValue(anfang);
         if (d.vorbereiten) d.vorbereiten(form, box);
-        if (HasFatalFailure()) return;
         // The wage classification's calendar shows one day that no text stands for, so that a
         // date taken from the calendar is told from a date read from the box.
         if (d.regel == Datumsregel::Kalenderersatz) {
@@ -579,7 +578,6 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
         const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
         if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
         Eingeben(form, box, weg, t);
-        if (HasFatalFailure()) return;
         Ausgang a;
         a.gespeichert = d.nehmen(form, box);
         Settle();

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/ui/placement.h"
-#include "support/ui_steps.h"
+#include "support/steps.h"
 
 namespace tolvar::test {
 

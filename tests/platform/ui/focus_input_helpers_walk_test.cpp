@@ -27,10 +27,10 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
+#include "support/steps.h"
 #include "support/ui_closebox.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,10 +1,11 @@
-#include "support/ui_steps.h"
+#include "support/steps.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <exception>
 #include <optional>
+#include <thread>
 
 namespace tolvar::test {
 
@@ -15,6 +16,9 @@ int g_depth = 0;
 bool g_inTest = false;
 // The first fatal failure held back while an event was handled, until it ends the test.
 std::optional<::testing::TestPartResult> g_held;
+// The thread that runs the tests: a failure in another thread ends only the function that
+// failed there, as gtest's own assertions do.
+std::thread::id g_testThread;
 
 class FatalSteps : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& /*info*/) override {
@@ -27,6 +31,7 @@ class FatalSteps : public ::testing::EmptyTestEventListener {
   }
   void OnTestPartResult(const ::testing::TestPartResult& result) override {
     if (result.type() != ::testing::TestPartResult::kFatalFailure || !g_inTest) return;
+    if (std::this_thread::get_id() != g_testThread) return;
     // Never while unwinding already (a destructor's failure) nor through the program's event
     // handling: held until the helper that delivered the event has control again.
     if (g_depth > 0 || std::uncaught_exceptions() > 0) {
@@ -40,6 +45,7 @@ class FatalSteps : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 void InstallFatalSteps() {
+  g_testThread = std::this_thread::get_id();
   // Last, so that the printers have reported the failure before the test ends.
   ::testing::UnitTest::GetInstance()->listeners().Append(new FatalSteps);
 }
