@@ -5,8 +5,8 @@ TOLVAR_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libsql
 # see the window manager ready, and the X protocol library through which the tests ask the
 # window manager as its buttons do.
 TOLVAR_DESKTOP_PACKAGES="xvfb openbox x11-utils libxcb1-dev"
-# The format check of test.sh.
-TOLVAR_CHECK_PACKAGES="clang-format"
+# The format check of test.sh, and the check of the desktop entry an installation writes.
+TOLVAR_CHECK_PACKAGES="clang-format desktop-file-utils"
 
 # tolvar_install_packages [extra packages...]
 tolvar_install_packages() {
@@ -36,7 +36,8 @@ tolvar_build() {
 }
 
 # tolvar_desktop_start: starts Xvfb on a free display and openbox on it, exports DISPLAY, and
-# waits until the window manager runs. tolvar_desktop_stop ends both.
+# waits until the window manager runs. tolvar_desktop_stop ends both. The screen is
+# TOLVAR_DESKTOP_SCREEN (width x height, 1600x1200 by default).
 TOLVAR_XVFB_PID=
 TOLVAR_WM_PID=
 TOLVAR_WM_CONFIG=
@@ -62,7 +63,7 @@ tolvar_desktop_start() {
   # refused; the first look for the window manager (xprop) may come and go before openbox has
   # connected.
   TOLVAR_XVFB_LOG=$(mktemp)
-  Xvfb ":$display" -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" {lock}>&- >"$TOLVAR_XVFB_LOG" 2>&1 &
+  Xvfb ":$display" -displayfd 3 -noreset -screen 0 "${TOLVAR_DESKTOP_SCREEN:-1600x1200}x24" -nolisten tcp 3>"$numfile" {lock}>&- >"$TOLVAR_XVFB_LOG" 2>&1 &
   TOLVAR_XVFB_PID=$!
   # On a busy machine the server may take its time; the bound is for one that never starts.
   for i in $(seq 1200); do
@@ -114,37 +115,75 @@ tolvar_desktop_stop() {
   return 0
 }
 
-# tolvar_desktop_run <test binary>: runs a window test binary once on the desktop. A test that
-# crashes the binary is named, and the binary is started again on the tests it has not run yet,
-# so that every test runs and reports. Fails when a test failed or crashed.
+# tolvar_desktop_run <test binary> [--gtest_filter=PATTERN]: runs a window test binary (its tests
+# that PATTERN names, all by default) once on the desktop. Each test has
+# a limit of its own (TOLVAR_TEST_LIMIT seconds, 600 by default), not the binary as a whole: a
+# test that passes it without ending is named ([  TIMEOUT ]) and the binary is ended; a test that
+# crashes the binary is named ([  CRASHED ]). Either way the binary is started again on the tests
+# it has not run yet, so that every test runs and reports, however long a slow, loaded run takes
+# for them all. Fails when a test failed, crashed or passed its limit.
 tolvar_desktop_run() {
-  local bin=$1
-  local log rcfile ran="" status=0 rc crashed filter
+  local bin=$1 wanted=${2:-}
+  wanted=${wanted#--gtest_filter=}
+  local limit=${TOLVAR_TEST_LIMIT:-600}
+  local log ran="" status=0 rc filter pid shown marks seen since current outcome
   log=$(mktemp)
-  rcfile=$(mktemp)
   while :; do
-    filter="${ran:+-$ran}"
+    # The tests already run are left out: after the pattern's own negative part where it has one.
+    if [[ "$wanted" == *-* ]]; then
+      filter="$wanted${ran:+:$ran}"
+    else
+      filter="${wanted:-*}${ran:+-$ran}"
+    fi
     # Full output to the log, whose RUN lines tell which tests ran; on the terminal the lines a
     # brief run shows.
-    (
-      QT_QPA_PLATFORM=xcb timeout 900 "$bin" --gtest_filter="${filter:-*}" 2>&1
-      echo $? >"$rcfile"
-    ) | tee "$log" | grep --line-buffered -v -E '^\[ +(RUN|OK) +\]|^\[----------\]' || true
-    rc=$(cat "$rcfile")
+    QT_QPA_PLATFORM=xcb "$bin" --gtest_filter="$filter" >"$log" 2>&1 &
+    pid=$!
+    tail -n +1 -f --pid="$pid" "$log" | grep --line-buffered -v -E '^\[ +(RUN|OK) +\]|^\[----------\]' &
+    shown=$!
+    # The limit runs from the last start or end of a test (or the binary's start).
+    seen=-1
+    since=$SECONDS
+    outcome=""
+    while kill -0 "$pid" 2>/dev/null; do
+      marks=$(grep -c -E '^\[ +(RUN|OK|FAILED|SKIPPED) +\]' "$log" || true)
+      if [ "$marks" != "$seen" ]; then
+        seen=$marks
+        since=$SECONDS
+      elif [ $((SECONDS - since)) -ge "$limit" ]; then
+        outcome=timeout
+        kill "$pid" 2>/dev/null || true
+        sleep 5
+        kill -KILL "$pid" 2>/dev/null || true
+        break
+      fi
+      sleep 1
+    done
+    rc=0
+    wait "$pid" || rc=$?
+    wait "$shown" 2>/dev/null || true
     # The binary ran to its end: its summary line is there.
-    if grep -q -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log"; then
+    if [ -z "$outcome" ] && grep -q -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log"; then
       [ "$rc" -eq 0 ] || status=1
       break
     fi
     status=1
-    crashed=$(awk '/^\[ RUN      \]/ {t=$4} /^\[ +(OK|FAILED|SKIPPED) +\]/ {t=""} END {print t}' "$log")
-    if [ -z "$crashed" ]; then
-      echo "$(basename "$bin") ended (exit $rc) outside any test"
+    current=$(awk '/^\[ RUN      \]/ {t=$4} /^\[ +(OK|FAILED|SKIPPED) +\]/ {t=""} END {print t}' "$log")
+    if [ -z "$current" ]; then
+      if [ -n "$outcome" ]; then
+        echo "$(basename "$bin") did not go on for ${limit} s outside any test and was ended"
+      else
+        echo "$(basename "$bin") ended (exit $rc) outside any test"
+      fi
       break
     fi
-    echo "[  CRASHED ] $crashed ($(basename "$bin") ended with exit $rc); the tests not yet run follow"
+    if [ -n "$outcome" ]; then
+      echo "[  TIMEOUT ] $current (no end after ${limit} s; $(basename "$bin") was ended); the tests not yet run follow"
+    else
+      echo "[  CRASHED ] $current ($(basename "$bin") ended with exit $rc); the tests not yet run follow"
+    fi
     ran="${ran:+$ran:}$(awk '/^\[ RUN      \]/ {print $4}' "$log" | paste -sd: -)"
   done
-  rm -f "$log" "$rcfile"
+  rm -f "$log"
   return "$status"
 }

@@ -65,7 +65,7 @@ report() {
   local run=$1 names
   local log="$logs/run$run.log"
   # The names of the tests that failed or crashed in this run.
-  names=$(grep -h -E '^\[ +(FAILED|CRASHED) +\] [A-Za-z_0-9/.]+' "$log" | awk '$4 ~ /\./ {print $4}' | sort -u || true)
+  names=$(grep -h -E '^\[ +(FAILED|CRASHED|TIMEOUT) +\] [A-Za-z_0-9/.]+' "$log" | awk '$4 ~ /\./ {print $4}' | sort -u || true)
   if [ "$(cat "$logs/run$run.rc" 2>/dev/null)" = 1 ]; then
     echo "run $run: passed"
   else

@@ -3,8 +3,10 @@
 #include "app/mdlGroesse.h"
 #include "data/state.h"
 #include "platform/sys/files.h"
+#include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
+#include "support/ui_desktop.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -15,6 +17,15 @@ AppTest::AppTest() {
 }
 
 AppTest::~AppTest() { ResetState(); }
+
+QSize AppTest::Bildschirm() {
+  QSize size(1280, 1024);
+  if (OnDesktop()) {
+    const sys::PrimaryScreen desktop;
+    size = size.boundedTo(QSize(desktop.Width(), desktop.Height()));
+  }
+  return size;
+}
 
 void AppTest::TearDown() {
   // Closing runs while the data root and the doubles still exist.

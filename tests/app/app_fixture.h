@@ -1,9 +1,11 @@
 #pragma once
 // Fixture of the application-frame window tests: a fresh data root, a memory registry, a
-// large enough screen, scripted prompts, and the logic's messages shown as message boxes.
+// large enough screen no larger than the desktop's, scripted prompts, and the logic's messages
+// shown as message boxes.
 
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -45,9 +47,14 @@ class AppTest : public ::testing::Test {
                          const std::string& value);
   static std::string Inhalt(const std::string& path);
 
+  // The screen the program places its windows on: 1280 x 1024 where the platform's own screen
+  // is smaller than the main window (offscreen), and on a desktop never larger than its real
+  // screen, so that no window is placed partly off it, out of reach of a click.
+  static QSize Bildschirm();
+
   FreshDataRoot root;
   ScopedRegistry registry;
-  ScopedScreen screen{1280, 1024};
+  ScopedScreen screen{Bildschirm().width(), Bildschirm().height()};
   ScopedPrompts prompts;
 
  private:

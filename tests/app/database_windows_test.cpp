@@ -256,9 +256,7 @@ TEST_P(WindowsFollowTheirDatabaseTest, AfterTheSwitchTheWindowShowsAndActsInTheD
   const std::string material = Material(vorherMaterial, kMaterial);
 
   fenster.oeffnen(*this, gewaehlt);
-  if (HasFatalFailure()) return;
   wechsel.ausfuehren(*this);
-  if (HasFatalFailure()) return;
   ProcessEvents();
   fenster.handeln(gewaehlt);
   ProcessEvents();

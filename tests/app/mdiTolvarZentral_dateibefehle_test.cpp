@@ -101,7 +101,6 @@ TEST_F(FileCommandTest, ARestoreOntoAFileFoundDamagedOpensTheRestoredPair) {
   MusterOeffnen();
   Sichern();
   WaehrendDesLaufsBeschaedigen(Muster());
-  if (HasFatalFailure()) return;
   const std::size_t vorher = Texte(*prompts).size();
 
   Laden(Muster());
@@ -120,7 +119,6 @@ TEST_F(FileCommandTest, ANewResultDatabaseOntoAFileFoundDamagedIsReadAndNewDamag
   ASSERT_TRUE(sys::CopyFile(root.Join("Tolvar_DB/Ergebnisse.mdb"), alt, false));
   QPointer<mdiTolvarZentral> haupt(&MusterOeffnen());
   WaehrendDesLaufsBeschaedigen(alt);
-  if (HasFatalFailure()) return;
   const std::size_t vorher = Texte(*prompts).size();
 
   prompts->AnswerFile(Q(alt)).AnswerMsgBox(ui::msgbox::Yes);
@@ -163,7 +161,6 @@ TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestor
     std::filesystem::remove(Sicherung(".TSD"));
     Sichern();
     fall.beschaedigen(*this, Sicherung(".TSD"));
-    if (HasFatalFailure()) return;
     const std::size_t vorher = Texte(*prompts).size();
 
     prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
@@ -364,7 +361,6 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
   const auto fall = Faelle().find(GetParam().befehl);
   ASSERT_NE(fall, Faelle().end()) << "the catalogue's command \"" << GetParam().name << "\" has no case here";
   fall->second.vorbereiten(*this);
-  if (HasFatalFailure()) return;
   struct Stand {
     bool vorhanden;
     std::string inhalt;
@@ -375,7 +371,6 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
 
   fall->second.ausfuehren(*this);
   ProcessEvents();
-  if (HasFatalFailure()) return;
 
   std::string erwartet = fall->second.meldung;
   for (std::size_t at; (at = erwartet.find('%')) != std::string::npos;) erwartet.replace(at, 1, root.Path());

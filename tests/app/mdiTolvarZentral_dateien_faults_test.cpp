@@ -489,13 +489,11 @@ TEST_P(Faults, MessageAndNoFileChangedUnmeant) {
   const Fall& fall = GetParam();
   if (fall.vorbereiten) {
     fall.vorbereiten(*this);
-    if (HasFatalFailure()) return;
   }
   std::map<std::string, std::string> vorher;
   for (const std::string& pfad : fall.unveraendert(*this)) vorher[pfad] = Inhalt(pfad);
 
   fall.ausfuehren(*this);
-  if (HasFatalFailure()) return;
 
   std::vector<std::string> erwartet;
   for (std::string m : fall.meldungen) {

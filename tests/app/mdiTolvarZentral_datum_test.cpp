@@ -28,12 +28,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/keyfilters.h"
+#include "platform/ui/prompts.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
 #include "support/tables.h"
 #include "support/ui_closebox.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "trees/ui/frmStammdaten.h"
 #include "window_catalogue.h"
 
@@ -316,25 +318,29 @@ std::string WochenOK(ui::Form& fenster, QWidget* /*box*/) {
   return daten.empty() ? std::string() : daten.back();
 }
 
-// The start and end of the comparison culture that `speichern` wrote last (a first save of
-// the editor appends one, a further one replaces it; the result save appends one), or
-// "refused" when the result database stayed as it was.
-std::string Vergleichszeile(const std::function<void()>& speichern) {
+// The start and end of the comparison culture that a click on `speichern` wrote last (a first
+// save of the editor appends one, a further one replaces it; the result save appends one), or
+// "refused" when the result database stayed as it was; a click that neither stores nor refuses
+// with a message fails naming the button.
+std::string Vergleichszeile(QWidget* speichern) {
   const std::string pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string vorher = FileContents(pfad);
-  speichern();
+  const auto& prompts = dynamic_cast<const ScriptedPrompts&>(ui::CurrentPrompts());
+  const std::size_t gezeigt = prompts.messageBoxes().size();
+  ClickFor(speichern, {QStringLiteral("stored no comparison culture and showed no message"),
+                       [&] { return FileContents(pfad) != vorher || prompts.messageBoxes().size() > gezeigt; }});
   if (FileContents(pfad) == vorher) return "refused";
   return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
 }
 
 // "Speichern" of the comparison-culture editor.
 std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
-  return Vergleichszeile([&] { Click(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern); });
+  return Vergleichszeile(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern);
 }
 
 // "Kalkulation in Ergebnisdatenbank speichern" of the calculation window.
 std::string ErgebnisSpeichern(ui::Form& fenster, QWidget* /*box*/) {
-  return Vergleichszeile([&] { Click(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern); });
+  return Vergleichszeile(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern);
 }
 
 // The first phase of the sample culture, whose start box is checked when the focus leaves it.
@@ -573,7 +579,6 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
         SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
         if (picker != nullptr) picker->SetValue(anfang);
         if (d.vorbereiten) d.vorbereiten(form, box);
-        if (HasFatalFailure()) return;
         // The wage classification's calendar shows one day that no text stands for, so that a
         // date taken from the calendar is told from a date read from the box.
         if (d.regel == Datumsregel::Kalenderersatz) {
@@ -583,7 +588,6 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
         const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
         if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
         Eingeben(form, box, weg, t);
-        if (HasFatalFailure()) return;
         Ausgang a;
         a.gespeichert = d.nehmen(form, box);
         Settle();
@@ -603,6 +607,7 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
           } else if (d.regel == Datumsregel::Vergleichsdatum) {
             if (genommen) {
               EXPECT_EQ(ui::S(a.gezeigt), *genommen);
+              EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos) << "the date taken was not stored";
             } else {
               EXPECT_EQ(a.gespeichert, "refused");
             }

@@ -60,7 +60,7 @@ TEST_F(LayoutTest, MenusAndDetailWindowsOpenWhereTheirLayoutPutsThem) {
   MusterOeffnen();
   ui::MainForm* main = ui::Forms::Main();
   ASSERT_NE(main, nullptr);
-  const QPoint onScreen(640, 512);  // the centre of the test screen
+  const QPoint onScreen(Bildschirm().width() / 2, Bildschirm().height() / 2);  // the centre of the test screen
   const struct {
     const char* window;
     bool onOwner;

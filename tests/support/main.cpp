@@ -1,13 +1,16 @@
 // Test main for the tests of the logic: a message or question that no test expected fails it,
-// and so does a field asked for by a column name its table does not have.
+// and so does a field asked for by a column name its table does not have; a fatal failure ends
+// its test, however deep the helper that failed (support/steps.h).
 #include <gtest/gtest.h>
 
 #include "support/messages.h"
+#include "support/steps.h"
 #include "support/unknown_columns.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tolvar::test::InstallUnexpectedMessages();
   tolvar::test::InstallUnknownColumnCheck();
+  tolvar::test::InstallFatalSteps();
   return RUN_ALL_TESTS();
 }

@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "platform/ui/builders.h"
+#include "support/steps.h"
 #include "support/ui_input.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -18,7 +17,7 @@
 #include <vector>
 
 #include "platform/ui/placement.h"
-#include "support/ui_steps.h"
+#include "support/steps.h"
 
 namespace tolvar::test {
 
@@ -42,27 +41,6 @@ bool WaitUntilPlaced(QWidget* window) {
 bool Placed(QWidget* window, int giveUpMs) {
   if (window == nullptr || window->isHidden()) return false;
   return QTest::qWaitFor([window] { return ui::IsPlaced(window); }, giveUpMs);
-}
-
-std::optional<QStringList> AllowedActions(QWidget* window) {
-  if (!OnDesktop() || window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return std::nullopt;
-  }
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"),
-              {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-  if (!xprop.waitForFinished(-1) || xprop.exitCode() != 0) return std::nullopt;
-  // "_NET_WM_ALLOWED_ACTIONS(ATOM) = _NET_WM_ACTION_CLOSE, _NET_WM_ACTION_MOVE, ..."
-  const QString output = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
-  const qsizetype equals = output.indexOf(QLatin1Char('='));
-  if (equals < 0) return std::nullopt;
-  QStringList actions;
-  for (QString action : output.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    action = action.trimmed();
-    action.remove(QStringLiteral("_NET_WM_ACTION_"));
-    actions << action;
-  }
-  return actions;
 }
 
 namespace {
@@ -138,6 +116,28 @@ bool IsOwnWindow(xcb_window_t window) {
 }
 
 }  // namespace
+
+std::optional<QStringList> AllowedActions(QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  if (!OnDesktop() || window == nullptr || connection == nullptr) return std::nullopt;
+  // Read from the X server, which answers at once (no tool that may never end): the window
+  // manager writes the property when it takes the window into its care (WaitUntilManaged).
+  const std::vector<uint32_t> atoms =
+      Property(connection, static_cast<xcb_window_t>(window->winId()), "_NET_WM_ALLOWED_ACTIONS");
+  if (atoms.empty()) return std::nullopt;
+  QStringList actions;
+  for (const uint32_t atom : atoms) {
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+    if (reply == nullptr) continue;
+    // "_NET_WM_ACTION_CLOSE" gives "CLOSE".
+    QString action = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    std::free(reply);
+    action.remove(QStringLiteral("_NET_WM_ACTION_"));
+    actions << action;
+  }
+  return actions;
+}
 
 bool WaitForWindowManager(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kNoAnswerMs); }
 

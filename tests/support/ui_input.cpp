@@ -34,8 +34,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
+#include "support/steps.h"
 #include "support/ui_desktop.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 

@@ -16,7 +16,7 @@
 // Helpers that cannot do what they are asked (a hidden control, a missing tree node, a menu
 // command that is missing or disabled, input that would land elsewhere) fail the step
 // fatally, naming the control or window expected and the one that had the keyboard or the
-// pointer, and return false: the test ends there (support/ui_steps.h).
+// pointer, and return false: the test ends there (support/steps.h).
 //
 // On a desktop each helper first waits until the window manager has mapped and framed every
 // window shown so far (Settle); a window is activated by asking the window manager and

@@ -12,10 +12,10 @@
 #include "platform/ui/appearance.h"
 #include "platform/ui/forms.h"
 #include "support/messages.h"
+#include "support/steps.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
-#include "support/ui_steps.h"
 #include "support/unknown_columns.h"
 
 namespace {
@@ -33,7 +33,7 @@ class LeftoverWindows : public ::testing::EmptyTestEventListener {
 };
 
 // Every event is delivered inside the program's handling, where a failed step is held back
-// until the input helper that caused it has control again (support/ui_steps.h).
+// until the input helper that caused it has control again (support/steps.h).
 class TestApplication : public QApplication {
  public:
   using QApplication::QApplication;

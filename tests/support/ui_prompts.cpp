@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "platform/ui/builders.h"
+#include "support/steps.h"
 #include "support/ui_input.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 

@@ -1,80 +1,44 @@
 #include "support/ui_steps.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <optional>
+#include <QWidget>
+
+#include "support/ui_input.h"
+
+// Fails the step fatally at the caller's line.
+#define TOLVAR_STEP_FAILED_AT(where) \
+  GTEST_MESSAGE_AT_((where).file_name(), static_cast<int>((where).line()), "", ::testing::TestPartResult::kFatalFailure)
 
 namespace tolvar::test {
 
-namespace {
-
-int g_depth = 0;
-// Failures end only a running test (not the listeners' work after it).
-bool g_inTest = false;
-// The first fatal failure held back while an event was handled, until it ends the test.
-std::optional<::testing::TestPartResult> g_held;
-
-class FatalSteps : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo& /*info*/) override {
-    g_held.reset();
-    g_inTest = true;
+bool PressFor(const QString& what, const std::function<bool()>& press, const Purpose& purpose,
+              std::source_location where) {
+  if (!press()) {
+    TOLVAR_STEP_FAILED_AT(where) << what.toStdString() << " could not be given, so it " << purpose.missed.toStdString();
+    return false;
   }
-  void OnTestEnd(const ::testing::TestInfo& /*info*/) override {
-    g_held.reset();
-    g_inTest = false;
-  }
-  void OnTestPartResult(const ::testing::TestPartResult& result) override {
-    if (result.type() != ::testing::TestPartResult::kFatalFailure || !g_inTest) return;
-    // Never while unwinding already (a destructor's failure) nor through the program's event
-    // handling: held until the helper that delivered the event has control again.
-    if (g_depth > 0 || std::uncaught_exceptions() > 0) {
-      if (!g_held) g_held = result;
-      return;
-    }
-    throw ::testing::AssertionException(result);
-  }
-};
-
-}  // namespace
-
-void InstallFatalSteps() {
-  // Last, so that the printers have reported the failure before the test ends.
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FatalSteps);
+  Settle();
+  if (purpose.done()) return true;
+  TOLVAR_STEP_FAILED_AT(where) << what.toStdString() << " " << purpose.missed.toStdString();
+  return false;
 }
 
-void EndTestIfStepFailed() {
-  if (!g_held || g_depth > 0 || std::uncaught_exceptions() > 0) return;
-  const ::testing::TestPartResult result = *g_held;
-  g_held.reset();
-  throw ::testing::AssertionException(result);
+bool ClickFor(QWidget* control, const Purpose& purpose, std::source_location where) {
+  const QString name = control != nullptr ? control->objectName() : QStringLiteral("(no control)");
+  return PressFor(
+      QStringLiteral("a click on ") + name, [control] { return Click(control); }, purpose, where);
 }
 
-std::string FatalFailureOf(const std::function<void()>& step) {
-  ::testing::TestPartResultArray results;
-  {
-    // Failures recorded here reach neither the test nor the listener that ends it.
-    const ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-    step();
-  }
-  std::string fatal;
-  for (int i = 0; i < results.size(); ++i) {
-    const ::testing::TestPartResult& result = results.GetTestPartResult(i);
-    if (result.fatally_failed()) {
-      if (fatal.empty()) fatal = result.message();
-    } else if (result.failed()) {
-      // Other failures are the test's.
-      ADD_FAILURE_AT(result.file_name() != nullptr ? result.file_name() : "", result.line_number()) << result.message();
-    }
-  }
-  return fatal;
+bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpose, std::source_location where) {
+  return PressFor(
+      QStringLiteral("the menu command ") + textOrName, [&] { return TriggerCommand(owner, textOrName); }, purpose,
+      where);
 }
 
-InsideEvent::InsideEvent() { ++g_depth; }
-InsideEvent::~InsideEvent() { --g_depth; }
-
-bool HandlingEvent() { return g_depth > 0; }
+Purpose ShowsAMessage(const ScriptedPrompts& prompts) {
+  const std::size_t shown = prompts.messageBoxes().size();
+  return {QStringLiteral("showed no message"), [&prompts, shown] { return prompts.messageBoxes().size() > shown; }};
+}
 
 }  // namespace tolvar::test

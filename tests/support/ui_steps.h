@@ -1,48 +1,43 @@
 #pragma once
-// Failed steps end their test. A fatal failure (a failed ASSERT in the test, in a fixture step
-// or in a helper, however deep it sits) ends the test at once, as gtest does only for the
-// function that holds the ASSERT: a test never goes on past a step that missed, to read a list
-// that step left empty or to type into a window it never reached.
-//
-// The test ends by an exception that gtest takes as a failure already reported. It is thrown
-// only where it unwinds through the test's own code: a failure inside an event the program is
-// handling (a message box's scripted answer, a handler run by a click) is held, the program
-// finishes handling the event, and the input helper that delivered it ends the test when it
-// gets control back.
+// Steps of window tests that press a control for a purpose. A press that does nothing fails its
+// test by the control's name and what the press did not do ("a click on cmbErgebnisSpeichern
+// stored no comparison culture"), where it happens, not by an effect found missing further on
+// ("3 vs 4" rows, an answer never used). A failed step ends its test (support/steps.h).
 
-#include <gtest/gtest.h>
-
+#include <QString>
 #include <functional>
-#include <string>
+#include <source_location>
 
-// Fails the running step fatally with the message streamed into it (in a function that goes
-// on, unlike ASSERT's return): the test ends where that is safe (see above).
-#define TOLVAR_STEP_FAILED() GTEST_MESSAGE_AT_(__FILE__, __LINE__, "", ::testing::TestPartResult::kFatalFailure)
+#include "support/steps.h"
+#include "support/ui_prompts.h"
+
+class QObject;
+class QWidget;
 
 namespace tolvar::test {
 
-// Installs the listener that ends the test at a fatal failure; the window test main does it.
-void InstallFatalSteps();
-
-// Ends the test (throws) when a fatal failure was held back inside an event; the input helpers
-// call it when their events have been handled. Does nothing while events are still handled.
-void EndTestIfStepFailed();
-
-// The message of the first fatal failure that `step` records, taken from the test instead of
-// ending it (for tests of the helpers themselves, and walks that go on to the next window);
-// empty when the step records none. Its other failures stay the test's.
-std::string FatalFailureOf(const std::function<void()>& step);
-
-// Marks the handling of an event for its lifetime: a fatal failure in it is held back.
-class InsideEvent {
- public:
-  InsideEvent();
-  ~InsideEvent();
-  InsideEvent(const InsideEvent&) = delete;
-  InsideEvent& operator=(const InsideEvent&) = delete;
+// What a press is for. `missed` words what a press that did nothing did not do ("stored no
+// comparison culture", "showed no message", "took no date"); `done` says whether it was done.
+struct Purpose {
+  QString missed;
+  std::function<bool()> done;
 };
 
-// Whether an event is being handled now (a fatal failure is held back).
-bool HandlingEvent();
+// Gives the program `press` (a call of an input helper; false where the press could not be
+// given), lets the program handle it (Settle) and checks its purpose: where `done` does not
+// hold, the step fails fatally, naming the press `what` ("a click on cmbErgebnisSpeichern")
+// and `purpose.missed`, at the caller's line. True where the purpose was reached.
+bool PressFor(const QString& what, const std::function<bool()>& press, const Purpose& purpose,
+              std::source_location where = std::source_location::current());
+// A click on `control` (ui_input.h's Click) for `purpose`: "a click on <control> <missed>".
+bool ClickFor(QWidget* control, const Purpose& purpose, std::source_location where = std::source_location::current());
+// The menu command `textOrName` below `owner` (ui_input.h's TriggerCommand) for `purpose`:
+// "the menu command <textOrName> <missed>".
+bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpose,
+                std::source_location where = std::source_location::current());
+
+// The purpose of a press that shows a message box (a refusal, a question) among `prompts`,
+// counted from now: "showed no message" where none came.
+Purpose ShowsAMessage(const ScriptedPrompts& prompts);
 
 }  // namespace tolvar::test

@@ -256,12 +256,9 @@ TEST_F(VergleichsRahmenTest, ANegativeCostTakenOverFromAnyGradeIsCalculatedAndSt
       EXPECT_FALSE(Fenster().txtDB->text().isEmpty());
       ASSERT_TRUE(Fenster().cmbErgebnisSpeichern->isEnabled());
 
-      mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-      const int vorher = state().comparison.AnzahlVergleichskulturen;
-      ASSERT_TRUE(test::Click(Fenster().cmbErgebnisSpeichern));
+      const int vorher = Vergleichskulturen();
+      Speichern();
       EXPECT_EQ(prompts->messageBoxes().size(), gezeigt) << ui::S(prompts->messageBoxes().back().text);
-      mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-      ASSERT_EQ(state().comparison.AnzahlVergleichskulturen, vorher + 1);
       const VergleichskulturSatz& neu = state().comparison.VergleichskulturListe[static_cast<std::size_t>(vorher)];
       EXPECT_EQ(data::Kosten(neu, fall.art), "-5,00");
       EXPECT_EQ(data::Datenqualitaet(neu, fall.art), std::to_string(flag));

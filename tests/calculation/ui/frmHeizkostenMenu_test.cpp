@@ -131,7 +131,7 @@ TEST_F(KostenMenueTest, TakeOverSetsTheFlagByTheStoredGrade) {
     // The line as each origin leaves it: a flag and value no single input gives together.
     state().calculation.HerkunftVon(fall.art) = fall.gespeichert;
     f.Wertfeld(fall.art)->setText(QStringLiteral("123,45"));
-    ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
+    Speichern();
 
     Berechnen("K1003", "3,20");
     MenueWaehlen(fall.art, 2, true);

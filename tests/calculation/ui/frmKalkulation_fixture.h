@@ -7,15 +7,18 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <source_location>
 #include <string>
 
 #include "calculation/mdlKalkulation.h"
+#include "calculation/mdlkulturVergleich.h"
 #include "calculation/ui/frmKalkulation.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -58,6 +61,20 @@ class KalkulationFensterBasis : public FensterTest {
     ASSERT_TRUE(Fenster().cmbErgebnisSpeichern->isEnabled())
         << "Kalkulation (cmbStart) computed nothing for " << nr
         << ": its save button (cmbErgebnisSpeichern) stays disabled";
+  }
+
+  // The comparison cultures of the result database, read again.
+  static int Vergleichskulturen() {
+    mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
+    return state().comparison.AnzahlVergleichskulturen;
+  }
+  // Stores the calculation by a click on "Kalkulation in Ergebnisdatenbank speichern": one
+  // comparison culture more, or the step fails naming the button (at the caller's line).
+  void Speichern(std::source_location where = std::source_location::current()) {
+    const int vorher = Vergleichskulturen();
+    ClickFor(Fenster().cmbErgebnisSpeichern,
+             {QStringLiteral("stored no comparison culture"), [vorher] { return Vergleichskulturen() == vorher + 1; }},
+             where);
   }
 
   static const KulturSatz& Kultur(const std::string& nr) {

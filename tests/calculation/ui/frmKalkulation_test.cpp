@@ -308,23 +308,17 @@ TEST_F(KalkulationFensterTest, RightPressKeepsTheCultureTheWindowCalculates) {
     EXPECT_EQ(f.txtName->text(), name);
     EXPECT_TRUE(f.cmbErgebnisSpeichern->isEnabled());
   }
-  mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-  const int vorher = state().comparison.AnzahlVergleichskulturen;
-  ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
-  mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-  ASSERT_EQ(state().comparison.AnzahlVergleichskulturen, vorher + 1);
+  const int vorher = Vergleichskulturen();
+  Speichern();
   EXPECT_EQ(state().comparison.VergleichskulturListe[vorher].Kultur, ui::S(name));
 }
 
 TEST_F(KalkulationFensterTest, StoringAppendsOneComparisonCultureSilently) {
   frmKalkulation& f = Fenster();
   Berechnen("K1003", "3,20");
-  mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-  const int vorher = state().comparison.AnzahlVergleichskulturen;
+  const int vorher = Vergleichskulturen();
   const KalkulationsFenster inhalt = f.Inhalt();
-  ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
-  mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
-  ASSERT_EQ(state().comparison.AnzahlVergleichskulturen, vorher + 1);
+  Speichern();
   const VergleichskulturSatz& neu = state().comparison.VergleichskulturListe[vorher];
   EXPECT_EQ(neu.Kultur, inhalt.txtName);
   EXPECT_EQ(data::Kosten(neu, Kostenart::Heizung), inhalt.txtHeizung());
@@ -434,7 +428,7 @@ TEST_F(KalkulationFensterTest, StoringRefusesCostsThatCouldNotBeComputed) {
   const int vorher = state().comparison.AnzahlVergleichskulturen;
   const std::size_t gezeigt = Meldungen().size();
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
+  test::ClickFor(f.cmbErgebnisSpeichern, test::ShowsAMessage(*prompts));
   ASSERT_EQ(Meldungen().size(), gezeigt + 1);
   EXPECT_TRUE(Meldungen().back().contains(QStringLiteral(": Material[Std], Arbeitskosten.")))
       << ui::S(Meldungen().back());
@@ -457,7 +451,7 @@ TEST_F(KalkulationFensterTest, StoringAfterAChangedPriceChecksThePrice) {
     ASSERT_TRUE(test::TypeInto(f.txtPreis, QString::fromLatin1(preis)));
     const std::size_t gezeigt = prompts->messageBoxes().size();
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
+    test::ClickFor(f.cmbErgebnisSpeichern, test::ShowsAMessage(*prompts));
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     const QString text = prompts->messageBoxes().back().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Kalkulation wurde nicht gespeichert."))) << ui::S(text);
@@ -469,7 +463,7 @@ TEST_F(KalkulationFensterTest, StoringAfterAChangedPriceChecksThePrice) {
     EXPECT_TRUE(test::FileContents(ergebnisse) == bytes);
   }
   ASSERT_TRUE(test::TypeInto(f.txtPreis, QString()));
-  ASSERT_TRUE(test::Click(f.cmbErgebnisSpeichern));
+  Speichern();
   EXPECT_EQ(f.txtPreis->text(), QStringLiteral("0,00"));
   EXPECT_EQ(test::Abfragezeilen(ergebnisse, "SELECT Preis, Kultur FROM Vergleichskulturen ORDER BY rowid DESC LIMIT 1"),
             std::vector<std::string>{"0,00|" + ui::S(f.txtName->text())});
@@ -499,7 +493,7 @@ TEST_F(KalkulationFensterTest, ATypedCostOutsideItsRuleIsLeftOutThenRefused) {
       SCOPED_TRACE(ui::S(knopf->objectName()));
       const std::size_t gezeigt = prompts->messageBoxes().size();
       prompts->AnswerMsgBox(ui::msgbox::Ok);
-      ASSERT_TRUE(test::Click(knopf));
+      test::ClickFor(knopf, test::ShowsAMessage(*prompts));
       ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
       EXPECT_TRUE(prompts->messageBoxes().back().text.contains(QStringLiteral("elek.Energie \"") +
                                                                QString::fromLatin1(wert) + QStringLiteral("\"")));

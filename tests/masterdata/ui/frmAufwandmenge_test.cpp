@@ -32,6 +32,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 
 namespace tolvar {
 namespace {
@@ -391,14 +392,15 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   ASSERT_TRUE(test::Click(fenster.cmbNeu));
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Container 3 l")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("3")));
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
+  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 5; }});
   EXPECT_FALSE(fenster.Formular().NeuesVolumen);
   EXPECT_EQ(baum->Text(QStringLiteral("Container 3 l3")), QStringLiteral("Container 3 l   3 Liter"));
   EXPECT_EQ(Groessen(), 5);
 
   // Change the size just added.
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("3,2")));
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
+  test::ClickFor(fenster.cmbSpeichern,
+                 {QStringLiteral("stored no changed size"), [this] { return LetzteGroesse() == "Container 3 l|3,2"; }});
   EXPECT_FALSE(baum->Has(QStringLiteral("Container 3 l3")));
   EXPECT_TRUE(baum->Has(QStringLiteral("Container 3 l3,2")));
   EXPECT_EQ(Groessen(), 5);
@@ -407,7 +409,8 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   // Change a listed size: it moves to the end.
   ASSERT_TRUE(test::ClickNode(fenster.trvVolumen, QStringLiteral("9er Topf0,4")));
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("9er Topf rund")));
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
+  test::ClickFor(fenster.cmbSpeichern,
+                 {QStringLiteral("stored no changed size"), [this] { return LetzteGroesse() == "9er Topf rund|0,4"; }});
   EXPECT_EQ(LetzteGroesse(), "9er Topf rund|0,4");
   EXPECT_EQ(baum->Children(QStringLiteral("Standard")).last(), QStringLiteral("9er Topf rund0,4"));
   EXPECT_EQ(Groessen(), 5);
@@ -447,7 +450,7 @@ TEST_F(RechnerVolumenTest, SizeEdgeCases) {
   // Saving twice after "Neu" lists the size once.
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Schale")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("2")));
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
+  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 5; }});
   ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = 'Schale'"), "1");
 
@@ -490,8 +493,7 @@ TEST_F(RechnerVolumenTest, EmptySizeTableShowsTheRootAndTakesTheFirstSize) {
   EXPECT_EQ(fenster.trvVolumen->Keys(), QStringList{QStringLiteral("Standard")});
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Topf 10,5")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("0,5")));
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
-  EXPECT_EQ(Groessen(), 1);
+  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 1; }});
   EXPECT_EQ(fenster.trvVolumen->Children(QStringLiteral("Standard")), QStringList{QStringLiteral("Topf 10,50,5")});
 
   // An empty box saves nothing; "OK" for a listed size still hands the box over and closes.

@@ -31,6 +31,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 
 namespace tolvar {
 namespace {
@@ -280,7 +281,7 @@ TEST_F(TopfEditorTest, StandardSizeAlreadyListedIsNotAddedAndOkStaysOpen) {
   // The same name with another volume: a question; Yes lists both.
   ASSERT_TRUE(test::TypeInto(volumen.txtVolumen, QStringLiteral("0,45")));
   prompts_->AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(test::Click(volumen.cmbSpeichern));
+  test::ClickFor(volumen.cmbSpeichern, test::ShowsAMessage(*prompts_));
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
             QStringLiteral("Die eingegebene Bezeichnung existiert bereits.\n\nWollen Sie denselben Namen für 2 "

@@ -16,9 +16,9 @@
 
 #include "platform/ui/builders.h"
 #include "platform/ui/keyedtree.h"
+#include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {

@@ -27,10 +27,10 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
+#include "support/steps.h"
 #include "support/ui_closebox.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
-#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -196,7 +196,8 @@ class InputHelpersWalkTest : public ::testing::Test {
                                                       f.kalender, f.reiter}) {
       layout->addWidget(w);
     }
-    f.window.setGeometry(40, 40, 420, 900);
+    // Both windows, and the modal one below, lie whole on a screen of 1024 x 768 with their frames.
+    f.window.setGeometry(40, 40, 420, 660);
     anderes.setObjectName("Anderes");
     anderesFeld->setObjectName("anderesFeld");
     anderes.setGeometry(600, 40, 240, 100);
@@ -299,7 +300,7 @@ TEST_F(InputHelpersWalkTest, EveryHelperGivesInputOnlyWhereItLands) {
       Bereit();
       QDialog modal;
       modal.setObjectName("Modal");
-      modal.setGeometry(900, 40, 200, 100);
+      modal.setGeometry(780, 40, 200, 100);
       modal.setWindowModality(Qt::ApplicationModal);
       modal.show();
       Settle();

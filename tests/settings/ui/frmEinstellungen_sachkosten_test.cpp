@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <fstream>
 
 #include "data/state.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/activity_material_editor.h"
@@ -258,11 +260,13 @@ TEST_F(SachkostenTest, StandAloneResetButtonSwitchesBetweenResetAndClose) {
   ASSERT_TRUE(ActivateWindowOf(&w));
   settings::ui::ArbeitMaterialEditor& e = *w.editor;
   EXPECT_EQ(e.cmbArbeitMaterialReset->text(), QStringLiteral("Beenden"));
-  // A drop from the activity tree of the settings window, the two windows side by side: it
-  // adds nothing, yet the list counts as changed. The settings window shows its first tab
-  // again when it becomes active, so its tab is chosen anew.
+  // A drop from the activity tree of the settings window, the two windows side by side as far
+  // as the screen allows (on 1024 x 768 the editor overlaps the settings window's right edge,
+  // clear of its tree, and its own grid stands clear of the settings window): it adds nothing,
+  // yet the list counts as changed. The settings window shows its first tab again when it
+  // becomes active, so its tab is chosen anew.
   f.move(0, 0);
-  w.move(0, f.frameGeometry().bottom() + 8);
+  w.move(std::min(f.frameGeometry().right() + 8, ui::AvailableArea().right() + 1 - w.frameGeometry().width()), 0);
   Settle();
   ASSERT_TRUE(ClickTab(f.regEinstellungen, 5));
   ASSERT_TRUE(Ablegen(andere, QStringLiteral("StdT1006"), e));
