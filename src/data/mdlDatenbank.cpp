@@ -15,6 +15,7 @@
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -81,15 +82,14 @@ constexpr std::string_view kNichtGespeichert = "Der Betrieb konnte nicht gespeic
 std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad + "' wurde nicht gefunden."; }
 
 Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufzeitfehler(grund, kNichtErstellt); }
-Befehlsergebnis SicherungNichtGeladen(const std::string& grund) { return Laufzeitfehler(grund, kNichtGeladen); }
 
-// The first of `paar` that fails the checks of its kind, as the runtime error of `was`: the
-// kind, the file and the German cause. Nothing when both pass.
+// The first of `paar` that fails the checks of its kind or does not read whole, as the runtime
+// error of `was`: the kind, the file and the German cause. Nothing when both pass.
 std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::array<std::string, 2>& paar) {
   const std::array<mdlFehler::Bedarfsart, 2> arten = {mdlFehler::Bedarfsart::Morvin5, mdlFehler::Bedarfsart::Tolvar};
   for (std::size_t i = 0; i < 2; ++i) {
     // The check's text is German already: it stands as it is, with the file it names.
-    if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i]); !m.empty())
+    if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i], true); !m.empty())
       return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
   }
   return std::nullopt;
@@ -138,84 +138,20 @@ bool SelbeDatei(const std::string& a, const std::string& b) {
   return ca == cb;
 }
 
-void Entfernen(const std::string& pfad) {
-  std::error_code ignored;
-  if (!pfad.empty()) fs::remove(pfad, ignored);
+// A failed placement as the runtime error of `was`: the file and the cause.
+Befehlsergebnis NichtPlatziert(std::string_view was, const data::Platzierungsfehler& fehler) {
+  return Mit(data::Platzierungsmeldung(was, fehler), MessageStyle::Critical, data::kLaufzeitfehlerTitel);
 }
 
-using Vorbereitung = std::function<bool(const std::string& zweiteKopie, std::string* fehler)>;
-
-// Replaces the pair `ziele` by copies of `quellen`, all or nothing: both sources are copied
-// beside their targets first (`vorbereiten` may then work on the second copy), and only then
-// are both renamed into place. Whatever fails, the old targets keep their contents. The
-// callers check the sources first, so the new targets are opened again at once, whatever was
-// found of the old ones (data::DateiErneuert).
+// Replaces the pair `ziele` by copies of `quellen`, read whole before anything was asked,
+// all or nothing (data::Platzieren); `felder` are written in the same commit.
 bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<std::string, 2>& ziele,
-                  const Vorbereitung& vorbereiten, std::string* fehler) {
-  for (const std::string& quelle : quellen) {
-    if (!sys::FileExists(quelle)) {
-      *fehler = NichtGefunden(quelle);
-      return false;
-    }
-  }
-  std::array<std::string, 2> kopien;
-  auto aufraeumen = [&kopien] {
-    for (const std::string& kopie : kopien) Entfernen(kopie);
-  };
-  for (std::size_t i = 0; i < 2; ++i) {
-    const std::string kopie = sys::HiddenPathBeside(ziele[i], "neu");
-    if (!sys::SafeCopy(quellen[i], kopie, fehler)) {
-      // The reason names the target the user knows, not the hidden copy.
-      for (std::size_t at; (at = fehler->find(kopie)) != std::string::npos;)
-        fehler->replace(at, kopie.size(), ziele[i]);
-      aufraeumen();
-      return false;
-    }
-    kopien[i] = kopie;
-  }
-  if (vorbereiten && !vorbereiten(kopien[1], fehler)) {
-    aufraeumen();
-    return false;
-  }
-
-  const std::string meldungsText = "Die Datei '" + ziele[0] + "' kann nicht ersetzt werden: ";
-  std::error_code ec;
-  // The first old target is kept aside until the second copy is in place, so a failed rename
-  // of the second can put the first back. A second link keeps the target in place meanwhile;
-  // where the file system has none, the target itself moves aside.
-  std::string beiseite;
-  if (fs::exists(fs::symlink_status(ziele[0], ec))) {
-    beiseite = sys::HiddenPathBeside(ziele[0], "alt");
-    fs::create_hard_link(ziele[0], beiseite, ec);
-    if (ec) {
-      ec.clear();
-      fs::rename(ziele[0], beiseite, ec);
-    }
-    if (ec) {
-      *fehler = meldungsText + ec.message();
-      aufraeumen();
-      return false;
-    }
-  }
-  fs::rename(kopien[0], ziele[0], ec);
-  if (!ec) {
-    kopien[0].clear();
-    fs::rename(kopien[1], ziele[1], ec);
-    if (!ec) kopien[1].clear();
-  }
-  if (ec) {
-    *fehler = "Die Dateien '" + ziele[0] + "' und '" + ziele[1] + "' können nicht ersetzt werden: " + ec.message();
-    std::error_code ignored;
-    if (!beiseite.empty())
-      fs::rename(beiseite, ziele[0], ignored);  // replaces a new first target by the old one
-    else if (kopien[0].empty())
-      fs::remove(ziele[0], ignored);
-    aufraeumen();
-    return false;
-  }
-  Entfernen(beiseite);
-  for (const std::string& ziel : ziele) data::DateiErneuert(ziel);
-  return true;
+                  std::vector<data::Feld> felder, data::Platzierungsfehler* fehler) {
+  data::Platzierung p;
+  p.plaetze = {{quellen[0], ziele[0]}, {quellen[1], ziele[1]}};
+  p.felder = std::move(felder);
+  p.quellenGeprueft = true;
+  return data::Platzieren(p, fehler);
 }
 
 // The ".mdb" target of a save dialog and its ".Tolvar" twin.
@@ -236,25 +172,12 @@ bool NameZuLang(const Zielpaar& ziel) { return sys::NameTooLong(ziel.z) || sys::
 
 // Copies the pair S, T onto Z, Z2. An existing Z whose twin is missing is an error before
 // anything changes, as is a missing source.
-bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, std::string* fehler) {
-  for (const std::string& quelle : {s, t}) {
-    if (!sys::FileExists(quelle)) {
-      *fehler = NichtGefunden(quelle);
-      return false;
-    }
-  }
-  // A folder of a target's name is never moved aside or replaced.
-  for (const std::string& z : {ziel.z, ziel.z2}) {
-    if (sys::FolderExists(z)) {
-      *fehler = "'" + z + "': " + std::strerror(EISDIR);
-      return false;
-    }
-  }
-  if (sys::FileExists(ziel.z) && !sys::FileExists(ziel.z2)) {
-    *fehler = NichtGefunden(ziel.z2);
+bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
+  if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::FileExists(ziel.z2)) {
+    *fehler = {ziel.z2, "Die Datei wurde nicht gefunden."};
     return false;
   }
-  return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, nullptr, fehler);
+  return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, {}, fehler);
 }
 
 // The template `relativ` passes the checks of the database it becomes. A damaged one is
@@ -280,8 +203,10 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));
   if (!VorlagePruefen(data::kVorlageErgebnisse, mdlFehler::Bedarfsart::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
-  if (!sys::SafeCopy(vorlage, zieldatei, &fehler)) return Laufzeitfehler(fehler);
-  data::DateiErneuert(zieldatei);
+  data::Platzierung p;
+  p.plaetze = {{vorlage, zieldatei}};
+  data::Platzierungsfehler nicht;
+  if (!data::Platzieren(p, &nicht)) return NichtPlatziert("Die Ergebnisdatenbank konnte nicht angelegt werden.", nicht);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }
@@ -298,11 +223,12 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
   } else if (!VorlagePruefen(data::kVorlageTolvar, mdlFehler::Bedarfsart::Tolvar, &fehler)) {
     // Nothing is created from a damaged template.
     ursache = fehler;
-  } else if (sys::SafeCopy(vorlage, ziel, &fehler)) {
-    data::DateiErneuert(ziel);
-    return true;
   } else {
-    ursache = sys::Fehlermeldung("", fehler);
+    data::Platzierung p;
+    p.plaetze = {{vorlage, ziel}};
+    data::Platzierungsfehler nicht;
+    if (data::Platzieren(p, &nicht)) return true;
+    ursache = nicht.ursache;
   }
   if (meldung)
     *meldung = std::string(data::kTolvarDatenbankNichtAngelegt) + "\n\n" + mdlFehler::Einzelheiten(ziel, ursache);
@@ -358,9 +284,9 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert)) return *ungueltig;
   // The copy carries the settings of this session.
   if (!EinstellungenSichernOderFragen(data::kTrotzdemSpeichern)) return Nichts();
-  std::string fehler;
+  data::Platzierungsfehler fehler;
   if (!PaarKopieren(s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, ziel, &fehler))
-    return Laufzeitfehler(fehler);
+    return NichtPlatziert(kNichtGespeichert, fehler);
   // BetriebOffen stays set: the closing writes the settings once more into the source.
   s.enterprise.AktuellerBetrieb = ziel.z;
   Befehlsergebnis ergebnis;
@@ -385,8 +311,8 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
     if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT})) return *ungueltig;
   }
   if (!EinstellungenSichernOderFragen(data::kTrotzdemLaden)) return Nichts();
-  std::string fehler;
-  if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return SicherungNichtGeladen(fehler);
+  data::Platzierungsfehler fehler;
+  if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return NichtPlatziert(kNichtGeladen, fehler);
   s.enterprise.AktuellerBetrieb = ziel.z;
   s.enterprise.TolvarDatenbankPfad = ziel.z2;
   s.enterprise.BetriebOffen = false;
@@ -395,41 +321,18 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   return ergebnis;
 }
 
-bool SicherungsdatumSetzen(const std::string& pfad, std::string* fehler) {
-  std::string grund;
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad, &grund);
-  if (!database) {
-    if (fehler) *fehler = grund;
-    return false;
-  }
-  db::Recordset rs = database->OpenTable("Betriebeinstellungen");
-  if (!rs.ok()) {
-    if (fehler) *fehler = rs.error();
-    return false;
-  }
-  if (rs.RecordCount() == 0) return true;
-  rs.MoveFirst();
-  if (!rs.Edit() || !rs.SetField("LetzteAenderung", base::GeneralDateText(base::Now())) || !rs.Update()) {
-    if (fehler) *fehler = rs.error();
-    rs.CancelUpdate();
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 // Copies the open pair onto the backup pair in `ordner` and stamps the ".TSD" before it
 // replaces anything.
 Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicherungsnamen& namen) {
   const State& s = state();
-  std::string fehler;
-  const Vorbereitung stempeln = [](const std::string& kopie, std::string* grund) {
-    return SicherungsdatumSetzen(kopie, grund);
-  };
+  data::Platzierungsfehler fehler;
+  // The stamp is written in the commit of the copy.
+  const data::Feld stempel{1, "BetriebEinstellungen", "LetzteAenderung", base::GeneralDateText(base::Now())};
   if (!PaarErsetzen({s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad},
-                    {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}, stempeln, &fehler))
-    return SicherungNichtErstellt(fehler);
+                    {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}, {stempel}, &fehler))
+    return NichtPlatziert(kNichtErstellt, fehler);
   return Erfolg();
 }
 
