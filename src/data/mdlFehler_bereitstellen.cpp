@@ -17,6 +17,7 @@
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -52,14 +53,6 @@ void WriteSettingsFields(std::initializer_list<std::pair<std::string_view, std::
     }
   }
   if (!rs.Update()) melden(rs.error());
-}
-
-// Moves `von` onto `nach`, replacing it; false with the reason in *fehler.
-bool Umbenennen(const std::string& von, const std::string& nach, std::string* fehler) {
-  std::error_code ec;
-  std::filesystem::rename(von, nach, ec);
-  if (ec) *fehler = "'" + nach + "': " + ec.message();
-  return !ec;
 }
 
 // The blocks of a detail text, one per file: each begins with its line "Datei: <path>".
@@ -151,31 +144,33 @@ Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool miss
   if (maengel.empty()) return b;
   const std::string quelle = sys::JoinPath(sys::ShippedTree(), std::string(relativ));
   const std::string name = sys::FileNameOf(ziel) + ".beschädigt";
-  const std::string kopie = sys::HiddenPathBeside(ziel, "neu");
   std::string fehler;
-  auto entfernen = [](const std::string& pfad) {
-    std::error_code ignored;
-    std::filesystem::remove(pfad, ignored);
-  };
   if (!sys::FileExists(quelle)) {
     b.fehler = Einzelheiten(ziel, maengel) + "\nDie ausgelieferte Datei \"" + quelle + "\" wurde nicht gefunden.";
-  } else if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler) || !sys::SafeCopy(quelle, kopie, &fehler)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
-    entfernen(kopie);
-  } else if (const std::string kopieMaengel = maengelVon(kopie); !kopieMaengel.empty()) {
-    // The shipped file is no better: nothing is replaced by it.
-    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, kopieMaengel);
-    entfernen(kopie);
-  } else if ((vorhanden && !sys::SafeCopy(ziel, sys::JoinPath(sys::FolderOf(ziel), name), &fehler)) ||
-             !Umbenennen(kopie, ziel, &fehler)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
-    entfernen(kopie);
-  } else {
-    b.erneuert = true;
-    if (vorhanden) b.beschaedigt = name;
-    // A sound copy stands in place of a file found unusable before: it is opened again.
-    data::DateiErneuert(ziel);
+    return b;
   }
+  // The shipped file no better replaces nothing.
+  std::string quelleMaengel = maengelVon(quelle);
+  if (quelleMaengel.empty()) quelleMaengel = data::QuelleMaengel(quelle);
+  if (!quelleMaengel.empty()) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, quelleMaengel);
+    return b;
+  }
+  if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
+    return b;
+  }
+  data::Platzierung p;
+  p.plaetze = {{quelle, ziel}};
+  p.quellenGeprueft = true;
+  p.beschaedigtBeiseite = vorhanden;
+  data::Platzierungsfehler nicht;
+  if (!data::Platzieren(p, &nicht)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + nicht.ursache;
+    return b;
+  }
+  b.erneuert = true;
+  if (vorhanden) b.beschaedigt = name;
   return b;
 }
 

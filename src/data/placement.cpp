@@ -148,7 +148,9 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
       db::CopyError e;
       switch (db::InspectTarget(z.pfad, &e)) {
         case db::TargetState::Sound:
-          continue;
+          // A file kept aside is replaced as a file too.
+          if (!p.beschaedigtBeiseite) continue;
+          [[fallthrough]];
         case db::TargetState::Damaged:
           // Replaced as a file, under the engine's exclusive lock once its journal is played
           // back; a file that is no database at all holds no lock to wait for.

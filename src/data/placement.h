@@ -38,7 +38,8 @@ struct Platzierung {
   std::vector<Feld> felder;
   // The caller has read every source whole (QuelleMaengel) before it asked anything.
   bool quellenGeprueft = false;
-  // A damaged target is kept beside as "<name>.beschädigt".
+  // The target replaced is kept beside as "<name>.beschädigt" (a file that failed its check),
+  // and replaced as a file under its exclusive lock.
   bool beschaedigtBeiseite = false;
 };
 

@@ -109,7 +109,8 @@ class Connection {
   }
   bool Run(std::string_view sql, const std::vector<Value>& params = {}) {
     std::string ignored;
-    return Run(sql, params, [](sqlite3_stmt*) {}, &ignored);
+    return Run(
+        sql, params, [](sqlite3_stmt*) {}, &ignored);
   }
 
  private:
@@ -143,13 +144,14 @@ bool ReadWhole(const std::string& path, CopyError* error) {
   std::string why;
   // The schema first: what the program never makes is refused before a row is read.
   std::string foreign;
-  if (!c.Run("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') OR (type = 'table' AND "
-             "sql LIKE 'CREATE VIRTUAL TABLE%')",
-             {},
-             [&foreign](sqlite3_stmt* s) {
-               if (foreign.empty()) foreign = Text(s, 0) + " '" + Text(s, 1) + "'";
-             },
-             &why))
+  if (!c.Run(
+          "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') OR (type = 'table' AND "
+          "sql LIKE 'CREATE VIRTUAL TABLE%')",
+          {},
+          [&foreign](sqlite3_stmt* s) {
+            if (foreign.empty()) foreign = Text(s, 0) + " '" + Text(s, 1) + "'";
+          },
+          &why))
     return c.Failed(error, path, "read '" + path + "'");
   if (!foreign.empty())
     return Fail(error, Failure::Foreign, path, "'" + path + "' holds " + foreign + ", which the program never makes");
@@ -157,16 +159,19 @@ bool ReadWhole(const std::string& path, CopyError* error) {
     return Fail(error, Failure::Damaged, path, "read '" + path + "': " + damage);
   // Every page of every tree and of the free list.
   std::string found;
-  if (!c.Run("PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why))
+  if (!c.Run(
+          "PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why))
     return c.Failed(error, path, "read '" + path + "'");
   if (found != "ok") return Fail(error, Failure::Damaged, path, std::string(kMalformed) + ": " + found);
   // Every record: stepping a row decodes each column it gives.
   std::vector<std::string> tables;
-  if (!c.Run("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", {},
-             [&tables](sqlite3_stmt* s) { tables.push_back(Text(s, 0)); }, &why))
+  if (!c.Run(
+          "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", {},
+          [&tables](sqlite3_stmt* s) { tables.push_back(Text(s, 0)); }, &why))
     return c.Failed(error, path, "read '" + path + "'");
   for (const std::string& table : tables) {
-    if (!c.Run("SELECT * FROM " + QuoteIdentifier(table), {}, [](sqlite3_stmt*) {}, &why))
+    if (!c.Run(
+            "SELECT * FROM " + QuoteIdentifier(table), {}, [](sqlite3_stmt*) {}, &why))
       return c.Failed(error, path, "read table '" + table + "' of '" + path + "'");
   }
   return true;
@@ -187,7 +192,8 @@ TargetState InspectTarget(const std::string& path, CopyError* error) {
   }
   std::string found;
   std::string why;
-  const bool read = c.Run("PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why);
+  const bool read = c.Run(
+      "PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why);
   c.Run("ROLLBACK");
   if (read && found == "ok" && HeaderDamage(path).empty()) return TargetState::Sound;
   Fail(error, Failure::Damaged, path, std::string(kMalformed) + ": " + (read ? found : why));
@@ -210,23 +216,35 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
     std::string type, name, sql;
   };
   std::vector<Entry> source;
-  if (!c.Run("SELECT type, name, sql FROM " + f + ".sqlite_master ORDER BY rowid", {},
-             [&source](sqlite3_stmt* s) { source.push_back({Text(s, 0), Text(s, 1), Text(s, 2)}); }, &why))
+  if (!c.Run(
+          "SELECT type, name, sql FROM " + f + ".sqlite_master ORDER BY rowid", {},
+          [&source](sqlite3_stmt* s) {
+            source.push_back({Text(s, 0), Text(s, 1), Text(s, 2)});
+          },
+          &why))
     return readFailed("read schema");
   if (created) {
     int64_t pageSize = 0;
-    c.Run("PRAGMA " + f + ".page_size", {}, [&pageSize](sqlite3_stmt* s) { pageSize = sqlite3_column_int64(s, 0); },
-          &why);
+    c.Run(
+        "PRAGMA " + f + ".page_size", {}, [&pageSize](sqlite3_stmt* s) { pageSize = sqlite3_column_int64(s, 0); },
+        &why);
     if (pageSize > 0) c.Run("PRAGMA " + t + ".page_size = " + std::to_string(pageSize));
   } else {
     // What the target held goes: its triggers, views and indexes, then its tables.
     std::vector<Entry> old;
-    if (!c.Run("SELECT type, name, sql FROM " + t + ".sqlite_master ORDER BY type = 'table', rowid", {},
-               [&old](sqlite3_stmt* s) { old.push_back({Text(s, 0), Text(s, 1), Text(s, 2)}); }, &why))
+    if (!c.Run(
+            "SELECT type, name, sql FROM " + t + ".sqlite_master ORDER BY type = 'table', rowid", {},
+            [&old](sqlite3_stmt* s) {
+              old.push_back({Text(s, 0), Text(s, 1), Text(s, 2)});
+            },
+            &why))
       return writeFailed("read schema");
     for (const Entry& e : old) {
       if (detail::AsciiLower(e.name).starts_with("sqlite_") || (e.type == "index" && e.sql.empty())) continue;
-      std::string kind = e.type == "table" ? "TABLE" : e.type == "index" ? "INDEX" : e.type == "view" ? "VIEW" : "TRIGGER";
+      std::string kind = e.type == "table"   ? "TABLE"
+                         : e.type == "index" ? "INDEX"
+                         : e.type == "view"  ? "VIEW"
+                                             : "TRIGGER";
       if (!c.Run("DROP " + kind + " IF EXISTS " + t + "." + QuoteIdentifier(e.name)))
         return writeFailed("drop '" + e.name + "'");
     }
@@ -242,8 +260,9 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
     if (!create) return Fail(error, Failure::Foreign, job.source, "table '" + e.name + "' is no table of the program");
     if (!c.Run(*create)) return writeFailed("create table '" + e.name + "'");
     std::string columns;
-    if (!c.Run("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid", {Value(e.name), Value(from)},
-               [&columns](sqlite3_stmt* s) { columns += ", " + QuoteIdentifier(Text(s, 0)); }, &why))
+    if (!c.Run(
+            "SELECT name FROM pragma_table_info(?, ?) ORDER BY cid", {Value(e.name), Value(from)},
+            [&columns](sqlite3_stmt* s) { columns += ", " + QuoteIdentifier(Text(s, 0)); }, &why))
       return readFailed("read columns of '" + e.name + "'");
     const std::string table = QuoteIdentifier(e.name);
     // Each row keeps its rowid, and the rows come in table order.
@@ -273,7 +292,8 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
   }
   for (const char* version : {"user_version", "application_id"}) {
     int64_t value = 0;
-    c.Run("PRAGMA " + f + "." + version, {}, [&value](sqlite3_stmt* s) { value = sqlite3_column_int64(s, 0); }, &why);
+    c.Run(
+        "PRAGMA " + f + "." + version, {}, [&value](sqlite3_stmt* s) { value = sqlite3_column_int64(s, 0); }, &why);
     if (!c.Run("PRAGMA " + t + "." + version + " = " + std::to_string(value))) return writeFailed(version);
   }
   return true;
@@ -316,8 +336,9 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
     const std::string t = QuoteIdentifier(targets[i]);
     int64_t version = 0;
     std::string why;
-    if (!c.Run("PRAGMA " + t + ".user_version", {},
-               [&version](sqlite3_stmt* s) { version = sqlite3_column_int64(s, 0); }, &why) ||
+    if (!c.Run(
+            "PRAGMA " + t + ".user_version", {}, [&version](sqlite3_stmt* s) { version = sqlite3_column_int64(s, 0); },
+            &why) ||
         !c.Run("PRAGMA " + t + ".user_version = " + std::to_string(version))) {
       c.Failed(error, jobs[i].target, "lock '" + jobs[i].target + "'");
       rollback();
@@ -333,8 +354,8 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
   for (const FirstRowField& field : fields) {
     if (field.job >= jobs.size()) continue;
     const std::string table = QuoteIdentifier(targets[field.job]) + "." + QuoteIdentifier(field.table);
-    if (!c.Run("UPDATE " + table + " SET " + QuoteIdentifier(field.column) + " = ? WHERE rowid = (SELECT min(rowid) FROM " +
-                   table + ")",
+    if (!c.Run("UPDATE " + table + " SET " + QuoteIdentifier(field.column) +
+                   " = ? WHERE rowid = (SELECT min(rowid) FROM " + table + ")",
                {Value(field.value)})) {
       c.Failed(error, jobs[field.job].target, "write '" + field.table + "'");
       rollback();

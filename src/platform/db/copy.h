@@ -15,12 +15,12 @@ namespace tolvar::db {
 // What kept a file from being read or written.
 enum class Failure {
   None,
-  Damaged,    // a page or a record does not read
-  Foreign,    // the file holds what the program never makes: a trigger, a view, a virtual table
-  Busy,       // another connection holds the file's lock past the short wait
-  Full,       // the disk took no more
-  ReadOnly,   // the file or its folder cannot be written
-  Other,      // anything else; the text says what
+  Damaged,   // a page or a record does not read
+  Foreign,   // the file holds what the program never makes: a trigger, a view, a virtual table
+  Busy,      // another connection holds the file's lock past the short wait
+  Full,      // the disk took no more
+  ReadOnly,  // the file or its folder cannot be written
+  Other,     // anything else; the text says what
 };
 
 struct CopyError {
