@@ -278,10 +278,17 @@ void TolvarDatenbankPruefen() {
   if (!s.enterprise.PruefungOk) MeldungTolvarDatenbankUngueltig(maengel);
 }
 
-void MaterialDatenbankPruefen() {
+// The check of a database of `art` at `path`, read whole too when a person chose it.
+std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
+  std::string maengel = Maengel(path, BedarfVon(art));
+  if (maengel.empty() && gewaehlt) maengel = data::QuelleMaengel(path);
+  return maengel;
+}
+
+void MaterialDatenbankPruefen(bool gewaehlt) {
   State& s = state();
   const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
-  const auto pruefen = [&path] { return Maengel(path, BedarfVon(Bedarfsart::Material)); };
+  const auto pruefen = [&path, gewaehlt] { return Pruefen(path, Bedarfsart::Material, gewaehlt); };
   std::string hinweis;
   const std::string maengel = AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, Bedarfsart::Material, {},
                                                       "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
@@ -290,17 +297,17 @@ void MaterialDatenbankPruefen() {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void VantelDatenbankPruefen() {
+void VantelDatenbankPruefen(bool gewaehlt) {
   State& s = state();
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   // The weather database is required to exist with every page readable, and the climate
   // tables of the chosen station to hold every hour of every week: the heating would compute
   // from a gap.
-  const auto klimaPruefen = [&e] {
-    const std::string m = Maengel(e.KlimaPfad, BedarfVon(Bedarfsart::NurVorhanden));
+  const auto klimaPruefen = [&e, gewaehlt] {
+    const std::string m = Pruefen(e.KlimaPfad, Bedarfsart::NurVorhanden, gewaehlt);
     return m.empty() ? KlimaMaengel(e.KlimaPfad, {e.Wetterstation}) : m;
   };
-  const auto vantelPruefen = [&e] { return Maengel(e.VantelPfad, BedarfVon(Bedarfsart::Vantel)); };
+  const auto vantelPruefen = [&e, gewaehlt] { return Pruefen(e.VantelPfad, Bedarfsart::Vantel, gewaehlt); };
   // The program's own files are restored in place first: the station and the paths stay, and
   // only a file that is still unusable falls back.
   std::string hinweis;
@@ -318,10 +325,10 @@ void VantelDatenbankPruefen() {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void ErgebnisDatenbankPruefen() {
+void ErgebnisDatenbankPruefen(bool gewaehlt) {
   State& s = state();
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  const std::string maengel = Maengel(path, BedarfVon(Bedarfsart::Ergebnis));
+  const std::string maengel = Pruefen(path, Bedarfsart::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
 }

@@ -69,15 +69,18 @@ void TolvarDatenbankPruefen();
 // MaterialPfad as BedarfVon(Bedarfsart::Material). The program's own default in its place is
 // restored from the shipped tree and checked again, said in one message with the cause found;
 // a file that is still unusable, or one chosen elsewhere, falls back to the default.
-void MaterialDatenbankPruefen();
+// With `gewaehlt` (a file a person has just chosen in the settings) the file is read whole
+// too (data::QuelleMaengel), as every file from elsewhere is; the same holds for the two
+// checks below.
+void MaterialDatenbankPruefen(bool gewaehlt = false);
 // VantelPfad as BedarfVon(Bedarfsart::Vantel), and the file at KlimaPfad whose climate tables
 // of the chosen station, where it has them, read with a number for every hour of every week
 // (KlimaMaengel). Either default in its place is restored and checked again as for the
 // material database, the station kept; a file still unusable (the message names the
 // station's table) falls back to the default heating-model databases.
-void VantelDatenbankPruefen();
+void VantelDatenbankPruefen(bool gewaehlt = false);
 // Ergebnisdatenbank as BedarfVon(Bedarfsart::Ergebnis); a failure falls back to the default.
-void ErgebnisDatenbankPruefen();
+void ErgebnisDatenbankPruefen(bool gewaehlt = false);
 
 // Fallbacks: report (with `detail`, what was wrong with the chosen file, after the text),
 // set the default in AktuelleEinstellungen and in the first settings row of the
