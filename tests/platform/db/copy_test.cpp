@@ -19,14 +19,14 @@ using testing::TempDir;
 std::string Quelle(const TempDir& dir, const std::string& name = "quelle.db") {
   const std::string pfad = dir.File(name);
   auto db = Database::Create(pfad);
-  EXPECT_TRUE(db->ExecuteScript(
-      "CREATE TABLE Kulturen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);"
-      "CREATE TABLE Notizen (Text TEXT, Wert REAL);"
-      "CREATE INDEX NotizWert ON Notizen (Wert);"
-      "INSERT INTO Kulturen (Nr, Name) VALUES (3, 'Cyclamen'), (7, 'Poinsettie'), (9, 'Weg');"
-      "DELETE FROM Kulturen WHERE Nr = 9;"
-      "INSERT INTO Notizen (rowid, Text, Wert) VALUES (5, 'fünf', 2.5), (2, 'zwei', 1.0);"
-      "PRAGMA user_version = 4;"))
+  EXPECT_TRUE(
+      db->ExecuteScript("CREATE TABLE Kulturen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);"
+                        "CREATE TABLE Notizen (Text TEXT, Wert REAL);"
+                        "CREATE INDEX NotizWert ON Notizen (Wert);"
+                        "INSERT INTO Kulturen (Nr, Name) VALUES (3, 'Cyclamen'), (7, 'Poinsettie'), (9, 'Weg');"
+                        "DELETE FROM Kulturen WHERE Nr = 9;"
+                        "INSERT INTO Notizen (rowid, Text, Wert) VALUES (5, 'fünf', 2.5), (2, 'zwei', 1.0);"
+                        "PRAGMA user_version = 4;"))
       << db->LastError();
   return pfad;
 }
