@@ -85,6 +85,7 @@ namespace {
 // A shipped file copied to `ziel`: a database through the one placement, any other file as a
 // file.
 bool AusliefernNach(const std::string& quelle, const std::string& ziel, std::string* fehler) {
+  // placement: no database (a file of the shipped tree the engine does not read).
   if (!IstDatenbank(quelle)) return sys::SafeCopy(quelle, ziel, fehler);
   Platzierung p;
   p.plaetze = {{quelle, ziel}};
