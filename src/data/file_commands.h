@@ -2,9 +2,11 @@
 // The catalogue of the commands that put a file in place: every command that copies a file,
 // restores one, creates one from a template or opens one a person chose. Each follows one
 // rule: its source passes the file check of its kind (mdlFehler::DateiMaengel) before anything
-// is asked or written, so a damaged source replaces, feeds or opens nothing; and a path it has
-// written from a checked source is put back into use (data::DateiErneuert), so that a file
-// found damaged under that name before in the run never blocks the sound copy.
+// is asked or written, so a damaged source replaces, feeds or opens nothing; a file it puts in
+// place goes through data::Platzieren (data/placement.h), which reads the source whole, writes
+// the targets under the engine's locks and puts every path written back into use
+// (data::DateiErneuert), so that a file found damaged under that name before in the run never
+// blocks the sound copy.
 // The catalogue test (tests/app/mdiTolvarZentral_dateibefehle_test.cpp) runs every entry with
 // a damaged source and finds every target unchanged; docs/CONTRIBUTING.md says how a command
 // is added.
