@@ -23,6 +23,8 @@ enum class Dateibefehl {
   ErgebnisdatenbankAnlegen,
   TolvarDatenbankAnlegen,
   AusAuslieferungWiederherstellen,
+  SystemdatenbankWiederherstellen,
+  Ersteinrichtung,
   VergleichskulturenImportieren,
 };
 
@@ -59,6 +61,11 @@ inline constexpr Dateibefehlseintrag kDateibefehle[] = {
      "mdlFehler::AusAuslieferungBereitstellen",
      "the file of the same name in the shipped tree (the kind of the file it replaces)",
      "the material, heating-model, weather or station database or a template below the installation folder"},
+    {Dateibefehl::SystemdatenbankWiederherstellen, "restoring the system database at the start",
+     "data::DatenwurzelEinrichten", "the shipped \\Tolvar_DB\\SystemInfo.mdb (table SystemInfo), read whole",
+     "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt"},
+    {Dateibefehl::Ersteinrichtung, "the first start's seeding of the data root", "data::Seeding",
+     "every database of the shipped tree, read whole", "the same path below the data root, where none is there"},
     {Dateibefehl::VergleichskulturenImportieren, "\"Importieren\" of the comparison-culture editor",
      "frmKulturVergleichBearbeiten::ImportDatenbankPruefen",
      "the chosen result database (Vergleichstabelle), its pages and then its comparison cultures",

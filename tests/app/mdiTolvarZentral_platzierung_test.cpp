@@ -15,9 +15,9 @@
 #include "app_fixture.h"
 #include "data/state.h"
 #include "platform/sys/files.h"
+#include "platform/ui/builders.h"
 #include "support/db_contents.h"
 #include "support/file_faults.h"
-#include "platform/ui/builders.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -216,7 +216,8 @@ TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
-  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
+  EXPECT_EQ(Fehlertext(),
+            befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
   ASSERT_TRUE(anderes->Execute("COMMIT"));
   anderes.reset();
   EXPECT_EQ(Datenbankabbild(ziele[0]), vorher);
