@@ -43,7 +43,8 @@ std::string Zieldatei(std::string_view dialogName) {
 
 std::string Zwillingspfad(std::string_view path, std::string_view extension) {
   const std::size_t count = base::CharCount(path);
-  return base::LeftChars(path, count >= 4 ? count - 4 : 0) + std::string(extension);
+  // A twin renamed outside the program ("hof5.tolvar") is the twin.
+  return Schreibweise(base::LeftChars(path, count >= 4 ? count - 4 : 0) + std::string(extension));
 }
 
 Sicherungsnamen SicherungsnamenVon(std::string_view betrieb) {
@@ -162,9 +163,30 @@ struct Zielpaar {
 
 Zielpaar ZielpaarVon(const std::string& dialogName) {
   Zielpaar paar;
-  paar.z = data::Zieldatei(dialogName);
+  paar.z = data::Schreibweise(data::Zieldatei(dialogName));
   paar.z2 = data::Zwillingspfad(paar.z, ".Tolvar");
   return paar;
+}
+
+// The message of `was` when a file of the pair is not one file but several that differ by
+// letter case only; nothing otherwise.
+std::optional<Befehlsergebnis> Mehrdeutig(std::string_view was, const std::vector<std::string>& pfade) {
+  for (const std::string& pfad : pfade) {
+    if (std::string m = data::Mehrdeutigkeit(pfad); !m.empty())
+      return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
+  }
+  return std::nullopt;
+}
+
+// The twin of `pfad` spelt as the program spells it, for the ambiguity check.
+std::string Programmschreibweise(const std::string& pfad, std::string_view extension) {
+  const std::size_t count = base::CharCount(pfad);
+  return base::LeftChars(pfad, count >= 4 ? count - 4 : 0) + std::string(extension);
+}
+
+std::optional<Befehlsergebnis> ZielpaarMehrdeutig(std::string_view was, const std::string& dialogName) {
+  const std::string z = data::Zieldatei(dialogName);
+  return Mehrdeutig(was, {z, Programmschreibweise(data::Schreibweise(z), ".Tolvar")});
 }
 
 // Either name is longer than the file system takes (the ".Tolvar" twin is the longer one).
@@ -218,7 +240,11 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
   const std::string ziel = data::Zwillingspfad(state().enterprise.AktuellerBetrieb, ".Tolvar");
   std::string fehler;
   std::string ursache;
-  if (!sys::FileExists(vorlage)) {
+  if (const std::string m = data::Mehrdeutigkeit(ziel); !m.empty()) {
+    // Which of the twins renamed outside the program is meant is left to the user: no empty
+    // one is made beside them.
+    ursache = m;
+  } else if (!sys::FileExists(vorlage)) {
     ursache = "Die Vorlage der Tolvar-Datenbank '" + vorlage + "' wurde nicht gefunden.";
   } else if (!VorlagePruefen(data::kVorlageTolvar, mdlFehler::Bedarfsart::Tolvar, &fehler)) {
     // Nothing is created from a damaged template.
@@ -243,6 +269,10 @@ bool PaarBrauchbar(const std::string& mdb) {
   if (!sys::FileExists(mdb)) return true;
   if (const std::string m = mdlFehler::DateiMaengel(mdb, mdlFehler::Bedarfsart::Morvin5); !m.empty()) {
     mdlFehler::MeldungMorvin5DatenbankUngueltig(m);
+    return false;
+  }
+  if (const std::string m = data::Mehrdeutigkeit(Programmschreibweise(mdb, ".Tolvar")); !m.empty()) {
+    mdlFehler::MeldungTolvarDatenbankUngueltig(m);
     return false;
   }
   const std::string twin = data::Zwillingspfad(mdb, ".Tolvar");
@@ -278,6 +308,7 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   if (!s.enterprise.BetriebOffen || Abgebrochen(dialogName)) return Nichts();
   const Zielpaar ziel = ZielpaarVon(*dialogName);
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
+  if (std::optional<Befehlsergebnis> m = ZielpaarMehrdeutig(kNichtGespeichert, *dialogName)) return *m;
   if (SelbeDatei(ziel.z, s.enterprise.AktuellerBetrieb) || SelbeDatei(ziel.z2, s.enterprise.TolvarDatenbankPfad))
     return Hinweis(data::kEigenerName);
   // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
@@ -304,6 +335,8 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   const std::string quelleT = data::Zwillingspfad(quelleM, ".TSD");
   const Zielpaar ziel = ZielpaarVon(*dialogName);
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
+  if (std::optional<Befehlsergebnis> m = Mehrdeutig(kNichtGeladen, {Programmschreibweise(quelleM, ".TSD")})) return *m;
+  if (std::optional<Befehlsergebnis> m = ZielpaarMehrdeutig(kNichtGeladen, *dialogName)) return *m;
   // The backup pair passes the checks of an enterprise pair before anything is written or
   // replaced: a damaged backup never replaces the open enterprise, nor becomes a pair that
   // cannot be opened. A missing file is left to the copy, which says so.
@@ -331,7 +364,9 @@ Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicher
   // The stamp is written in the commit of the copy.
   const data::Feld stempel{1, "BetriebEinstellungen", "LetzteAenderung", base::GeneralDateText(base::Now())};
   if (!PaarErsetzen({s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad},
-                    {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}, {stempel}, &fehler))
+                    {data::Schreibweise(sys::JoinPath(ordner, namen.morvin5)),
+                     data::Schreibweise(sys::JoinPath(ordner, namen.tolvar))},
+                    {stempel}, &fehler))
     return NichtPlatziert(kNichtErstellt, fehler);
   return Erfolg();
 }
@@ -347,13 +382,16 @@ Befehlsergebnis BetriebSichern() {
   const std::string ordner = data::InstallPath(data::kSicherungsordner);
   std::string fehler;
   if (!sys::CreateFolder(ordner, &fehler)) return SicherungNichtErstellt(fehler);
-  // Only the ".TSD" decides whether a backup exists.
-  if (sys::FileExists(sys::JoinPath(ordner, namen.tolvar))) return SicherungErsetzen(ordner, namen);
+  if (std::optional<Befehlsergebnis> m =
+          Mehrdeutig(kNichtErstellt, {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}))
+    return *m;
+  // Only the ".TSD" decides whether a backup exists (".tsd" too, as renamed outside the program).
+  if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar)))) return SicherungErsetzen(ordner, namen);
   return SicherungSchreiben(ordner, namen);
 }
 
 Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen) {
-  const std::string tsd = sys::JoinPath(ordner, namen.tolvar);
+  const std::string tsd = data::Schreibweise(sys::JoinPath(ordner, namen.tolvar));
   // The stamp of the old backup; nullopt when it fails the checks of a Tolvar-Datenbank or
   // has no settings row, so that it shows no stamp.
   std::optional<std::string> stempel;
@@ -372,7 +410,7 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
   const std::string frage =
       stempel
           ? "Von diesem Betrieb existiert eine Sicherungsdatei vom " + *stempel + "\n\r\n\r" + std::string(kErsetzen)
-          : "Die vorhandene Sicherungsdatei \"" + namen.tolvar + "\" ist beschädigt." + std::string(kErsetzen);
+          : "Die vorhandene Sicherungsdatei \"" + sys::FileNameOf(tsd) + "\" ist beschädigt." + std::string(kErsetzen);
   if (!data::AskYesNo(frage, data::kMeldungTitel)) return Nichts();
   return SicherungSchreiben(ordner, namen);
 }

@@ -278,6 +278,8 @@ void TolvarDatenbankPruefen() {
   if (!s.enterprise.PruefungOk) MeldungTolvarDatenbankUngueltig(maengel);
 }
 
+namespace {
+
 // The check of a database of `art` at `path`, read whole too when a person chose it.
 std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
   std::string maengel = Maengel(path, BedarfVon(art));
@@ -285,7 +287,7 @@ std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
   return maengel;
 }
 
-void MaterialDatenbankPruefen(bool gewaehlt) {
+void MaterialPruefen(bool gewaehlt) {
   State& s = state();
   const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
   const auto pruefen = [&path, gewaehlt] { return Pruefen(path, Bedarfsart::Material, gewaehlt); };
@@ -297,7 +299,7 @@ void MaterialDatenbankPruefen(bool gewaehlt) {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void VantelDatenbankPruefen(bool gewaehlt) {
+void VantelPruefen(bool gewaehlt) {
   State& s = state();
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   // The weather database is required to exist with every page readable, and the climate
@@ -325,13 +327,22 @@ void VantelDatenbankPruefen(bool gewaehlt) {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void ErgebnisDatenbankPruefen(bool gewaehlt) {
+void ErgebnisPruefen(bool gewaehlt) {
   State& s = state();
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string maengel = Pruefen(path, Bedarfsart::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
 }
+
+}  // namespace
+
+void MaterialDatenbankPruefen() { MaterialPruefen(false); }
+void VantelDatenbankPruefen() { VantelPruefen(false); }
+void ErgebnisDatenbankPruefen() { ErgebnisPruefen(false); }
+void GewaehlteMaterialDatenbankPruefen() { MaterialPruefen(true); }
+void GewaehlteVantelDatenbankPruefen() { VantelPruefen(true); }
+void GewaehlteErgebnisDatenbankPruefen() { ErgebnisPruefen(true); }
 
 // ---------------------------------------------------------------- fallbacks
 

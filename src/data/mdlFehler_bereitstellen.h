@@ -69,18 +69,20 @@ void TolvarDatenbankPruefen();
 // MaterialPfad as BedarfVon(Bedarfsart::Material). The program's own default in its place is
 // restored from the shipped tree and checked again, said in one message with the cause found;
 // a file that is still unusable, or one chosen elsewhere, falls back to the default.
-// With `gewaehlt` (a file a person has just chosen in the settings) the file is read whole
-// too (data::QuelleMaengel), as every file from elsewhere is; the same holds for the two
-// checks below.
-void MaterialDatenbankPruefen(bool gewaehlt = false);
+void MaterialDatenbankPruefen();
 // VantelPfad as BedarfVon(Bedarfsart::Vantel), and the file at KlimaPfad whose climate tables
 // of the chosen station, where it has them, read with a number for every hour of every week
 // (KlimaMaengel). Either default in its place is restored and checked again as for the
 // material database, the station kept; a file still unusable (the message names the
 // station's table) falls back to the default heating-model databases.
-void VantelDatenbankPruefen(bool gewaehlt = false);
+void VantelDatenbankPruefen();
 // Ergebnisdatenbank as BedarfVon(Bedarfsart::Ergebnis); a failure falls back to the default.
-void ErgebnisDatenbankPruefen(bool gewaehlt = false);
+void ErgebnisDatenbankPruefen();
+// The same three checks for a file a person has just chosen in the settings: the file is read
+// whole too (data::QuelleMaengel), as every file from elsewhere is.
+void GewaehlteMaterialDatenbankPruefen();
+void GewaehlteVantelDatenbankPruefen();
+void GewaehlteErgebnisDatenbankPruefen();
 
 // Fallbacks: report (with `detail`, what was wrong with the chosen file, after the text),
 // set the default in AktuelleEinstellungen and in the first settings row of the

@@ -104,6 +104,25 @@ std::string QuelleMaengel(const std::string& pfad) {
   return Ursache(e, false);
 }
 
+std::string Schreibweise(const std::string& pfad) {
+  if (pfad.empty() || sys::FileExists(pfad)) return pfad;
+  const std::vector<std::string> gleich = sys::SameNameIgnoringCase(pfad);
+  return gleich.size() == 1 ? gleich.front() : pfad;
+}
+
+std::string Mehrdeutigkeit(const std::string& pfad) {
+  if (pfad.empty() || sys::FileExists(pfad)) return {};
+  const std::vector<std::string> gleich = sys::SameNameIgnoringCase(pfad);
+  if (gleich.size() < 2) return {};
+  std::string text = "Für \"" + pfad +
+                     "\" gibt es mehrere Dateien, deren Namen sich nur in der Groß- und "
+                     "Kleinschreibung unterscheiden:";
+  for (const std::string& datei : gleich) text += "\n" + datei;
+  return text +
+         "\nWelche gemeint ist, ist nicht eindeutig: Es wird nichts geöffnet oder ersetzt. Benennen Sie die "
+         "Dateien, die nicht gemeint sind, um.";
+}
+
 bool IstDatenbank(const std::string& pfad) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
   std::string anfang(kMagic.size(), '\0');

@@ -64,6 +64,17 @@ std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& 
 // file a person opens as a database, passes this read.
 std::string QuelleMaengel(const std::string& pfad);
 
+// The file meant by `pfad`, looked for as on a file system that does not tell letter cases
+// apart: `pfad` where it exists, else the one file of its folder whose name differs from it by
+// letter case only (a twin renamed outside the program), else `pfad` (a new file takes the
+// program's spelling). Two or more such files leave it open which is meant: `pfad`.
+std::string Schreibweise(const std::string& pfad);
+
+// The message for `pfad` when no file has its very spelling and two or more files of its
+// folder differ from it by letter case only: the command names them and opens or replaces
+// nothing. Empty otherwise.
+std::string Mehrdeutigkeit(const std::string& pfad);
+
 // The file at `pfad` is a database of the engine (its header's magic text).
 bool IstDatenbank(const std::string& pfad);
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -226,6 +228,23 @@ bool CopyFolderTree(const std::string& from, const std::string& to, std::string*
   fs::copy(fs::path(from), fs::path(to), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) return Fail(error, what, ec);
   return true;
+}
+
+std::vector<std::string> SameNameIgnoringCase(const std::string& path) {
+  std::vector<std::string> found;
+  const fs::path file(path);
+  const QString name = QString::fromStdString(file.filename().string()).toCaseFolded();
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (auto it = fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typ;
+    if (!it->is_regular_file(typ)) continue;
+    const std::string other = it->path().filename().string();
+    if (QString::fromStdString(other).toCaseFolded() == name) found.push_back((file.parent_path() / other).string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 std::string FileNameOf(const std::string& path) {

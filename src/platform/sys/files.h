@@ -56,6 +56,11 @@ inline bool SafeReplace(const std::string& from, const std::string& to, std::str
 // files already in `to` are overwritten.
 bool CopyFolderTree(const std::string& from, const std::string& to, std::string* error = nullptr);
 
+// The files in the folder of `path` whose names are the name of `path` but for letter case
+// (the file of that very spelling among them where it exists), sorted. Folders are not
+// counted.
+std::vector<std::string> SameNameIgnoringCase(const std::string& path);
+
 // "a/b/Datei.mdb" -> "Datei.mdb"
 std::string FileNameOf(const std::string& path);
 
