@@ -213,9 +213,13 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   }
   // The copies written beside go into place, the twin first: no ".mdb" stands without its
   // ".Tolvar", no ".TSD" without its ".MSD".
+  db::KillPoint("festgeschrieben");
+  bool erste = true;
   for (std::size_t n = ziele.size(); n-- > 0;) {
     Ziel& z = ziele[n];
     if (z.beiseite.empty()) continue;
+    if (!erste) db::KillPoint("umbenannt");
+    erste = false;
     std::string grund;
     if (z.vorhanden && p.beschaedigtBeiseite && !BeschaedigtBehalten(z.pfad, &grund)) {
       aufraeumen();

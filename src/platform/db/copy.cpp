@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -137,6 +139,11 @@ std::optional<std::string> Qualify(const std::string& sql, const std::string& sc
 }
 
 }  // namespace
+
+void KillPoint(std::string_view step) {
+  static const char* const at = std::getenv("TOLVAR_HALT_BEI");
+  if (at != nullptr && step == at) std::raise(SIGKILL);
+}
 
 bool ReadWhole(const std::string& path, CopyError* error) {
   Connection c;
@@ -345,6 +352,7 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
       return false;
     }
   }
+  KillPoint("gesperrt");
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (!CopyOne(c, sources[i], targets[i], jobs[i].created, jobs[i], error)) {
       rollback();
@@ -362,6 +370,7 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
       return false;
     }
   }
+  KillPoint("kopiert");
   if (!c.Run("COMMIT")) {
     c.Failed(error, jobs[0].target, "commit");
     rollback();

@@ -6,6 +6,7 @@
 // calls them.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -65,6 +66,13 @@ struct FirstRowField {
 // a short wait before anything is written; the sources are read in the same transaction. False
 // with the file and the cause in *error; then no target has changed.
 bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error);
+
+// The seam of the tests that kill a placement at each of its steps: where the environment
+// variable TOLVAR_HALT_BEI names `step`, the process is killed there at once. The steps:
+// "gesperrt" (every target locked), "kopiert" (every target written, not committed),
+// "festgeschrieben" (committed, the copies beside not yet renamed), "umbenannt" (the twin
+// renamed into place, the other not yet).
+void KillPoint(std::string_view step);
 
 // Holds the exclusive lock of a database file (after its hot journal was played back) while
 // the file is replaced as a file: nothing of another connection is half-written into it then.
