@@ -1,14 +1,12 @@
 #include "data/mdlDatenbank.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "base/values.h"
 #include "data/mdlFehler.h"

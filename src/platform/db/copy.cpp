@@ -330,10 +330,12 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
     if (!c.Run("ATTACH DATABASE ? AS " + QuoteIdentifier(sources.back()), {Value(jobs[i].source)}))
       return c.Failed(error, jobs[i].source, "attach '" + jobs[i].source + "'");
   }
-  // The rollback journal lets the engine commit the files of one connection together.
+  // The rollback journal lets the engine commit the files of one connection together. A cache
+  // that holds what the copy writes spares writing pages twice before the commit.
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (!c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".journal_mode = DELETE"))
       return c.Failed(error, jobs[i].target, "journal mode of '" + jobs[i].target + "'");
+    c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".cache_size = -131072");
   }
   if (!c.Run("BEGIN")) return c.Failed(error, jobs[0].target, "begin");
   auto rollback = [&c] { c.Run("ROLLBACK"); };
