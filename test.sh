@@ -10,6 +10,8 @@ tolvar_install_packages $TOLVAR_DESKTOP_PACKAGES $TOLVAR_CHECK_PACKAGES
 # graph; every C++ file is in the .clang-format style.
 ./scripts/check_docs.sh
 ./scripts/check_layers.sh
+# A database file is copied, renamed or removed by the one placement function only.
+./scripts/check_placement.sh
 ./scripts/check_format.sh
 # The build of CMakePresets.json's "sanitize" preset (build-test/), with its sanitizers' options
 # built in (cmake/sanitizer_options.cpp).

@@ -9,6 +9,10 @@
 //   KulturSpeichern      the culture data window's saves of phases, occupancies and material rows
 //   ...OhneIndizes       calculation and saves on an enterprise pair without the culture-number
 //                        indexes, as one made before them is until the program first opens it
+//   PaarKopieren/...     "Betrieb speichern unter ..." and "Sicherungsdatei erstellen" onto an
+//                        existing pair: the source pair read whole, then written into the
+//                        targets through the engine (data::Platzieren); "Dateikopie" is the
+//                        way before it, the page check and a file copy renamed over the pair
 
 #include "support/grossbetrieb.h"
 
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,8 +38,11 @@
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/mdlFehler_bereitstellen.h"
+#include "data/mdlFehler_datei.h"
+#include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "platform/sys/files.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
 #include "trees/ui/frmStammdaten.h"
@@ -217,6 +225,44 @@ void KulturSpeichern(benchmark::State& st, bool mitIndizes) {
 void BM_KulturSpeichern(benchmark::State& st) { KulturSpeichern(st, true); }
 void BM_KulturSpeichernOhneIndizes(benchmark::State& st) { KulturSpeichern(st, false); }
 
+// The kinds of copying a pair onto an existing pair.
+enum class Kopie { SpeichernUnter, Sicherung, Dateikopie };
+
+void PaarKopieren(benchmark::State& st, Kopie art) {
+  const bench::Grossbetrieb& b = Betrieb(st);
+  const std::vector<std::string> quellen = {b.Betrieb, b.Tolvar};
+  const std::vector<std::string> ziele = {b.Ordner + "/Ziel.mdb", b.Ordner + "/Ziel.Tolvar"};
+  data::Platzierung p;
+  p.plaetze = {{quellen[0], ziele[0]}, {quellen[1], ziele[1]}};
+  p.quellenGeprueft = true;
+  if (art == Kopie::Sicherung) p.felder = {{1, "BetriebEinstellungen", "LetzteAenderung", "12.12.2026 12:00:00"}};
+  data::Platzierungsfehler fehler;
+  // The target pair exists before the first run.
+  if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
+  const bool ganz = art != Kopie::Dateikopie;
+  for (auto _ : st) {
+    // The commands' check of the source pair before anything is asked.
+    if (!mdlFehler::DateiMaengelMitArt(quellen[0], mdlFehler::Bedarfsart::Morvin5, ganz).empty() ||
+        !mdlFehler::DateiMaengelMitArt(quellen[1], mdlFehler::Bedarfsart::Tolvar, ganz).empty())
+      return st.SkipWithError("the source pair failed its check");
+    if (ganz) {
+      if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
+      continue;
+    }
+    // Copies beside the targets, renamed over them.
+    std::vector<std::string> kopien;
+    for (std::size_t i = 0; i < 2; ++i) {
+      kopien.push_back(sys::HiddenPathBeside(ziele[i], "neu"));
+      if (!sys::SafeCopy(quellen[i], kopien.back())) return st.SkipWithError("copy failed");
+    }
+    for (std::size_t i = 0; i < 2; ++i) std::filesystem::rename(kopien[i], ziele[i]);
+  }
+  std::error_code ec;
+  st.counters["source_mb"] =
+      static_cast<double>(std::filesystem::file_size(quellen[0], ec) + std::filesystem::file_size(quellen[1], ec)) /
+      1e6;
+}
+
 #define GROESSEN(bm) BENCHMARK(bm)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 GROESSEN(BM_KulturKalkulieren);
 GROESSEN(BM_BetriebOeffnen);
@@ -226,6 +272,11 @@ GROESSEN(BM_Kulturvergleich);
 GROESSEN(BM_KulturSpeichern);
 GROESSEN(BM_KulturKalkulierenOhneIndizes);
 GROESSEN(BM_KulturSpeichernOhneIndizes);
+#define KOPIE(name, art) \
+  BENCHMARK_CAPTURE(PaarKopieren, name, art)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5)
+KOPIE(SpeichernUnter, Kopie::SpeichernUnter);
+KOPIE(Sicherung, Kopie::Sicherung);
+KOPIE(Dateikopie, Kopie::Dateikopie);
 #define PRUEFUNG(name, check) \
   BENCHMARK_CAPTURE(Pruefung, name, check)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 PRUEFUNG(Morvin5, mdlFehler::Morvin5DatenbankPruefen);

@@ -2,9 +2,11 @@
 // The catalogue of the commands that put a file in place: every command that copies a file,
 // restores one, creates one from a template or opens one a person chose. Each follows one
 // rule: its source passes the file check of its kind (mdlFehler::DateiMaengel) before anything
-// is asked or written, so a damaged source replaces, feeds or opens nothing; and a path it has
-// written from a checked source is put back into use (data::DateiErneuert), so that a file
-// found damaged under that name before in the run never blocks the sound copy.
+// is asked or written, so a damaged source replaces, feeds or opens nothing; a file it puts in
+// place goes through data::Platzieren (data/placement.h), which reads the source whole, writes
+// the targets under the engine's locks and puts every path written back into use
+// (data::DateiErneuert), so that a file found damaged under that name before in the run never
+// blocks the sound copy.
 // The catalogue test (tests/app/mdiTolvarZentral_dateibefehle_test.cpp) runs every entry with
 // a damaged source and finds every target unchanged; docs/CONTRIBUTING.md says how a command
 // is added.
@@ -21,6 +23,8 @@ enum class Dateibefehl {
   ErgebnisdatenbankAnlegen,
   TolvarDatenbankAnlegen,
   AusAuslieferungWiederherstellen,
+  SystemdatenbankWiederherstellen,
+  Ersteinrichtung,
   VergleichskulturenImportieren,
 };
 
@@ -57,6 +61,11 @@ inline constexpr Dateibefehlseintrag kDateibefehle[] = {
      "mdlFehler::AusAuslieferungBereitstellen",
      "the file of the same name in the shipped tree (the kind of the file it replaces)",
      "the material, heating-model, weather or station database or a template below the installation folder"},
+    {Dateibefehl::SystemdatenbankWiederherstellen, "restoring the system database at the start",
+     "data::DatenwurzelEinrichten", "the shipped \\Tolvar_DB\\SystemInfo.mdb (table SystemInfo), read whole",
+     "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt"},
+    {Dateibefehl::Ersteinrichtung, "the first start's seeding of the data root", "data::Seeding",
+     "every database of the shipped tree, read whole", "the same path below the data root, where none is there"},
     {Dateibefehl::VergleichskulturenImportieren, "\"Importieren\" of the comparison-culture editor",
      "frmKulturVergleichBearbeiten::ImportDatenbankPruefen",
      "the chosen result database (Vergleichstabelle), its pages and then its comparison cultures",

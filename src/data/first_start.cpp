@@ -6,6 +6,7 @@
 
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
@@ -20,18 +21,14 @@ namespace {
 
 Ersteinrichtung Fehler(std::string grund) { return {Ersteinrichtung::Ausgang::Fehlgeschlagen, std::move(grund)}; }
 
-// Names the sample enterprise in the one SystemInfo row of the database at `pfad`.
+// Names the sample enterprise in a new SystemInfo row of the database at `pfad` where its table
+// has none (a row there was named as the file was put in place).
 bool MusterbetriebEintragen(const std::string& pfad, const std::string& musterbetrieb, std::string* fehler) {
   std::unique_ptr<db::Database> database = db::Database::Open(pfad, fehler);
   if (!database) return false;
   db::Recordset rs = database->OpenTable("SystemInfo");
-  bool ok = rs.ok();
-  if (ok && rs.RecordCount() == 0) {
-    ok = rs.AddNew();
-  } else if (ok) {
-    rs.MoveFirst();
-    ok = rs.Edit();
-  }
+  if (rs.ok() && rs.RecordCount() > 0) return true;
+  bool ok = rs.ok() && rs.AddNew();
   ok = ok && rs.SetField("AktuellerBetrieb", musterbetrieb) && rs.Update();
   if (!ok) {
     *fehler = "SystemInfo in '" + pfad + "' kann nicht geschrieben werden: " + rs.error();
@@ -67,38 +64,36 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
 
 Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std::string& datenwurzel) {
   const std::string systemdatenbank = sys::JoinPath(datenwurzel, std::string(kSystemdatenbank));
-  bool wiederherstellen = false;
-  if (sys::FileExists(systemdatenbank)) {
-    if (SystemdatenbankBrauchbar(systemdatenbank)) return {};
-    const std::string beiseite = systemdatenbank + ".beschädigt";
-    std::error_code ec;
-    fs::rename(systemdatenbank, beiseite, ec);
-    if (ec) {
-      // Said by the start's message alone: nothing more is read from it in this run.
-      db::BlockFile(systemdatenbank);
-      return {Ersteinrichtung::Ausgang::NichtWiederhergestellt,
-              sys::Fehlermeldung("", "'" + systemdatenbank + "': " + ec.message())};
-    }
-    wiederherstellen = true;
-  }
+  const bool wiederherstellen = sys::FileExists(systemdatenbank);
+  if (wiederherstellen && SystemdatenbankBrauchbar(systemdatenbank)) return {};
   const std::string ausgelieferteSystemdatenbank = sys::JoinPath(auslieferung, std::string(kSystemdatenbank));
   Ersteinrichtung ergebnis = Seeding(auslieferung, datenwurzel, systemdatenbank, ausgelieferteSystemdatenbank);
   if (!wiederherstellen) return ergebnis;
   if (ergebnis.ausgang == Ersteinrichtung::Ausgang::Fehlgeschlagen) {
-    // Nothing restored: the damaged file goes back where it was, unchanged.
-    std::error_code ec;
-    fs::rename(systemdatenbank + ".beschädigt", systemdatenbank, ec);
+    // Nothing restored: the damaged file stays as it was, said by the start's message alone
+    // and read no more in this run.
     db::BlockFile(systemdatenbank);
     ergebnis.ausgang = Ersteinrichtung::Ausgang::NichtWiederhergestellt;
     return ergebnis;
   }
   ergebnis.ausgang = Ersteinrichtung::Ausgang::Wiederhergestellt;
-  // The restored file is used as any sound one, whatever was found of the damaged one before.
-  db::UnblockFile(systemdatenbank);
   return ergebnis;
 }
 
 namespace {
+
+// A shipped file copied to `ziel`: a database through the one placement, any other file as a
+// file.
+bool AusliefernNach(const std::string& quelle, const std::string& ziel, std::string* fehler) {
+  // placement: no database (a file of the shipped tree the engine does not read).
+  if (!IstDatenbank(quelle)) return sys::SafeCopy(quelle, ziel, fehler);
+  Platzierung p;
+  p.plaetze = {{quelle, ziel}};
+  Platzierungsfehler nicht;
+  if (Platzieren(p, &nicht)) return true;
+  *fehler = Platzierungsmeldung("", nicht);
+  return false;
+}
 
 Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& datenwurzel,
                         const std::string& systemdatenbank, const std::string& ausgelieferteSystemdatenbank) {
@@ -115,33 +110,29 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
     if (it->is_directory(ec)) {
       if (!sys::CreateFolder(ziel, &fehler)) return Fehler(fehler);
     } else if (it->is_regular_file(ec) && ziel != systemdatenbank && !fs::exists(ziel, ec)) {
-      if (!sys::SafeCopy(it->path().string(), ziel, &fehler)) return Fehler(fehler);
+      if (!AusliefernNach(it->path().string(), ziel, &fehler)) return Fehler(fehler);
     }
   }
   if (ec) return Fehler("Die ausgelieferten Daten können nicht gelesen werden: " + ec.message());
 
-  // The system database is prepared under another name and renamed into place last: its
-  // presence marks a finished seeding.
-  const std::string vorbereitet = systemdatenbank + ".neu";
-  if (!sys::SafeCopy(ausgelieferteSystemdatenbank, vorbereitet, &fehler)) return Fehler(fehler);
-  // A damaged shipped copy is never put in place.
-  if (!SystemdatenbankBrauchbar(vorbereitet, &fehler)) {
-    fs::remove(vorbereitet, ec);
+  // The system database is put in place last: its presence marks a finished seeding. A
+  // damaged shipped copy is never put in place.
+  if (!SystemdatenbankBrauchbar(ausgelieferteSystemdatenbank, &fehler))
     return Fehler(sys::Fehlermeldung(
         "Die ausgelieferte Systemdatenbank \"" + ausgelieferteSystemdatenbank + "\" ist ebenfalls unbrauchbar.",
         fehler));
-  }
   const std::string musterbetrieb = sys::JoinPath(datenwurzel, kMusterbetrieb);
-  if (sys::FileExists(musterbetrieb) && !MusterbetriebEintragen(vorbereitet, musterbetrieb, &fehler)) {
-    fs::remove(vorbereitet, ec);
-    return Fehler(fehler);
-  }
-  fs::rename(vorbereitet, systemdatenbank, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(vorbereitet, ignored);
-    return Fehler("'" + systemdatenbank + "' kann nicht angelegt werden: " + ec.message());
-  }
+  const bool muster = sys::FileExists(musterbetrieb);
+  Platzierung p;
+  p.plaetze = {{ausgelieferteSystemdatenbank, systemdatenbank}};
+  // A damaged system database is kept beside as "SystemInfo.mdb.beschädigt".
+  p.beschaedigtBeiseite = true;
+  // The sample enterprise is named in the commit that puts the file in place.
+  if (muster) p.felder = {{0, "SystemInfo", "AktuellerBetrieb", musterbetrieb}};
+  Platzierungsfehler nicht;
+  if (!Platzieren(p, &nicht)) return Fehler(Platzierungsmeldung("", nicht));
+  // A shipped table without a row gets its row now.
+  if (muster && !MusterbetriebEintragen(systemdatenbank, musterbetrieb, &fehler)) return Fehler(fehler);
   return {Ersteinrichtung::Ausgang::Angelegt, {}};
 }
 

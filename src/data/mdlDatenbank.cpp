@@ -1,20 +1,19 @@
 #include "data/mdlDatenbank.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -42,7 +41,8 @@ std::string Zieldatei(std::string_view dialogName) {
 
 std::string Zwillingspfad(std::string_view path, std::string_view extension) {
   const std::size_t count = base::CharCount(path);
-  return base::LeftChars(path, count >= 4 ? count - 4 : 0) + std::string(extension);
+  // A twin renamed outside the program ("hof5.tolvar") is the twin.
+  return Schreibweise(base::LeftChars(path, count >= 4 ? count - 4 : 0) + std::string(extension));
 }
 
 Sicherungsnamen SicherungsnamenVon(std::string_view betrieb) {
@@ -81,15 +81,14 @@ constexpr std::string_view kNichtGespeichert = "Der Betrieb konnte nicht gespeic
 std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad + "' wurde nicht gefunden."; }
 
 Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufzeitfehler(grund, kNichtErstellt); }
-Befehlsergebnis SicherungNichtGeladen(const std::string& grund) { return Laufzeitfehler(grund, kNichtGeladen); }
 
-// The first of `paar` that fails the checks of its kind, as the runtime error of `was`: the
-// kind, the file and the German cause. Nothing when both pass.
+// The first of `paar` that fails the checks of its kind or does not read whole, as the runtime
+// error of `was`: the kind, the file and the German cause. Nothing when both pass.
 std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::array<std::string, 2>& paar) {
   const std::array<mdlFehler::Bedarfsart, 2> arten = {mdlFehler::Bedarfsart::Morvin5, mdlFehler::Bedarfsart::Tolvar};
   for (std::size_t i = 0; i < 2; ++i) {
     // The check's text is German already: it stands as it is, with the file it names.
-    if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i]); !m.empty())
+    if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i], true); !m.empty())
       return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
   }
   return std::nullopt;
@@ -138,84 +137,20 @@ bool SelbeDatei(const std::string& a, const std::string& b) {
   return ca == cb;
 }
 
-void Entfernen(const std::string& pfad) {
-  std::error_code ignored;
-  if (!pfad.empty()) fs::remove(pfad, ignored);
+// A failed placement as the runtime error of `was`: the file and the cause.
+Befehlsergebnis NichtPlatziert(std::string_view was, const data::Platzierungsfehler& fehler) {
+  return Mit(data::Platzierungsmeldung(was, fehler), MessageStyle::Critical, data::kLaufzeitfehlerTitel);
 }
 
-using Vorbereitung = std::function<bool(const std::string& zweiteKopie, std::string* fehler)>;
-
-// Replaces the pair `ziele` by copies of `quellen`, all or nothing: both sources are copied
-// beside their targets first (`vorbereiten` may then work on the second copy), and only then
-// are both renamed into place. Whatever fails, the old targets keep their contents. The
-// callers check the sources first, so the new targets are opened again at once, whatever was
-// found of the old ones (data::DateiErneuert).
+// Replaces the pair `ziele` by copies of `quellen`, read whole before anything was asked,
+// all or nothing (data::Platzieren); `felder` are written in the same commit.
 bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<std::string, 2>& ziele,
-                  const Vorbereitung& vorbereiten, std::string* fehler) {
-  for (const std::string& quelle : quellen) {
-    if (!sys::FileExists(quelle)) {
-      *fehler = NichtGefunden(quelle);
-      return false;
-    }
-  }
-  std::array<std::string, 2> kopien;
-  auto aufraeumen = [&kopien] {
-    for (const std::string& kopie : kopien) Entfernen(kopie);
-  };
-  for (std::size_t i = 0; i < 2; ++i) {
-    const std::string kopie = sys::HiddenPathBeside(ziele[i], "neu");
-    if (!sys::SafeCopy(quellen[i], kopie, fehler)) {
-      // The reason names the target the user knows, not the hidden copy.
-      for (std::size_t at; (at = fehler->find(kopie)) != std::string::npos;)
-        fehler->replace(at, kopie.size(), ziele[i]);
-      aufraeumen();
-      return false;
-    }
-    kopien[i] = kopie;
-  }
-  if (vorbereiten && !vorbereiten(kopien[1], fehler)) {
-    aufraeumen();
-    return false;
-  }
-
-  const std::string meldungsText = "Die Datei '" + ziele[0] + "' kann nicht ersetzt werden: ";
-  std::error_code ec;
-  // The first old target is kept aside until the second copy is in place, so a failed rename
-  // of the second can put the first back. A second link keeps the target in place meanwhile;
-  // where the file system has none, the target itself moves aside.
-  std::string beiseite;
-  if (fs::exists(fs::symlink_status(ziele[0], ec))) {
-    beiseite = sys::HiddenPathBeside(ziele[0], "alt");
-    fs::create_hard_link(ziele[0], beiseite, ec);
-    if (ec) {
-      ec.clear();
-      fs::rename(ziele[0], beiseite, ec);
-    }
-    if (ec) {
-      *fehler = meldungsText + ec.message();
-      aufraeumen();
-      return false;
-    }
-  }
-  fs::rename(kopien[0], ziele[0], ec);
-  if (!ec) {
-    kopien[0].clear();
-    fs::rename(kopien[1], ziele[1], ec);
-    if (!ec) kopien[1].clear();
-  }
-  if (ec) {
-    *fehler = "Die Dateien '" + ziele[0] + "' und '" + ziele[1] + "' können nicht ersetzt werden: " + ec.message();
-    std::error_code ignored;
-    if (!beiseite.empty())
-      fs::rename(beiseite, ziele[0], ignored);  // replaces a new first target by the old one
-    else if (kopien[0].empty())
-      fs::remove(ziele[0], ignored);
-    aufraeumen();
-    return false;
-  }
-  Entfernen(beiseite);
-  for (const std::string& ziel : ziele) data::DateiErneuert(ziel);
-  return true;
+                  std::vector<data::Feld> felder, data::Platzierungsfehler* fehler) {
+  data::Platzierung p;
+  p.plaetze = {{quellen[0], ziele[0]}, {quellen[1], ziele[1]}};
+  p.felder = std::move(felder);
+  p.quellenGeprueft = true;
+  return data::Platzieren(p, fehler);
 }
 
 // The ".mdb" target of a save dialog and its ".Tolvar" twin.
@@ -226,9 +161,30 @@ struct Zielpaar {
 
 Zielpaar ZielpaarVon(const std::string& dialogName) {
   Zielpaar paar;
-  paar.z = data::Zieldatei(dialogName);
+  paar.z = data::Schreibweise(data::Zieldatei(dialogName));
   paar.z2 = data::Zwillingspfad(paar.z, ".Tolvar");
   return paar;
+}
+
+// The message of `was` when a file of the pair is not one file but several that differ by
+// letter case only; nothing otherwise.
+std::optional<Befehlsergebnis> Mehrdeutig(std::string_view was, const std::vector<std::string>& pfade) {
+  for (const std::string& pfad : pfade) {
+    if (std::string m = data::Mehrdeutigkeit(pfad); !m.empty())
+      return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
+  }
+  return std::nullopt;
+}
+
+// The twin of `pfad` spelt as the program spells it, for the ambiguity check.
+std::string Programmschreibweise(const std::string& pfad, std::string_view extension) {
+  const std::size_t count = base::CharCount(pfad);
+  return base::LeftChars(pfad, count >= 4 ? count - 4 : 0) + std::string(extension);
+}
+
+std::optional<Befehlsergebnis> ZielpaarMehrdeutig(std::string_view was, const std::string& dialogName) {
+  const std::string z = data::Zieldatei(dialogName);
+  return Mehrdeutig(was, {z, Programmschreibweise(data::Schreibweise(z), ".Tolvar")});
 }
 
 // Either name is longer than the file system takes (the ".Tolvar" twin is the longer one).
@@ -236,25 +192,12 @@ bool NameZuLang(const Zielpaar& ziel) { return sys::NameTooLong(ziel.z) || sys::
 
 // Copies the pair S, T onto Z, Z2. An existing Z whose twin is missing is an error before
 // anything changes, as is a missing source.
-bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, std::string* fehler) {
-  for (const std::string& quelle : {s, t}) {
-    if (!sys::FileExists(quelle)) {
-      *fehler = NichtGefunden(quelle);
-      return false;
-    }
-  }
-  // A folder of a target's name is never moved aside or replaced.
-  for (const std::string& z : {ziel.z, ziel.z2}) {
-    if (sys::FolderExists(z)) {
-      *fehler = "'" + z + "': " + std::strerror(EISDIR);
-      return false;
-    }
-  }
-  if (sys::FileExists(ziel.z) && !sys::FileExists(ziel.z2)) {
-    *fehler = NichtGefunden(ziel.z2);
+bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
+  if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::FileExists(ziel.z2)) {
+    *fehler = {ziel.z2, "Die Datei wurde nicht gefunden."};
     return false;
   }
-  return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, nullptr, fehler);
+  return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, {}, fehler);
 }
 
 // The template `relativ` passes the checks of the database it becomes. A damaged one is
@@ -280,8 +223,10 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));
   if (!VorlagePruefen(data::kVorlageErgebnisse, mdlFehler::Bedarfsart::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
-  if (!sys::SafeCopy(vorlage, zieldatei, &fehler)) return Laufzeitfehler(fehler);
-  data::DateiErneuert(zieldatei);
+  data::Platzierung p;
+  p.plaetze = {{vorlage, zieldatei}};
+  data::Platzierungsfehler nicht;
+  if (!data::Platzieren(p, &nicht)) return NichtPlatziert("Die Ergebnisdatenbank konnte nicht angelegt werden.", nicht);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }
@@ -293,16 +238,21 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
   const std::string ziel = data::Zwillingspfad(state().enterprise.AktuellerBetrieb, ".Tolvar");
   std::string fehler;
   std::string ursache;
-  if (!sys::FileExists(vorlage)) {
+  if (const std::string m = data::Mehrdeutigkeit(ziel); !m.empty()) {
+    // Which of the twins renamed outside the program is meant is left to the user: no empty
+    // one is made beside them.
+    ursache = m;
+  } else if (!sys::FileExists(vorlage)) {
     ursache = "Die Vorlage der Tolvar-Datenbank '" + vorlage + "' wurde nicht gefunden.";
   } else if (!VorlagePruefen(data::kVorlageTolvar, mdlFehler::Bedarfsart::Tolvar, &fehler)) {
     // Nothing is created from a damaged template.
     ursache = fehler;
-  } else if (sys::SafeCopy(vorlage, ziel, &fehler)) {
-    data::DateiErneuert(ziel);
-    return true;
   } else {
-    ursache = sys::Fehlermeldung("", fehler);
+    data::Platzierung p;
+    p.plaetze = {{vorlage, ziel}};
+    data::Platzierungsfehler nicht;
+    if (data::Platzieren(p, &nicht)) return true;
+    ursache = nicht.ursache;
   }
   if (meldung)
     *meldung = std::string(data::kTolvarDatenbankNichtAngelegt) + "\n\n" + mdlFehler::Einzelheiten(ziel, ursache);
@@ -317,6 +267,10 @@ bool PaarBrauchbar(const std::string& mdb) {
   if (!sys::FileExists(mdb)) return true;
   if (const std::string m = mdlFehler::DateiMaengel(mdb, mdlFehler::Bedarfsart::Morvin5); !m.empty()) {
     mdlFehler::MeldungMorvin5DatenbankUngueltig(m);
+    return false;
+  }
+  if (const std::string m = data::Mehrdeutigkeit(Programmschreibweise(mdb, ".Tolvar")); !m.empty()) {
+    mdlFehler::MeldungTolvarDatenbankUngueltig(m);
     return false;
   }
   const std::string twin = data::Zwillingspfad(mdb, ".Tolvar");
@@ -352,15 +306,16 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   if (!s.enterprise.BetriebOffen || Abgebrochen(dialogName)) return Nichts();
   const Zielpaar ziel = ZielpaarVon(*dialogName);
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
+  if (std::optional<Befehlsergebnis> m = ZielpaarMehrdeutig(kNichtGespeichert, *dialogName)) return *m;
   if (SelbeDatei(ziel.z, s.enterprise.AktuellerBetrieb) || SelbeDatei(ziel.z2, s.enterprise.TolvarDatenbankPfad))
     return Hinweis(data::kEigenerName);
   // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
   if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert)) return *ungueltig;
   // The copy carries the settings of this session.
   if (!EinstellungenSichernOderFragen(data::kTrotzdemSpeichern)) return Nichts();
-  std::string fehler;
+  data::Platzierungsfehler fehler;
   if (!PaarKopieren(s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, ziel, &fehler))
-    return Laufzeitfehler(fehler);
+    return NichtPlatziert(kNichtGespeichert, fehler);
   // BetriebOffen stays set: the closing writes the settings once more into the source.
   s.enterprise.AktuellerBetrieb = ziel.z;
   Befehlsergebnis ergebnis;
@@ -378,6 +333,8 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   const std::string quelleT = data::Zwillingspfad(quelleM, ".TSD");
   const Zielpaar ziel = ZielpaarVon(*dialogName);
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
+  if (std::optional<Befehlsergebnis> m = Mehrdeutig(kNichtGeladen, {Programmschreibweise(quelleM, ".TSD")})) return *m;
+  if (std::optional<Befehlsergebnis> m = ZielpaarMehrdeutig(kNichtGeladen, *dialogName)) return *m;
   // The backup pair passes the checks of an enterprise pair before anything is written or
   // replaced: a damaged backup never replaces the open enterprise, nor becomes a pair that
   // cannot be opened. A missing file is left to the copy, which says so.
@@ -385,8 +342,8 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
     if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT})) return *ungueltig;
   }
   if (!EinstellungenSichernOderFragen(data::kTrotzdemLaden)) return Nichts();
-  std::string fehler;
-  if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return SicherungNichtGeladen(fehler);
+  data::Platzierungsfehler fehler;
+  if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return NichtPlatziert(kNichtGeladen, fehler);
   s.enterprise.AktuellerBetrieb = ziel.z;
   s.enterprise.TolvarDatenbankPfad = ziel.z2;
   s.enterprise.BetriebOffen = false;
@@ -395,41 +352,20 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   return ergebnis;
 }
 
-bool SicherungsdatumSetzen(const std::string& pfad, std::string* fehler) {
-  std::string grund;
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad, &grund);
-  if (!database) {
-    if (fehler) *fehler = grund;
-    return false;
-  }
-  db::Recordset rs = database->OpenTable("Betriebeinstellungen");
-  if (!rs.ok()) {
-    if (fehler) *fehler = rs.error();
-    return false;
-  }
-  if (rs.RecordCount() == 0) return true;
-  rs.MoveFirst();
-  if (!rs.Edit() || !rs.SetField("LetzteAenderung", base::GeneralDateText(base::Now())) || !rs.Update()) {
-    if (fehler) *fehler = rs.error();
-    rs.CancelUpdate();
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 // Copies the open pair onto the backup pair in `ordner` and stamps the ".TSD" before it
 // replaces anything.
 Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicherungsnamen& namen) {
   const State& s = state();
-  std::string fehler;
-  const Vorbereitung stempeln = [](const std::string& kopie, std::string* grund) {
-    return SicherungsdatumSetzen(kopie, grund);
-  };
+  data::Platzierungsfehler fehler;
+  // The stamp is written in the commit of the copy.
+  const data::Feld stempel{1, "BetriebEinstellungen", "LetzteAenderung", base::GeneralDateText(base::Now())};
   if (!PaarErsetzen({s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad},
-                    {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}, stempeln, &fehler))
-    return SicherungNichtErstellt(fehler);
+                    {data::Schreibweise(sys::JoinPath(ordner, namen.morvin5)),
+                     data::Schreibweise(sys::JoinPath(ordner, namen.tolvar))},
+                    {stempel}, &fehler))
+    return NichtPlatziert(kNichtErstellt, fehler);
   return Erfolg();
 }
 
@@ -444,13 +380,16 @@ Befehlsergebnis BetriebSichern() {
   const std::string ordner = data::InstallPath(data::kSicherungsordner);
   std::string fehler;
   if (!sys::CreateFolder(ordner, &fehler)) return SicherungNichtErstellt(fehler);
-  // Only the ".TSD" decides whether a backup exists.
-  if (sys::FileExists(sys::JoinPath(ordner, namen.tolvar))) return SicherungErsetzen(ordner, namen);
+  if (std::optional<Befehlsergebnis> m =
+          Mehrdeutig(kNichtErstellt, {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}))
+    return *m;
+  // Only the ".TSD" decides whether a backup exists (".tsd" too, as renamed outside the program).
+  if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar)))) return SicherungErsetzen(ordner, namen);
   return SicherungSchreiben(ordner, namen);
 }
 
 Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen) {
-  const std::string tsd = sys::JoinPath(ordner, namen.tolvar);
+  const std::string tsd = data::Schreibweise(sys::JoinPath(ordner, namen.tolvar));
   // The stamp of the old backup; nullopt when it fails the checks of a Tolvar-Datenbank or
   // has no settings row, so that it shows no stamp.
   std::optional<std::string> stempel;
@@ -469,7 +408,7 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
   const std::string frage =
       stempel
           ? "Von diesem Betrieb existiert eine Sicherungsdatei vom " + *stempel + "\n\r\n\r" + std::string(kErsetzen)
-          : "Die vorhandene Sicherungsdatei \"" + namen.tolvar + "\" ist beschädigt." + std::string(kErsetzen);
+          : "Die vorhandene Sicherungsdatei \"" + sys::FileNameOf(tsd) + "\" ist beschädigt." + std::string(kErsetzen);
   if (!data::AskYesNo(frage, data::kMeldungTitel)) return Nichts();
   return SicherungSchreiben(ordner, namen);
 }

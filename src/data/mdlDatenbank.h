@@ -144,11 +144,6 @@ data::Befehlsergebnis BetriebSichern();
 // is named as damaged in the question instead, so it never blocks a new backup.
 data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen);
 
-// Writes the current date and time (general date format) into LetzteAenderung of the first
-// row of BetriebEinstellungen of the database at `pfad`. A table without a row is left as it
-// is. False when the database or its table cannot be opened or written.
-bool SicherungsdatumSetzen(const std::string& pfad, std::string* fehler = nullptr);
-
 // "Neue Ergebnisdatenbank anlegen" with the save dialog's name (nullopt: cancelled). Only
 // while BetriebOffen. Copies "\Tolvar_DB\VorlageErgebnisse.tvd" onto the target (an existing
 // file only after ErgebnisdatenbankErsetzen's question) and, after the copy succeeded, makes

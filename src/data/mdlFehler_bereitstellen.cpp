@@ -17,6 +17,7 @@
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "platform/db/database.h"
@@ -52,14 +53,6 @@ void WriteSettingsFields(std::initializer_list<std::pair<std::string_view, std::
     }
   }
   if (!rs.Update()) melden(rs.error());
-}
-
-// Moves `von` onto `nach`, replacing it; false with the reason in *fehler.
-bool Umbenennen(const std::string& von, const std::string& nach, std::string* fehler) {
-  std::error_code ec;
-  std::filesystem::rename(von, nach, ec);
-  if (ec) *fehler = "'" + nach + "': " + ec.message();
-  return !ec;
 }
 
 // The blocks of a detail text, one per file: each begins with its line "Datei: <path>".
@@ -151,31 +144,33 @@ Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool miss
   if (maengel.empty()) return b;
   const std::string quelle = sys::JoinPath(sys::ShippedTree(), std::string(relativ));
   const std::string name = sys::FileNameOf(ziel) + ".beschädigt";
-  const std::string kopie = sys::HiddenPathBeside(ziel, "neu");
   std::string fehler;
-  auto entfernen = [](const std::string& pfad) {
-    std::error_code ignored;
-    std::filesystem::remove(pfad, ignored);
-  };
   if (!sys::FileExists(quelle)) {
     b.fehler = Einzelheiten(ziel, maengel) + "\nDie ausgelieferte Datei \"" + quelle + "\" wurde nicht gefunden.";
-  } else if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler) || !sys::SafeCopy(quelle, kopie, &fehler)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
-    entfernen(kopie);
-  } else if (const std::string kopieMaengel = maengelVon(kopie); !kopieMaengel.empty()) {
-    // The shipped file is no better: nothing is replaced by it.
-    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, kopieMaengel);
-    entfernen(kopie);
-  } else if ((vorhanden && !sys::SafeCopy(ziel, sys::JoinPath(sys::FolderOf(ziel), name), &fehler)) ||
-             !Umbenennen(kopie, ziel, &fehler)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
-    entfernen(kopie);
-  } else {
-    b.erneuert = true;
-    if (vorhanden) b.beschaedigt = name;
-    // A sound copy stands in place of a file found unusable before: it is opened again.
-    data::DateiErneuert(ziel);
+    return b;
   }
+  // The shipped file no better replaces nothing.
+  std::string quelleMaengel = maengelVon(quelle);
+  if (quelleMaengel.empty()) quelleMaengel = data::QuelleMaengel(quelle);
+  if (!quelleMaengel.empty()) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, quelleMaengel);
+    return b;
+  }
+  if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
+    return b;
+  }
+  data::Platzierung p;
+  p.plaetze = {{quelle, ziel}};
+  p.quellenGeprueft = true;
+  p.beschaedigtBeiseite = vorhanden;
+  data::Platzierungsfehler nicht;
+  if (!data::Platzieren(p, &nicht)) {
+    b.fehler = Einzelheiten(ziel, maengel) + "\n" + nicht.ursache;
+    return b;
+  }
+  b.erneuert = true;
+  if (vorhanden) b.beschaedigt = name;
   return b;
 }
 
@@ -283,10 +278,19 @@ void TolvarDatenbankPruefen() {
   if (!s.enterprise.PruefungOk) MeldungTolvarDatenbankUngueltig(maengel);
 }
 
-void MaterialDatenbankPruefen() {
+namespace {
+
+// The check of a database of `art` at `path`, read whole too when a person chose it.
+std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
+  std::string maengel = Maengel(path, BedarfVon(art));
+  if (maengel.empty() && gewaehlt) maengel = data::QuelleMaengel(path);
+  return maengel;
+}
+
+void MaterialPruefen(bool gewaehlt) {
   State& s = state();
   const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
-  const auto pruefen = [&path] { return Maengel(path, BedarfVon(Bedarfsart::Material)); };
+  const auto pruefen = [&path, gewaehlt] { return Pruefen(path, Bedarfsart::Material, gewaehlt); };
   std::string hinweis;
   const std::string maengel = AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, Bedarfsart::Material, {},
                                                       "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
@@ -295,17 +299,17 @@ void MaterialDatenbankPruefen() {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void VantelDatenbankPruefen() {
+void VantelPruefen(bool gewaehlt) {
   State& s = state();
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   // The weather database is required to exist with every page readable, and the climate
   // tables of the chosen station to hold every hour of every week: the heating would compute
   // from a gap.
-  const auto klimaPruefen = [&e] {
-    const std::string m = Maengel(e.KlimaPfad, BedarfVon(Bedarfsart::NurVorhanden));
+  const auto klimaPruefen = [&e, gewaehlt] {
+    const std::string m = Pruefen(e.KlimaPfad, Bedarfsart::NurVorhanden, gewaehlt);
     return m.empty() ? KlimaMaengel(e.KlimaPfad, {e.Wetterstation}) : m;
   };
-  const auto vantelPruefen = [&e] { return Maengel(e.VantelPfad, BedarfVon(Bedarfsart::Vantel)); };
+  const auto vantelPruefen = [&e, gewaehlt] { return Pruefen(e.VantelPfad, Bedarfsart::Vantel, gewaehlt); };
   // The program's own files are restored in place first: the station and the paths stay, and
   // only a file that is still unusable falls back.
   std::string hinweis;
@@ -323,13 +327,22 @@ void VantelDatenbankPruefen() {
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
-void ErgebnisDatenbankPruefen() {
+void ErgebnisPruefen(bool gewaehlt) {
   State& s = state();
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  const std::string maengel = Maengel(path, BedarfVon(Bedarfsart::Ergebnis));
+  const std::string maengel = Pruefen(path, Bedarfsart::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
 }
+
+}  // namespace
+
+void MaterialDatenbankPruefen() { MaterialPruefen(false); }
+void VantelDatenbankPruefen() { VantelPruefen(false); }
+void ErgebnisDatenbankPruefen() { ErgebnisPruefen(false); }
+void GewaehlteMaterialDatenbankPruefen() { MaterialPruefen(true); }
+void GewaehlteVantelDatenbankPruefen() { VantelPruefen(true); }
+void GewaehlteErgebnisDatenbankPruefen() { ErgebnisPruefen(true); }
 
 // ---------------------------------------------------------------- fallbacks
 

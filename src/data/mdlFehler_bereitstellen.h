@@ -78,6 +78,11 @@ void MaterialDatenbankPruefen();
 void VantelDatenbankPruefen();
 // Ergebnisdatenbank as BedarfVon(Bedarfsart::Ergebnis); a failure falls back to the default.
 void ErgebnisDatenbankPruefen();
+// The same three checks for a file a person has just chosen in the settings: the file is read
+// whole too (data::QuelleMaengel), as every file from elsewhere is.
+void GewaehlteMaterialDatenbankPruefen();
+void GewaehlteVantelDatenbankPruefen();
+void GewaehlteErgebnisDatenbankPruefen();
 
 // Fallbacks: report (with `detail`, what was wrong with the chosen file, after the text),
 // set the default in AktuelleEinstellungen and in the first settings row of the

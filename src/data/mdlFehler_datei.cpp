@@ -11,6 +11,7 @@
 
 #include "base/values.h"
 #include "data/paths.h"
+#include "data/placement.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
@@ -125,13 +126,14 @@ std::string Einzelheiten(const std::string& path, const std::string& maengel) {
   return "Datei: " + path + "\n" + maengel;
 }
 
-std::string DateiMaengel(const std::string& pfad, Bedarfsart art) {
-  const std::string maengel = Maengel(pfad, BedarfVon(art));
+std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz) {
+  std::string maengel = Maengel(pfad, BedarfVon(art));
+  if (maengel.empty() && ganz) maengel = data::QuelleMaengel(pfad);
   return maengel.empty() ? maengel : Einzelheiten(pfad, maengel);
 }
 
-std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art) {
-  const std::string maengel = DateiMaengel(pfad, art);
+std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz) {
+  const std::string maengel = DateiMaengel(pfad, art, ganz);
   if (maengel.empty()) return maengel;
   auto name = [art]() -> std::string_view {
     switch (art) {

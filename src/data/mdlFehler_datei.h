@@ -16,11 +16,13 @@ namespace tolvar::mdlFehler {
 // a template or a default): the opening's check with the tables and columns BedarfVon(art)
 // lists, every page of the file read. Empty when usable; otherwise the
 // detail of a message: "Datei: " and the path, then in German the file missing, no database,
-// a damaged page, or the tables and columns that are missing.
-std::string DateiMaengel(const std::string& pfad, Bedarfsart art);
+// a damaged page, or the tables and columns that are missing. With `ganz` (the source of a
+// command that puts a file in place, a file a person chooses) the file is read whole too: a
+// record that does not decode, a trigger or a view (data::QuelleMaengel).
+std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz = false);
 // The same, led by the kind of database: "Die Tolvar-Datenbank ist ungültig.\nDatei: ...",
 // for a message whose own text does not name the kind.
-std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art);
+std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz = false);
 
 // What makes the file at `path` unusable for `bedarf`, in German, without the file's name;
 // empty when it is usable. The check reads the schema and every page of the file's tables and

@@ -26,15 +26,15 @@ std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
   switch (datenbank) {
     case Datenbank::Material:
       e.MaterialPfad = pfad;
-      mdlFehler::MaterialDatenbankPruefen();
+      mdlFehler::GewaehlteMaterialDatenbankPruefen();
       return e.MaterialPfad;
     case Datenbank::Vantel:
       e.VantelPfad = pfad;
-      mdlFehler::VantelDatenbankPruefen();
+      mdlFehler::GewaehlteVantelDatenbankPruefen();
       return e.VantelPfad;
     case Datenbank::Ergebnis:
       e.Ergebnisdatenbank = pfad;
-      mdlFehler::ErgebnisDatenbankPruefen();
+      mdlFehler::GewaehlteErgebnisDatenbankPruefen();
       // The tab has no button that confirms it: a chosen file that passed its check is the
       // confirmed setting and is written at once (a failure is said).
       // A failed write leaves the stored database in the settings; the box keeps the chosen
@@ -52,9 +52,9 @@ DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const
   e.Wetterstation = station;
   e.MaterialPfad = materialPfad;
   e.VantelPfad = vantelPfad;
-  mdlFehler::MaterialDatenbankPruefen();
+  mdlFehler::GewaehlteMaterialDatenbankPruefen();
   if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
-  mdlFehler::VantelDatenbankPruefen();
+  mdlFehler::GewaehlteVantelDatenbankPruefen();
   if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
   // The whole row, so the weather and result databases chosen on this tab are on disk too.
   return mdlDatenbank::EinstellungenSichern() ? DatenbankenSpeicherStatus::Gespeichert

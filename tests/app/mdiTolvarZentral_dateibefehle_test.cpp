@@ -14,7 +14,10 @@
 #include "app_fixture.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/file_commands.h"
+#include "data/first_start.h"
+#include "data/messages.h"
 #include "data/state.h"
+#include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/optiongroup.h"
@@ -217,7 +220,8 @@ struct Fall {
   std::function<void(Dateibefehle&)> vorbereiten;
   // What a person does, with the prompts' answers queued.
   std::function<void(Dateibefehle&)> ausfuehren;
-  // The beginning of the one message shown ('%' stands for the data root).
+  // The beginning of the one message shown ('%' stands for the data root, '@' for the folder
+  // outside it).
   std::string meldung;
   // The targets, which keep their bytes or stay absent.
   std::function<std::vector<std::string>(Dateibefehle&)> ziele;
@@ -337,6 +341,38 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die "
         "Standard-Material-Datenbank kann ebenfalls nicht geladen werden.",
         [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Material.mdb")}; }}},
+      {B::SystemdatenbankWiederherstellen,
+       {[](Dateibefehle& t) {
+          // The system database and its shipped copy are both damaged.
+          ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+          ASSERT_TRUE(ErstenDatensatzVerstuemmeln(t.aussen.Join("Tolvar_DB/SystemInfo.mdb"), "SystemInfo"));
+          ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/SystemInfo.mdb"), Schaden::LetzteSeite));
+        },
+        [](Dateibefehle& t) {
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          data::ShowCritical(data::Einrichtungsmeldung(data::DatenwurzelEinrichten(t.aussen.Path(), t.root.Path())));
+        },
+        "Die Systemdatenbank \"%/Tolvar_DB/SystemInfo.mdb\" ist beschädigt und kann nicht wiederhergestellt werden.",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"),
+                                          t.Pfad("Tolvar_DB/SystemInfo.mdb.beschädigt")};
+        }}},
+      {B::Ersteinrichtung,
+       {[](Dateibefehle& t) {
+          ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+          ASSERT_TRUE(ErstenDatensatzVerstuemmeln(t.aussen.Join("Tolvar_DB/Material.mdb"), "Material"));
+        },
+        [](Dateibefehle& t) {
+          // As the start says a seeding that failed.
+          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+          const data::Ersteinrichtung e = data::DatenwurzelEinrichten(t.aussen.Path(), t.Pfad("neu"));
+          data::ShowCritical(sys::Fehlermeldung("Die Daten von Tolvar konnten nicht eingerichtet werden.", e.fehler));
+        },
+        "Die Daten von Tolvar konnten nicht eingerichtet werden.\n\nDatei: " + std::string("@/Tolvar_DB/Material.mdb") +
+            "\nDie Datenbank ist beschädigt.",
+        [](Dateibefehle& t) {
+          return std::vector<std::string>{t.Pfad("neu/Tolvar_DB/Material.mdb"), t.Pfad("neu/Tolvar_DB/SystemInfo.mdb")};
+        }}},
       {B::VergleichskulturenImportieren,
        {[](Dateibefehle& t) {
           ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
@@ -374,6 +410,7 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
 
   std::string erwartet = fall->second.meldung;
   for (std::size_t at; (at = erwartet.find('%')) != std::string::npos;) erwartet.replace(at, 1, root.Path());
+  for (std::size_t at; (at = erwartet.find('@')) != std::string::npos;) erwartet.replace(at, 1, aussen.Path());
   const std::vector<QString> texte = Texte(*prompts);
   ASSERT_EQ(texte.size(), gezeigt + 1) << (texte.empty() ? std::string() : ui::S(texte.back()));
   EXPECT_TRUE(texte.back().startsWith(Q(erwartet))) << ui::S(texte.back()) << "\n---- expected to begin with\n"

@@ -405,7 +405,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterInEinenFehlendenOrdner",
      nullptr,
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Kopie/B")); },
-     {"Der Ordner \"%/Betriebe/Kopie\" existiert nicht."},
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Kopie/B.mdb\nDer Ordner \"%/Betriebe/Kopie\" "
+      "existiert nicht."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
      },
@@ -414,7 +415,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterDurchEineSchleife",
      [](Faults& t) { fs::create_symlink("Schleife", t.Pfad("Betriebe/Schleife")); },
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Schleife/B.mdb")); },
-     {"Der Pfad enthält eine Schleife aus symbolischen Verknüpfungen."},
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Schleife/B.mdb\nDer Pfad enthält eine "
+      "Schleife aus symbolischen Verknüpfungen."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
      },
@@ -423,7 +425,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterDurchEineDatei",
      nullptr,
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Mustergärtnerei.Tolvar/B.mdb")); },
-     {"Ein Teil des Pfades ist kein Ordner."},
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Mustergärtnerei.Tolvar/B.mdb\nEin Teil des "
+      "Pfades ist kein Ordner."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
      },
@@ -432,7 +435,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterAufEinenOrdner",
      [](Faults& t) { ASSERT_TRUE(sys::CreateFolder(t.Pfad("Betriebe/Ordner.mdb"))); },
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Ordner.mdb")); },
-     {"Der Name bezeichnet einen Ordner, keine Datei."},
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Ordner.mdb\nDer Name bezeichnet einen Ordner, "
+      "keine Datei."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
      },
@@ -474,8 +478,8 @@ const Fall kFaelle[] = {
            .AnswerMsgBox(ui::msgbox::Ok);
        Faults::Befehl("mnuSicherungLaden");
      },
-     {"Die Sicherungsdatei konnte nicht geladen werden.\n\nDie Datei '%/Sicherungsdateien/Allein.TSD' wurde nicht "
-      "gefunden."},
+     {"Die Sicherungsdatei konnte nicht geladen werden.\n\nDatei: %/Sicherungsdateien/Allein.TSD\nDie Datei wurde "
+      "nicht gefunden."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar(), t.Pfad("Sicherungsdateien/Allein.MSD")};
      },

@@ -19,6 +19,7 @@
 #include "data/settings_row.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/db_contents.h"
 #include "support/messages.h"
 
 namespace tolvar::test {
@@ -31,13 +32,9 @@ using data::MessageStyle;
 constexpr const char* kErsterStempel = "01.02.2024 10:00:00";
 constexpr const char* kJetzt = "10.12.2024 14:05:09";
 
-// A short fingerprint of a file's bytes (size and hash), "fehlt" for no file.
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "fehlt";
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
-}
+// A short fingerprint of what a database holds (a copy holds what its source holds, not its
+// bytes); "fehlt" for no file.
+std::string Inhalt(const std::string& path) { return Datenbankabbild(path); }
 
 // Names of the files in `folder`, hidden ones included (left-over temporary copies).
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -136,21 +133,21 @@ TEST_F(EnterpriseFilesTest, TolvarDatabaseIsCopiedFromTheTemplate) {
   state().enterprise.AktuellerBetrieb = Path("Betriebe/Neu.mdb");
   std::string meldung;
   ASSERT_TRUE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung)) << meldung;
-  EXPECT_EQ(Bytes(Path("Betriebe/Neu.Tolvar")), Bytes(Path("\\Tolvar_DB\\Vorlage.Tolvar")));
+  EXPECT_EQ(Inhalt(Path("Betriebe/Neu.Tolvar")), Inhalt(Path("\\Tolvar_DB\\Vorlage.Tolvar")));
 
   // An existing file is replaced.
   state().enterprise.AktuellerBetrieb = betrieb_;
   ASSERT_TRUE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung)) << meldung;
-  EXPECT_EQ(Bytes(tolvar_), Bytes(Path("\\Tolvar_DB\\Vorlage.Tolvar")));
+  EXPECT_EQ(Inhalt(tolvar_), Inhalt(Path("\\Tolvar_DB\\Vorlage.Tolvar")));
 }
 
 TEST_F(EnterpriseFilesTest, MissingTemplateIsReportedAndKeepsTheOldFile) {
-  const std::string vorher = Bytes(tolvar_);
+  const std::string vorher = Inhalt(tolvar_);
   sys::DeleteFile(Path("\\Tolvar_DB\\Vorlage.Tolvar"));
   std::string meldung;
   EXPECT_FALSE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung));
   EXPECT_NE(meldung.find(Path("\\Tolvar_DB\\Vorlage.Tolvar")), std::string::npos) << meldung;
-  EXPECT_EQ(Bytes(tolvar_), vorher);
+  EXPECT_EQ(Inhalt(tolvar_), vorher);
 }
 
 TEST_F(EnterpriseFilesTest, RegistryGetsFolderThenVersion) {
@@ -219,7 +216,7 @@ TEST_F(EnterpriseFilesTest, BackupWritesThePairAndStampsOnlyTheCopy) {
   EXPECT_EQ(e.meldung->style, MessageStyle::Information);
   EXPECT_EQ(e.meldung->title, "Tolvar-Information");
   EXPECT_FALSE(e.hauptfensterNeuLaden);
-  EXPECT_EQ(Bytes(Backup("Muster.MSD")), Bytes(betrieb_));
+  EXPECT_EQ(Inhalt(Backup("Muster.MSD")), Inhalt(betrieb_));
   EXPECT_EQ(Column(Backup("Muster.TSD"), "BetriebEinstellungen", "LetzteAenderung"), kJetzt);
   EXPECT_EQ(Column(Backup("Muster.TSD"), "BetriebEinstellungen", "Strom"), "0,2");
   EXPECT_EQ(Column(tolvar_, "BetriebEinstellungen", "LetzteAenderung"), "");
@@ -232,12 +229,12 @@ class SecondBackupTest : public EnterpriseFilesTest {
   void SetUp() override {
     EnterpriseFilesTest::SetUp();
     MakePair(Backup("Muster.MSD"), Backup("Muster.TSD"), "Alt", "0,1", kErsterStempel);
-    altM_ = Bytes(Backup("Muster.MSD"));
-    altT_ = Bytes(Backup("Muster.TSD"));
+    altM_ = Inhalt(Backup("Muster.MSD"));
+    altT_ = Inhalt(Backup("Muster.TSD"));
   }
   void ExpectOldBackup() {
-    EXPECT_EQ(Bytes(Backup("Muster.MSD")), altM_);
-    EXPECT_EQ(Bytes(Backup("Muster.TSD")), altT_);
+    EXPECT_EQ(Inhalt(Backup("Muster.MSD")), altM_);
+    EXPECT_EQ(Inhalt(Backup("Muster.TSD")), altT_);
     EXPECT_EQ(FilesIn(Path("Sicherungsdateien")), (std::vector<std::string>{"Muster.MSD", "Muster.TSD"}));
   }
   std::string altM_, altT_;
@@ -260,7 +257,7 @@ TEST_F(SecondBackupTest, YesReplacesStampsAndConfirms) {
   const Befehlsergebnis e = mdlDatenbank::BetriebSichern();
   ASSERT_TRUE(e.meldung);
   EXPECT_EQ(e.meldung->text, "Datensicherung erfolgreich abgeschlossen");
-  EXPECT_EQ(Bytes(Backup("Muster.MSD")), Bytes(betrieb_));
+  EXPECT_EQ(Inhalt(Backup("Muster.MSD")), Inhalt(betrieb_));
   EXPECT_EQ(Column(Backup("Muster.TSD"), "BetriebEinstellungen", "Strom"), "0,2");
   EXPECT_EQ(Column(Backup("Muster.TSD"), "BetriebEinstellungen", "LetzteAenderung"), kJetzt);
   EXPECT_EQ(FilesIn(Path("Sicherungsdateien")), (std::vector<std::string>{"Muster.MSD", "Muster.TSD"}));
@@ -295,7 +292,7 @@ TEST_F(SecondBackupTest, DamagedOldBackupIsNamedAndReplacedOnlyAfterYes) {
       sink_.questions.clear();
       sys::DeleteFile(Backup("Muster.TSD"));
       fall.beschaedigen(*this);
-      altT_ = Bytes(Backup("Muster.TSD"));
+      altT_ = Inhalt(Backup("Muster.TSD"));
       sink_.answers = {ja};
       const Befehlsergebnis e = mdlDatenbank::BetriebSichern();
       ASSERT_EQ(sink_.questions.size(), 1u);
@@ -310,7 +307,7 @@ TEST_F(SecondBackupTest, DamagedOldBackupIsNamedAndReplacedOnlyAfterYes) {
       }
       ASSERT_TRUE(e.meldung);
       EXPECT_EQ(e.meldung->text, "Datensicherung erfolgreich abgeschlossen");
-      EXPECT_EQ(Bytes(Backup("Muster.MSD")), Bytes(betrieb_));
+      EXPECT_EQ(Inhalt(Backup("Muster.MSD")), Inhalt(betrieb_));
       EXPECT_EQ(Column(Backup("Muster.TSD"), "BetriebEinstellungen", "LetzteAenderung"), kJetzt);
     }
   }
@@ -323,7 +320,7 @@ TEST_F(SecondBackupTest, LoneTsdAsksAndYesWritesBoth) {
   EXPECT_EQ(sink_.questions.size(), 1u);
   ASSERT_TRUE(e.meldung);
   EXPECT_EQ(e.meldung->text, "Datensicherung erfolgreich abgeschlossen");
-  EXPECT_EQ(Bytes(Backup("Muster.MSD")), Bytes(betrieb_));
+  EXPECT_EQ(Inhalt(Backup("Muster.MSD")), Inhalt(betrieb_));
 }
 
 TEST_F(SecondBackupTest, LoneMsdIsOverwrittenUnasked) {
@@ -332,7 +329,7 @@ TEST_F(SecondBackupTest, LoneMsdIsOverwrittenUnasked) {
   EXPECT_TRUE(sink_.questions.empty());
   ASSERT_TRUE(e.meldung);
   EXPECT_EQ(e.meldung->text, "Datensicherung erfolgreich abgeschlossen");
-  EXPECT_EQ(Bytes(Backup("Muster.MSD")), Bytes(betrieb_));
+  EXPECT_EQ(Inhalt(Backup("Muster.MSD")), Inhalt(betrieb_));
 }
 
 TEST_F(EnterpriseFilesTest, BackupFailuresAreReported) {
@@ -364,7 +361,7 @@ TEST_F(EnterpriseFilesTest, SaveAsCopiesThePairWithTheSessionSettings) {
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Path("Kopien/Neu.mdb"));
   EXPECT_EQ(state().enterprise.TolvarDatenbankPfad, tolvar_);  // the closing still writes the source
   EXPECT_TRUE(state().enterprise.BetriebOffen);
-  EXPECT_EQ(Bytes(Path("Kopien/Neu.mdb")), Bytes(betrieb_));
+  EXPECT_EQ(Inhalt(Path("Kopien/Neu.mdb")), Inhalt(betrieb_));
   EXPECT_EQ(Column(Path("Kopien/Neu.Tolvar"), "BetriebEinstellungen", "Strom"), "0,33");
   EXPECT_EQ(Column(tolvar_, "BetriebEinstellungen", "Strom"), "0,33");
 }
@@ -391,7 +388,7 @@ void ExpectNothingChanged(EnterpriseFilesTest* t, const Befehlsergebnis& e, std:
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, t->betrieb_);
   EXPECT_EQ(state().enterprise.TolvarDatenbankPfad, t->tolvar_);
   EXPECT_TRUE(state().enterprise.BetriebOffen);
-  EXPECT_EQ(Bytes(t->betrieb_), betriebVorher);
+  EXPECT_EQ(Inhalt(t->betrieb_), betriebVorher);
 }
 
 TEST_F(EnterpriseFilesTest, SaveAsRefusalsCancelsAndFailures) {
@@ -433,16 +430,16 @@ TEST_F(EnterpriseFilesTest, SaveAsRefusalsCancelsAndFailures) {
     SCOPED_TRACE(c.name);
     Reset();
     const std::optional<std::string> target = c.target(this);
-    const std::string untouched = c.untouched ? Bytes(Path(c.untouched)) : "";
-    const std::string m = Bytes(betrieb_), t = Bytes(tolvar_);
+    const std::string untouched = c.untouched ? Inhalt(Path(c.untouched)) : "";
+    const std::string m = Inhalt(betrieb_), t = Inhalt(tolvar_);
     const Befehlsergebnis e = mdlDatenbank::BetriebSpeichernUnter(target);
     ExpectNothingChanged(this, e, c.title, m);
     // The settings reach the open enterprise's row only when a copy was attempted.
     if (!c.title || *c.title != "Laufzeitfehler") {
-      EXPECT_EQ(Bytes(tolvar_), t);
+      EXPECT_EQ(Inhalt(tolvar_), t);
     }
     if (c.untouched) {
-      EXPECT_EQ(Bytes(Path(c.untouched)), untouched);
+      EXPECT_EQ(Inhalt(Path(c.untouched)), untouched);
     }
     if (std::string(c.name) == "Zwilling ist ein Ordner") {
       EXPECT_FALSE(sys::FileExists(Path("Kopien/Neu.mdb")));  // the half pair was taken back
@@ -469,12 +466,12 @@ class RestoreTest : public EnterpriseFilesTest {
   void SetUp() override {
     EnterpriseFilesTest::SetUp();
     MakePair(Backup("Gesichert.MSD"), Backup("Gesichert.TSD"), "Gesichert", "0,15", kErsterStempel);
-    msd_ = Bytes(Backup("Gesichert.MSD"));
-    tsd_ = Bytes(Backup("Gesichert.TSD"));
+    msd_ = Inhalt(Backup("Gesichert.MSD"));
+    tsd_ = Inhalt(Backup("Gesichert.TSD"));
   }
   void ExpectBackupUnchanged() {
-    EXPECT_EQ(Bytes(Backup("Gesichert.MSD")), msd_);
-    EXPECT_EQ(Bytes(Backup("Gesichert.TSD")), tsd_);
+    EXPECT_EQ(Inhalt(Backup("Gesichert.MSD")), msd_);
+    EXPECT_EQ(Inhalt(Backup("Gesichert.TSD")), tsd_);
   }
   std::string msd_, tsd_;
 };
@@ -486,8 +483,8 @@ TEST_F(RestoreTest, CopiesThePairOntoTheTargetAndOpensIt) {
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Path("Neu/Zurück.mdb"));
   EXPECT_EQ(state().enterprise.TolvarDatenbankPfad, Path("Neu/Zurück.Tolvar"));
   EXPECT_FALSE(state().enterprise.BetriebOffen);
-  EXPECT_EQ(Bytes(Path("Neu/Zurück.mdb")), msd_);
-  EXPECT_EQ(Bytes(Path("Neu/Zurück.Tolvar")), tsd_);
+  EXPECT_EQ(Inhalt(Path("Neu/Zurück.mdb")), msd_);
+  EXPECT_EQ(Inhalt(Path("Neu/Zurück.Tolvar")), tsd_);
   ExpectBackupUnchanged();
   // The enterprise that was open kept this session's settings.
   EXPECT_EQ(Column(tolvar_, "BetriebEinstellungen", "Strom"), "0,33");
@@ -518,11 +515,11 @@ TEST_F(RestoreTest, CancelAndFailureKeepTheOpenEnterprise) {
   Make(Backup("Fehlt.MSD"), kMorvin5Schema);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string m = Bytes(betrieb_), t = Bytes(tolvar_);
+    const std::string m = Inhalt(betrieb_), t = Inhalt(tolvar_);
     const Befehlsergebnis e = mdlDatenbank::SicherungLaden(c.sicherung, c.ziel);
     ExpectNothingChanged(this, e, c.title, m);
     if (!c.title) {
-      EXPECT_EQ(Bytes(tolvar_), t);
+      EXPECT_EQ(Inhalt(tolvar_), t);
     }
     ExpectBackupUnchanged();
   }
@@ -534,14 +531,14 @@ TEST_F(RestoreTest, ADamagedBackupIsNamedAndNothingIsWritten) {
   const std::string kaputt = Backup("Kaputt.TSD");
   Make(Backup("Kaputt.MSD"), kMorvin5Schema);
   MakeGarbage(kaputt);
-  const std::string m = Bytes(betrieb_), t = Bytes(tolvar_);
+  const std::string m = Inhalt(betrieb_), t = Inhalt(tolvar_);
   const Befehlsergebnis e = mdlDatenbank::SicherungLaden(Backup("Kaputt.MSD"), betrieb_);
   ExpectUngueltig(e, "Die Sicherungsdatei konnte nicht geladen werden.", kaputt);
   EXPECT_FALSE(e.hauptfensterNeuLaden);
   EXPECT_TRUE(state().enterprise.BetriebOffen);
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, betrieb_);
-  EXPECT_EQ(Bytes(betrieb_), m);
-  EXPECT_EQ(Bytes(tolvar_), t);
+  EXPECT_EQ(Inhalt(betrieb_), m);
+  EXPECT_EQ(Inhalt(tolvar_), t);
 }
 
 // ---------------------------------------------------------------- "Neue Ergebnisdatenbank anlegen"
@@ -552,7 +549,7 @@ class ResultDatabaseTest : public EnterpriseFilesTest {
     EnterpriseFilesTest::SetUp();
     state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = "/alt/Ergebnisse.mdb";
   }
-  std::string Vorlage() { return Bytes(Path("\\Tolvar_DB\\VorlageErgebnisse.tvd")); }
+  std::string Vorlage() { return Inhalt(Path("\\Tolvar_DB\\VorlageErgebnisse.tvd")); }
 };
 
 TEST_F(ResultDatabaseTest, NewFileIsCopiedAndBecomesTheResultDatabase) {
@@ -560,14 +557,14 @@ TEST_F(ResultDatabaseTest, NewFileIsCopiedAndBecomesTheResultDatabase) {
   EXPECT_FALSE(e.meldung);
   EXPECT_FALSE(e.hauptfensterNeuLaden);
   EXPECT_TRUE(sink_.questions.empty());
-  EXPECT_EQ(Bytes(Path("Ergebnisse/Neu.mdb")), Vorlage());
+  EXPECT_EQ(Inhalt(Path("Ergebnisse/Neu.mdb")), Vorlage());
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, Path("Ergebnisse/Neu.mdb"));
 }
 
 TEST_F(ResultDatabaseTest, ExistingFileIsReplacedOnlyAfterYes) {
   const std::string ziel = Path("Ergebnisse/Alt.mdb");
   Make(ziel, kErgebnisSchema + std::string("INSERT INTO Vergleichskulturen (Kultur) VALUES ('x');"));
-  const std::string vorher = Bytes(ziel);
+  const std::string vorher = Inhalt(ziel);
   for (const bool ja : {false, true}) {
     SCOPED_TRACE(ja ? "Ja" : "Nein");
     sink_.questions.clear();
@@ -578,7 +575,7 @@ TEST_F(ResultDatabaseTest, ExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_EQ(sink_.questions[0].text,
               "Eine Ergebnisdatenbank unter diesem Namen besteht bereits.\n\r\n\r Soll diese Datei "
               "ersetzt werden?");
-    EXPECT_EQ(Bytes(ziel), ja ? Vorlage() : vorher);
+    EXPECT_EQ(Inhalt(ziel), ja ? Vorlage() : vorher);
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, ja ? ziel : "/alt/Ergebnisse.mdb");
   }
 }
@@ -594,12 +591,12 @@ TEST_F(ResultDatabaseTest, FilesInUseAreRefused) {
       betrieb_, Path("Betriebe/Muster"), Path("Tolvar_DB/SystemInfo.mdb"), e.MaterialPfad, e.VantelPfad, e.KlimaPfad};
   for (const std::string& ziel : cases) {
     SCOPED_TRACE(ziel);
-    const std::string vorher = Bytes(data::Zieldatei(ziel));
+    const std::string vorher = Inhalt(data::Zieldatei(ziel));
     // Refused before any question to overwrite (an unscripted question fails the test).
     const Befehlsergebnis r = mdlDatenbank::ErgebnisdatenbankAnlegen(ziel);
     ASSERT_TRUE(r.meldung);
     EXPECT_EQ(r.meldung->text, data::kDateiInBenutzung);
-    EXPECT_EQ(Bytes(data::Zieldatei(ziel)), vorher);
+    EXPECT_EQ(Inhalt(data::Zieldatei(ziel)), vorher);
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, "/alt/Ergebnisse.mdb");
   }
   EXPECT_TRUE(sink_.questions.empty());
@@ -651,13 +648,13 @@ TEST(EnterpriseFilesShipped, BackupAndRestoreOfTheSampleEnterprise) {
   ASSERT_TRUE(e.meldung);
   EXPECT_EQ(e.meldung->text, "Datensicherung erfolgreich abgeschlossen");
   const std::string msd = root.Join("Sicherungsdateien/Mustergärtnerei.MSD");
-  EXPECT_EQ(Bytes(msd), Bytes(s.enterprise.AktuellerBetrieb));
+  EXPECT_EQ(Inhalt(msd), Inhalt(s.enterprise.AktuellerBetrieb));
 
   e = mdlDatenbank::SicherungLaden(msd, root.Join("Betriebe/Wiederhergestellt.mdb"));
   EXPECT_TRUE(e.hauptfensterNeuLaden) << (e.meldung ? e.meldung->text : "");
-  EXPECT_EQ(Bytes(root.Join("Betriebe/Wiederhergestellt.mdb")), Bytes(msd));
-  EXPECT_EQ(Bytes(root.Join("Betriebe/Wiederhergestellt.Tolvar")),
-            Bytes(root.Join("Sicherungsdateien/Mustergärtnerei.TSD")));
+  EXPECT_EQ(Inhalt(root.Join("Betriebe/Wiederhergestellt.mdb")), Inhalt(msd));
+  EXPECT_EQ(Inhalt(root.Join("Betriebe/Wiederhergestellt.Tolvar")),
+            Inhalt(root.Join("Sicherungsdateien/Mustergärtnerei.TSD")));
   ResetState();
 }
 

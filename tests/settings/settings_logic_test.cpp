@@ -16,6 +16,7 @@
 #include "settings/settings_fixture.h"
 #include "settings/vantel_materials.h"
 #include "support/file_faults.h"
+#include "support/fixtures.h"
 #include "support/tables.h"
 
 namespace tolvar::test {
@@ -665,6 +666,42 @@ TEST_F(SettingsTest, HelpTopicsAndAFailedPathCheck) {
   EXPECT_NE(Messages()[0].text.find("Datei: " + fehlt + "\n"), std::string::npos) << Messages()[0].text;
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, data::InstallPath("\\Tolvar_DB\\Material.mdb"));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, "x");
+}
+
+// A database chosen with "Durchsuchen..." is read whole: a record that does not decode on sound
+// pages, or a trigger the program never makes, gets the settings check's message naming the
+// file, and the setting falls back to the default at once.
+TEST_F(SettingsTest, AChosenDatabaseThatDoesNotReadWholeFallsBackToTheDefault) {
+  const std::string standard = data::InstallPath("\\Tolvar_DB\\Material.mdb");
+  const std::string gewaehlt = Path("Gewaehlt.mdb");
+  struct Fall {
+    const char* name;
+    std::function<bool()> beschaedigen;
+    const char* ursache;
+  };
+  const Fall faelle[] = {
+      {"ein Datensatz verstümmelt", [&] { return ErstenDatensatzVerstuemmeln(gewaehlt, "Material"); },
+       "Die Datenbank ist beschädigt."},
+      {"ein Trigger",
+       [&] {
+         return db::Database::Open(gewaehlt)->Execute(
+             "CREATE TRIGGER Fremd AFTER UPDATE ON Material BEGIN DELETE FROM Material; END");
+       },
+       "Die Datenbank enthält einen Trigger oder eine Sicht."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_TRUE(sys::CopyFile(sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"), gewaehlt, true));
+    ASSERT_TRUE(fall.beschaedigen());
+    const std::size_t vorher = Messages().size();
+
+    EXPECT_EQ(settings::DatenbankGewaehlt(settings::Datenbank::Material, gewaehlt), standard);
+
+    ASSERT_EQ(Messages().size(), vorher + 1);
+    const std::string& text = Messages().back().text;
+    EXPECT_NE(text.find("Datei: " + gewaehlt + "\n" + fall.ursache), std::string::npos) << text;
+    EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, standard);
+  }
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ namespace {
 const QString kTitel = QStringLiteral("Tolvar-Information");
 
 // What makes the result database at `pfad` unusable for a transfer: the check every file
-// taken in passes, naming the file and the cause; empty when usable.
+// taken in passes, the file read whole, naming the file and the cause; empty when usable.
 std::string Maengel(const std::string& pfad) {
-  return mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Vergleichstabelle);
+  return mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Vergleichstabelle, true);
 }
 
 void Melden(const std::string& text) { ui::MsgBox(Q(text), ui::msgbox::Critical, kTitel); }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -47,10 +49,11 @@ std::string Cut(const std::string& name, std::size_t bytes) {
   return name.substr(0, n);
 }
 
-// The names HiddenPathBeside gives, with the target's name, the kind and the process id.
-// Copies made before the random part was added end with the counter.
+// The names HiddenPathBeside gives, with the target's name, the kind and the process id, and
+// the journal the engine keeps beside such a copy while it writes it. Copies made before the
+// random part was added end with the counter.
 const std::regex& HiddenName() {
-  static const std::regex name(R"(^\.(.+)\.(tmp|neu|alt)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?$)");
+  static const std::regex name(R"(^\.(.+)\.(tmp|neu|alt)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?(-journal)?$)");
   return name;
 }
 
@@ -93,7 +96,9 @@ std::string HiddenPathBeside(const std::string& target, std::string_view kind) {
                 static_cast<long>(::getpid()), counter.fetch_add(1), static_cast<unsigned>(random()));
   const fs::path path(target);
   const std::size_t max = NameMax(path.parent_path());
-  const std::size_t fixed = 1 + std::strlen(suffix);
+  // Room for the "-journal" the engine names beside a copy it writes.
+  constexpr std::size_t kJournal = 8;
+  const std::size_t fixed = 1 + std::strlen(suffix) + kJournal;
   const std::string name = Cut(path.filename().string(), max > fixed ? max - fixed : 0);
   return (path.parent_path() / ("." + name + suffix)).string();
 }
@@ -108,7 +113,8 @@ std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool re
     if (!std::regex_match(name, m, HiddenName())) return;
     if (Owned(entry.path(), std::stol(m[3].str()))) return;
     const fs::path target = entry.path().parent_path() / m[1].str();
-    if (m[2].str() == "alt" && !fs::exists(fs::symlink_status(target, ec))) {
+    const bool journal = m[5].matched;
+    if (!journal && m[2].str() == "alt" && !fs::exists(fs::symlink_status(target, ec))) {
       // The old file was moved aside and the new one never came: it goes back.
       fs::rename(entry.path(), target, ec);
     } else {
@@ -222,6 +228,23 @@ bool CopyFolderTree(const std::string& from, const std::string& to, std::string*
   fs::copy(fs::path(from), fs::path(to), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) return Fail(error, what, ec);
   return true;
+}
+
+std::vector<std::string> SameNameIgnoringCase(const std::string& path) {
+  std::vector<std::string> found;
+  const fs::path file(path);
+  const QString name = QString::fromStdString(file.filename().string()).toCaseFolded();
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (auto it = fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typ;
+    if (!it->is_regular_file(typ)) continue;
+    const std::string other = it->path().filename().string();
+    if (QString::fromStdString(other).toCaseFolded() == name) found.push_back((file.parent_path() / other).string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 std::string FileNameOf(const std::string& path) {

@@ -35,15 +35,16 @@ bool NameTooLong(const std::string& path);
 // A hidden name beside `target` for a copy that is not yet in place: "." and the target's
 // name, then "." `kind` "-" process id "-" counter "-" eight random hex digits (kind "tmp":
 // SafeCopy's own copies; "neu" and "alt": a new file and an old one kept aside while a pair
-// of files is replaced). A long target name is shortened so the hidden name still fits into
-// the folder.
+// of files is replaced). A long target name is shortened so the hidden name, and the engine's
+// "-journal" beside it, still fit into the folder.
 std::string HiddenPathBeside(const std::string& target, std::string_view kind);
 
 // Removes, in `folder` (and below it when `recursive`), the hidden copies named as
 // HiddenPathBeside names them that no running save owns: their process is gone, the machine
 // was started after they were written, or the process is this one (which runs no save when
-// this is called at start). An "alt" copy whose target file is missing is put back in its
-// place instead. Other files are never touched. Returns the paths removed or put back.
+// this is called at start), each with the engine's "-journal" beside it. An "alt" copy whose
+// target file is missing is put back in its place instead. Other files, and the journals of
+// databases in place, are never touched. Returns the paths removed or put back.
 std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive);
 
 // Replaces `to` with a copy of `from`; same guarantees as SafeCopy.
@@ -54,6 +55,11 @@ inline bool SafeReplace(const std::string& from, const std::string& to, std::str
 // Copies the folder `from` with everything below it into `to` (created when missing);
 // files already in `to` are overwritten.
 bool CopyFolderTree(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// The files in the folder of `path` whose names are the name of `path` but for letter case
+// (the file of that very spelling among them where it exists), sorted. Folders are not
+// counted.
+std::vector<std::string> SameNameIgnoringCase(const std::string& path);
 
 // "a/b/Datei.mdb" -> "Datei.mdb"
 std::string FileNameOf(const std::string& path);

@@ -370,7 +370,8 @@ TEST_F(BearbeitenTest, ImportRefusesTheOwnDatabaseAndFilesWithoutTheTable) {
 }
 
 // A file whose pages are sound but whose first comparison culture is garbled is refused where
-// it is chosen, for an import as for an export, with one message naming it and the cause:
+// it is chosen (the file is read whole), for an import as for an export, with one message
+// naming it and the cause:
 // nothing selected, no path shown, nothing to transfer, the tree left as it was.
 TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
   for (const bool import : {true, false}) {
@@ -388,7 +389,7 @@ TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     EXPECT_EQ(ui::S(prompts->messageBoxes().back().text),
               "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: " + fremde +
-                  "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet.");
+                  "\nDie Datenbank ist beschädigt.");
     EXPECT_EQ(f.opbKultur->Selected(), -1);
     EXPECT_TRUE((import ? f.txtImport : f.txtExport)->text().isEmpty());
     EXPECT_FALSE((import ? f.cmbAuswahlImport : f.cmbAuswahlExport)->isEnabled());

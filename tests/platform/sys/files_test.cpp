@@ -254,6 +254,11 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
       {".Muster.mdb.tmp-" + tot + "-3-0a1b2c3d", true, nullptr},
       {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef", true, nullptr},
       {".Kopie.mdb.neu-" + tot + "-7", true, nullptr},  // named before the random part was added
+      // The engine's journal of a hidden copy goes with it, even where the copy is gone.
+      {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef-journal", true, nullptr},
+      {".Weg.mdb.alt-" + tot + "-8-12345678-journal", true, nullptr},
+      // The journal of a database in place may undo a half-done write: it stays.
+      {"Muster.mdb-journal", false, nullptr},
       {".Muster.mdb.tmp-" + selbst + "-1-00000000", true, nullptr},
       {".Ziel.mdb.alt-" + tot + "-2-12345678", true, "Ziel.mdb"},
       {".Muster.mdb.alt-" + tot + "-4-12345678", true, nullptr},  // Muster.mdb is there

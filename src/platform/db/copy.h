@@ -1,0 +1,94 @@
+#pragma once
+// A database file read whole, and databases copied into their targets through the engine:
+// under its locks, in one transaction over every target, so that its commit (over several
+// files through its super-journal) writes every target or none. These are the engine's half
+// of the one way the program puts a database file in place (data/placement.h); nothing else
+// calls them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace tolvar::db {
+
+// What kept a file from being read or written.
+enum class Failure {
+  None,
+  Damaged,   // a page or a record does not read
+  Foreign,   // the file holds what the program never makes: a trigger, a view, a virtual table
+  Busy,      // another connection holds the file's lock past the short wait
+  Full,      // the disk took no more
+  ReadOnly,  // the file or its folder cannot be written
+  Other,     // anything else; the text says what
+};
+
+struct CopyError {
+  Failure failure = Failure::None;
+  std::string file;       // the file that failed
+  std::string technical;  // the engine's or the system's text
+};
+
+// Reads the database at `path` whole on a connection of its own, opened with the engine's
+// settings for a file of unknown origin (defensive mode on, the schema not trusted, no
+// trigger or view run): every page (the engine's quick_check) and every record of every table
+// (each column of each row decoded). A trigger, a view or a virtual table is refused as
+// Foreign. True when the file reads whole.
+bool ReadWhole(const std::string& path, CopyError* error);
+
+// The state of an existing target before it is written: its write lock taken with a short
+// wait, which lets the engine play back a hot journal beside it first, and its pages read.
+enum class TargetState { Sound, Damaged, Busy, Unwritable };
+TargetState InspectTarget(const std::string& path, CopyError* error);
+
+// One database copied: every table with its rows (rowids and table order kept), every index,
+// the sequences and the schema's version numbers of `source` written into `target`. An
+// existing target (`created` false) loses all it held; a `created` one is a file of no bytes
+// that the copy makes a database with the source's page size.
+struct CopyJob {
+  std::string source;
+  std::string target;
+  bool created = false;
+};
+
+// A text field of the first row of a table of a job's target set in the same transaction as
+// the copy (a backup's stamp).
+struct FirstRowField {
+  std::size_t job = 0;
+  std::string table;
+  std::string column;
+  std::string value;
+};
+
+// Copies every job in one transaction of one connection: the first target is the main file,
+// the other targets and all sources are attached. The write lock of each target is taken with
+// a short wait before anything is written; the sources are read in the same transaction. False
+// with the file and the cause in *error; then no target has changed.
+bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error);
+
+// The seam of the tests that kill a placement at each of its steps: where the environment
+// variable TOLVAR_HALT_BEI names `step`, the process is killed there at once. The steps:
+// "gesperrt" (every target locked), "kopiert" (every target written, not committed),
+// "festgeschrieben" (committed, the copies beside not yet renamed), "umbenannt" (the twin
+// renamed into place, the other not yet).
+void KillPoint(std::string_view step);
+
+// Holds the exclusive lock of a database file (after its hot journal was played back) while
+// the file is replaced as a file: nothing of another connection is half-written into it then.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const std::string& path);
+  ~ExclusiveLock();
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+  bool Held() const { return held_; }
+  const CopyError& error() const { return error_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+  CopyError error_;
+};
+
+}  // namespace tolvar::db

@@ -1,0 +1,137 @@
+// A second instance of the program killed at each step of putting a pair in place (the seam
+// db::KillPoint): the pair it wrote is then, once the engine has resolved the journals on the
+// next opening, the old pair or the new one, never half of each; a new pair's ".mdb" never
+// stands without its ".Tolvar"; and the next start's cleanup leaves no hidden copy behind.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_fixture.h"
+#include "platform/sys/files.h"
+#include "platform/ui/builders.h"
+#include "support/db_contents.h"
+
+namespace tolvar::test {
+namespace {
+
+using ui::Q;
+namespace fs = std::filesystem;
+
+class Abbruch : public AppTest {
+ public:
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+
+  // Runs an instance on the data root with `zeilen` (tests/support/instanz.cpp), killed at
+  // `schritt`; true when it was killed there.
+  bool GetoetetBei(const std::string& schritt, const std::vector<std::string>& zeilen) {
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TOLVAR_HALT_BEI"), Q(schritt));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setProgram(QStringLiteral(TOLVAR_TEST_INSTANZ));
+    prozess.setArguments({Q(root.Path())});
+    prozess.start();
+    if (!prozess.waitForStarted()) return false;
+    for (const std::string& zeile : zeilen) prozess.write(QByteArray::fromStdString(zeile + "\n"));
+    prozess.closeWriteChannel();
+    // A guard against an instance that hangs, not a measure of time.
+    if (!prozess.waitForFinished(120000)) prozess.kill();
+    prozess.waitForFinished();
+    return prozess.exitStatus() == QProcess::CrashExit;
+  }
+
+  // What the file holds once the engine has opened it (and played back a journal beside it).
+  static std::string Nachher(const std::string& pfad) {
+    if (!fs::exists(pfad)) return "fehlt";
+    db::Database::Open(pfad);
+    return Datenbankabbild(pfad);
+  }
+
+  // A journal the engine would play back stands beside `pfad` (one a kill left before anything
+  // of it was synced is empty or zeroed and is ignored).
+  static bool HeisseJournaldatei(const std::string& pfad) {
+    std::ifstream in(pfad + "-journal", std::ios::binary);
+    std::string anfang(8, '\0');
+    in.read(anfang.data(), 8);
+    return in.good() && anfang == std::string("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+  }
+
+  // The hidden copies left in `ordner`.
+  static std::vector<std::string> Versteckte(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& datei : fs::directory_iterator(ordner)) {
+      const std::string name = datei.path().filename().string();
+      if (name.starts_with(".")) namen.push_back(name);
+    }
+    return namen;
+  }
+};
+
+// Save-as onto an existing pair, killed while the targets are locked and while they are
+// written: the old pair stays.
+TEST_F(Abbruch, ASaveAsKilledBeforeItsCommitLeavesTheOldPair) {
+  SystemInfoSetzen(Muster());
+  const std::string z = MusterKopieren(Pfad("Ziel/Kopie.mdb"));
+  const std::string z2 = Pfad("Ziel/Kopie.Tolvar");
+  // The old pair differs from what the copy writes.
+  ASSERT_TRUE(db::Database::Open(z)->Execute("DELETE FROM Lohn"));
+  ASSERT_TRUE(db::Database::Open(z2)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
+  const std::pair<std::string, std::string> alt{Datenbankabbild(z), Datenbankabbild(z2)};
+
+  for (const char* schritt : {"gesperrt", "kopiert"}) {
+    SCOPED_TRACE(schritt);
+    ASSERT_TRUE(GetoetetBei(schritt, {"oeffnen", "datei " + z, "befehl mnuspeichernunter", "beenden"}));
+    EXPECT_EQ(std::make_pair(Nachher(z), Nachher(z2)), alt);
+    EXPECT_FALSE(HeisseJournaldatei(z));
+    EXPECT_FALSE(HeisseJournaldatei(z2));
+  }
+}
+
+// Save-as onto a new pair, killed after the commit and between the two renames: nothing, or
+// the ".Tolvar" alone, stands under the new names; the start's cleanup removes the copies.
+TEST_F(Abbruch, ASaveAsOfANewPairKilledWhileRenamingLeavesNoMdbWithoutItsTwin) {
+  SystemInfoSetzen(Muster());
+  ASSERT_TRUE(sys::CreateFolder(Pfad("Ziel")));
+  const std::string z = Pfad("Ziel/Neu.mdb");
+  const std::string z2 = Pfad("Ziel/Neu.Tolvar");
+  const std::string neu2 = Datenbankabbild(Pfad("Betriebe/Mustergärtnerei.Tolvar"));
+
+  for (const char* schritt : {"festgeschrieben", "umbenannt"}) {
+    SCOPED_TRACE(schritt);
+    ASSERT_TRUE(GetoetetBei(schritt, {"oeffnen", "datei " + z, "befehl mnuspeichernunter", "beenden"}));
+    EXPECT_FALSE(fs::exists(z));
+    EXPECT_EQ(Nachher(z2), std::string(schritt) == "umbenannt" ? neu2 : "fehlt");
+    EXPECT_FALSE(Versteckte(Pfad("Ziel")).empty());
+    sys::RemoveLeftoverCopies(Pfad("Ziel"), false);
+    EXPECT_TRUE(Versteckte(Pfad("Ziel")).empty());
+    fs::remove(z2);
+  }
+}
+
+// A first backup killed between its renames: its ".TSD" stands alone, never an ".MSD" without
+// it, and the next backup asks about it and writes the pair.
+TEST_F(Abbruch, ABackupKilledBetweenItsRenamesLeavesNoMsdWithoutItsTsd) {
+  SystemInfoSetzen(Muster());
+  const std::string msd = Pfad("Sicherungsdateien/Mustergärtnerei.MSD");
+  const std::string tsd = Pfad("Sicherungsdateien/Mustergärtnerei.TSD");
+
+  ASSERT_TRUE(GetoetetBei("umbenannt", {"oeffnen", "befehl mnuBetriebSichern", "beenden"}));
+
+  EXPECT_FALSE(fs::exists(msd));
+  EXPECT_TRUE(fs::exists(tsd));
+  sys::RemoveLeftoverCopies(Pfad("Sicherungsdateien"), false);
+  EXPECT_TRUE(Versteckte(Pfad("Sicherungsdateien")).empty());
+  MusterOeffnen();
+  prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
+  Befehl("mnuBetriebSichern");
+  ASSERT_EQ(Texte(*prompts).size(), 2u);
+  EXPECT_EQ(Texte(*prompts).back(), QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
+  EXPECT_EQ(Datenbankabbild(msd), Datenbankabbild(Muster()));
+}
+
+}  // namespace
+}  // namespace tolvar::test

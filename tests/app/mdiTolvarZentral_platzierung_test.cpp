@@ -1,0 +1,305 @@
+// The commands that copy a pair of databases, as a person runs them: a source that does not
+// read whole (cut short, a damaged page, a record that does not decode) or carries a trigger
+// replaces nothing; a target another program holds is left to it, a hot journal beside a target
+// is played back before the target is written, a write-protected target and a full disk are
+// named. Each target then holds what it held before, or what its source holds.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "data/state.h"
+#include "platform/sys/files.h"
+#include "platform/ui/builders.h"
+#include "support/db_contents.h"
+#include "support/file_faults.h"
+#include "support/ui_input.h"
+
+namespace tolvar::test {
+namespace {
+
+using ui::Q;
+namespace fs = std::filesystem;
+
+// A command that copies a pair, with its source and its existing target pair.
+struct Paarbefehl {
+  const char* name;
+  // The sentence its failures begin with.
+  std::string satz;
+  // Opens the sample enterprise and makes the target pair exist (below `ordner` where the
+  // command lets the user choose).
+  std::function<void(AppTest&)> vorbereiten;
+  // The pair read, and the pair written.
+  std::function<std::vector<std::string>(AppTest&)> quellen;
+  std::function<std::vector<std::string>(AppTest&)> ziele;
+  // Runs it as a person does, answering its dialogs: the replace question of an existing backup
+  // where it comes (`frage`), and the box it ends with (a failure's, or a backup's success).
+  std::function<void(AppTest&, bool fehlschlag, bool frage)> ausfuehren;
+};
+
+class Platzierung : public AppTest {
+ public:
+  using AppTest::Befehl;
+  using AppTest::Muster;
+  using AppTest::MusterKopieren;
+  using AppTest::MusterOeffnen;
+  using AppTest::prompts;
+  using AppTest::root;
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  std::string Sicherung(const char* endung) const {
+    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
+  }
+  void Sichern() {
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuBetriebSichern");
+  }
+};
+
+const std::vector<Paarbefehl>& Befehle() {
+  static const std::vector<Paarbefehl> befehle = {
+      {"SpeichernUnter", "Der Betrieb konnte nicht gespeichert werden.",
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         t.MusterKopieren(t.Pfad("Ziel/Kopie.mdb"));
+         t.MusterOeffnen();
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Muster(), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Pfad("Ziel/Kopie.mdb"), t.Pfad("Ziel/Kopie.Tolvar")};
+       },
+       [](AppTest& a, bool fehlschlag, bool) {
+         auto& t = static_cast<Platzierung&>(a);
+         t.prompts->AnswerFile(Q(t.Pfad("Ziel/Kopie.mdb")));
+         if (fehlschlag) t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+         Platzierung::Befehl("mnuspeichernunter");
+       }},
+      {"SicherungErstellen", "Die Sicherungsdatei konnte nicht erstellt werden.",
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         t.MusterOeffnen();
+         t.Sichern();
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Muster(), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
+       },
+       [](AppTest& a, bool, bool frage) {
+         auto& t = static_cast<Platzierung&>(a);
+         if (frage) t.prompts->AnswerMsgBox(ui::msgbox::Yes);
+         t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+         Platzierung::Befehl("mnuBetriebSichern");
+       }},
+      {"SicherungLaden", "Die Sicherungsdatei konnte nicht geladen werden.",
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         t.MusterKopieren(t.Pfad("Ziel/Kopie.mdb"));
+         t.MusterOeffnen();
+         t.Sichern();
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
+       },
+       [](AppTest& a) {
+         auto& t = static_cast<Platzierung&>(a);
+         return std::vector<std::string>{t.Pfad("Ziel/Kopie.mdb"), t.Pfad("Ziel/Kopie.Tolvar")};
+       },
+       [](AppTest& a, bool fehlschlag, bool) {
+         auto& t = static_cast<Platzierung&>(a);
+         t.prompts->AnswerFile(Q(t.Sicherung(".MSD"))).AnswerFile(Q(t.Pfad("Ziel/Kopie.mdb")));
+         if (fehlschlag) t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+         Platzierung::Befehl("mnuSicherungLaden");
+       }},
+  };
+  return befehle;
+}
+
+// What the targets hold.
+std::vector<std::string> Abbilder(const std::vector<std::string>& pfade) {
+  std::vector<std::string> abbilder;
+  for (const std::string& pfad : pfade) abbilder.push_back(Datenbankabbild(pfad));
+  return abbilder;
+}
+
+// ---------------------------------------------------------------- a source that is refused
+
+struct Quellenschaden {
+  const char* name;
+  // Damages the Morvin5-Datenbank of the source; the cause the message ends with.
+  std::function<bool(const std::string&)> anrichten;
+  const char* ursache;
+};
+
+const Quellenschaden kSchaeden[] = {
+    {"AbgeschnittenerSchluss", [](const std::string& p) { return Beschaedigen(p, Schaden::LetzteSeite); }, nullptr},
+    {"BeschaedigteSeite", [](const std::string& p) { return Beschaedigen(p, Schaden::Tabellenseite); }, nullptr},
+    {"UnlesbarerDatensatz", [](const std::string& p) { return ErstenDatensatzVerstuemmeln(p, "Lohn"); },
+     "Die Datenbank ist beschädigt."},
+    {"Trigger",
+     [](const std::string& p) {
+       auto datenbank = db::Database::Open(p);
+       return datenbank != nullptr &&
+              datenbank->Execute("CREATE TRIGGER Fremd AFTER UPDATE ON Lohn BEGIN DELETE FROM Kulturen; END");
+     },
+     "Die Datenbank enthält einen Trigger oder eine Sicht."},
+};
+
+class Quellen : public Platzierung, public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(Quellen, ASourceThatDoesNotReadWholeReplacesNothing) {
+  const Paarbefehl& befehl = Befehle()[std::get<0>(GetParam())];
+  const Quellenschaden& schaden = kSchaeden[std::get<1>(GetParam())];
+  befehl.vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl.ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  const std::string quelle = befehl.quellen(*this)[0];
+  ASSERT_TRUE(schaden.anrichten(quelle));
+  const std::size_t gezeigt = Texte(*prompts).size();
+
+  // The source is read before the replace question would come.
+  befehl.ausfuehren(*this, true, false);
+  ProcessEvents();
+
+  const std::vector<QString> texte = Texte(*prompts);
+  ASSERT_EQ(texte.size(), gezeigt + 1) << ui::S(texte.back());
+  const std::string text = ui::S(texte.back());
+  EXPECT_TRUE(text.starts_with(befehl.satz + "\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: " + quelle + "\n"))
+      << text;
+  if (schaden.ursache != nullptr) {
+    EXPECT_NE(text.find(schaden.ursache), std::string::npos) << text;
+  }
+  EXPECT_EQ(Abbilder(ziele), vorher);
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Quellen,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 3), ::testing::Range<std::size_t>(0, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& fall) {
+                           return std::string(Befehle()[std::get<0>(fall.param)].name) +
+                                  kSchaeden[std::get<1>(fall.param)].name;
+                         });
+
+// ---------------------------------------------------------------- the targets
+
+class Ziele : public Platzierung, public ::testing::WithParamInterface<std::size_t> {
+ public:
+  const Paarbefehl& befehl() const { return Befehle()[GetParam()]; }
+  // The one message the command ends with, when it failed.
+  std::string Fehlertext() const { return ui::S(Texte(*prompts).back()); }
+};
+
+// Another program holds a write transaction on the twin: the command says so and writes
+// neither file; that program's commit then lands in its own file.
+TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::string vorher = Datenbankabbild(ziele[0]);
+  auto anderes = db::Database::Open(ziele[1]);
+  ASSERT_NE(anderes, nullptr);
+  ASSERT_TRUE(anderes->Execute("BEGIN IMMEDIATE"));
+  ASSERT_TRUE(anderes->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'anderes Programm'"));
+
+  befehl().ausfuehren(*this, true, true);
+  ProcessEvents();
+
+  EXPECT_EQ(Fehlertext(),
+            befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
+  ASSERT_TRUE(anderes->Execute("COMMIT"));
+  anderes.reset();
+  EXPECT_EQ(Datenbankabbild(ziele[0]), vorher);
+  EXPECT_EQ(Feld(ziele[1], "BetriebEinstellungen", "LetzteAenderung"), "anderes Programm");
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+}
+
+// A program killed while it wrote the target left its journal beside it: the engine plays it
+// back before the copy is written, and no journal is paired with the new content.
+TEST_P(Ziele, AHotJournalBesideATargetIsPlayedBackFirst) {
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::vector<std::string> quellen = befehl().quellen(*this);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    // A small cache spills the changed pages into the file before the commit that never comes.
+    auto datenbank = db::Database::Open(ziele[0]);
+    const bool ok = datenbank && datenbank->Execute("PRAGMA cache_size = 1") && datenbank->Execute("BEGIN") &&
+                    datenbank->Execute("UPDATE Lohn SET Beispiel = Beispiel || ' halb'") &&
+                    datenbank->Execute("UPDATE Kulturen SET Kulturname = Kulturname || ' halb'") &&
+                    datenbank->Execute("UPDATE Taetigkeiten SET Zeitdauer = Zeitdauer + 1");
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(fs::exists(ziele[0] + "-journal"));
+  const std::size_t gezeigt = Texte(*prompts).size();
+
+  befehl().ausfuehren(*this, false, true);
+  ProcessEvents();
+
+  const std::vector<QString> texte = Texte(*prompts);
+  for (std::size_t i = gezeigt; i < texte.size(); ++i)
+    EXPECT_EQ(texte[i].indexOf(QStringLiteral("konnte nicht")), -1) << ui::S(texte[i]);
+  EXPECT_EQ(Datenbankabbild(ziele[0]), Datenbankabbild(quellen[0]));
+  EXPECT_FALSE(fs::exists(ziele[0] + "-journal"));
+  EXPECT_FALSE(fs::exists(ziele[1] + "-journal"));
+}
+
+TEST_P(Ziele, AWriteProtectedTargetIsNamed) {
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  ScopedWriteProtection schutz(ziele[0]);
+  if (!schutz.Available()) GTEST_SKIP() << "no write protection on this machine";
+
+  befehl().ausfuehren(*this, true, true);
+  ProcessEvents();
+
+  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nDatei: " + ziele[0] + "\nDie Datei ist schreibgeschützt.");
+  EXPECT_EQ(Abbilder(ziele), vorher);
+}
+
+// A full disk, with the target pair on it: "Der Datenträger ist voll.", and neither target is
+// changed.
+TEST_P(Ziele, AFullDiskIsNamed) {
+  const std::string ordner = GetParam() == 1 ? Pfad("Sicherungsdateien") : Pfad("Ziel");
+  fs::remove_all(ordner);
+  ScopedFullDisk voll(ordner);
+  if (!voll.Available()) GTEST_SKIP() << "no memory file system can be mounted here";
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  voll.Fill();
+
+  befehl().ausfuehren(*this, true, true);
+  ProcessEvents();
+
+  const std::string text = Fehlertext();
+  EXPECT_TRUE(text.starts_with(befehl().satz + "\n\nDatei: " + ziele[0] + "\n") ||
+              text.starts_with(befehl().satz + "\n\nDatei: " + ziele[1] + "\n"))
+      << text;
+  EXPECT_TRUE(text.ends_with("Der Datenträger ist voll.")) << text;
+  EXPECT_EQ(Abbilder(ziele), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Ziele, ::testing::Range<std::size_t>(0, 3),
+                         [](const ::testing::TestParamInfo<std::size_t>& fall) {
+                           return std::string(Befehle()[fall.param].name);
+                         });
+
+}  // namespace
+}  // namespace tolvar::test

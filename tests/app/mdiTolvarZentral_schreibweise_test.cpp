@@ -1,0 +1,114 @@
+// Twins renamed outside the program by letter case, as on a file system that does not tell
+// letter cases apart: the one file of another spelling is used and written; two or more are
+// named, and nothing is opened, made or replaced.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "data/state.h"
+#include "platform/sys/files.h"
+#include "platform/ui/builders.h"
+#include "support/db_contents.h"
+#include "support/ui_input.h"
+
+namespace tolvar::test {
+namespace {
+
+using ui::Q;
+namespace fs = std::filesystem;
+
+class Schreibweise : public AppTest {
+ public:
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  void Umbenennen(const std::string& von, const std::string& nach) { fs::rename(Pfad(von), Pfad(nach)); }
+};
+
+TEST_F(Schreibweise, AnEnterpriseOpensWithItsTwinOfAnotherSpelling) {
+  MusterKopieren(Pfad("Betriebe/hof5.mdb"));
+  Umbenennen("Betriebe/hof5.Tolvar", "Betriebe/hof5.tolvar");
+  const std::string vorher = Datenbankabbild(Pfad("Betriebe/hof5.tolvar"));
+  SystemInfoSetzen(Pfad("Betriebe/hof5.mdb"));
+
+  Oeffnen();
+
+  EXPECT_TRUE(Texte(*prompts).empty()) << ui::S(Texte(*prompts).back());
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+  EXPECT_EQ(state().enterprise.TolvarDatenbankPfad, Pfad("Betriebe/hof5.tolvar"));
+  EXPECT_FALSE(sys::FileExists(Pfad("Betriebe/hof5.Tolvar"))) << "no empty twin is made from the template";
+  EXPECT_FALSE(state().masters.KulturListe.empty());
+}
+
+TEST_F(Schreibweise, TwoTwinsOfOtherSpellingsAreNamedAndNoneIsMade) {
+  MusterKopieren(Pfad("Betriebe/hof5.mdb"));
+  Umbenennen("Betriebe/hof5.Tolvar", "Betriebe/hof5.tolvar");
+  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/hof5.tolvar"), Pfad("Betriebe/hof5.TOLVAR"), false));
+  SystemInfoSetzen(Pfad("Betriebe/hof5.mdb"));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+
+  Oeffnen();
+
+  ASSERT_EQ(Texte(*prompts).size(), 1u);
+  const std::string text = ui::S(Texte(*prompts).back());
+  EXPECT_NE(text.find(Pfad("Betriebe/hof5.tolvar")), std::string::npos) << text;
+  EXPECT_NE(text.find(Pfad("Betriebe/hof5.TOLVAR")), std::string::npos) << text;
+  EXPECT_FALSE(sys::FileExists(Pfad("Betriebe/hof5.Tolvar")));
+  EXPECT_FALSE(state().enterprise.BetriebOffen);
+}
+
+// A backup pair renamed to ".msd" and ".tsd" is found by the backup (asked about, written into)
+// and restored.
+TEST_F(Schreibweise, ABackupPairOfAnotherSpellingIsReplacedAndRestored) {
+  MusterOeffnen();
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  Befehl("mnuBetriebSichern");
+  Umbenennen("Sicherungsdateien/Mustergärtnerei.MSD", "Sicherungsdateien/Mustergärtnerei.msd");
+  Umbenennen("Sicherungsdateien/Mustergärtnerei.TSD", "Sicherungsdateien/Mustergärtnerei.tsd");
+  const std::size_t vorher = Texte(*prompts).size();
+
+  prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
+  Befehl("mnuBetriebSichern");
+
+  const std::vector<QString> texte = Texte(*prompts);
+  ASSERT_EQ(texte.size(), vorher + 2) << ui::S(texte.back());
+  EXPECT_TRUE(texte[vorher].startsWith(QStringLiteral("Von diesem Betrieb existiert eine Sicherungsdatei vom")));
+  EXPECT_EQ(texte.back(), QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
+  EXPECT_FALSE(sys::FileExists(Pfad("Sicherungsdateien/Mustergärtnerei.TSD")));
+  EXPECT_FALSE(sys::FileExists(Pfad("Sicherungsdateien/Mustergärtnerei.MSD")));
+
+  const std::string ziel = Pfad("Betriebe/Zurueck.mdb");
+  prompts->AnswerFile(Q(Pfad("Sicherungsdateien/Mustergärtnerei.msd"))).AnswerFile(Q(ziel));
+  Befehl("mnuSicherungLaden");
+  ProcessEvents();
+
+  EXPECT_EQ(Texte(*prompts).size(), vorher + 2) << ui::S(Texte(*prompts).back());
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, ziel);
+  EXPECT_EQ(Datenbankabbild(Pfad("Betriebe/Zurueck.Tolvar")),
+            Datenbankabbild(Pfad("Sicherungsdateien/Mustergärtnerei.tsd")));
+}
+
+// Save-as onto a pair "KOPIE.MDB", "kopie.tolvar" writes into those two files.
+TEST_F(Schreibweise, SaveAsOntoAPairOfAnotherSpellingWritesIntoIt) {
+  MusterKopieren(Pfad("Ziel/KOPIE.MDB"));
+  fs::rename(Pfad("Ziel/KOPIE.Tolvar"), Pfad("Ziel/kopie.tolvar"));
+  ASSERT_TRUE(Datenbankabbild(Pfad("Ziel/kopie.tolvar")) != "fehlt");
+  MusterOeffnen();
+  // A change the copy carries.
+  ASSERT_TRUE(db::Database::Open(Muster())->Execute("UPDATE Lohn SET Beispiel = 'geändert'"));
+
+  prompts->AnswerFile(Q(Pfad("Ziel/Kopie.mdb")));
+  Befehl("mnuspeichernunter");
+  ProcessEvents();
+
+  EXPECT_TRUE(Texte(*prompts).empty()) << ui::S(Texte(*prompts).back());
+  std::vector<std::string> namen;
+  for (const auto& datei : fs::directory_iterator(Pfad("Ziel"))) namen.push_back(datei.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"KOPIE.MDB", "kopie.tolvar"}));
+  EXPECT_EQ(Feld(Pfad("Ziel/KOPIE.MDB"), "Lohn", "Beispiel"), "geändert");
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Pfad("Ziel/KOPIE.MDB"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -1,0 +1,131 @@
+// The engine's half of putting a database in place: a file read whole, a copy that keeps every
+// table, row, rowid, index and sequence, one commit over a pair, and a target another
+// connection holds left alone.
+#include "platform/db/copy.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "db_test_support.h"
+
+namespace tolvar::db {
+namespace {
+
+using testing::TempDir;
+
+// A database with gaps in its rowids, an AUTOINCREMENT sequence past its last row, an index and
+// a table without an alias of the rowid.
+std::string Quelle(const TempDir& dir, const std::string& name = "quelle.db") {
+  const std::string pfad = dir.File(name);
+  auto db = Database::Create(pfad);
+  EXPECT_TRUE(
+      db->ExecuteScript("CREATE TABLE Kulturen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);"
+                        "CREATE TABLE Notizen (Text TEXT, Wert REAL);"
+                        "CREATE INDEX NotizWert ON Notizen (Wert);"
+                        "INSERT INTO Kulturen (Nr, Name) VALUES (3, 'Cyclamen'), (7, 'Poinsettie'), (9, 'Weg');"
+                        "DELETE FROM Kulturen WHERE Nr = 9;"
+                        "INSERT INTO Notizen (rowid, Text, Wert) VALUES (5, 'fünf', 2.5), (2, 'zwei', 1.0);"
+                        "PRAGMA user_version = 4;"))
+      << db->LastError();
+  return pfad;
+}
+
+// Schema, rows with rowids in table order, sequences and version of the database at `pfad`.
+std::string Abbild(const std::string& pfad) {
+  auto db = Database::Open(pfad);
+  if (!db) return "keine Datenbank";
+  std::string text = db->Scalar("PRAGMA user_version").text() + "\n";
+  Recordset schema = db->Query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+  for (schema.MoveFirst(); !schema.Eof(); schema.MoveNext())
+    text += schema.Field(0).text() + " " + schema.Field(1).text() + " " + schema.Field(2).text() + "\n";
+  for (const char* tabelle : {"Kulturen", "Notizen", "sqlite_sequence"}) {
+    Recordset rs = db->Query(std::string("SELECT rowid, * FROM ") + tabelle);
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      for (int i = 0; i < static_cast<int>(rs.ColumnNames().size()); ++i) text += rs.Field(i).text() + "|";
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+TEST(ReadWhole, FindsARecordThatDoesNotDecodeAndWhatTheProgramNeverMakes) {
+  TempDir dir;
+  CopyError e;
+  EXPECT_TRUE(ReadWhole(Quelle(dir), &e)) << e.technical;
+
+  // A record whose header claims more bytes than it has: every page reads.
+  const std::string verstuemmelt = Quelle(dir, "verstuemmelt.db");
+  {
+    auto db = Database::Open(verstuemmelt);
+    ASSERT_TRUE(db->Execute("UPDATE Notizen SET Text = 'xxxxxxxxxxxxxxxx' WHERE rowid = 2"));
+  }
+  {
+    std::fstream f(verstuemmelt, std::ios::binary | std::ios::in | std::ios::out);
+    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::size_t at = bytes.find("xxxxxxxxxxxxxxxx");
+    ASSERT_NE(at, std::string::npos);
+    // The serial type of the text column just before it becomes one of a far longer text.
+    f.seekp(static_cast<std::streamoff>(at - 4));
+    f.write("\x7f\x7f\x7f", 3);
+  }
+  EXPECT_FALSE(ReadWhole(verstuemmelt, &e));
+  EXPECT_EQ(e.failure, Failure::Damaged) << e.technical;
+
+  for (const char* fremd : {"CREATE TRIGGER t AFTER INSERT ON Notizen BEGIN DELETE FROM Kulturen; END",
+                            "CREATE VIEW v AS SELECT * FROM Kulturen"}) {
+    SCOPED_TRACE(fremd);
+    const std::string pfad = Quelle(dir, std::string("fremd") + fremd[7] + ".db");
+    ASSERT_TRUE(Database::Open(pfad)->Execute(fremd));
+    EXPECT_FALSE(ReadWhole(pfad, &e));
+    EXPECT_EQ(e.failure, Failure::Foreign);
+    EXPECT_EQ(e.file, pfad);
+  }
+}
+
+TEST(CopyDatabases, APairIsWrittenWholeWithRowidsSequencesAndIndexesKept) {
+  TempDir dir;
+  const std::string quelle = Quelle(dir);
+  // An existing target holding other tables, and a new one.
+  const std::string alt = dir.File("alt.db");
+  ASSERT_TRUE(Database::Create(alt)->ExecuteScript("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"));
+  const std::string neu = dir.File("neu.db");
+
+  CopyError e;
+  ASSERT_TRUE(CopyDatabases({{quelle, alt, false}, {quelle, neu, true}}, {{1, "Kulturen", "Name", "gestempelt"}}, &e))
+      << e.technical;
+
+  EXPECT_EQ(Abbild(alt), Abbild(quelle));
+  EXPECT_EQ(Database::Open(neu)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 3").text(), "gestempelt");
+  EXPECT_EQ(Database::Open(neu)->Scalar("SELECT seq FROM sqlite_sequence").text(), "9");
+  // A new row continues the source's sequence.
+  ASSERT_TRUE(Database::Open(alt)->Execute("INSERT INTO Kulturen (Name) VALUES ('neu')"));
+  EXPECT_EQ(Database::Open(alt)->Scalar("SELECT max(Nr) FROM Kulturen").text(), "10");
+  EXPECT_FALSE(std::filesystem::exists(alt + "-journal"));
+}
+
+TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) {
+  TempDir dir;
+  const std::string quelle = Quelle(dir);
+  const std::string erstes = Quelle(dir, "erstes.db");
+  const std::string zweites = Quelle(dir, "zweites.db");
+  ASSERT_TRUE(Database::Open(erstes)->Execute("DELETE FROM Kulturen"));
+  const std::string vorher = Abbild(erstes);
+  auto anderes = Database::Open(zweites);
+  ASSERT_TRUE(anderes->Execute("BEGIN IMMEDIATE"));
+  ASSERT_TRUE(anderes->Execute("UPDATE Kulturen SET Name = 'anderes Programm'"));
+
+  CopyError e;
+  EXPECT_EQ(InspectTarget(zweites, &e), TargetState::Busy);
+  EXPECT_FALSE(CopyDatabases({{quelle, erstes, false}, {quelle, zweites, false}}, {}, &e));
+  EXPECT_EQ(e.failure, Failure::Busy);
+  EXPECT_EQ(e.file, zweites);
+  ASSERT_TRUE(anderes->Execute("COMMIT"));
+
+  // Neither file of the pair was written; the other program's change is in its file.
+  EXPECT_EQ(Abbild(erstes), vorher);
+  EXPECT_EQ(Database::Open(zweites)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 7").text(), "anderes Programm");
+}
+
+}  // namespace
+}  // namespace tolvar::db
