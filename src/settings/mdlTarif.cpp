@@ -275,6 +275,7 @@ bool Loeschen(const std::string& idText, Schreibfehler* fehler) {
 
 constexpr std::string_view kNichtGespeichert =
     "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+constexpr std::string_view kWerteFehlen = "Sie haben nicht alle notwendigen Werte eingegeben";
 constexpr std::string_view kNichtEntfernt =
     "Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.";
 
@@ -491,14 +492,9 @@ LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string
   Schreibfehler fehler;
   const LohngruppenStatus status = Aendern(idText, name, lohn, &fehler);
   if (status != LohngruppenStatus::Fehler) return status;
-  if (anzeige == Fehleranzeige::WerteFehlen) {
-    // The one message of this window's change; a damage held meanwhile is said by it.
-    sammler.Nehmen(fehler.art == "Tolvar-Datenbank" ? state().enterprise.TolvarDatenbankPfad
-                                                    : state().enterprise.AktuellerBetrieb);
-    mdlFehler::MeldungWerteFehlen();
-  } else {
-    SchreibfehlerMelden(kNichtGespeichert, fehler, sammler);
-  }
+  // The stand-alone window keeps its own sentence for every failure of the change; the file and
+  // the cause follow it as in the other wage-group writers.
+  SchreibfehlerMelden(anzeige == Fehleranzeige::WerteFehlen ? kWerteFehlen : kNichtGespeichert, fehler, sammler);
   return status;
 }
 

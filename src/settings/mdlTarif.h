@@ -77,9 +77,9 @@ enum class LohngruppenStatus {
   Fehler,              // a database could not be read or written; nothing written, the message shown
 };
 
-// The message of a change that cannot be written: the failure message of the wage-group
-// writers with the file and its cause, or, for the stand-alone window, "Sie haben nicht alle
-// notwendigen Werte eingegeben".
+// The sentence a change that cannot be written begins its message with, before the file and
+// its cause: the failure message of the wage-group writers, or, for the stand-alone window,
+// "Sie haben nicht alle notwendigen Werte eingegeben".
 enum class Fehleranzeige { Ursache, WerteFehlen };
 
 // A write that fails (a file busy, write-protected or damaged) writes nothing in either file
