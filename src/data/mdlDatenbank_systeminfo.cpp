@@ -32,24 +32,46 @@ bool SystemInfoLesen() {
   return true;
 }
 
-bool SystemInfoSchreiben(std::string* fehler) {
+namespace {
+
+// Writes the row with the colours given; on success they are the colours in memory and the
+// ones last written.
+bool Schreiben(int farbeTolvar, int farbeMorvin, std::string* fehler) {
   State& s = state();
   const auto& stand = s.windows.FarbenStand;
   const bool ok = db::WriteSingleRow(
       data::InstallPath(data::kSystemdatenbank), kTabelle,
-      [&s, &stand](db::Recordset& rs) {
+      [&](db::Recordset& rs) {
         // A new row takes both colours; otherwise only a colour this program changed.
         const bool alle = !stand || rs.RecordCount() == 0;
-        const bool tolvar = alle || stand->tolvar != s.windows.FarbeTolvar;
-        const bool morvin = alle || stand->morvin != s.windows.FarbeMorvin;
+        const bool tolvar = alle || stand->tolvar != farbeTolvar;
+        const bool morvin = alle || stand->morvin != farbeMorvin;
         return rs.SetField("AktuellerBetrieb", s.enterprise.AktuellerBetrieb) &&
-               (!tolvar || rs.SetField("FarbeTolvar", s.windows.FarbeTolvar)) &&
-               (!morvin || rs.SetField("FarbeMorvin", s.windows.FarbeMorvin)) &&
+               (!tolvar || rs.SetField("FarbeTolvar", farbeTolvar)) &&
+               (!morvin || rs.SetField("FarbeMorvin", farbeMorvin)) &&
                rs.SetField("LetzteAenderung", base::GeneralDateText(base::Now()));
       },
       fehler);
-  if (ok) s.windows.FarbenStand = WindowState::GeleseneFarben{s.windows.FarbeTolvar, s.windows.FarbeMorvin};
-  return ok;
+  if (!ok) return false;
+  s.windows.FarbeTolvar = farbeTolvar;
+  s.windows.FarbeMorvin = farbeMorvin;
+  s.windows.FarbenStand = WindowState::GeleseneFarben{farbeTolvar, farbeMorvin};
+  return true;
+}
+
+}  // namespace
+
+bool SystemInfoSchreiben(std::string* fehler) {
+  const State& s = state();
+  return Schreiben(s.windows.FarbeTolvar, s.windows.FarbeMorvin, fehler);
+}
+
+bool FarbenSichern(int farbeTolvar, int farbeMorvin) {
+  std::string fehler;
+  if (Schreiben(farbeTolvar, farbeMorvin, &fehler)) return true;
+  data::ShowCritical(data::Datenbankfehler("Die Farbeinstellung konnte nicht gespeichert werden.", "Systemdatenbank",
+                                           data::InstallPath(data::kSystemdatenbank), fehler));
+  return false;
 }
 
 bool SystemInfoSichern() {

@@ -23,4 +23,10 @@ bool SystemInfoSchreiben(std::string* fehler = nullptr);
 // that says why; the next start then opens the enterprise and colours stored before.
 bool SystemInfoSichern();
 
+// "Farbeinstellung speichern": writes the row with the colours `farbeTolvar` and `farbeMorvin`;
+// only when that succeeded are they the colours in memory. A failure is said once, with the
+// file and the cause, and memory keeps the colours it held, so that nothing of the refused
+// choice is written at the end of the program either.
+bool FarbenSichern(int farbeTolvar, int farbeMorvin);
+
 }  // namespace tolvar::mdlDatenbank

@@ -66,10 +66,11 @@ void StandardKlimapfadSetzen() {
 }
 
 bool FarbeinstellungSpeichern(std::optional<int> farbeTolvar, std::optional<int> farbeMorvin) {
-  State& st = state();
-  if (farbeMorvin && *farbeMorvin >= 0 && *farbeMorvin <= 5) st.windows.FarbeMorvin = *farbeMorvin;
-  if (farbeTolvar && *farbeTolvar >= 0 && *farbeTolvar <= 5) st.windows.FarbeTolvar = *farbeTolvar;
-  return mdlDatenbank::SystemInfoSichern();
+  const WindowState& w = state().windows;
+  const auto gewaehlt = [](std::optional<int> farbe, int bisher) {
+    return farbe && *farbe >= 0 && *farbe <= 5 ? *farbe : bisher;
+  };
+  return mdlDatenbank::FarbenSichern(gewaehlt(farbeTolvar, w.FarbeTolvar), gewaehlt(farbeMorvin, w.FarbeMorvin));
 }
 
 std::string NeustartFrage() {
