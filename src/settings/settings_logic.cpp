@@ -12,8 +12,18 @@
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 
 namespace tolvar::settings {
+
+namespace {
+
+const data::Schreiber& kVermarktung =
+    data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+
+}  // namespace
 
 std::string HilfethemaDesTabs(int tab) {
   static const std::array<const char*, 7> kThemen = {"4.2", "4.5", "4.4", "4.1", "4.3", "4.6", "4.7"};
@@ -109,9 +119,9 @@ std::optional<std::string> VermarktungskostenSpeichern(const std::string& text) 
     mdlFehler::MeldungWertePruefen(text);
     return std::nullopt;
   }
-  std::string& wert = state().enterprise.AktuelleEinstellungen.Vermarktungskosten;
-  wert = *gespeichert;
-  mdlDatenbank::EinstellungenSichern();
+  EinstellungenSatz neu = state().enterprise.AktuelleEinstellungen;
+  neu.Vermarktungskosten = *gespeichert;
+  mdlDatenbank::EinstellungenSpeichern(kVermarktung, neu);
   return gespeichert;
 }
 
