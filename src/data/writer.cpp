@@ -146,7 +146,8 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   std::vector<Datei> alle{haupt};
   if (paar) alle.push_back(tolvar);
 
-  Laeufe().push_back({.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad, .deklariert = IstDeklariert(schreiber)});
+  Laeufe().push_back(
+      {.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad, .deklariert = IstDeklariert(schreiber)});
   if (!Laeufe().back().deklariert && Undeklariert()) Undeklariert()(Laeufe().back());
 
   BeschaedigungenSammeln sammler;

@@ -65,12 +65,11 @@ Found LookupInList(const MasterLists& masters, Kind kind, const std::string& nr)
   return {};
 }
 
-// A database that could not be read or written: the message names the file and the cause.
 // The drags in the master-data trees, one writer per tree.
 constexpr std::string_view kNotMoved =
     "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.";
 const data::Schreiber& kKulturenWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Kulturen: a culture dragged onto a group",
+    data::Deklarieren({.befehl = "Stammdaten, Kulturen: a culture dragged onto the top level",
                        .datei = data::Dateiart::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kStandorteWriter =
@@ -78,15 +77,15 @@ const data::Schreiber& kStandorteWriter =
                        .datei = data::Dateiart::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kMaterialienWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Material: a material dragged onto a group",
+    data::Deklarieren({.befehl = "Stammdaten, Material: a material group dragged onto the top level",
                        .datei = data::Dateiart::Material,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kPersonalWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Personal: a person dragged onto a group",
+    data::Deklarieren({.befehl = "Stammdaten, Personal: a person dragged onto the top level",
                        .datei = data::Dateiart::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kTaetigkeitenWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: an activity dragged onto a group",
+    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: an activity dragged onto the top level",
                        .datei = data::Dateiart::Morvin5,
                        .fehlertext = kNotMoved});
 

@@ -10,8 +10,8 @@ namespace tolvar::test {
 void InstallWriterChecks() {
   db::SetBusyTimeout(kTestBusyTimeoutMs);
   data::SetUndeklariertHandler([](const data::Schreiblauf& lauf) {
-    ADD_FAILURE() << "a writer ran through the runner without its declaration: \"" << lauf.befehl << "\" ("
-                  << lauf.pfad << ")";
+    ADD_FAILURE() << "a writer ran through the runner without its declaration: \"" << lauf.befehl << "\" (" << lauf.pfad
+                  << ")";
   });
 }
 
