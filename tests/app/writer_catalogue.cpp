@@ -43,6 +43,7 @@
 #include "settings/mdlTarif.h"
 #include "settings/settings_logic.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "settings/ui/frmTarif.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -66,12 +67,6 @@ int ErsterSatz(const std::vector<Satz>& liste) {
     if (!liste[i].Gliederungspunkt) return static_cast<int>(i);
   }
   return 0;
-}
-
-// The first loaded wage group's number as the editors' hidden box holds it.
-std::string ErsteLohngruppe() {
-  mdlTarif::TarifLaden();
-  return std::to_string(state().settings.LohngruppeListe.at(0).LohngruppenID);
 }
 
 std::string Lohngruppen() {
@@ -279,6 +274,22 @@ WriterEntry Ziehen(std::string befehl, Ziel ziel, trees::Kind kind, void (*versc
           .imSpeicher = Nichts};
 }
 
+// The settings window at its wage-group tab.
+frmEinstellungen& LohnTab() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 1);
+  return f;
+}
+
+// The wage-group window in edit mode, opened as from the wage classification, which has loaded
+// the groups.
+frmTarif& TarifBearbeiten() {
+  mdlTarif::TarifLaden();
+  frmTarif& f = Fenster<frmTarif>("frmTarif");
+  Click(f.opbBearbeiten);
+  return f;
+}
+
 }  // namespace
 
 std::string ZielPfad(Ziel ziel) {
@@ -314,46 +325,57 @@ const std::vector<WriterEntry>& AllWriters() {
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
          .meldung = kLohngruppeGespeichert,
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren = [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = LohnTab();
+               Click(f.opbNeueLohngruppe);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)",
          .meldung = kLohngruppeGespeichert,
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren = [] { mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = LohnTab();
+               ChooseEntry(f.comLohn, 1);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen, Lohngruppen: Entfernen",
          .meldung = kLohngruppeEntfernt,
-         .vorbereiten =
-             [] {
-               mdlTarif::TarifLaden();
-               state().windows.AufrufAusEinstellungen = true;
-             },
-         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .vorbereiten = [] { ChooseEntry(LohnTab().comLohn, 1); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbLoeschen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)",
          .meldung = kLohngruppeGespeichert,
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren =
-             [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00", mdlTarif::Pruefreihenfolge::LeereZuerst); },
+         .vorbereiten =
+             [] {
+               frmTarif& f = Fenster<frmTarif>("frmTarif");
+               Click(f.opbNeu);
+               TypeInto(f.txtLohngruppe, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohn, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbNeuSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)",
          .meldung = "Sie haben nicht alle notwendigen Werte eingegeben",
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren =
+         .vorbereiten =
              [] {
-               mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00",
-                                           mdlTarif::Fehleranzeige::WerteFehlen);
+               frmTarif& f = TarifBearbeiten();
+               ChooseEntry(f.comLohn, 1);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
              },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbOK); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Entfernen",
          .meldung = kLohngruppeEntfernt,
-         .vorbereiten =
-             [] {
-               mdlTarif::TarifLaden();
-               state().windows.AufrufAusEinstellungen = false;
-             },
-         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .vorbereiten = [] { ChooseEntry(TarifBearbeiten().comLohn, 1); },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbEntfernen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
          // A value the user confirmed, taken over as the tabs do: the row is written only where
@@ -365,10 +387,22 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
-         .ausfuehren = [] { settings::StromSpeichern("0,55"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 2);
+               TypeInto(f.txtKWH, QStringLiteral("0,55"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbStromOK); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
-         .ausfuehren = [] { settings::VermarktungskostenSpeichern("7,5"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 5);
+               TypeInto(f.txtVermarktung, QStringLiteral("7,5"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbVermarktungskostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
          .ausfuehren =
@@ -701,17 +735,16 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         {.befehl = "Standardgefäße: Löschen",
          .ziel = Ziel::Material,
-         .ausfuehren =
+         .meldung = "Die Standardgröße wurde nicht gelöscht.",
+         .vorbereiten =
              [] {
+               frmVolumen& f = Fenster<frmVolumen>("frmVolumen");
                const auto groessen = masterdata::StandardgroessenLaden();
-               if (!groessen || groessen->empty()) return;
-               masterdata::VolumenFormular f{.NeuesVolumen = false,
-                                             .tmpBezeichnung = groessen->front().Bezeichnung,
-                                             .tmpVolumen = groessen->front().Volumen,
-                                             .txtBezeichnung = groessen->front().Bezeichnung,
-                                             .txtVolumen = groessen->front().Volumen};
-               masterdata::VolumenLoeschen(&f);
+               if (groessen && !groessen->empty()) {
+                 ClickNode(f.trvVolumen, ui::Q(groessen->front().Bezeichnung + groessen->front().Volumen));
+               }
              },
+         .ausfuehren = [] { Click(frmVolumen::instanz().cmbLoeschen); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ comparison cultures
         {.befehl = "Vergleichskulturen bearbeiten: Speichern",
