@@ -44,6 +44,7 @@
 #include "settings/settings_logic.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "settings/ui/frmTarif.h"
+#include "settings/ui/vantel_editors.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -281,6 +282,20 @@ frmEinstellungen& LohnTab() {
   return f;
 }
 
+// The settings window at its energy tab, with the fuels shown.
+frmEinstellungen& Energie() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 2);
+  return f;
+}
+
+// The energy tab with the coverings shown.
+frmEinstellungen& Eindeckung() {
+  frmEinstellungen& f = Energie();
+  if (!f.eindeckung->cmbSpeichernE->isVisible()) Click(f.cmbWechsel);
+  return f;
+}
+
 // The wage-group window in edit mode, opened as from the wage classification, which has loaded
 // the groups.
 frmTarif& TarifBearbeiten() {
@@ -454,39 +469,26 @@ const std::vector<WriterEntry>& AllWriters() {
         {.befehl = "Brennstoff-Verwaltung: Speichern",
          .ziel = Ziel::Vantel,
          .meldung = "Der Brennstoff konnte nicht gespeichert werden.",
-         .vorbereiten = [] { settings::BrennstoffLaden(); },
-         .ausfuehren =
-             [] {
-               const BrennstoffSatz& b = state().settings.BrennstoffListe.at(0);
-               settings::BrennstoffSpeichern({.Name = b.Brennstoffart,
-                                              .Heizwert = b.UntererBrennwert,
-                                              .Brennwert = b.ObererBrennwert,
-                                              .Preis = "0,99"},
-                                             false, 0, b.Nummer);
-             },
+         .vorbereiten = [] { TypeInto(Energie().brennstoff->txtPreis[1], QStringLiteral("0,99")); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffSpeichern); },
          .imSpeicher = Brennstoffe},
         {.befehl = "Brennstoff-Verwaltung: Löschen",
          .ziel = Ziel::Vantel,
          .meldung = "Der Brennstoff konnte nicht gelöscht werden.",
-         .vorbereiten = [] { settings::BrennstoffLaden(); },
-         .ausfuehren = [] { settings::BrennstoffLoeschen(state().settings.BrennstoffListe.at(0).Nummer); },
+         .vorbereiten = [] { Energie(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffLoeschen); },
          .imSpeicher = Brennstoffe},
         {.befehl = "Eindeckungs-Verwaltung: Speichern",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gespeichert werden.",
-         .vorbereiten = [] { settings::EindeckungLaden(); },
-         .ausfuehren =
-             [] {
-               const EindeckungSatz& e = state().settings.EindeckungListe.at(0);
-               settings::EindeckungZeile zeile{.Name = e.Material, .kWert = "9,9", .Licht = e.Durchlaessigkeit};
-               settings::EindeckungSpeichern(&zeile, false, 0, e.Nummer);
-             },
+         .vorbereiten = [] { TypeInto(Eindeckung().eindeckung->txtKWert[1], QStringLiteral("9,9")); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbSpeichernE); },
          .imSpeicher = Eindeckungen},
         {.befehl = "Eindeckungs-Verwaltung: Löschen",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gelöscht werden.",
-         .vorbereiten = [] { settings::EindeckungLaden(); },
-         .ausfuehren = [] { settings::EindeckungLoeschen(state().settings.EindeckungListe.at(0).Nummer); },
+         .vorbereiten = [] { Eindeckung(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
          .imSpeicher = Eindeckungen},
         // ------------------------------------------------------------ site editor
         {.befehl = "Standort bearbeiten: Speichern",
