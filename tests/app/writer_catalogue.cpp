@@ -420,16 +420,17 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbVermarktungskostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
-         .ausfuehren =
+         .vorbereiten =
              [] {
-               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
-                                                       .Jahr = "2026",
-                                                       .Belegung = "80",
-                                                       .Typ = 0,
-                                                       .Flaeche = "100",
-                                                       .AktuelleFlaeche = ""},
-                                                      {});
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 4);
+               if (!f.opbGemeinkosten[0]->isChecked()) Click(f.opbGemeinkosten[0]);
+               TypeInto(f.txtGemeinkosten, QStringLiteral("5000"));
+               TypeInto(f.txtJahr, QStringLiteral("2026"));
+               TypeInto(f.txtBelegung, QStringLiteral("80"));
+               TypeInto(f.txtFlaeche, QStringLiteral("100"));
              },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
          .vorbereiten =
