@@ -7,12 +7,14 @@ cd "$(dirname "$0")"
 source ./scripts/common.sh
 tolvar_install_packages $TOLVAR_DESKTOP_PACKAGES $TOLVAR_CHECK_PACKAGES
 # The code map names only files that exist and every window class; includes follow the library
-# graph; every C++ file is in the .clang-format style.
+# graph; every C++ file is in the .clang-format style; every write to a database runs through the
+# runner.
 ./scripts/check_docs.sh
 ./scripts/check_layers.sh
 # A database file is copied, renamed or removed by the one placement function only.
 ./scripts/check_placement.sh
 ./scripts/check_format.sh
+./scripts/check_writers.sh
 # The build of CMakePresets.json's "sanitize" preset (build-test/), with its sanitizers' options
 # built in (cmake/sanitizer_options.cpp).
 cmake --preset sanitize >/dev/null

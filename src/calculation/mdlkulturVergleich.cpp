@@ -7,6 +7,7 @@
 #include "calculation/mdlKalkulation_formeln.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 
@@ -78,19 +79,10 @@ void Melden(std::string_view satz, const std::string& pfad, const std::string& g
   data::ShowCritical(sys::Fehlermeldung(std::string(satz) + "\n\n" + pfad, grund));
 }
 
-// Runs `schritte` on the table of the result database in one transaction (renumbering after
-// them with `nummerieren`); reports a failure with `satz`.
-bool Aendern(const std::string& pfad, std::string_view satz, const data::Tabellenschritte& schritte, bool nummerieren) {
-  std::string grund;
-  if (data::VergleichskulturenAendern(pfad, schritte, nummerieren, &grund)) return true;
-  Melden(satz, pfad, grund);
-  return false;
-}
-
-constexpr std::string_view kSpeichernFehlgeschlagen =
-    "Die Kalkulation konnte nicht in der Ergebnisdatenbank gespeichert werden:";
-constexpr std::string_view kNummerierenFehlgeschlagen =
-    "Die Vergleichskulturen der Ergebnisdatenbank konnten nicht neu nummeriert werden:";
+const data::Schreiber& kErgebnisSpeichern =
+    data::Deklarieren({.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
+                       .datei = data::Dateiart::Ergebnis,
+                       .fehlertext = "Die Kalkulation konnte nicht in der Ergebnisdatenbank gespeichert werden."});
 
 }  // namespace
 
@@ -250,8 +242,8 @@ bool Anhaengen(KalkulationsFenster& fenster, std::string_view fenstername, bool 
   if (!SpeichernPruefen(fenster, fokus)) return false;
   const data::VergleichskulturZeile zeile = NeueZeile(fenster, fenstername);
   if (!ZeilePruefen(zeile, fokus)) return false;
-  const bool ok = Aendern(
-      state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, kSpeichernFehlgeschlagen,
+  const bool ok = data::VergleichskulturenAendern(
+      kErgebnisSpeichern, state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank,
       [&](db::Recordset& rs, std::string* fehler) { return data::ZeileAnhaengen(rs, zeile, fehler); }, nummerieren);
   if (ok) VorgabenEintragen(fenster);
   return ok;
@@ -261,15 +253,6 @@ bool Anhaengen(KalkulationsFenster& fenster, std::string_view fenstername, bool 
 
 bool KalkulationsergebnisSpeichern(KalkulationsFenster& fenster, std::string_view fenstername, std::string* fokus) {
   return Anhaengen(fenster, fenstername, false, fokus);
-}
-
-bool VergleichskulturenNummerieren() {
-  return VergleichskulturenNummerieren(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank);
-}
-
-bool VergleichskulturenNummerieren(const std::string& pfad) {
-  return Aendern(
-      pfad, kNummerierenFehlgeschlagen, [](db::Recordset&, std::string*) { return true; }, true);
 }
 
 bool KalkulationsergebnisSpeichernUndNummerieren(KalkulationsFenster& fenster, std::string_view fenstername,

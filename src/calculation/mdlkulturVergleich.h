@@ -82,12 +82,6 @@ std::vector<mdlKalkulation::Boxfehler> SpeicherBoxenPruefen(const KalkulationsFe
 bool KalkulationsergebnisSpeichern(KalkulationsFenster& fenster, std::string_view fenstername = "frmKalkulation",
                                    std::string* fokus = nullptr);
 
-// Sets Nr of every row to 0, 1, 2 ... in table order, in one transaction: of the result
-// database named by AktuelleEinstellungen.Ergebnisdatenbank, or of the file at `pfad`. On
-// failure the reason is reported, the numbers stay as they were and the result is false.
-bool VergleichskulturenNummerieren();
-bool VergleichskulturenNummerieren(const std::string& pfad);
-
 // The calculation window's save command: the append followed by the renumbering, both in
 // one transaction, so a failure leaves the table as it was.
 bool KalkulationsergebnisSpeichernUndNummerieren(KalkulationsFenster& fenster,

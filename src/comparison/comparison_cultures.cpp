@@ -7,6 +7,7 @@
 
 #include "base/field_rules.h"
 #include "data/comparison_table.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::comparison {
@@ -166,6 +167,26 @@ std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std
   return pruefung;
 }
 
+namespace {
+
+const data::Schreiber& kSpeichern =
+    data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Speichern",
+                       .datei = data::Dateiart::Ergebnis,
+                       .fehlertext = "Die Vergleichskultur konnte nicht gespeichert werden:"});
+const data::Schreiber& kLoeschen =
+    data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Löschen",
+                       .datei = data::Dateiart::Ergebnis,
+                       .fehlertext = "Die Vergleichskultur konnte nicht gelöscht werden:"});
+
+}  // namespace
+
+const data::Schreiber& kImport = data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Import",
+                                                    .datei = data::Dateiart::Ergebnis,
+                                                    .fehlertext = kNichtUebertragen});
+const data::Schreiber& kExport = data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Export",
+                                                    .datei = data::Dateiart::Gewaehlt,
+                                                    .fehlertext = kNichtUebertragen});
+
 bool KulturSpeichern(const std::string& pfad, const Kultureingabe& eingabe, std::string_view ersetzen,
                      std::string* neuerSchluessel, std::string* fehler) {
   Kultureingabe e = eingabe;
@@ -177,28 +198,28 @@ bool KulturSpeichern(const std::string& pfad, const Kultureingabe& eingabe, std:
   }
   int anzahl = 0;
   const bool ok = data::VergleichskulturenAendern(
-      pfad,
+      kSpeichern, pfad,
       [&](db::Recordset& rs, std::string* grund) {
         if (Finden(rs, ersetzen) && !data::ZeileLoeschen(rs, grund)) return false;
         if (!data::ZeileAnhaengen(rs, zeile, grund)) return false;
         anzahl = rs.RecordCount();
         return true;
       },
-      true, fehler);
+      true);
   if (ok && neuerSchluessel) *neuerSchluessel = Schluessel(e.Kultur, std::to_string(anzahl - 1));
   return ok;
 }
 
-bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* geloescht, std::string* fehler) {
+bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* geloescht) {
   bool weg = false;
   const bool ok = data::VergleichskulturenAendern(
-      pfad,
+      kLoeschen, pfad,
       [&](db::Recordset& rs, std::string* grund) {
         if (!Finden(rs, schluessel)) return true;
         weg = data::ZeileLoeschen(rs, grund);
         return weg;
       },
-      true, fehler);
+      true);
   if (geloescht) *geloescht = ok && weg;
   return ok;
 }

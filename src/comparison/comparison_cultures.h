@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/cost_types.h"
+#include "data/writer.h"
 
 namespace tolvar::comparison {
 
@@ -88,14 +89,23 @@ std::optional<Importpruefung> ImportPruefen(const std::string& quelle, const std
 // In one transaction: deletes the first culture whose key is `ersetzen` (nothing when empty
 // or not found), appends `eingabe` (its empty boxes with their defaults) as the last row with
 // Import from its flag, renumbers. *neuerSchluessel receives the key of the new row. False,
-// with the reason, on failure; a row ErsteVerweigerung refuses is not written.
+// with the reason in *fehler, for a row ErsteVerweigerung refuses (nothing written); a failed
+// write runs through the runner (data/writer.h), which says it with the file and the cause,
+// and leaves *fehler empty.
 bool KulturSpeichern(const std::string& pfad, const Kultureingabe& eingabe, std::string_view ersetzen,
                      std::string* neuerSchluessel = nullptr, std::string* fehler = nullptr);
 
 // In one transaction: deletes the first culture whose key is `schluessel` (nothing when there
 // is none) and renumbers. *geloescht tells whether a row was deleted.
-bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* geloescht = nullptr,
-                    std::string* fehler = nullptr);
+// The transfer of comparison cultures into the own result database (the import) and into one
+// a person chose (the export), writers of data::VergleichskulturenUebertragen.
+inline constexpr std::string_view kNichtUebertragen =
+    "Die Vergleichskulturen konnten nicht übertragen werden; die Zieldatenbank bleibt unverändert.";
+extern const data::Schreiber& kImport;
+extern const data::Schreiber& kExport;
+
+// A failed write is said by the runner with the file and the cause.
+bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* geloescht = nullptr);
 
 // Both paths name the same file (compared after resolving ".", ".." and links); an empty
 // path names no file.

@@ -8,9 +8,20 @@
 #include "culture/selection.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlKulturMaterial {
+
+namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren(
+    {.befehl = "Kulturdaten, Material: Speichern",
+     .datei = data::Dateiart::Tolvar,
+     .fehlertext = "Die Materialien der Kultur konnten nicht gespeichert werden. Die gespeicherten Materialien bleiben "
+                   "unverändert."});
+
+}  // namespace
 namespace {
 
 // The units of a material row: an amount with a decimal comma, stored as the grid shows it;
@@ -124,25 +135,15 @@ bool KulturMaterialSpeichern(const std::vector<MaterialZeile>& zeilen) {
     if (!k.MaNr.empty()) neu.push_back(std::move(k));
   }
 
-  std::string grund;
-  auto datenbank = db::Database::Open(s.enterprise.TolvarDatenbankPfad, &grund);
-  bool ok = datenbank != nullptr;
-  if (ok) {
-    db::Transaction tx = datenbank->BeginTransaction();
-    ok = datenbank->Execute("DELETE FROM \"Material\" WHERE \"KulturNr\" = ?", {db::Value(*kulturNr)});
-    ok = ok && culture::SaetzeEinfuegen(*datenbank, "Material", kKulturMaterialSpalten, neu);
-    ok = ok && tx.Commit();
-  }
-  if (!ok) {
-    if (datenbank && grund.empty()) grund = datenbank->LastError();
-    data::ShowCritical(
-        data::Datenbankfehler("Die Materialien der Kultur konnten nicht gespeichert werden. Die gespeicherten "
-                              "Materialien bleiben unverändert.",
-                              "Tolvar-Datenbank", s.enterprise.TolvarDatenbankPfad, grund));
-    return false;
-  }
-  EndeMarkeSetzen(std::move(neu));
-  return true;
+  return data::Schreiben(
+      kSpeichern,
+      [&](data::Schreibvorgang& v) {
+        db::Database& datenbank = v.Datenbank();
+        return (datenbank.Execute("DELETE FROM \"Material\" WHERE \"KulturNr\" = ?", {db::Value(*kulturNr)}) &&
+                culture::SaetzeEinfuegen(datenbank, "Material", kKulturMaterialSpalten, neu)) ||
+               v.Fehler();
+      },
+      [&neu] { EndeMarkeSetzen(std::move(neu)); });
 }
 
 }  // namespace tolvar::mdlKulturMaterial

@@ -11,6 +11,7 @@
 #include "culture/selection.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlKulturPhasenInfo {
@@ -290,6 +291,15 @@ void PhasenUebernehmen(const std::vector<PhasenSatz>& neu) {
 
 namespace {
 
+constexpr std::string_view kNichtGespeichert =
+    "Die Kulturphasen konnten nicht gespeichert werden. Die gespeicherten Kulturphasen bleiben unverändert.";
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Kulturdaten, Kulturphasen: Speichern",
+                                                       .datei = data::Dateiart::Tolvar,
+                                                       .fehlertext = kNichtGespeichert});
+const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen",
+                                                      .datei = data::Dateiart::Tolvar,
+                                                      .fehlertext = kNichtGespeichert});
+
 // Stores the grid rows as the culture's phases; `geloeschteKpId`, when not empty, names a
 // stored row that is deleted first, in the same transaction. `unlesbar` names the rows whose
 // stored date could not be read.
@@ -301,23 +311,12 @@ bool Speichern(const std::vector<PhasenZeile>& zeilen, const std::string& geloes
   if (PhasenzeilenPruefen(zeilen, malen, unlesbar)) return false;
   const std::vector<PhasenSatz> neu = PhasenAusZeilen(zeilen, *kulturNr);
 
-  std::string grund;
-  auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad, &grund);
-  bool ok = datenbank != nullptr;
-  if (ok) {
-    db::Transaction tx = datenbank->BeginTransaction();
-    ok = tx.active() && PhasenSchreiben(*datenbank, *kulturNr, neu, geloeschteKpId) && tx.Commit();
-  }
-  if (!ok) {
-    if (datenbank && grund.empty()) grund = datenbank->LastError();
-    data::ShowCritical(
-        data::Datenbankfehler("Die Kulturphasen konnten nicht gespeichert werden. Die gespeicherten Kulturphasen "
-                              "bleiben unverändert.",
-                              "Tolvar-Datenbank", state().enterprise.TolvarDatenbankPfad, grund));
-    return false;
-  }
-  PhasenUebernehmen(neu);
-  return true;
+  return data::Schreiben(
+      geloeschteKpId.empty() ? kSpeichern : kLoeschen,
+      [&](data::Schreibvorgang& v) {
+        return PhasenSchreiben(v.Datenbank(), *kulturNr, neu, geloeschteKpId) || v.Fehler();
+      },
+      [&neu] { PhasenUebernehmen(neu); });
 }
 
 }  // namespace

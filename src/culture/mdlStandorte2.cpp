@@ -15,6 +15,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlStandorte2 {
@@ -313,6 +314,47 @@ culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZe
   return ergebnis;
 }
 
+namespace {
+
+// Says why the phases stored with the new occupancies are refused: a phase value of the grid
+// marks its cell; an area the occupancies give marks their area cells that count for the phase.
+void PhasenVerweigerungMelden(const mdlKulturPhasenInfo::Phasenverweigerung& v, const std::vector<PhasenZeile>& phasen,
+                              const std::vector<mdlKulturPhasenInfo::UnlesbaresDatum>& unlesbar,
+                              const CultureData& kultur, const std::vector<KulturStandortSatz>& neu,
+                              const culture::ZellenMalen& malenStandorte, const culture::ZellenMalen& malenPhasen) {
+  const int spalte = v.zelle.Spalte;
+  const bool ausStandorten =
+      (spalte == mdlKulturPhasenInfo::kSpalteFlaeche || spalte == mdlKulturPhasenInfo::kSpalteBrutto) &&
+      At(kultur.PhasenListe, v.zelle.Zeile) != nullptr &&
+      !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen, unlesbar);
+  if (!ausStandorten) {
+    if (malenPhasen) malenPhasen({v.zelle});
+    data::ShowCritical(v.grund + std::string(kBeideNichtGespeichert));
+    return;
+  }
+  // An area the occupancies give (the phase of grid row n is slot n): their area cells that
+  // count for the phase are marked.
+  const PhasenSatz& phase = *At(kultur.PhasenListe, v.zelle.Zeile);
+  std::vector<culture::Zelle> rot;
+  for (std::size_t i = 0; i < neu.size(); ++i) {
+    if (mdlBerrechnung::BelegungZaehlt(phase, neu[i])) rot.push_back({static_cast<int>(i) + 1, kSpalteFlaeche});
+  }
+  if (malenStandorte) malenStandorte(rot);
+  const base::Feldregel& regel = *mdlKulturPhasenInfo::Spaltenregel(spalte);
+  data::ShowCritical(std::string(spalte == mdlKulturPhasenInfo::kSpalteBrutto ? "Die Bruttofläche" : "Die Fläche") +
+                     " der Kulturphase \"" + phase.Phasennamen +
+                     "\", die sich aus den Standorten ergibt, muss eine Zahl " + base::BereichText(regel.bereich) +
+                     " Nm² sein." + std::string(kBeideNichtGespeichert));
+}
+
+const data::Schreiber& kSpeichern =
+    data::Deklarieren({.befehl = "Kulturdaten, Standorte: Speichern",
+                       .datei = data::Dateiart::Betrieb,
+                       .fehlertext = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die "
+                                     "gespeicherten Standorte und Kulturphasen bleiben unverändert."});
+
+}  // namespace
+
 bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const std::vector<PhasenZeile>& phasen,
                               const culture::ZellenMalen& malenStandorte, const culture::ZellenMalen& malenPhasen) {
   State& s = state();
@@ -321,90 +363,41 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
   const auto neu = BelegungenAusZeilen(zeilen, *kulturNr, s.masters);
   if (!neu) return false;
 
-  const std::string kGrund =
-      "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die "
-      "gespeicherten Standorte und Kulturphasen bleiben unverändert.";
-  std::string grund;
-  // The Tolvar-Datenbank on the connection of the Morvin5-Datenbank: one commit writes both.
-  auto morvin = db::Database::Open(s.enterprise.AktuellerBetrieb, &grund);
-  db::Database* tolvar = morvin ? morvin->Attach(s.enterprise.TolvarDatenbankPfad, &grund) : nullptr;
-  const auto wege = tolvar ? WegeLesen(*tolvar, &grund) : std::nullopt;
-  if (!morvin) {
-    data::ShowCritical(data::Datenbankfehler(kGrund, "Morvin5-Datenbank", s.enterprise.AktuellerBetrieb, grund));
-    return false;
-  }
-  if (!tolvar || !wege) {
-    if (tolvar && grund.empty()) grund = tolvar->LastError();
-    data::ShowCritical(data::Datenbankfehler(kGrund, "Tolvar-Datenbank", s.enterprise.TolvarDatenbankPfad, grund));
-    return false;
-  }
-
-  // The phases as they are stored with the new occupancies, checked by their columns' rules
-  // before the first write.
-  CultureData kultur = s.culture;
-  // A phase whose stored date could not be read (the phase of grid row n is slot n) is not
-  // stored with an empty date cell.
-  const auto unlesbar = mdlKulturPhasenInfo::UnlesbareDaten(kultur);
-  const std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
-  if (const auto v = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert, unlesbar)) {
-    const int spalte = v->zelle.Spalte;
-    const bool ausStandorten =
-        (spalte == mdlKulturPhasenInfo::kSpalteFlaeche || spalte == mdlKulturPhasenInfo::kSpalteBrutto) &&
-        At(kultur.PhasenListe, v->zelle.Zeile) != nullptr &&
-        !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen, unlesbar);
-    if (!ausStandorten) {
-      if (malenPhasen) malenPhasen({v->zelle});
-      data::ShowCritical(v->grund + std::string(kBeideNichtGespeichert));
-      return false;
-    }
-    // An area the occupancies give (the phase of grid row n is slot n): their area cells that
-    // count for the phase are marked.
-    const PhasenSatz& phase = *At(kultur.PhasenListe, v->zelle.Zeile);
-    std::vector<culture::Zelle> rot;
-    for (std::size_t i = 0; i < neu->size(); ++i) {
-      if (mdlBerrechnung::BelegungZaehlt(phase, (*neu)[i])) rot.push_back({static_cast<int>(i) + 1, kSpalteFlaeche});
-    }
-    if (malenStandorte) malenStandorte(rot);
-    const base::Feldregel& regel = *mdlKulturPhasenInfo::Spaltenregel(spalte);
-    data::ShowCritical(std::string(spalte == mdlKulturPhasenInfo::kSpalteBrutto ? "Die Bruttofläche" : "Die Fläche") +
-                       " der Kulturphase \"" + phase.Phasennamen +
-                       "\", die sich aus den Standorten ergibt, muss eine Zahl " + base::BereichText(regel.bereich) +
-                       " Nm² sein." + std::string(kBeideNichtGespeichert));
-    return false;
-  }
-  const std::vector<PhasenSatz> phasenSaetze = mdlKulturPhasenInfo::PhasenAusZeilen(gespeichert, *kulturNr);
-
-  // Both tables in one transaction of the one connection; its commit writes both files or,
-  // failing, neither. A failed write names its file; a failed commit may lie with either.
-  std::string fehlerArt;
-  std::string fehlerPfad;
-  {
-    db::Transaction tx = morvin->BeginTransaction();
-    std::string spaltenFehler;
-    if (!tx.active() || !BelegungenSchreiben(*morvin, *kulturNr, s.culture, *neu, &spaltenFehler)) {
-      fehlerArt = "Morvin5-Datenbank";
-      fehlerPfad = s.enterprise.AktuellerBetrieb;
-      grund = spaltenFehler.empty() ? morvin->LastError() : spaltenFehler;
-    } else if (!mdlKulturPhasenInfo::PhasenSchreiben(*tolvar, *kulturNr, phasenSaetze)) {
-      fehlerArt = "Tolvar-Datenbank";
-      fehlerPfad = s.enterprise.TolvarDatenbankPfad;
-      grund = tolvar->LastError();
-    } else if (!tx.Commit()) {
-      fehlerArt = "Morvin5-Datenbank";
-      fehlerPfad = s.enterprise.AktuellerBetrieb + "\nTolvar-Datenbank: " + s.enterprise.TolvarDatenbankPfad;
-      grund = morvin->LastError();
-    }
-  }
-  if (!fehlerArt.empty()) {
-    data::ShowCritical(data::Datenbankfehler(kGrund, fehlerArt, fehlerPfad, grund));
-    return false;
-  }
-  std::vector<KulturStandortSatz> liste = *neu;
-  liste.push_back(FreierSlot(*kulturNr));
-  s.culture.KulturStandortListe = std::move(liste);
-  s.culture.AnzahlKulturStandorte = static_cast<int>(s.culture.KulturStandortListe.size()) - 1;
-  mdlKulturPhasenInfo::PhasenUebernehmen(phasenSaetze);
-  return true;
+  std::vector<PhasenSatz> phasenSaetze;
+  return data::Schreiben(
+      kSpeichern,
+      [&](data::Schreibvorgang& v) {
+        std::string grund;
+        const auto wege = WegeLesen(v.Tolvar(), &grund);
+        if (!wege) return v.TolvarFehler(grund);
+        // The phases as they are stored with the new occupancies, checked by their columns'
+        // rules before the first write.
+        CultureData kultur = s.culture;
+        // A phase whose stored date could not be read (the phase of grid row n is slot n) is not
+        // stored with an empty date cell.
+        const auto unlesbar = mdlKulturPhasenInfo::UnlesbareDaten(kultur);
+        const std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
+        if (const auto verweigert = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert, unlesbar)) {
+          PhasenVerweigerungMelden(*verweigert, phasen, unlesbar, kultur, *neu, malenStandorte, malenPhasen);
+          return v.Abbrechen();
+        }
+        phasenSaetze = mdlKulturPhasenInfo::PhasenAusZeilen(gespeichert, *kulturNr);
+        // Both tables in the one transaction of the runner; its commit writes both files or,
+        // failing, neither.
+        std::string spaltenFehler;
+        if (!BelegungenSchreiben(v.Datenbank(), *kulturNr, kultur, *neu, &spaltenFehler)) {
+          return v.Fehler(spaltenFehler);
+        }
+        if (!mdlKulturPhasenInfo::PhasenSchreiben(v.Tolvar(), *kulturNr, phasenSaetze)) return v.TolvarFehler();
+        return true;
+      },
+      [&] {
+        std::vector<KulturStandortSatz> liste = *neu;
+        liste.push_back(FreierSlot(*kulturNr));
+        s.culture.KulturStandortListe = std::move(liste);
+        s.culture.AnzahlKulturStandorte = static_cast<int>(s.culture.KulturStandortListe.size()) - 1;
+        mdlKulturPhasenInfo::PhasenUebernehmen(phasenSaetze);
+      });
 }
 
 }  // namespace tolvar::mdlStandorte2

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "data/writer.h"
 
 namespace tolvar::data {
 
@@ -217,24 +218,21 @@ bool ZeilenNummerieren(db::Recordset& tabelle, std::string* fehler) {
   return true;
 }
 
-bool VergleichskulturenAendern(const std::string& pfad, const Tabellenschritte& schritte, bool nummerieren,
-                               std::string* fehler) {
-  std::unique_ptr<db::Database> datenbank;
-  db::Recordset rs = TabelleOeffnen(pfad, datenbank, fehler);
-  if (!datenbank || !rs.ok()) return false;
-  std::string grund;
-  db::Transaction transaktion = datenbank->BeginTransaction();
-  if (!transaktion.active() || !schritte(rs, &grund) || (nummerieren && !ZeilenNummerieren(rs, &grund)) ||
-      !transaktion.Commit()) {
-    if (grund.empty()) grund = datenbank->LastError();
-    transaktion.Rollback();
-    if (fehler) *fehler = grund;
-    return false;
-  }
-  return true;
+bool VergleichskulturenAendern(const Schreiber& schreiber, const std::string& pfad, const Tabellenschritte& schritte,
+                               bool nummerieren, std::string* meldung) {
+  return Schreiben(
+      schreiber,
+      [&](Schreibvorgang& v) {
+        db::Recordset rs = v.Datenbank().OpenTable(kVergleichskulturTabelle);
+        if (!rs.ok()) return v.Fehler(rs.error());
+        std::string grund;
+        if (!schritte(rs, &grund) || (nummerieren && !ZeilenNummerieren(rs, &grund))) return v.Fehler(grund);
+        return true;
+      },
+      {}, pfad, meldung);
 }
 
-bool VergleichskulturenUebertragen(const std::string& quelle, const std::string& ziel,
+bool VergleichskulturenUebertragen(const Schreiber& schreiber, const std::string& quelle, const std::string& ziel,
                                    const std::vector<std::string>& nummern, int* kopiert, std::string* fehler,
                                    std::string* fehlerDatei) {
   if (kopiert) *kopiert = 0;
@@ -245,7 +243,7 @@ bool VergleichskulturenUebertragen(const std::string& quelle, const std::string&
   }
   int anzahl = 0;
   const bool ok = VergleichskulturenAendern(
-      ziel,
+      schreiber, ziel,
       [&](db::Recordset& nach, std::string* grund) {
         for (const std::string& nr : nummern) {
           for (VergleichskulturZeile z : zeilen) {

@@ -13,6 +13,7 @@
 #include "base/field_rules.h"
 #include "data/cost_types.h"
 #include "data/records_comparison.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::data {
@@ -129,18 +130,21 @@ bool ZeileLoeschen(db::Recordset& tabelle, std::string* fehler);
 // Sets Nr of every row to 0, 1, 2 ... in table order.
 bool ZeilenNummerieren(db::Recordset& tabelle, std::string* fehler);
 
-// Opens the table of the database at `pfad` and runs `schritte` on it in one transaction;
-// with `nummerieren` the rows are then numbered 0, 1, 2 ... in the same transaction. On
-// failure everything is rolled back and the reason goes to *fehler.
-bool VergleichskulturenAendern(const std::string& pfad, const Tabellenschritte& schritte, bool nummerieren,
-                               std::string* fehler = nullptr);
+// Runs the writer `schreiber` through the runner (data/writer.h) on the database at `pfad`:
+// `schritte` on its table in one transaction; with `nummerieren` the rows are then numbered
+// 0, 1, 2 ... in the same transaction. On failure everything is rolled back and the writer's
+// message (its text, the file and the cause) goes to *meldung, or is shown when meldung is
+// nullptr.
+bool VergleichskulturenAendern(const Schreiber& schreiber, const std::string& pfad, const Tabellenschritte& schritte,
+                               bool nummerieren, std::string* meldung = nullptr);
 
-// In one transaction on the target: for each number of `nummern`, in order, appends a copy of
-// every source row with that Nr (all columns but Nr; Import set to True; a column the target
-// lacks is left out), then renumbers the target. *kopiert receives the number of rows copied.
-// On failure *fehlerDatei names the file that failed: the source when reading it failed, the
-// target when writing.
-bool VergleichskulturenUebertragen(const std::string& quelle, const std::string& ziel,
+// The writer `schreiber` (the import or the export) through the runner, in one transaction on
+// the target: for each number of `nummern`, in order, appends a copy of every source row with
+// that Nr (all columns but Nr; Import set to True; a column the target lacks is left out), then
+// renumbers the target. *kopiert receives the number of rows copied. On failure *fehlerDatei
+// names the file that failed: the source when reading it failed (*fehler the reason), the
+// target when writing (*fehler the writer's whole message, with the file and the cause).
+bool VergleichskulturenUebertragen(const Schreiber& schreiber, const std::string& quelle, const std::string& ziel,
                                    const std::vector<std::string>& nummern, int* kopiert = nullptr,
                                    std::string* fehler = nullptr, std::string* fehlerDatei = nullptr);
 

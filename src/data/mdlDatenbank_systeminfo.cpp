@@ -7,8 +7,8 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
-#include "platform/sys/fehlertext.h"
 
 namespace tolvar::mdlDatenbank {
 
@@ -32,33 +32,58 @@ bool SystemInfoLesen() {
   return true;
 }
 
-bool SystemInfoSchreiben(std::string* fehler) {
+namespace {
+
+const data::Schreiber& kBeenden = data::Deklarieren(
+    {.befehl = "Datei: Beenden (the open enterprise and the colours)",
+     .datei = data::Dateiart::System,
+     .fehlertext = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden."});
+const data::Schreiber& kFarbe =
+    data::Deklarieren({.befehl = "Einstellungen, Farbe: Farbeinstellung speichern",
+                       .datei = data::Dateiart::System,
+                       .fehlertext = "Die Farbeinstellung konnte nicht gespeichert werden."});
+
+// Writes the row with the colours given; only after the commit are they the colours in memory
+// and the ones last written.
+bool Schreiben(const data::Schreiber& schreiber, int farbeTolvar, int farbeMorvin, std::string* meldung) {
   State& s = state();
-  const auto& stand = s.windows.FarbenStand;
-  const bool ok = db::WriteSingleRow(
-      data::InstallPath(data::kSystemdatenbank), kTabelle,
-      [&s, &stand](db::Recordset& rs) {
-        // A new row takes both colours; otherwise only a colour this program changed.
-        const bool alle = !stand || rs.RecordCount() == 0;
-        const bool tolvar = alle || stand->tolvar != s.windows.FarbeTolvar;
-        const bool morvin = alle || stand->morvin != s.windows.FarbeMorvin;
-        return rs.SetField("AktuellerBetrieb", s.enterprise.AktuellerBetrieb) &&
-               (!tolvar || rs.SetField("FarbeTolvar", s.windows.FarbeTolvar)) &&
-               (!morvin || rs.SetField("FarbeMorvin", s.windows.FarbeMorvin)) &&
-               rs.SetField("LetzteAenderung", base::GeneralDateText(base::Now()));
+  return data::Schreiben(
+      schreiber,
+      [&](data::Schreibvorgang& v) {
+        const auto& stand = s.windows.FarbenStand;
+        std::string grund;
+        const bool ok = db::WriteSingleRow(
+            v.Datenbank(), kTabelle,
+            [&](db::Recordset& rs) {
+              // A new row takes both colours; otherwise only a colour this program changed.
+              const bool alle = !stand || rs.RecordCount() == 0;
+              const bool tolvar = alle || stand->tolvar != farbeTolvar;
+              const bool morvin = alle || stand->morvin != farbeMorvin;
+              return rs.SetField("AktuellerBetrieb", s.enterprise.AktuellerBetrieb) &&
+                     (!tolvar || rs.SetField("FarbeTolvar", farbeTolvar)) &&
+                     (!morvin || rs.SetField("FarbeMorvin", farbeMorvin)) &&
+                     rs.SetField("LetzteAenderung", base::GeneralDateText(base::Now()));
+            },
+            &grund);
+        return ok || v.Fehler(grund);
       },
-      fehler);
-  if (ok) s.windows.FarbenStand = WindowState::GeleseneFarben{s.windows.FarbeTolvar, s.windows.FarbeMorvin};
-  return ok;
+      [&] {
+        s.windows.FarbeTolvar = farbeTolvar;
+        s.windows.FarbeMorvin = farbeMorvin;
+        s.windows.FarbenStand = WindowState::GeleseneFarben{farbeTolvar, farbeMorvin};
+      },
+      {}, meldung);
 }
 
-bool SystemInfoSichern() {
-  std::string fehler;
-  if (SystemInfoSchreiben(&fehler)) return true;
-  data::ShowCritical(sys::Fehlermeldung("Der geöffnete Betrieb und die Farbeinstellung konnten nicht in \"" +
-                                            data::InstallPath(data::kSystemdatenbank) + "\" gespeichert werden.",
-                                        fehler));
-  return false;
+}  // namespace
+
+bool SystemInfoSchreiben(std::string* meldung) {
+  const State& s = state();
+  return Schreiben(kBeenden, s.windows.FarbeTolvar, s.windows.FarbeMorvin, meldung);
 }
+
+bool SystemInfoSichern() { return SystemInfoSchreiben(nullptr); }
+
+bool FarbenSichern(int farbeTolvar, int farbeMorvin) { return Schreiben(kFarbe, farbeTolvar, farbeMorvin, nullptr); }
 
 }  // namespace tolvar::mdlDatenbank

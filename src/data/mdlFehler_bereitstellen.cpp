@@ -20,6 +20,7 @@
 #include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/fehlertext.h"
@@ -29,30 +30,31 @@ namespace tolvar::mdlFehler {
 
 namespace {
 
+const data::Schreiber& kVorgabeSchreiben =
+    data::Deklarieren({.befehl = "Datenbankprüfung: the default database taken into the settings row",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Einstellungen des Betriebs konnten nicht gespeichert werden."});
+
 // Writes fields into the first settings row; a missing database or a table without a row is
 // left as it is. A write that fails is reported with its cause (the default then holds in
 // memory only).
 void WriteSettingsFields(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-  auto melden = [](const std::string& grund) {
-    data::ShowCritical(mdlDatenbank::EinstellungenNichtGespeichert(grund));
-  };
   if (!sys::FileExists(state().enterprise.TolvarDatenbankPfad)) return;
-  std::string grund;
-  std::unique_ptr<db::Database> database = db::Database::Open(state().enterprise.TolvarDatenbankPfad, &grund);
-  if (!database) return melden(grund);
-  db::Recordset rs = database->OpenTable("BetriebEinstellungen");
-  if (!rs.ok()) return melden(rs.error());
-  if (rs.RecordCount() == 0) return;
-  rs.MoveFirst();
-  if (!rs.Edit()) return melden(rs.error());
-  for (const auto& [column, value] : fields) {
-    if (!rs.SetField(column, value)) {
-      grund = rs.error();
-      rs.CancelUpdate();
-      return melden(grund);
+  data::Schreiben(kVorgabeSchreiben, [&fields](data::Schreibvorgang& v) {
+    db::Recordset rs = v.Datenbank().OpenTable("BetriebEinstellungen");
+    if (!rs.ok()) return v.Fehler(rs.error());
+    if (rs.RecordCount() == 0) return v.Abbrechen();
+    rs.MoveFirst();
+    if (!rs.Edit()) return v.Fehler(rs.error());
+    for (const auto& [column, value] : fields) {
+      if (!rs.SetField(column, value)) {
+        const std::string grund = rs.error();
+        rs.CancelUpdate();
+        return v.Fehler(grund);
+      }
     }
-  }
-  if (!rs.Update()) melden(rs.error());
+    return rs.Update() || v.Fehler(rs.error());
+  });
 }
 
 // The blocks of a detail text, one per file: each begins with its line "Datei: <path>".

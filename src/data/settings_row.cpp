@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 
@@ -128,55 +130,82 @@ bool BetriebEinstellungenLaden() {
 
 namespace mdlDatenbank {
 
-bool BetriebEinstellungenSchreiben(std::string* fehler) {
+const data::Schreiber& kEinstellungenSchreiben = data::Deklarieren({.befehl = "Einstellungen: OK (the settings row)",
+                                                                    .datei = data::Dateiart::Tolvar,
+                                                                    .fehlertext = kEinstellungenNichtGespeichert});
+
+namespace {
+
+// The runner's run that writes `neu` into the settings row after the steps `vorher` (further
+// writes of the same file, in the same transaction); only after the commit is `neu` the row
+// this program last wrote, and, with `inDenSpeicher`, the settings in memory.
+bool ZeileSchreiben(const data::Schreiber& schreiber, const EinstellungenSatz& neu, bool inDenSpeicher,
+                    const std::function<bool(data::Schreibvorgang&)>& vorher, std::string* meldung) {
   State& s = state();
-  const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   const auto& stand = s.enterprise.EinstellungenStand;
   const EinstellungenSatz* bekannt = stand && stand->pfad == s.enterprise.TolvarDatenbankPfad ? &stand->satz : nullptr;
   // Only what this program changed since it last read or wrote the row: a value another
   // instance confirmed meanwhile stays.
   std::vector<const Spalte*> geaendert;
   for (const Spalte& spalte : kSpalten) {
-    if (bekannt == nullptr || !(spalte.wert(e) == spalte.wert(*bekannt))) geaendert.push_back(&spalte);
+    if (bekannt == nullptr || !(spalte.wert(neu) == spalte.wert(*bekannt))) geaendert.push_back(&spalte);
   }
-  if (bekannt != nullptr && geaendert.empty()) return true;
-  const bool ok = db::WriteSingleRow(
-      s.enterprise.TolvarDatenbankPfad, kTabelle,
-      [&](db::Recordset& rs) {
-        // A new row takes every field.
-        const bool neu = rs.RecordCount() == 0;
-        for (const Spalte& spalte : kSpalten) {
-          const bool schreiben = neu || std::find(geaendert.begin(), geaendert.end(), &spalte) != geaendert.end();
-          if (schreiben && !rs.SetField(spalte.name, spalte.wert(e))) return false;
-        }
-        return rs.SetField(kLetzteAenderung, base::GeneralDateText(base::Now()));
+  const auto uebernehmen = [&] {
+    if (inDenSpeicher) s.enterprise.AktuelleEinstellungen = neu;
+    StandMerken(s, neu);
+  };
+  if (bekannt != nullptr && geaendert.empty() && !vorher) {
+    uebernehmen();
+    return true;
+  }
+  return data::Schreiben(
+      schreiber,
+      [&](data::Schreibvorgang& v) {
+        if (vorher && !vorher(v)) return false;
+        if (bekannt != nullptr && geaendert.empty()) return true;
+        std::string grund;
+        const bool ok = db::WriteSingleRow(
+            v.Datenbank(), kTabelle,
+            [&](db::Recordset& rs) {
+              // A new row takes every field.
+              const bool neueZeile = rs.RecordCount() == 0;
+              for (const Spalte& spalte : kSpalten) {
+                const bool schreiben =
+                    neueZeile || std::find(geaendert.begin(), geaendert.end(), &spalte) != geaendert.end();
+                if (schreiben && !rs.SetField(spalte.name, spalte.wert(neu))) return false;
+              }
+              return rs.SetField(kLetzteAenderung, base::GeneralDateText(base::Now()));
+            },
+            &grund);
+        return ok || v.Fehler(grund);
       },
-      fehler);
-  if (ok) StandMerken(s, e);
-  return ok;
+      uebernehmen, {}, meldung);
 }
 
-std::string EinstellungenNichtGespeichert(const std::string& fehler) {
-  return sys::Fehlermeldung("Die Einstellungen des Betriebs konnten nicht in \"" +
-                                state().enterprise.TolvarDatenbankPfad + "\" gespeichert werden.",
-                            fehler);
+}  // namespace
+
+bool BetriebEinstellungenSchreiben(std::string* meldung, const data::Schreiber& schreiber) {
+  return ZeileSchreiben(schreiber, state().enterprise.AktuelleEinstellungen, false, {}, meldung);
 }
 
-bool EinstellungenSichern() {
-  std::string fehler;
-  if (BetriebEinstellungenSchreiben(&fehler)) return true;
+bool EinstellungenSpeichern(const data::Schreiber& schreiber, const EinstellungenSatz& neu,
+                            const std::function<bool(data::Schreibvorgang&)>& vorher) {
+  return ZeileSchreiben(schreiber, neu, true, vorher, nullptr);
+}
+
+bool EinstellungenSichern(const data::Schreiber& schreiber) {
+  if (BetriebEinstellungenSchreiben(nullptr, schreiber)) return true;
   // The program goes on with what is on disk, not with a value that was never stored.
   State& s = state();
   const auto& stand = s.enterprise.EinstellungenStand;
   if (stand && stand->pfad == s.enterprise.TolvarDatenbankPfad) s.enterprise.AktuelleEinstellungen = stand->satz;
-  data::ShowCritical(EinstellungenNichtGespeichert(fehler));
   return false;
 }
 
 bool EinstellungenSichernOderFragen(std::string_view frage) {
-  std::string fehler;
-  if (BetriebEinstellungenSchreiben(&fehler)) return true;
-  return data::AskYesNo(EinstellungenNichtGespeichert(fehler) + "\n\n" + std::string(frage));
+  std::string meldung;
+  if (BetriebEinstellungenSchreiben(&meldung)) return true;
+  return data::AskYesNo(meldung + "\n\n" + std::string(frage));
 }
 
 }  // namespace mdlDatenbank

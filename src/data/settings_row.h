@@ -2,11 +2,13 @@
 // The enterprise settings row: table BetriebEinstellungen of the Tolvar-Datenbank, held in
 // memory as state().enterprise.AktuelleEinstellungen.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/records_settings.h"
+#include "data/writer.h"
 
 namespace tolvar {
 
@@ -39,9 +41,15 @@ namespace mdlDatenbank {
 // the general date format; a table without a row gets one with every field. Where this
 // program read or wrote that row before, only the fields changed since are written (none:
 // nothing is written), so a value another instance of the program confirmed meanwhile is
-// kept. Never creates the database file. False when nothing could be written, with the
-// technical reason in *fehler.
-bool BetriebEinstellungenSchreiben(std::string* fehler = nullptr);
+// kept. Never creates the database file. Runs through the runner (data/writer.h) as the
+// writer `schreiber`; only after the commit is the row this program's state of it. False when
+// nothing could be written, with the failure message (the writer's text, the file and the
+// cause) in *meldung, or shown when meldung is nullptr.
+inline constexpr std::string_view kEinstellungenNichtGespeichert =
+    "Die Einstellungen des Betriebs konnten nicht gespeichert werden.";
+extern const data::Schreiber& kEinstellungenSchreiben;
+bool BetriebEinstellungenSchreiben(std::string* meldung = nullptr,
+                                   const data::Schreiber& schreiber = kEinstellungenSchreiben);
 
 // Writes the settings row as BetriebEinstellungenSchreiben does and reports a failure with a
 // critical message that says why. Used wherever the user confirmed settings and at closing,
@@ -49,11 +57,14 @@ bool BetriebEinstellungenSchreiben(std::string* fehler = nullptr);
 // settings in memory are again the row as this program last read or wrote it, so nothing goes
 // on with a value that is not on disk; the tabs keep what was typed, so a second click can
 // store it.
-bool EinstellungenSichern();
+bool EinstellungenSichern(const data::Schreiber& schreiber = kEinstellungenSchreiben);
 
-// The message for a settings row that could not be written, with the German cause of the
-// technical reason `fehler`.
-std::string EinstellungenNichtGespeichert(const std::string& fehler);
+// A tab's confirmed settings `neu`, written by the writer `schreiber` after the steps `vorher`
+// (other writes of the Tolvar-Datenbank that belong to the same command, in the same
+// transaction). Only after the commit are they the settings in memory; a failure is said in
+// the writer's message and memory keeps what it held.
+bool EinstellungenSpeichern(const data::Schreiber& schreiber, const EinstellungenSatz& neu,
+                            const std::function<bool(data::Schreibvorgang&)>& vorher = {});
 
 // Writes the settings row before a command leaves the open enterprise or copies it. When the
 // write fails, says why and asks `frage` (Yes goes on without the settings); false when the

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/values.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlVantel {
@@ -123,43 +124,49 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad) {
   return listen;
 }
 
+namespace {
+
+const data::Schreiber& kHeizdatenSpeichern =
+    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Heizdaten des Standorts konnten nicht gespeichert werden. Die gespeicherten "
+                                     "Heizdaten bleiben unverändert."});
+const data::Schreiber& kGruppeUebernehmen =
+    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Heizdaten der Häuser konnten nicht übernommen werden."});
+
+}  // namespace
+
 bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
                          bool GemeinkostenBehalten, std::string* fehler) {
-  std::string grund;
-  auto datenbank = db::Database::Open(tolvarPfad, &grund);
-  if (!datenbank) {
-    Setzen(fehler, grund, "Die Tolvar-Datenbank konnte nicht geöffnet werden.");
-    return false;
-  }
-  db::Transaction tx = datenbank->BeginTransaction();
-  if (GemeinkostenBehalten) {
-    // The overheads belong to the settings' per-site distribution: the last old row's survive,
-    // Null as the empty text.
-    std::vector<VantelSatz> alt;
-    if (!data::VantelZeilenLesen(*datenbank, alt, alteNr, &grund)) {
-      Setzen(fehler, grund, "Die Heizdaten des Standorts konnten nicht gelesen werden.");
-      return false;
-    }
-    satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
-  }
-  bool ok = datenbank->Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)});
-  if (ok) {
-    std::string spalten;
-    std::string fragen;
-    std::vector<db::Value> werte;
-    for (const data::VantelSpalte& s : data::kVantelSpalten) {
-      spalten += (spalten.empty() ? "" : ", ") + db::QuoteIdentifier(s.name);
-      werte.push_back(s.text ? WertAus(satz.*(s.text)) : WertAus(satz.*(s.merker)));
-    }
-    for (std::size_t i = 0; i < werte.size(); ++i) fragen += i == 0 ? "?" : ", ?";
-    ok = datenbank->Execute("INSERT INTO " + kVantel + " (" + spalten + ") VALUES (" + fragen + ")", werte);
-  }
-  ok = ok && tx.Commit();
-  if (!ok) {
-    Setzen(fehler, datenbank->LastError(), "Die Heizdaten des Standorts konnten nicht gespeichert werden.");
-    return false;
-  }
-  return true;
+  return data::Schreiben(
+      kHeizdatenSpeichern,
+      [&](data::Schreibvorgang& v) {
+        db::Database& datenbank = v.Datenbank();
+        if (GemeinkostenBehalten) {
+          // The overheads belong to the settings' per-site distribution: the last old row's
+          // survive, Null as the empty text.
+          std::vector<VantelSatz> alt;
+          std::string grund;
+          if (!data::VantelZeilenLesen(datenbank, alt, alteNr, &grund)) return v.Fehler(grund);
+          satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
+        }
+        if (!datenbank.Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)})) {
+          return v.Fehler();
+        }
+        std::string spalten;
+        std::string fragen;
+        std::vector<db::Value> werte;
+        for (const data::VantelSpalte& s : data::kVantelSpalten) {
+          spalten += (spalten.empty() ? "" : ", ") + db::QuoteIdentifier(s.name);
+          werte.push_back(s.text ? WertAus(satz.*(s.text)) : WertAus(satz.*(s.merker)));
+        }
+        for (std::size_t i = 0; i < werte.size(); ++i) fragen += i == 0 ? "?" : ", ?";
+        return datenbank.Execute("INSERT INTO " + kVantel + " (" + spalten + ") VALUES (" + fragen + ")", werte) ||
+               v.Fehler();
+      },
+      {}, tolvarPfad, fehler);
 }
 
 int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& morvinPfad, const std::string& gruppenNr,
@@ -183,44 +190,35 @@ int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& m
   }
   morvin.reset();
 
-  auto datenbank = db::Database::Open(tolvarPfad, &grund);
-  if (!datenbank) {
-    Setzen(fehler, grund, "Die Tolvar-Datenbank konnte nicht geöffnet werden.");
-    return -1;
-  }
-  db::Recordset quelle = datenbank->OpenTable("Vantel", kStandortNr + " = ?", {db::Value(gruppenNr)});
-  if (!quelle.ok()) {
-    Setzen(fehler, quelle.error(), "Die Heizdaten der Gruppe konnten nicht gelesen werden.");
-    return -1;
-  }
-  if (quelle.RecordCount() == 0) return 0;
-  quelle.MoveFirst();
-  // Each field as stored, copied without a conversion.
-  std::string zuweisung;
-  std::vector<db::Value> werte;
-  for (const data::VantelSpalte& s : data::kVantelSpalten) {
-    if (!s.gruppe) continue;
-    zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(s.name) + " = ?";
-    werte.push_back(quelle[s.name]);
-  }
-  const std::string sql = "UPDATE " + kVantel + " SET " + zuweisung + " WHERE rowid = (SELECT min(rowid) FROM " +
-                          kVantel + " WHERE " + kStandortNr + " = ?)";
-  db::Transaction tx = datenbank->BeginTransaction();
   int geaendert = 0;
-  bool ok = true;
-  for (const std::string& mitglied : mitglieder) {
-    std::vector<db::Value> parameter = werte;
-    parameter.emplace_back(mitglied);
-    ok = datenbank->Execute(sql, parameter);
-    if (!ok) break;
-    geaendert += datenbank->Changes();
-  }
-  ok = ok && tx.Commit();
-  if (!ok) {
-    Setzen(fehler, datenbank->LastError(), "Die Heizdaten der Häuser konnten nicht übernommen werden.");
-    return -1;
-  }
-  return geaendert;
+  const bool ok = data::Schreiben(
+      kGruppeUebernehmen,
+      [&](data::Schreibvorgang& v) {
+        db::Database& datenbank = v.Datenbank();
+        db::Recordset quelle = datenbank.OpenTable("Vantel", kStandortNr + " = ?", {db::Value(gruppenNr)});
+        if (!quelle.ok()) return v.Fehler(quelle.error());
+        if (quelle.RecordCount() == 0) return true;
+        quelle.MoveFirst();
+        // Each field as stored, copied without a conversion.
+        std::string zuweisung;
+        std::vector<db::Value> werte;
+        for (const data::VantelSpalte& s : data::kVantelSpalten) {
+          if (!s.gruppe) continue;
+          zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(s.name) + " = ?";
+          werte.push_back(quelle[s.name]);
+        }
+        const std::string sql = "UPDATE " + kVantel + " SET " + zuweisung + " WHERE rowid = (SELECT min(rowid) FROM " +
+                                kVantel + " WHERE " + kStandortNr + " = ?)";
+        for (const std::string& mitglied : mitglieder) {
+          std::vector<db::Value> parameter = werte;
+          parameter.emplace_back(mitglied);
+          if (!datenbank.Execute(sql, parameter)) return v.Fehler();
+          geaendert += datenbank.Changes();
+        }
+        return true;
+      },
+      {}, tolvarPfad, fehler);
+  return ok ? geaendert : -1;
 }
 
 // ---------------------------------------------------------------- editor values

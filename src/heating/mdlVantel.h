@@ -40,7 +40,9 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad);
 
 // Replaces the rows of site `alteNr` by `satz` in one transaction. With `GemeinkostenBehalten`
 // the new row takes the overheads of the last replaced row ("0" when there was none); else
-// it keeps satz.Gemeinkosten. On failure the table stays as it was; false and a reason.
+// it keeps satz.Gemeinkosten. Runs through the runner (data/writer.h) as "Speichern" of the
+// site editor. On failure the table stays as it was; false, with the writer's message (the file
+// and the cause) in *fehler, or shown when fehler is nullptr.
 bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
                          bool GemeinkostenBehalten, std::string* fehler = nullptr);
 
@@ -48,8 +50,9 @@ bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteN
 // Dach, Wege, Bauart, the five coverings, Brennstoff, Brennwert, ESchirm, Wirkungsgrad,
 // Einsparung, Anpassung) of the group's first row, as stored, into the first row of each direct
 // child (table Standort: UeberPNr = the last four characters of the group's number). Children
-// without a row are skipped. One transaction. Returns the number of rows changed, or -1 with a
-// reason.
+// without a row are skipped. One transaction of the runner. Returns the number of rows changed,
+// or -1 with a reason or the writer's message in *fehler (shown when fehler is nullptr and the
+// write failed).
 int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& morvinPfad, const std::string& gruppenNr,
                              std::string* fehler = nullptr);
 

@@ -203,11 +203,8 @@ StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
   StandortFormular gespeichert = f;
   for (const Feldpruefung& p : Pruefliste(f)) gespeichert.*p.box = *base::FeldText(p.regel, f.*p.box);
   const mdlVantel::VantelSatz satz = mdlVantel::HeizdatenAusFormular(gespeichert, "");
-  std::string fehler;
-  if (!mdlVantel::VantelZeileErsetzen(s.enterprise.TolvarDatenbankPfad, alteNr, satz, aendern && !f.opbGruppe,
-                                      &fehler)) {
-    data::ShowCritical(data::Datenbankfehler("Die gespeicherten Heizdaten bleiben unverändert.", "Tolvar-Datenbank",
-                                             s.enterprise.TolvarDatenbankPfad, fehler));
+  // A failure is said by the runner with the file and the cause.
+  if (!mdlVantel::VantelZeileErsetzen(s.enterprise.TolvarDatenbankPfad, alteNr, satz, aendern && !f.opbGruppe)) {
     return ergebnis;
   }
 
@@ -216,9 +213,10 @@ StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
   // A group being created has no houses yet; copying from the tree's selection would hand
   // another group's data to that group's houses.
   if (fuerAlle && aendern) {
+    std::string fehler;
     if (mdlVantel::GruppenHeizdatenKopieren(s.enterprise.TolvarDatenbankPfad, s.enterprise.AktuellerBetrieb, f.txtNr,
                                             &fehler) < 0) {
-      data::ShowCritical(sys::Fehlermeldung("", fehler));
+      data::ShowCritical(fehler);
       return ergebnis;
     }
   }

@@ -3,9 +3,18 @@
 #include <memory>
 
 #include "base/values.h"
+#include "data/writer.h"
 #include "masterdata/material_row.h"
 
 namespace tolvar::masterdata {
+
+namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Material bearbeiten: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Der Datensatz wurde nicht gespeichert."});
+
+}  // namespace
 
 std::optional<BezugsgroesseTexte> BezugsgroesseBeschriften(int bezug) {
   switch (bezug) {
@@ -105,7 +114,7 @@ MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, Mater
     zeile.Einheit = e->txtMenge;
     zeile.Preis = db::Value(*preis.preis);
   }
-  return {MaterialSchreiben(*database, kontext, zeile, {"Material"}), ""};
+  return {MaterialSchreiben(kSpeichern, kontext, zeile, {"Material"}), ""};
 }
 
 }  // namespace tolvar::masterdata

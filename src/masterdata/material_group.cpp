@@ -4,9 +4,18 @@
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/writer.h"
 #include "masterdata/material_row.h"
 
 namespace tolvar::masterdata {
+
+namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Materialgruppe bearbeiten: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Der Datensatz wurde nicht gespeichert."});
+
+}  // namespace
 
 std::string GruppenHilfeThema(const std::string& materialNr) {
   static const struct {
@@ -37,34 +46,26 @@ MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, M
   }
   if (e->txtKuerzel.empty()) e->txtKuerzel = masterdata::KuerzelAusName(e->txtName);
 
-  std::unique_ptr<db::Database> database = masterdata::MaterialdatenbankOeffnen();
-  if (!database) return {false, ""};
-  db::Transaction transaktion = database->BeginTransaction();
-  db::Recordset rs =
-      database->OpenTable("Material", db::QuoteIdentifier("MaterialNr") + " = ?", {db::Value(gruppenNr)});
-  if (!transaktion.active() || !rs.ok()) {
-    masterdata::SpeicherFehlerMelden(rs.ok() ? database->LastError() : rs.error());
-    return {false, ""};
-  }
-  if (rs.RecordCount() == 0) {
-    masterdata::SpeicherFehlerMelden("Die Materialgruppe " + gruppenNr +
-                                     " ist in der Materialdatenbank nicht vorhanden.");
-    return {false, ""};
-  }
   const std::string jetzt = base::GeneralDateText(base::Now());
-  bool ok = true;
-  for (rs.MoveFirst(); ok && !rs.Eof(); rs.MoveNext()) {
-    ok = rs.Edit() && rs.SetField("Materialname", e->txtName) && rs.SetField("Kuerzel", e->txtKuerzel) &&
-         rs.SetField("Bemerkungen", e->txtBemerkungen) && rs.SetField("Aktuell", db::Value::Bool(e->chbAktuell)) &&
-         rs.SetField("LetzteAenderung", jetzt) && rs.Update();
-  }
-  if (!ok || !transaktion.Commit()) {
-    const std::string grund = rs.error().empty() ? database->LastError() : rs.error();
-    transaktion.Rollback();
-    masterdata::SpeicherFehlerMelden(grund);
-    return {false, ""};
-  }
-  return {true, ""};
+  const bool ok = data::Schreiben(kSpeichern, [&](data::Schreibvorgang& v) {
+    db::Recordset rs =
+        v.Datenbank().OpenTable("Material", db::QuoteIdentifier("MaterialNr") + " = ?", {db::Value(gruppenNr)});
+    if (!rs.ok()) return v.Fehler(rs.error());
+    if (rs.RecordCount() == 0) {
+      masterdata::SpeicherFehlerMelden("Die Materialgruppe " + gruppenNr +
+                                       " ist in der Materialdatenbank nicht vorhanden.");
+      return v.Abbrechen();
+    }
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      if (!rs.Edit() || !rs.SetField("Materialname", e->txtName) || !rs.SetField("Kuerzel", e->txtKuerzel) ||
+          !rs.SetField("Bemerkungen", e->txtBemerkungen) || !rs.SetField("Aktuell", db::Value::Bool(e->chbAktuell)) ||
+          !rs.SetField("LetzteAenderung", jetzt) || !rs.Update()) {
+        return v.Fehler(rs.error());
+      }
+    }
+    return true;
+  });
+  return {ok, ""};
 }
 
 }  // namespace tolvar::masterdata

@@ -8,6 +8,7 @@
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 
 namespace tolvar::masterdata {
 
@@ -161,22 +162,20 @@ MaterialZeile GrundZeile(const std::string& barcode, std::string_view ueberPNr, 
   return zeile;
 }
 
-bool MaterialSchreiben(db::Database& database, const MaterialKontext& kontext, const MaterialZeile& zeile,
+bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& kontext, const MaterialZeile& zeile,
                        std::initializer_list<std::string_view> tabellen,
-                       const std::function<bool(std::string* grund)>& danach) {
-  db::Transaction transaktion = database.BeginTransaction();
-  std::string grund;
-  bool ok = transaktion.active();
-  if (kontext.Bearbeitungsmodus == "Aendern") {
-    for (std::string_view tabelle : tabellen)
-      ok = ok && ErsteZeileLoeschen(database, tabelle, kontext.MaterialNr, &grund);
-  }
-  ok = ok && MaterialZeileAnhaengen(database, zeile, &grund) && (!danach || danach(&grund)) && transaktion.Commit();
-  if (!ok) {
-    transaktion.Rollback();
-    SpeicherFehlerMelden(grund.empty() ? database.LastError() : grund);
-  }
-  return ok;
+                       const std::function<bool(db::Database& database, std::string* grund)>& danach) {
+  return data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
+    db::Database& database = v.Datenbank();
+    std::string grund;
+    bool ok = true;
+    if (kontext.Bearbeitungsmodus == "Aendern") {
+      for (std::string_view tabelle : tabellen)
+        ok = ok && ErsteZeileLoeschen(database, tabelle, kontext.MaterialNr, &grund);
+    }
+    ok = ok && MaterialZeileAnhaengen(database, zeile, &grund) && (!danach || danach(database, &grund));
+    return ok || v.Fehler(grund);
+  });
 }
 
 bool NummerPruefen(db::Database& database, const std::string& barcode, const MaterialKontext& kontext) {

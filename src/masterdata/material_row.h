@@ -13,6 +13,7 @@
 
 #include "base/field_rules.h"
 #include "data/records_material.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::masterdata {
@@ -120,13 +121,15 @@ PreisJeVerwendungErgebnis PreisJeVerwendungPruefen(bool mitEinheiten, const std:
 MaterialZeile GrundZeile(const std::string& barcode, std::string_view ueberPNr, const std::string& name,
                          const std::string& kuerzel, const std::string& bemerkungen, bool aktuell);
 
-// Writes a material save in one transaction: a change first deletes the first row of each of
-// `tabellen` whose MaterialNr is the number the material was opened with; then `zeile` is
-// appended and `danach` writes the save's further rows. Anything failing rolls everything back
-// and reports "Der Datensatz wurde nicht gespeichert." with the reason; false then.
-bool MaterialSchreiben(db::Database& database, const MaterialKontext& kontext, const MaterialZeile& zeile,
+// Writes a material save through the runner (data/writer.h) as the writer `schreiber`, in one
+// transaction: a change first deletes the first row of each of `tabellen` whose MaterialNr is
+// the number the material was opened with; then `zeile` is appended and `danach` writes the
+// save's further rows on the same database. Anything failing rolls everything back and shows
+// the writer's message ("Der Datensatz wurde nicht gespeichert.") with the file and the
+// cause; false then.
+bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& kontext, const MaterialZeile& zeile,
                        std::initializer_list<std::string_view> tabellen,
-                       const std::function<bool(std::string* grund)>& danach = {});
+                       const std::function<bool(db::Database& database, std::string* grund)>& danach = {});
 
 // Checks the number a save derives from the barcode before anything is written. The barcode
 // must be digits. A new material, or a change whose number would differ from the one it was

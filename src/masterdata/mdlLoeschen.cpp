@@ -11,6 +11,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 
@@ -58,26 +59,26 @@ class Loeschung {
   // Quoted stored name of the i-th table given to the constructor.
   std::string Tabelle(std::size_t i) const { return QuoteIdentifier(namen_[i]); }
 
-  // Runs `statements` (each with the key bound to every ?1) in one transaction; on any
-  // failure nothing of them stays.
-  LoeschErgebnis Ausfuehren(const std::vector<std::string>& statements, const std::string& key) {
-    db::Transaction transaktion = database_->BeginTransaction();
-    if (!transaktion.active()) {
-      return Fehler(pfad_, sys::Fehlermeldung("Die Änderung kann nicht begonnen werden.", database_->LastError()));
-    }
-    for (const std::string& sql : statements) {
-      if (!database_->Execute(sql, {db::Value(key)})) {
-        const std::string grund = database_->LastError();
-        transaktion.Rollback();
-        return Fehler(pfad_, sys::Fehlermeldung("Die Zeilen können nicht gelöscht werden.", grund));
-      }
-    }
-    if (!transaktion.Commit()) {
-      const std::string grund = database_->LastError();
-      transaktion.Rollback();
-      return Fehler(pfad_, sys::Fehlermeldung("Die Änderung kann nicht gespeichert werden.", grund));
-    }
-    return {};
+  // Runs `statements` (each with the key bound to every ?1) as the writer `schreiber` through
+  // the runner, in one transaction; on any failure nothing of them stays, and the result holds
+  // the runner's message (the writer's text, the file and the cause).
+  LoeschErgebnis Ausfuehren(const data::Schreiber& schreiber, const std::vector<std::string>& statements,
+                            const std::string& key) {
+    database_.reset();  // the check's connection; the runner opens its own
+    std::string meldung;
+    const bool ok = data::Schreiben(
+        schreiber,
+        [&](data::Schreibvorgang& v) {
+          for (const std::string& sql : statements) {
+            if (!v.Datenbank().Execute(sql, {db::Value(key)})) return v.Fehler();
+          }
+          return true;
+        },
+        {}, pfad_, &meldung);
+    if (ok) return {};
+    LoeschErgebnis e = Fehler(pfad_, meldung);
+    e.meldung = std::move(meldung);
+    return e;
   }
 
  private:
@@ -86,6 +87,29 @@ class Loeschung {
   std::vector<std::string> namen_;
   LoeschErgebnis ergebnis_;
 };
+
+// The deletions of "Datensatz löschen" in the master-data window, one writer per file.
+constexpr std::string_view kNichtGeloescht = "Die Daten konnten nicht gelöscht werden.";
+const data::Schreiber& kKultur =
+    data::Deklarieren({.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = kNichtGeloescht});
+const data::Schreiber& kStandort =
+    data::Deklarieren({.befehl = "Stammdaten, Standorte: Datensatz löschen (the site's own rows)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = kNichtGeloescht});
+const data::Schreiber& kTaetigkeit =
+    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = kNichtGeloescht});
+const data::Schreiber& kKulturmaterial =
+    data::Deklarieren({.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = kNichtGeloescht});
+const data::Schreiber& kMaterial =
+    data::Deklarieren({.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
+                       .datei = data::Dateiart::Material,
+                       .fehlertext = kNichtGeloescht});
 
 std::string Gleich(std::string_view spalte) { return QuoteIdentifier(spalte) + " = ?1"; }
 
@@ -98,19 +122,21 @@ std::string DeleteWhere(const std::string& tabelle, std::string_view spalte) {
 LoeschErgebnis KulturDatenLoeschen(const std::string& tolvarPfad, const std::string& kulturNr) {
   Loeschung l(tolvarPfad, {"KulturPhasen", "Material"});
   if (!l.ok()) return l.Ergebnis();
-  return l.Ausfuehren({DeleteWhere(l.Tabelle(0), "Kulturnummer"), DeleteWhere(l.Tabelle(1), "KulturNr")}, kulturNr);
+  return l.Ausfuehren(kKultur, {DeleteWhere(l.Tabelle(0), "Kulturnummer"), DeleteWhere(l.Tabelle(1), "KulturNr")},
+                      kulturNr);
 }
 
 LoeschErgebnis StandortDatenLoeschen(const std::string& tolvarPfad, const std::string& standortNr) {
   Loeschung l(tolvarPfad, {"Vantel"});
   if (!l.ok()) return l.Ergebnis();
-  return l.Ausfuehren({DeleteWhere(l.Tabelle(0), data::Vantelspalte(&data::VantelSatz::StandortNr))}, standortNr);
+  return l.Ausfuehren(kStandort, {DeleteWhere(l.Tabelle(0), data::Vantelspalte(&data::VantelSatz::StandortNr))},
+                      standortNr);
 }
 
 LoeschErgebnis TaetigkeitDatenLoeschen(const std::string& tolvarPfad, const std::string& taetigkeitNr) {
   Loeschung l(tolvarPfad, {"ArbeitMaterial"});
   if (!l.ok()) return l.Ergebnis();
-  return l.Ausfuehren({DeleteWhere(l.Tabelle(0), "TaetigkeitNr")}, taetigkeitNr);
+  return l.Ausfuehren(kTaetigkeit, {DeleteWhere(l.Tabelle(0), "TaetigkeitNr")}, taetigkeitNr);
 }
 
 LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::string& materialPfad,
@@ -120,7 +146,7 @@ LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::s
     // names a material that no longer exists.
     Loeschung l(tolvarPfad, {"Material"});
     if (!l.ok()) return l.Ergebnis();
-    LoeschErgebnis e = l.Ausfuehren({DeleteWhere(l.Tabelle(0), "MaNr")}, materialNr);
+    LoeschErgebnis e = l.Ausfuehren(kKulturmaterial, {DeleteWhere(l.Tabelle(0), "MaNr")}, materialNr);
     if (!e.ok) return e;
   }
   Loeschung l(materialPfad, {"Material", "Gefaesse", "TopfSubstrat"});
@@ -131,20 +157,21 @@ LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::s
   const std::string kombination =
       "(" + Gleich("MaterialNr") + " OR " + Gleich("TopfNr") + " OR " + Gleich("SubstratNr") + ")";
   const std::string mnr = QuoteIdentifier("MaterialNr");
-  return l.Ausfuehren(
-      {
-          DeleteWhere(material, "MaterialNr"),
-          DeleteWhere(l.Tabelle(1), "MaterialNr"),
-          // The combinations' own material rows, before the combinations themselves; a
-          // combination without a number (Null or empty) names no material row.
-          "DELETE FROM " + material + " WHERE " + mnr + " IN (SELECT " + mnr + " FROM " + topfSubstrat + " WHERE " +
-              kombination + " AND " + mnr + " IS NOT NULL AND " + mnr + " <> '')",
-          "DELETE FROM " + topfSubstrat + " WHERE " + kombination,
-      },
-      materialNr);
+  return l.Ausfuehren(kMaterial,
+                      {
+                          DeleteWhere(material, "MaterialNr"),
+                          DeleteWhere(l.Tabelle(1), "MaterialNr"),
+                          // The combinations' own material rows, before the combinations themselves; a
+                          // combination without a number (Null or empty) names no material row.
+                          "DELETE FROM " + material + " WHERE " + mnr + " IN (SELECT " + mnr + " FROM " + topfSubstrat +
+                              " WHERE " + kombination + " AND " + mnr + " IS NOT NULL AND " + mnr + " <> '')",
+                          "DELETE FROM " + topfSubstrat + " WHERE " + kombination,
+                      },
+                      materialNr);
 }
 
 std::string LoeschFehlerText(const LoeschErgebnis& ergebnis) {
+  if (!ergebnis.meldung.empty()) return ergebnis.meldung;
   return "Die Daten konnten nicht gelöscht werden. " + ergebnis.fehler + "\n\nDie Datenbank \"" + ergebnis.datenbank +
          "\" ist unverändert geblieben.";
 }

@@ -17,6 +17,8 @@ struct LoeschErgebnis {
   bool ok = true;
   std::string fehler;
   std::string datenbank;
+  // A failed write: the runner's whole message (the writer's text, the file and the cause).
+  std::string meldung;
 };
 
 // KulturPhasen rows with Kulturnummer = key, then Material rows with KulturNr = key.

@@ -12,6 +12,7 @@
 #include "data/mdlFehler.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "masterdata/master_tables.h"
 #include "masterdata/material_row.h"
 #include "platform/db/database.h"
@@ -32,10 +33,24 @@ StammdatenSpeicherergebnis Ergebnis(SpeicherStatus status, std::string fokus = {
   return e;
 }
 
-StammdatenSpeicherergebnis DatenbankFehler(const std::string& pfad, const std::string& grund) {
-  data::ShowCritical(
-      data::Datenbankfehler("Der Datensatz kann nicht gespeichert werden.", "Morvin5-Datenbank", pfad, grund));
-  return Ergebnis(SpeicherStatus::Fehler);
+// The master-record saves, one writer per editor, each writing the Morvin5-Datenbank.
+constexpr std::string_view kNichtGespeichert = "Der Datensatz kann nicht gespeichert werden.";
+const data::Schreiber& kKulturSpeichern = data::Deklarieren(
+    {.befehl = "Kultur bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+const data::Schreiber& kStandortSpeichern =
+    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern (the site's master record)",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = kNichtGespeichert});
+const data::Schreiber& kPersonalSpeichern = data::Deklarieren(
+    {.befehl = "Personal bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+const data::Schreiber& kTaetigkeitSpeichern = data::Deklarieren(
+    {.befehl = "Tätigkeit bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+
+const data::Schreiber& SchreiberVon(const StammTabelle& tabelle) {
+  if (&tabelle == &kKulturen) return kKulturSpeichern;
+  if (&tabelle == &kStandorte) return kStandortSpeichern;
+  if (&tabelle == &kPersonal) return kPersonalSpeichern;
+  return kTaetigkeitSpeichern;
 }
 
 // A name of blanks only counts as empty: it would show as a node without a name in the trees
@@ -67,49 +82,51 @@ std::string Jetzt() { return base::GeneralDateText(base::Now()); }
 
 // Adds one row with `felder`.
 StammdatenSpeicherergebnis NeuSchreiben(const std::string& pfad, const StammTabelle& tabelle, const Felder& felder) {
-  std::string grund;
-  auto database = db::Database::Open(pfad, &grund);
-  if (!database) return DatenbankFehler(pfad, grund);
-  db::Transaction transaktion = database->BeginTransaction();
-  if (!transaktion.active()) return DatenbankFehler(pfad, database->LastError());
-  db::Recordset rs = database->OpenTable(tabelle.tabelle, "0", {});
-  if (!rs.ok()) return DatenbankFehler(pfad, rs.error());
-  rs.AddNew();
-  for (const auto& [spalte, wert] : felder) {
-    if (!rs.SetField(spalte, wert)) return DatenbankFehler(pfad, "Spalte \"" + std::string(spalte) + "\" fehlt");
-  }
-  if (!rs.Update()) return DatenbankFehler(pfad, rs.error());
-  if (!transaktion.Commit()) return DatenbankFehler(pfad, database->LastError());
-  return Ergebnis(SpeicherStatus::Gespeichert);
+  const bool ok = data::Schreiben(
+      SchreiberVon(tabelle),
+      [&](data::Schreibvorgang& v) {
+        db::Recordset rs = v.Datenbank().OpenTable(tabelle.tabelle, "0", {});
+        if (!rs.ok()) return v.Fehler(rs.error());
+        rs.AddNew();
+        for (const auto& [spalte, wert] : felder) {
+          if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
+        }
+        return rs.Update() || v.Fehler(rs.error());
+      },
+      {}, pfad);
+  return Ergebnis(ok ? SpeicherStatus::Gespeichert : SpeicherStatus::Fehler);
 }
 
 // Changes the rows whose number column equals `nummer` exactly: all of them, or only the
 // first in table order. No such row is refused with a message, as the changes would be lost.
 StammdatenSpeicherergebnis AenderungSchreiben(const std::string& pfad, const StammTabelle& tabelle,
                                               const std::string& nummer, const Felder& felder, bool alleTreffer) {
-  std::string grund;
-  auto database = db::Database::Open(pfad, &grund);
-  if (!database) return DatenbankFehler(pfad, grund);
-  db::Transaction transaktion = database->BeginTransaction();
-  if (!transaktion.active()) return DatenbankFehler(pfad, database->LastError());
-  db::Recordset rs =
-      database->OpenTable(tabelle.tabelle, db::QuoteIdentifier(tabelle.nummerSpalte) + " = ?", {db::Value(nummer)});
-  if (!rs.ok()) return DatenbankFehler(pfad, rs.error());
-  if (rs.RecordCount() == 0) {
-    data::ShowCritical("Der Datensatz \"" + nummer +
-                       "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
-    return Ergebnis(SpeicherStatus::NichtGefunden);
-  }
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    rs.Edit();
-    for (const auto& [spalte, wert] : felder) {
-      if (!rs.SetField(spalte, wert)) return DatenbankFehler(pfad, "Spalte \"" + std::string(spalte) + "\" fehlt");
-    }
-    if (!rs.Update()) return DatenbankFehler(pfad, rs.error());
-    if (!alleTreffer) break;
-  }
-  if (!transaktion.Commit()) return DatenbankFehler(pfad, database->LastError());
-  return Ergebnis(SpeicherStatus::Gespeichert);
+  bool nichtGefunden = false;
+  const bool ok = data::Schreiben(
+      SchreiberVon(tabelle),
+      [&](data::Schreibvorgang& v) {
+        db::Recordset rs = v.Datenbank().OpenTable(tabelle.tabelle, db::QuoteIdentifier(tabelle.nummerSpalte) + " = ?",
+                                                   {db::Value(nummer)});
+        if (!rs.ok()) return v.Fehler(rs.error());
+        if (rs.RecordCount() == 0) {
+          data::ShowCritical("Der Datensatz \"" + nummer +
+                             "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
+          nichtGefunden = true;
+          return v.Abbrechen();
+        }
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+          rs.Edit();
+          for (const auto& [spalte, wert] : felder) {
+            if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
+          }
+          if (!rs.Update()) return v.Fehler(rs.error());
+          if (!alleTreffer) break;
+        }
+        return true;
+      },
+      {}, pfad);
+  if (ok) return Ergebnis(SpeicherStatus::Gespeichert);
+  return Ergebnis(nichtGefunden ? SpeicherStatus::NichtGefunden : SpeicherStatus::Fehler);
 }
 
 // After a new save that was not refused the editor changes the stored row from now on.

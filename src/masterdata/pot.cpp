@@ -5,10 +5,19 @@
 
 #include "base/values.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "masterdata/material_row.h"
 #include "masterdata/pot_substrate.h"
 
 namespace tolvar::masterdata {
+
+namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Topf bearbeiten: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Der Datensatz wurde nicht gespeichert."});
+
+}  // namespace
 
 TopfMaske TopfMaskeLaden(const MaterialSatz& m, const MasterLists& stamm) {
   TopfMaske e;
@@ -68,16 +77,17 @@ MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske
     // The volume is what the substrate's price is multiplied by.
     return {false, grund.empty() ? "txtVolumen" : ""};
   }
-  const bool ok = MaterialSchreiben(*database, kontext, zeile, {"Material", "Gefaesse"}, [&](std::string* fehler) {
-    db::Recordset rs = database->OpenTable("Gefaesse");
-    const bool geschrieben = rs.ok() && rs.AddNew() && rs.SetField("MaterialNr", zeile.MaterialNr) &&
-                             rs.SetField("Volumen", e->txtVolumen) && rs.Update();
-    if (!geschrieben) {
-      *fehler = rs.error();
-      return false;
-    }
-    return KombinationspreiseSchreiben(*database, *kombinationen, fehler);
-  });
+  const bool ok = MaterialSchreiben(
+      kSpeichern, kontext, zeile, {"Material", "Gefaesse"}, [&](db::Database& ziel, std::string* fehler) {
+        db::Recordset rs = ziel.OpenTable("Gefaesse");
+        const bool geschrieben = rs.ok() && rs.AddNew() && rs.SetField("MaterialNr", zeile.MaterialNr) &&
+                                 rs.SetField("Volumen", e->txtVolumen) && rs.Update();
+        if (!geschrieben) {
+          *fehler = rs.error();
+          return false;
+        }
+        return KombinationspreiseSchreiben(ziel, *kombinationen, fehler);
+      });
   if (!ok) return {false, ""};
   state().selection.TopfGespeichert = true;
   return {true, ""};

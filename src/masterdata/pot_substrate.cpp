@@ -6,11 +6,16 @@
 #include "data/mdlFehler.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "masterdata/material_row.h"
 
 namespace tolvar::masterdata {
 
 namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Topf-Substrat bearbeiten: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Der Datensatz wurde nicht gespeichert."});
 
 using db::QuoteIdentifier;
 
@@ -205,21 +210,6 @@ bool KombinationspreiseSchreiben(db::Database& database, const std::vector<Kombi
   return true;
 }
 
-bool TopfsubstratPreisAktualisieren(bool TopfGespeichert, const std::string& materialNr) {
-  std::unique_ptr<db::Database> database = masterdata::MaterialdatenbankOeffnen();
-  if (!database) return false;
-  std::string grund;
-  const auto preise = KombinationspreiseBerechnen(*database, TopfGespeichert, materialNr, std::nullopt, &grund);
-  if (!preise && grund.empty()) return false;  // refused with its message
-  db::Transaction transaktion = database->BeginTransaction();
-  if (!preise || !transaktion.active() || !KombinationspreiseSchreiben(*database, *preise, &grund) ||
-      !transaktion.Commit()) {
-    masterdata::SpeicherFehlerMelden(grund.empty() ? database->LastError() : grund);
-    return false;
-  }
-  return true;
-}
-
 MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, TopfsubstratMaske* e) {
   if (e->txtName.empty()) {
     mdlFehler::MeldungNameFehlt();
@@ -234,41 +224,29 @@ MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, T
   if (!masterdata::NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
   const std::string nr = masterdata::MaterialNrAusBarcode(e->txtCode);
 
-  db::Transaction transaktion = database->BeginTransaction();
-  std::string grund;
-  bool ok = transaktion.active();
-  if (ok && kontext.Bearbeitungsmodus == "Aendern") {
-    ok = masterdata::ErsteZeileLoeschen(*database, "Topfsubstrat", kontext.MaterialNr, &grund) &&
-         masterdata::ErsteZeileLoeschen(*database, "Material", kontext.MaterialNr, &grund);
-  }
-  if (ok) {
-    masterdata::MaterialZeile zeile;
-    zeile.MaterialNr = nr;
-    zeile.UeberPNr = "1001";
-    zeile.Materialname = e->txtName;
-    zeile.Kuerzel = e->txtKuerzel;
-    zeile.Barcode = e->txtCode;
-    zeile.Bemerkungen = e->txtBemerkung;
-    zeile.Aktuell = e->chbAktuell;
-    zeile.Bezug = e->opbBezug == 1 ? 1 : 2;
-    zeile.Einheit = "1";
-    zeile.Preis = db::Value(*preis);
-    zeile.Wdh = "1";
-    ok = masterdata::MaterialZeileAnhaengen(*database, zeile, &grund);
-  }
-  if (ok) {
-    db::Recordset rs = database->OpenTable("Topfsubstrat");
-    ok = rs.ok() && rs.AddNew() && rs.SetField("MaterialNr", nr) && rs.SetField("TopfNr", e->TopfNr) &&
-         rs.SetField("SubstratNr", e->SubstratNr) && rs.Update();
-    if (!ok) grund = rs.error();
-  }
-  if (ok) ok = transaktion.Commit();
-  if (!ok) {
-    transaktion.Rollback();
-    masterdata::SpeicherFehlerMelden(grund.empty() ? database->LastError() : grund);
-    return {false, ""};
-  }
-  return {true, ""};
+  masterdata::MaterialZeile zeile;
+  zeile.MaterialNr = nr;
+  zeile.UeberPNr = "1001";
+  zeile.Materialname = e->txtName;
+  zeile.Kuerzel = e->txtKuerzel;
+  zeile.Barcode = e->txtCode;
+  zeile.Bemerkungen = e->txtBemerkung;
+  zeile.Aktuell = e->chbAktuell;
+  zeile.Bezug = e->opbBezug == 1 ? 1 : 2;
+  zeile.Einheit = "1";
+  zeile.Preis = db::Value(*preis);
+  zeile.Wdh = "1";
+  const bool ok = masterdata::MaterialSchreiben(
+      kSpeichern, kontext, zeile, {"Topfsubstrat", "Material"}, [&](db::Database& ziel, std::string* grund) {
+        db::Recordset rs = ziel.OpenTable("Topfsubstrat");
+        if (rs.ok() && rs.AddNew() && rs.SetField("MaterialNr", nr) && rs.SetField("TopfNr", e->TopfNr) &&
+            rs.SetField("SubstratNr", e->SubstratNr) && rs.Update()) {
+          return true;
+        }
+        *grund = rs.error();
+        return false;
+      });
+  return {ok, ""};
 }
 
 }  // namespace tolvar::masterdata

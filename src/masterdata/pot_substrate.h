@@ -89,8 +89,4 @@ std::optional<std::vector<Kombinationspreis>> KombinationspreiseBerechnen(db::Da
 bool KombinationspreiseSchreiben(db::Database& database, const std::vector<Kombinationspreis>& preise,
                                  std::string* grund);
 
-// Both steps for the pot or substrate `materialNr` as stored, in one transaction. False, with
-// nothing changed, when a price is refused or the database cannot be written.
-bool TopfsubstratPreisAktualisieren(bool TopfGespeichert, const std::string& materialNr);
-
 }  // namespace tolvar::masterdata

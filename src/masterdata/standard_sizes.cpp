@@ -6,6 +6,7 @@
 
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::masterdata {
@@ -26,10 +27,17 @@ std::unique_ptr<db::Database> Oeffnen() {
   return database;
 }
 
-void Melden(const std::string& grund, std::string_view was = "Die Standardgröße wurde nicht gespeichert.") {
-  data::ShowCritical(
-      data::Datenbankfehler(was, "Materialdatenbank", state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
+void Melden(const std::string& grund) {
+  data::ShowCritical(data::Datenbankfehler("Die Standardgröße wurde nicht gespeichert.", "Materialdatenbank",
+                                           state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
 }
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Standardgefäße: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Die Standardgröße wurde nicht gespeichert."});
+const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Standardgefäße: Löschen",
+                                                      .datei = data::Dateiart::Material,
+                                                      .fehlertext = "Die Standardgröße wurde nicht gelöscht."});
 
 bool Anhaengen(db::Database& database, const std::string& bezeichnung, const std::string& volumen, std::string* grund) {
   db::Recordset rs = database.OpenTable(kTabelle);
@@ -97,60 +105,54 @@ void VolumenNeu(VolumenFormular* f) {
 
 VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
   if (f->txtBezeichnung.empty() || f->txtVolumen.empty()) return VolumenSpeicherStatus::Nichts;
-  std::unique_ptr<db::Database> database = Oeffnen();
-  if (!database) return VolumenSpeicherStatus::Fehler;
-  std::string grund;
 
   if (f->NeuesVolumen) {
-    db::Recordset rs = database->OpenTable(kTabelle);
-    if (!rs.ok()) {
-      Melden(rs.error());
-      return VolumenSpeicherStatus::Fehler;
-    }
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      if (rs.Field("Bezeichnung").text() != f->txtBezeichnung) continue;
-      if (rs.Field("Volumen").text() == f->txtVolumen) return VolumenSpeicherStatus::Vorhanden;
-      if (!data::AskYesNo(std::string("Die eingegebene Bezeichnung existiert bereits.") + "\n\r\n\r" +
-                              "Wollen Sie denselben Namen für 2 unterschiedliche Gefäße vergeben?",
-                          data::kMeldungTitel, /*questionIcon=*/false)) {
-        return VolumenSpeicherStatus::Abgelehnt;
+    {
+      // The question about a name given twice comes before anything is written.
+      std::unique_ptr<db::Database> database = Oeffnen();
+      if (!database) return VolumenSpeicherStatus::Fehler;
+      db::Recordset rs = database->OpenTable(kTabelle);
+      if (!rs.ok()) {
+        Melden(rs.error());
+        return VolumenSpeicherStatus::Fehler;
+      }
+      for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        if (rs.Field("Bezeichnung").text() != f->txtBezeichnung) continue;
+        if (rs.Field("Volumen").text() == f->txtVolumen) return VolumenSpeicherStatus::Vorhanden;
+        if (!data::AskYesNo(std::string("Die eingegebene Bezeichnung existiert bereits.") + "\n\r\n\r" +
+                                "Wollen Sie denselben Namen für 2 unterschiedliche Gefäße vergeben?",
+                            data::kMeldungTitel, /*questionIcon=*/false)) {
+          return VolumenSpeicherStatus::Abgelehnt;
+        }
       }
     }
-    if (!Anhaengen(*database, f->txtBezeichnung, f->txtVolumen, &grund)) {
-      Melden(grund);
-      return VolumenSpeicherStatus::Fehler;
-    }
+    const bool ok = data::Schreiben(kSpeichern, [f](data::Schreibvorgang& v) {
+      std::string grund;
+      return Anhaengen(v.Datenbank(), f->txtBezeichnung, f->txtVolumen, &grund) || v.Fehler(grund);
+    });
+    if (!ok) return VolumenSpeicherStatus::Fehler;
     f->NeuesVolumen = false;
     f->tmpBezeichnung = f->txtBezeichnung;
     f->tmpVolumen = f->txtVolumen;
     return VolumenSpeicherStatus::Hinzugefuegt;
   }
 
-  db::Transaction transaktion = database->BeginTransaction();
-  bool ok = transaktion.active();
-  if (ok) {
-    db::Recordset alt = Gleiche(*database, f->tmpBezeichnung, f->tmpVolumen);
-    ok = alt.ok();
-    if (ok && alt.RecordCount() > 0) {
+  const bool ok = data::Schreiben(kSpeichern, [f](data::Schreibvorgang& v) {
+    db::Database& database = v.Datenbank();
+    db::Recordset alt = Gleiche(database, f->tmpBezeichnung, f->tmpVolumen);
+    if (!alt.ok()) return v.Fehler(alt.error());
+    if (alt.RecordCount() > 0) {
       alt.MoveFirst();
-      ok = alt.Delete();
+      if (!alt.Delete()) return v.Fehler(alt.error());
     }
-    if (!ok) grund = alt.error();
-  }
-  if (ok) {
     // The boxes' size is listed once at most: when another row holds it already, the change
     // only removes the replaced size.
-    db::Recordset gleich = Gleiche(*database, f->txtBezeichnung, f->txtVolumen);
-    ok = gleich.ok();
-    if (!ok) grund = gleich.error();
-    if (ok && gleich.RecordCount() == 0) ok = Anhaengen(*database, f->txtBezeichnung, f->txtVolumen, &grund);
-  }
-  if (!ok || !transaktion.Commit()) {
-    if (grund.empty()) grund = database->LastError();
-    transaktion.Rollback();
-    Melden(grund);
-    return VolumenSpeicherStatus::Fehler;
-  }
+    db::Recordset gleich = Gleiche(database, f->txtBezeichnung, f->txtVolumen);
+    if (!gleich.ok()) return v.Fehler(gleich.error());
+    std::string grund;
+    return gleich.RecordCount() > 0 || Anhaengen(database, f->txtBezeichnung, f->txtVolumen, &grund) || v.Fehler(grund);
+  });
+  if (!ok) return VolumenSpeicherStatus::Fehler;
   f->tmpBezeichnung = f->txtBezeichnung;
   f->tmpVolumen = f->txtVolumen;
   return VolumenSpeicherStatus::Geaendert;
@@ -161,19 +163,19 @@ bool VolumenLoeschen(VolumenFormular* f) {
     Leeren(f);
     return true;
   }
-  std::unique_ptr<db::Database> database = Oeffnen();
-  if (!database) return false;
-  db::Recordset rs = Gleiche(*database, f->tmpBezeichnung, f->tmpVolumen);
-  if (!rs.ok()) {
-    Melden(rs.error(), "Die Standardgröße wurde nicht gelöscht.");
-    return false;
-  }
-  if (rs.RecordCount() == 0) return true;
-  rs.MoveFirst();
-  if (!rs.Delete()) {
-    Melden(rs.error(), "Die Standardgröße wurde nicht gelöscht.");
-    return false;
-  }
+  bool keine = false;
+  const bool ok = data::Schreiben(kLoeschen, [f, &keine](data::Schreibvorgang& v) {
+    db::Recordset rs = Gleiche(v.Datenbank(), f->tmpBezeichnung, f->tmpVolumen);
+    if (!rs.ok()) return v.Fehler(rs.error());
+    if (rs.RecordCount() == 0) {
+      keine = true;
+      return v.Abbrechen();
+    }
+    rs.MoveFirst();
+    return rs.Delete() || v.Fehler(rs.error());
+  });
+  if (keine) return true;
+  if (!ok) return false;
   f->NeuesVolumen = true;
   Leeren(f);
   return true;

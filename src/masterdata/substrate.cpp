@@ -6,10 +6,19 @@
 #include "base/values.h"
 #include "data/mdlFehler.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "masterdata/material_row.h"
 #include "masterdata/pot_substrate.h"
 
 namespace tolvar::masterdata {
+
+namespace {
+
+const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Substrat bearbeiten: Speichern",
+                                                       .datei = data::Dateiart::Material,
+                                                       .fehlertext = "Der Datensatz wurde nicht gespeichert."});
+
+}  // namespace
 
 SubstratMaske SubstratMaskeLaden(const MaterialSatz& m) {
   SubstratMaske e;
@@ -62,8 +71,8 @@ MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, Subst
     if (!grund.empty()) SpeicherFehlerMelden(grund);
     return {false, grund.empty() ? "txtPreis" : ""};
   }
-  if (!MaterialSchreiben(*database, kontext, zeile, {"Material"}, [&](std::string* fehler) {
-        return KombinationspreiseSchreiben(*database, *kombinationen, fehler);
+  if (!MaterialSchreiben(kSpeichern, kontext, zeile, {"Material"}, [&](db::Database& ziel, std::string* fehler) {
+        return KombinationspreiseSchreiben(ziel, *kombinationen, fehler);
       })) {
     return {false, ""};
   }

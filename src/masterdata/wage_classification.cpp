@@ -8,6 +8,7 @@
 
 #include "data/mdlFehler.h"
 #include "data/messages.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::masterdata {
@@ -121,6 +122,18 @@ std::optional<std::vector<LohneinteilungZeile>> LohneinteilungenLaden(const std:
   return zeilen;
 }
 
+namespace {
+
+const data::Schreiber& kSpeichern =
+    data::Deklarieren({.befehl = "Lohneinteilung: OK",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = "Die Lohneinteilung kann nicht gespeichert werden."});
+const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Lohneinteilung: Löschen",
+                                                      .datei = data::Dateiart::Morvin5,
+                                                      .fehlertext = "Die Lohneinteilung kann nicht gelöscht werden."});
+
+}  // namespace
+
 bool LohneinteilungSpeichern(const std::string& morvinPfad, const std::string& personalNr,
                              std::optional<int64_t> lohngruppenID, base::Date datumAb) {
   if (!lohngruppenID || personalNr.empty()) {
@@ -128,69 +141,48 @@ bool LohneinteilungSpeichern(const std::string& morvinPfad, const std::string& p
     return false;
   }
   const base::Date tag = base::DateOnly(datumAb);
-  std::string grund;
-  auto database = db::Database::Open(morvinPfad, &grund);
-  if (!database) {
-    Fehler(morvinPfad, "gespeichert", grund);
-    return false;
-  }
-  db::Transaction transaktion = database->BeginTransaction();
-  db::Recordset rs = database->OpenTable("Lohneinteilung", "\"PersonalNr\" = ?", {db::Value(personalNr)});
-  if (!transaktion.active() || !rs.ok()) {
-    Fehler(morvinPfad, "gespeichert", rs.ok() ? database->LastError() : rs.error());
-    return false;
-  }
-  rs.MoveFirst();
-  while (!rs.Eof() && Tag(rs.Field("DatumAb")) != tag) rs.MoveNext();
-  const bool neu = rs.Eof();
-  if (neu) {
-    rs.AddNew();
-  } else {
-    rs.Edit();
-  }
-  bool ok = rs.SetField("LohngruppenID", db::Value(*lohngruppenID)) &&
-            rs.SetField("LetzteAenderung", db::Value::Moment(base::Now()));
-  if (neu) {
-    ok = ok && rs.SetField("PersonalNr", db::Value(personalNr)) && rs.SetField("DatumAb", db::Value::Day(tag)) &&
-         rs.SetField("ID", db::Value(base::NewRecordId()));
-  }
-  if (!ok || !rs.Update() || !transaktion.Commit()) {
-    Fehler(morvinPfad, "gespeichert", !rs.error().empty() ? rs.error() : database->LastError());
-    return false;
-  }
-  return true;
+  return data::Schreiben(
+      kSpeichern,
+      [&](data::Schreibvorgang& v) {
+        db::Recordset rs = v.Datenbank().OpenTable("Lohneinteilung", "\"PersonalNr\" = ?", {db::Value(personalNr)});
+        if (!rs.ok()) return v.Fehler(rs.error());
+        rs.MoveFirst();
+        while (!rs.Eof() && Tag(rs.Field("DatumAb")) != tag) rs.MoveNext();
+        const bool neu = rs.Eof();
+        if (neu) {
+          rs.AddNew();
+        } else {
+          rs.Edit();
+        }
+        bool ok = rs.SetField("LohngruppenID", db::Value(*lohngruppenID)) &&
+                  rs.SetField("LetzteAenderung", db::Value::Moment(base::Now()));
+        if (neu) {
+          ok = ok && rs.SetField("PersonalNr", db::Value(personalNr)) && rs.SetField("DatumAb", db::Value::Day(tag)) &&
+               rs.SetField("ID", db::Value(base::NewRecordId()));
+        }
+        return (ok && rs.Update()) || v.Fehler(rs.error());
+      },
+      {}, morvinPfad);
 }
 
 bool LohneinteilungLoeschen(const std::string& morvinPfad, const std::string& personalNr, base::Date datumAb) {
   const base::Date tag = base::DateOnly(datumAb);
-  std::string grund;
-  auto database = db::Database::Open(morvinPfad, &grund);
-  if (!database) {
-    Fehler(morvinPfad, "gelöscht", grund);
-    return false;
-  }
-  db::Transaction transaktion = database->BeginTransaction();
-  db::Recordset rs = database->OpenTable("Lohneinteilung", "\"PersonalNr\" = ?", {db::Value(personalNr)});
-  if (!transaktion.active() || !rs.ok()) {
-    Fehler(morvinPfad, "gelöscht", rs.ok() ? database->LastError() : rs.error());
-    return false;
-  }
-  rs.MoveFirst();
-  while (!rs.Eof()) {
-    if (Tag(rs.Field("DatumAb")) == tag) {
-      if (!rs.Delete()) {
-        Fehler(morvinPfad, "gelöscht", rs.error());
-        return false;
-      }
-    } else {
-      rs.MoveNext();
-    }
-  }
-  if (!transaktion.Commit()) {
-    Fehler(morvinPfad, "gelöscht", database->LastError());
-    return false;
-  }
-  return true;
+  return data::Schreiben(
+      kLoeschen,
+      [&](data::Schreibvorgang& v) {
+        db::Recordset rs = v.Datenbank().OpenTable("Lohneinteilung", "\"PersonalNr\" = ?", {db::Value(personalNr)});
+        if (!rs.ok()) return v.Fehler(rs.error());
+        rs.MoveFirst();
+        while (!rs.Eof()) {
+          if (Tag(rs.Field("DatumAb")) == tag) {
+            if (!rs.Delete()) return v.Fehler(rs.error());
+          } else {
+            rs.MoveNext();
+          }
+        }
+        return true;
+      },
+      {}, morvinPfad);
 }
 
 }  // namespace tolvar::masterdata

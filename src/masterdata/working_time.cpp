@@ -4,6 +4,7 @@
 
 #include "base/values.h"
 #include "data/messages.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::masterdata {
@@ -16,6 +17,11 @@ void Fehler(const std::string& pfad, const std::string& was, const std::string& 
   data::ShowCritical(data::Datenbankfehler("Die Wochenarbeitszeiten können nicht " + was + " werden.",
                                            "Morvin5-Datenbank", pfad, grund));
 }
+
+const data::Schreiber& kSpeichern =
+    data::Deklarieren({.befehl = "Personal, Wochenarbeitszeit: OK",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = "Die Wochenarbeitszeiten können nicht gespeichert werden."});
 
 }  // namespace
 
@@ -45,41 +51,28 @@ bool WochenarbeitszeitSpeichern(const std::string& morvinPfad, const std::string
     data::ShowCritical("Die Wochenarbeitszeiten können erst gespeichert werden, wenn die Person eine Nummer hat.");
     return false;
   }
-  std::string grund;
-  auto database = db::Database::Open(morvinPfad, &grund);
-  if (!database) {
-    Fehler(morvinPfad, "gespeichert", grund);
-    return false;
-  }
-  db::Transaction transaktion = database->BeginTransaction();
-  if (!transaktion.active() ||
-      !database->Execute("DELETE FROM \"Wochenarbeitszeit\" WHERE \"PersonalNr\" = ?", {db::Value(personalNr)})) {
-    Fehler(morvinPfad, "gespeichert", database->LastError());
-    return false;
-  }
-  db::Recordset rs = database->OpenTable(kTabelle, "0", {});
-  if (!rs.ok()) {
-    Fehler(morvinPfad, "gespeichert", rs.error());
-    return false;
-  }
-  for (const WochenarbeitszeitSatz& eintrag : eintraege) {
-    if (eintrag.Wochenarbeitszeit.empty()) break;
-    rs.AddNew();
-    const bool gesetzt = rs.SetField("PersonalNr", db::Value(personalNr)) &&
-                         rs.SetField("Wochenarbeitszeit", db::Value(eintrag.Wochenarbeitszeit)) &&
-                         rs.SetField("DatumAb", db::Value(eintrag.DatumAb)) &&
-                         rs.SetField("LetzteAenderung", db::Value(base::GeneralDateText(base::Now()))) &&
-                         rs.SetField("ID", db::Value(base::NewRecordId()));
-    if (!gesetzt || !rs.Update()) {
-      Fehler(morvinPfad, "gespeichert", gesetzt ? rs.error() : "Spalte fehlt");
-      return false;
-    }
-  }
-  if (!transaktion.Commit()) {
-    Fehler(morvinPfad, "gespeichert", database->LastError());
-    return false;
-  }
-  return true;
+  return data::Schreiben(
+      kSpeichern,
+      [&](data::Schreibvorgang& v) {
+        db::Database& database = v.Datenbank();
+        if (!database.Execute("DELETE FROM \"Wochenarbeitszeit\" WHERE \"PersonalNr\" = ?", {db::Value(personalNr)})) {
+          return v.Fehler();
+        }
+        db::Recordset rs = database.OpenTable(kTabelle, "0", {});
+        if (!rs.ok()) return v.Fehler(rs.error());
+        for (const WochenarbeitszeitSatz& eintrag : eintraege) {
+          if (eintrag.Wochenarbeitszeit.empty()) break;
+          rs.AddNew();
+          const bool gesetzt = rs.SetField("PersonalNr", db::Value(personalNr)) &&
+                               rs.SetField("Wochenarbeitszeit", db::Value(eintrag.Wochenarbeitszeit)) &&
+                               rs.SetField("DatumAb", db::Value(eintrag.DatumAb)) &&
+                               rs.SetField("LetzteAenderung", db::Value(base::GeneralDateText(base::Now()))) &&
+                               rs.SetField("ID", db::Value(base::NewRecordId()));
+          if (!gesetzt || !rs.Update()) return v.Fehler(gesetzt ? rs.error() : "Spalte fehlt");
+        }
+        return true;
+      },
+      {}, morvinPfad);
 }
 
 }  // namespace tolvar::masterdata

@@ -1,9 +1,13 @@
 #include "settings/mdlExcel.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
 
@@ -30,13 +34,21 @@ std::string MeldungKeinRechner() {
          "installiert sein";
 }
 
-bool ErgebnisSchreiben(Rechner rechner, const std::string& wert) {
-  std::ofstream out(ErgebnisdateiPfad(rechner), std::ios::binary | std::ios::trunc);
-  out << wert << "\n";
-  return static_cast<bool>(out);
+bool ErgebnisSchreiben(Rechner rechner, const std::string& wert, std::string* fehler) {
+  const std::string zeile = wert + "\n";
+  errno = 0;
+  std::FILE* datei = std::fopen(ErgebnisdateiPfad(rechner).c_str(), "wb");
+  bool ok = datei != nullptr && std::fwrite(zeile.data(), 1, zeile.size(), datei) == zeile.size();
+  if (datei != nullptr) ok = std::fclose(datei) == 0 && ok;
+  if (!ok && fehler != nullptr) *fehler = std::strerror(errno != 0 ? errno : EIO);
+  return ok;
 }
 
-bool ErgebnisLeeren(Rechner rechner) { return ErgebnisSchreiben(rechner, ""); }
+bool ErgebnisLeeren(Rechner rechner, std::string* fehler) { return ErgebnisSchreiben(rechner, "", fehler); }
+
+std::string MeldungErgebnisdatei(std::string_view was, Rechner rechner, std::string_view fehler) {
+  return data::Datenbankfehler(was, "Ergebnisdatei", ErgebnisdateiPfad(rechner), fehler);
+}
 
 std::optional<std::string> ErgebnisLesen(Rechner rechner) {
   const std::string pfad = ErgebnisdateiPfad(rechner);

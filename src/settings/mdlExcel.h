@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvar::mdlExcel {
 
@@ -22,12 +23,19 @@ std::string ArbeitsmappePfad();
 std::string MeldungKeinRechner();
 
 // Writes `wert` as the result line (what a calculator does on "Übernehmen"), creating the
-// file when needed. False when it cannot be written.
-bool ErgebnisSchreiben(Rechner rechner, const std::string& wert);
+// file when needed. False when it cannot be written, with the system's text in *fehler.
+bool ErgebnisSchreiben(Rechner rechner, const std::string& wert, std::string* fehler = nullptr);
 
 // Empties the result file (one empty line), as a run does when it starts, so that only what
-// this run leaves there is taken. False when it cannot be written.
-bool ErgebnisLeeren(Rechner rechner);
+// this run leaves there is taken. False when it cannot be written, as ErgebnisSchreiben.
+bool ErgebnisLeeren(Rechner rechner, std::string* fehler = nullptr);
+
+// The message of a result file that could not be written: `was`, an empty line, the file and
+// the cause in German, in the form of every failed write.
+std::string MeldungErgebnisdatei(std::string_view was, Rechner rechner, std::string_view fehler);
+inline constexpr std::string_view kRechnerNichtGestartet =
+    "Der Rechner kann nicht geöffnet werden, weil seine Ergebnisdatei nicht geschrieben werden kann.";
+inline constexpr std::string_view kErgebnisNichtUebernommen = "Das Ergebnis konnte nicht übernommen werden.";
 
 // Reads the first line of the result file (without a byte-order mark or line end) and then
 // empties the file by writing one empty line, so a result is taken once only. nullopt when

@@ -11,6 +11,7 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
@@ -189,24 +190,38 @@ Summen FlaechenSpezifischeGemeinkostenSummieren(const std::string& gemeinkosten,
   return s;
 }
 
+namespace {
+
+const data::Schreiber& kStandortLoeschen =
+    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden."});
+
+}  // namespace
+
 bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr) {
-  std::unique_ptr<db::Database> database = settings::Oeffnen(state().enterprise.TolvarDatenbankPfad);
-  if (!database) return false;
-  db::Recordset rs = settings::Tabelle(*database, "Vantel");
-  if (!rs.ok()) return false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (rs[kVantelStandortNr].text() == standortNr) {
-      return rs.Edit() && rs.SetField(kVantelGemeinkosten, 0) && rs.Update();
+  return data::Schreiben(kStandortLoeschen, [&standortNr](data::Schreibvorgang& v) {
+    db::Recordset rs = settings::Tabelle(v.Datenbank(), "Vantel");
+    if (!rs.ok()) return v.Fehler(rs.error());
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      if (rs[kVantelStandortNr].text() == standortNr) {
+        return (rs.Edit() && rs.SetField(kVantelGemeinkosten, 0) && rs.Update()) || v.Fehler(rs.error());
+      }
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 namespace {
-// Confirmed values go to the settings row at once, not only when the program ends.
-GemeinkostenStatus Sichern() {
-  return mdlDatenbank::EinstellungenSichern() ? GemeinkostenStatus::Ok : GemeinkostenStatus::Fehler;
-}
+
+const data::Schreiber& kGleichmaessig = data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
+                                                           .datei = data::Dateiart::Tolvar,
+                                                           .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+const data::Schreiber& kJeStandort =
+    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Gemeinkosten der Standorte konnten nicht gespeichert werden."});
+
 }  // namespace
 
 GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& maske,
@@ -248,9 +263,9 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
     }
   }
 
-  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  // What the settings held before: a failed write of the sites' amounts leaves them so.
-  const EinstellungenSatz vorher = e;
+  // The confirmed values go to the settings row at once, not only when the program ends; per
+  // site with the sites' amounts in the same transaction. Memory takes them after the commit.
+  EinstellungenSatz e = state().enterprise.AktuelleEinstellungen;
   e.Jahr = maske.Jahr.empty() ? "0" : maske.Jahr;
   e.Belegung = *base::FeldText(kBelegungsregel, maske.Belegung);
   e.Gemeinkosten = maske.Gemeinkosten;
@@ -258,40 +273,30 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
     e.Gemeinkostentyp = maske.Typ == 0 ? "0" : "1";
     e.Flaeche = *flaeche;
   }
-  if (maske.Typ != 1) return {Sichern()};
-
-  const std::string& pfad = state().enterprise.TolvarDatenbankPfad;
-  // One message with the file and the cause; nothing is written and the settings stay as
-  // they were, while the tab keeps what was typed.
-  data::BeschaedigungenSammeln beschaedigungen;
-  auto fehlgeschlagen = [&](std::string_view grund) {
-    e = vorher;
-    data::ShowCritical(data::Datenbankfehler("Die Gemeinkosten der Standorte konnten nicht gespeichert werden.",
-                                             "Tolvar-Datenbank", pfad, grund, beschaedigungen.Nehmen(pfad)));
-    return GemeinkostenSpeicherergebnis{GemeinkostenStatus::Fehler};
-  };
-  std::string grund;
-  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
-  if (!database) return fehlgeschlagen(grund);
-  db::Transaction tx = database->BeginTransaction();
-  if (!tx.active()) return fehlgeschlagen(database->LastError());
-  db::Recordset rs = settings::Tabelle(*database, "Vantel");
-  if (!rs.ok()) return fehlgeschlagen(rs.error());
-  for (const GemeinkostenZeile& z : grid) {
-    if (z.Standortname.empty() && z.StandortNr.empty()) continue;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      if (rs[kVantelStandortNr].text() != z.StandortNr) continue;
-      if (!rs.Edit() || !rs.SetField(kVantelGemeinkosten, *base::FeldText(kStandortGemeinkosten, z.Gemeinkosten)) ||
-          !rs.Update()) {
-        const std::string fehler = rs.error().empty() ? database->LastError() : rs.error();
-        rs.CancelUpdate();
-        return fehlgeschlagen(fehler);
-      }
-      break;
-    }
+  if (maske.Typ != 1) {
+    return {mdlDatenbank::EinstellungenSpeichern(kGleichmaessig, e) ? GemeinkostenStatus::Ok
+                                                                    : GemeinkostenStatus::Fehler};
   }
-  if (!tx.Commit()) return fehlgeschlagen(database->LastError());
-  return {Sichern()};
+  const bool ok = mdlDatenbank::EinstellungenSpeichern(kJeStandort, e, [&grid](data::Schreibvorgang& v) {
+    db::Database& database = v.Datenbank();
+    db::Recordset rs = settings::Tabelle(database, "Vantel");
+    if (!rs.ok()) return v.Fehler(rs.error());
+    for (const GemeinkostenZeile& z : grid) {
+      if (z.Standortname.empty() && z.StandortNr.empty()) continue;
+      for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        if (rs[kVantelStandortNr].text() != z.StandortNr) continue;
+        if (!rs.Edit() || !rs.SetField(kVantelGemeinkosten, *base::FeldText(kStandortGemeinkosten, z.Gemeinkosten)) ||
+            !rs.Update()) {
+          const std::string fehler = rs.error().empty() ? database.LastError() : rs.error();
+          rs.CancelUpdate();
+          return v.Fehler(fehler);
+        }
+        break;
+      }
+    }
+    return true;
+  });
+  return {ok ? GemeinkostenStatus::Ok : GemeinkostenStatus::Fehler};
 }
 
 }  // namespace tolvar::mdlGemeinkosten

@@ -72,7 +72,8 @@ Summen FlaechenSpezifischeGemeinkostenSummieren(const std::string& gemeinkosten,
 void GemeinkostenUeberschreitungMelden();
 
 // Sets the stored amount of site `standortNr` to 0 at once (first Vantel row of the site;
-// none: nothing). False when the table cannot be written.
+// none: nothing). False, after one message with the file and the cause, when the table
+// cannot be written.
 bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr);
 
 // The boxes of the tab at "Speichern".

@@ -10,6 +10,7 @@
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
@@ -122,52 +123,32 @@ std::string KostenTaste(const std::string& text, int keyAscii) {
   return text;
 }
 
-bool ArbeitMaterialLoeschen(const std::string& taetigkeitNr) {
-  if (taetigkeitNr.empty()) return true;
-  std::unique_ptr<db::Database> database = settings::Oeffnen(state().enterprise.TolvarDatenbankPfad);
-  if (!database) return false;
-  db::Recordset rs = settings::Tabelle(*database, kTabelle);
-  if (!rs.ok()) return false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value& v = rs["TaetigkeitNr"];
-    if (!v.isNull() && v.text() == taetigkeitNr) return rs.Delete();
-  }
-  return true;
-}
-
 namespace {
 
-// Replaces the rows of the activities `ersetzt` by `neu` in one transaction; false, with the
-// engine's text in *grund, when anything fails (the table then stays as it was).
-bool KostenSchreiben(const std::string& pfad, const std::set<std::string>& ersetzt,
-                     const std::vector<const KostenZeile*>& neu, std::string* grund) {
-  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, grund);
-  if (!database) return false;
-  db::Transaction tx = database->BeginTransaction();
-  db::Recordset rs = settings::Tabelle(*database, kTabelle);
-  const auto fehler = [&] {
-    *grund = rs.error().empty() ? database->LastError() : rs.error();
-    return false;
-  };
-  if (!tx.active() || !rs.ok()) return fehler();
-  rs.MoveFirst();
-  while (!rs.Eof()) {
-    if (ersetzt.count(rs["TaetigkeitNr"].text()) > 0) {
-      if (!rs.Delete()) return fehler();
-    } else {
-      rs.MoveNext();
-    }
-  }
-  for (const KostenZeile* z : neu) {
-    if (!rs.AddNew() || !rs.SetField("TaetigkeitNr", z->TaetigkeitNr) ||
-        !rs.SetField(kKosten, *base::FeldText(kKostenJeStunde, z->Kosten)) || !rs.Update()) {
-      return fehler();
-    }
-  }
-  return tx.Commit() || fehler();
-}
+const data::Schreiber& kLoeschen =
+    data::Deklarieren({.befehl = "Einstellungen, Material/Std: Löschen",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = "Die Kosten der Tätigkeit konnten nicht gelöscht werden."});
+const data::Schreiber& kSpeichern = data::Deklarieren(
+    {.befehl = "Einstellungen, Material/Std: Speichern",
+     .datei = data::Dateiart::Tolvar,
+     .fehlertext =
+         "Die Kosten der Tätigkeiten konnten nicht gespeichert werden. Die gespeicherten Kosten bleiben unverändert."});
 
 }  // namespace
+
+bool ArbeitMaterialLoeschen(const std::string& taetigkeitNr) {
+  if (taetigkeitNr.empty()) return true;
+  return data::Schreiben(kLoeschen, [&taetigkeitNr](data::Schreibvorgang& v) {
+    db::Recordset rs = settings::Tabelle(v.Datenbank(), kTabelle);
+    if (!rs.ok()) return v.Fehler(rs.error());
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      const db::Value& w = rs["TaetigkeitNr"];
+      if (!w.isNull() && w.text() == taetigkeitNr) return rs.Delete() || v.Fehler(rs.error());
+    }
+    return true;
+  });
+}
 
 ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZeile>& grid, int* falscheZeile) {
   // Duplicate numbers among the rows from the top down to the first without a number.
@@ -201,16 +182,30 @@ ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZei
     neu.push_back(&z);
   }
 
-  // A failure is said once, with the file and the cause (a file found damaged meanwhile
-  // included); nothing is written then.
-  data::BeschaedigungenSammeln sammler;
-  const std::string& pfad = st.enterprise.TolvarDatenbankPfad;
-  std::string grund;
-  if (KostenSchreiben(pfad, ersetzt, neu, &grund)) return ArbeitMaterialSpeicherStatus::Gespeichert;
-  data::ShowCritical(data::Datenbankfehler(
-      "Die Kosten der Tätigkeiten konnten nicht gespeichert werden. Die gespeicherten Kosten bleiben unverändert.",
-      "Tolvar-Datenbank", pfad, grund, sammler.Nehmen(pfad)));
-  return ArbeitMaterialSpeicherStatus::Fehler;
+  // Replaces the rows of the activities `ersetzt` by `neu` in the runner's one transaction;
+  // a failure is said there, and nothing is written.
+  const bool ok = data::Schreiben(kSpeichern, [&](data::Schreibvorgang& v) {
+    db::Database& database = v.Datenbank();
+    db::Recordset rs = settings::Tabelle(database, kTabelle);
+    const auto fehler = [&] { return v.Fehler(rs.error().empty() ? database.LastError() : rs.error()); };
+    if (!rs.ok()) return fehler();
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+      if (ersetzt.count(rs["TaetigkeitNr"].text()) > 0) {
+        if (!rs.Delete()) return fehler();
+      } else {
+        rs.MoveNext();
+      }
+    }
+    for (const KostenZeile* z : neu) {
+      if (!rs.AddNew() || !rs.SetField("TaetigkeitNr", z->TaetigkeitNr) ||
+          !rs.SetField(kKosten, *base::FeldText(kKostenJeStunde, z->Kosten)) || !rs.Update()) {
+        return fehler();
+      }
+    }
+    return true;
+  });
+  return ok ? ArbeitMaterialSpeicherStatus::Gespeichert : ArbeitMaterialSpeicherStatus::Fehler;
 }
 
 }  // namespace tolvar::mdlMaterial

@@ -52,7 +52,7 @@ void ArbeitMaterialAblegen(std::vector<KostenZeile>* grid, const std::string& ke
 std::string KostenTaste(const std::string& text, int keyAscii);
 
 // Deletes the first stored row of activity `taetigkeitNr`; an empty number deletes nothing.
-// False when the table cannot be written.
+// False, after one message with the file and the cause, when the table cannot be written.
 bool ArbeitMaterialLoeschen(const std::string& taetigkeitNr);
 
 enum class ArbeitMaterialSpeicherStatus { Gespeichert, Doppelt, Ungueltig, Fehler };

@@ -12,6 +12,7 @@
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
@@ -171,21 +172,6 @@ bool PersonalLohngruppenLaden() {
 
 namespace {
 
-// Where a write of the wage groups failed: the file's kind and path (both files for a failed
-// commit, which may lie with either) and the engine's text.
-struct Schreibfehler {
-  std::string art;
-  std::string pfad;
-  std::string grund;
-};
-
-Schreibfehler MorvinFehler(std::string grund) {
-  return {"Morvin5-Datenbank", state().enterprise.AktuellerBetrieb, std::move(grund)};
-}
-Schreibfehler TolvarFehler(std::string grund) {
-  return {"Tolvar-Datenbank", state().enterprise.TolvarDatenbankPfad, std::move(grund)};
-}
-
 // The engine's text of a failed step on `rs` of `database`; a missing column gives none, so the
 // recordset's own text is taken first.
 std::string Grund(const db::Recordset& rs, const db::Database& database) {
@@ -211,88 +197,49 @@ bool ZeilenLoeschen(db::Database& database, std::string_view table, std::string_
   return false;
 }
 
-// The enterprise database with the own one attached to its connection, in one transaction
-// whose one commit writes both files or neither; it rolls back unless committed (and ends
-// before the databases close).
-struct Schreibvorgang {
-  std::unique_ptr<db::Database> morvin;
-  db::Database* tolvar = nullptr;
-  std::optional<db::Transaction> tx;
-};
-
-// Opens both databases and begins the transaction; nullopt, with the file that failed in
-// *fehler, when any of it fails.
-std::optional<Schreibvorgang> SchreibenBeginnen(Schreibfehler* fehler) {
-  const State& st = state();
-  Schreibvorgang w;
-  std::string grund;
-  w.morvin = mdlFehler::OeffnenOderWiederhergestellt(st.enterprise.AktuellerBetrieb, &grund);
-  if (!w.morvin) {
-    *fehler = MorvinFehler(grund);
-    return std::nullopt;
-  }
-  w.tolvar = w.morvin->Attach(st.enterprise.TolvarDatenbankPfad, &grund);
-  if (w.tolvar == nullptr) {
-    *fehler = TolvarFehler(grund);
-    return std::nullopt;
-  }
-  w.tx.emplace(w.morvin->BeginTransaction());
-  if (!w.tx->active()) {
-    *fehler = MorvinFehler(w.morvin->LastError());
-    return std::nullopt;
-  }
-  return w;
-}
-
-// Commits both files; a failure names both.
-bool Festschreiben(Schreibvorgang& w, Schreibfehler* fehler) {
-  if (w.tx->Commit()) return true;
-  const State& st = state();
-  *fehler = {"Morvin5-Datenbank",
-             st.enterprise.AktuellerBetrieb + "\nTolvar-Datenbank: " + st.enterprise.TolvarDatenbankPfad,
-             w.morvin->LastError()};
-  return false;
-}
-
-bool Loeschen(const std::string& idText, Schreibfehler* fehler) {
-  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
-  if (!w) return false;
-  std::string grund;
-  if (!ZeilenLoeschen(*w->morvin, "Lohneinteilung", "LohngruppenID", idText, &grund)) {
-    *fehler = MorvinFehler(grund);
-    return false;
-  }
-  if (!ZeilenLoeschen(*w->tolvar, "Tarif", "Lohngruppe", idText, &grund)) {
-    *fehler = TolvarFehler(grund);
-    return false;
-  }
-  if (!ZeilenLoeschen(*w->morvin, "Lohn", "LohngruppenID", idText, &grund)) {
-    *fehler = MorvinFehler(grund);
-    return false;
-  }
-  return Festschreiben(*w, fehler);
-}
-
 constexpr std::string_view kNichtGespeichert =
     "Die Lohngruppe konnte nicht gespeichert werden. Die gespeicherten Lohngruppen bleiben unverändert.";
+constexpr std::string_view kWerteFehlen = "Sie haben nicht alle notwendigen Werte eingegeben";
 constexpr std::string_view kNichtEntfernt =
     "Die Lohngruppe konnte nicht entfernt werden. Die gespeicherten Lohngruppen bleiben unverändert.";
 
-// The one message of a failed write: what failed, then the file and its cause. A file found
-// damaged during the write is named here with that cause, not in a message of its own.
-void SchreibfehlerMelden(std::string_view was, const Schreibfehler& fehler, data::BeschaedigungenSammeln& sammler) {
-  const State& st = state();
-  const bool tolvar = fehler.art == "Tolvar-Datenbank";
-  const std::string beschaedigt =
-      sammler.Nehmen(tolvar ? st.enterprise.TolvarDatenbankPfad : st.enterprise.AktuellerBetrieb);
-  data::ShowCritical(data::Datenbankfehler(was, fehler.art, fehler.pfad, fehler.grund, beschaedigt));
+// The wage-group writers: each writes both enterprise files in one commit.
+const data::Schreiber& kTabAnlegen =
+    data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
+                       .datei = data::Dateiart::Betrieb,
+                       .fehlertext = kNichtGespeichert});
+const data::Schreiber& kTabAendern =
+    data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)",
+                       .datei = data::Dateiart::Betrieb,
+                       .fehlertext = kNichtGespeichert});
+const data::Schreiber& kTabEntfernen = data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Entfernen",
+                                                          .datei = data::Dateiart::Betrieb,
+                                                          .fehlertext = kNichtEntfernt});
+const data::Schreiber& kFensterAnlegen =
+    data::Deklarieren({.befehl = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)",
+                       .datei = data::Dateiart::Betrieb,
+                       .fehlertext = kNichtGespeichert});
+const data::Schreiber& kFensterAendern =
+    data::Deklarieren({.befehl = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)",
+                       .datei = data::Dateiart::Betrieb,
+                       .fehlertext = kWerteFehlen});
+const data::Schreiber& kFensterEntfernen = data::Deklarieren(
+    {.befehl = "Lohngruppenverwaltung: Entfernen", .datei = data::Dateiart::Betrieb, .fehlertext = kNichtEntfernt});
+
+bool Loeschen(const data::Schreiber& schreiber, const std::string& idText) {
+  return data::Schreiben(schreiber, [&idText](data::Schreibvorgang& v) {
+    std::string grund;
+    if (!ZeilenLoeschen(v.Datenbank(), "Lohneinteilung", "LohngruppenID", idText, &grund)) return v.Fehler(grund);
+    if (!ZeilenLoeschen(v.Tolvar(), "Tarif", "Lohngruppe", idText, &grund)) return v.TolvarFehler(grund);
+    if (!ZeilenLoeschen(v.Datenbank(), "Lohn", "LohngruppenID", idText, &grund)) return v.Fehler(grund);
+    return true;
+  });
 }
 
 }  // namespace
 
 bool LohngruppeLoeschen(const std::string& idText) {
-  Schreibfehler fehler;
-  return Loeschen(idText, &fehler);
+  return Loeschen(state().windows.AufrufAusEinstellungen ? kTabEntfernen : kFensterEntfernen, idText);
 }
 
 // ----------------------------------------------------------------- editors
@@ -333,23 +280,23 @@ int LohngruppeIndexNachId(const std::string& idText, const SettingsLists& listen
 
 namespace {
 
-// True when a Lohn row carries `name` exactly; nullopt, with the reason, when the table cannot
-// be read.
-std::optional<bool> NameVorhanden(const std::string& name, Schreibfehler* fehler) {
+// True when a Lohn row carries `name` exactly; nullopt, after the message of the writer, when
+// the table cannot be read.
+std::optional<bool> NameVorhanden(const std::string& name, std::string_view was) {
+  data::BeschaedigungenSammeln sammler;
+  const std::string& pfad = state().enterprise.AktuellerBetrieb;
   std::string grund;
-  std::unique_ptr<db::Database> morvin =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuellerBetrieb, &grund);
-  if (!morvin) {
-    *fehler = MorvinFehler(grund);
-    return std::nullopt;
+  std::unique_ptr<db::Database> morvin = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
+  if (morvin) {
+    db::Recordset rs = settings::Tabelle(*morvin, "Lohn");
+    for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
+      const db::Value& v = rs["Tarif"];
+      if (!v.isNull() && v.text() == name) return true;
+    }
+    if (rs.ok()) return false;
+    grund = Grund(rs, *morvin);
   }
-  db::Recordset rs = settings::Tabelle(*morvin, "Lohn");
-  for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
-    const db::Value& v = rs["Tarif"];
-    if (!v.isNull() && v.text() == name) return true;
-  }
-  if (rs.ok()) return false;
-  *fehler = MorvinFehler(Grund(rs, *morvin));
+  data::ShowCritical(data::Datenbankfehler(was, "Morvin5-Datenbank", pfad, grund, sammler.Nehmen(pfad)));
   return std::nullopt;
 }
 
@@ -372,13 +319,11 @@ base::Date JetztAufSekunde() {
 
 }  // namespace
 
-namespace {
-
-LohngruppenStatus Anlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge,
-                          Schreibfehler* fehler) {
+LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge) {
+  const data::Schreiber& schreiber = reihenfolge == Pruefreihenfolge::LeereZuerst ? kFensterAnlegen : kTabAnlegen;
   const bool leer = name.empty() || lohn.empty();
   if (reihenfolge == Pruefreihenfolge::LeereZuerst && leer) return LohngruppenStatus::WerteFehlen;
-  const std::optional<bool> vorhanden = NameVorhanden(name, fehler);
+  const std::optional<bool> vorhanden = NameVorhanden(name, schreiber.fehlertext);
   if (!vorhanden) return LohngruppenStatus::Fehler;
   if (*vorhanden) {
     mdlFehler::MeldungNameNichtEindeutig();
@@ -389,44 +334,38 @@ LohngruppenStatus Anlegen(const std::string& name, const std::string& lohn, Prue
 
   const base::Date moment = JetztAufSekunde();
   const std::string id = base::NewRecordId();
-  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
-  if (!w) return LohngruppenStatus::Fehler;
-  db::Database& morvin = *w->morvin;
-  db::Database& tolvar = *w->tolvar;
-
-  db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
-  if (!gruppen.ok() || !gruppen.AddNew() || !gruppen.SetField("Tarif", name) || !gruppen.SetField("Beispiel", "1") ||
-      !gruppen.SetField("ID", id) || !gruppen.SetField("LetzteAenderung", db::Value::Moment(moment)) ||
-      !gruppen.Update()) {
-    *fehler = MorvinFehler(Grund(gruppen, morvin));
-    return LohngruppenStatus::Fehler;
-  }
-  // The new group is found again by its record ID.
-  int64_t g = 0;
-  db::Recordset wieder = settings::Tabelle(morvin, "Lohn");
-  for (wieder.MoveFirst(); wieder.ok() && !wieder.Eof(); wieder.MoveNext()) {
-    if (wieder["ID"].text() == id) {
-      g = wieder["LohngruppenID"].integerOr(0);
-      break;
+  const bool ok = data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
+    db::Database& morvin = v.Datenbank();
+    db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
+    if (!gruppen.ok() || !gruppen.AddNew() || !gruppen.SetField("Tarif", name) || !gruppen.SetField("Beispiel", "1") ||
+        !gruppen.SetField("ID", id) || !gruppen.SetField("LetzteAenderung", db::Value::Moment(moment)) ||
+        !gruppen.Update()) {
+      return v.Fehler(Grund(gruppen, morvin));
     }
-  }
-  if (g <= 0 || g > INT16_MAX) {
-    *fehler = MorvinFehler(wieder.ok() ? "Die neue Lohngruppe hat keine gültige Nummer erhalten." : wieder.error());
-    return LohngruppenStatus::Fehler;
-  }
-
-  db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
-  if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", g) || !tarif.SetField("Lohn", lohn) ||
-      !tarif.Update()) {
-    *fehler = TolvarFehler(Grund(tarif, tolvar));
-    return LohngruppenStatus::Fehler;
-  }
-  if (!Festschreiben(*w, fehler)) return LohngruppenStatus::Fehler;
-  return LohngruppenStatus::Gespeichert;
+    // The new group is found again by its record ID.
+    int64_t g = 0;
+    db::Recordset wieder = settings::Tabelle(morvin, "Lohn");
+    for (wieder.MoveFirst(); wieder.ok() && !wieder.Eof(); wieder.MoveNext()) {
+      if (wieder["ID"].text() == id) {
+        g = wieder["LohngruppenID"].integerOr(0);
+        break;
+      }
+    }
+    if (g <= 0 || g > INT16_MAX) {
+      return v.Fehler(wieder.ok() ? "Die neue Lohngruppe hat keine gültige Nummer erhalten." : wieder.error());
+    }
+    db::Recordset tarif = settings::Tabelle(v.Tolvar(), "Tarif");
+    if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", g) || !tarif.SetField("Lohn", lohn) ||
+        !tarif.Update()) {
+      return v.TolvarFehler(Grund(tarif, v.Tolvar()));
+    }
+    return true;
+  });
+  return ok ? LohngruppenStatus::Gespeichert : LohngruppenStatus::Fehler;
 }
 
-LohngruppenStatus Aendern(const std::string& idText, const std::string& name, const std::string& lohn,
-                          Schreibfehler* fehler) {
+LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn,
+                                    Fehleranzeige anzeige) {
   if (name.empty() || lohn.empty()) return LohngruppenStatus::WerteFehlen;
   if (!LohnPruefen(lohn)) return LohngruppenStatus::Ungueltig;
   const int index = LohngruppeIndexNachId(idText, state().settings);
@@ -435,71 +374,46 @@ LohngruppenStatus Aendern(const std::string& idText, const std::string& name, co
   st.windows.Merkwert = index;
   const int16_t g = st.settings.LohngruppeListe[static_cast<std::size_t>(index)].LohngruppenID;
 
-  std::optional<Schreibvorgang> w = SchreibenBeginnen(fehler);
-  if (!w) return LohngruppenStatus::Fehler;
-  db::Database& morvin = *w->morvin;
-  db::Database& tolvar = *w->tolvar;
-
-  db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
-  bool gefunden = false;
-  for (gruppen.MoveFirst(); gruppen.ok() && !gruppen.Eof(); gruppen.MoveNext()) {
-    const db::Value& v = gruppen["LohngruppenID"];
-    if (!v.isNull() && v.number() == static_cast<double>(g)) {
-      gefunden = true;
-      break;
-    }
-  }
-  if (gruppen.ok() && !gefunden) return LohngruppenStatus::KeineGruppe;
-  if (!gruppen.ok() || !gruppen.Edit() || !gruppen.SetField("Tarif", name) ||
-      !gruppen.SetField("LetzteAenderung", db::Value::Moment(JetztAufSekunde())) ||
-      !gruppen.SetField("ID", base::NewRecordId()) || !gruppen.Update()) {
-    *fehler = MorvinFehler(Grund(gruppen, morvin));
-    return LohngruppenStatus::Fehler;
-  }
-
-  // The group's first wage row gives way to the new one, in one transaction.
-  db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
-  for (tarif.MoveFirst(); tarif.ok() && !tarif.Eof(); tarif.MoveNext()) {
-    const db::Value& v = tarif["Lohngruppe"];
-    if (!v.isNull() && v.number() == static_cast<double>(g)) {
-      tarif.Delete();
-      break;
-    }
-  }
-  if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", static_cast<int>(g)) ||
-      !tarif.SetField("Lohn", lohn) || !tarif.Update()) {
-    *fehler = TolvarFehler(Grund(tarif, tolvar));
-    return LohngruppenStatus::Fehler;
-  }
-  if (!Festschreiben(*w, fehler)) return LohngruppenStatus::Fehler;
-  return LohngruppenStatus::Gespeichert;
-}
-
-}  // namespace
-
-LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& lohn, Pruefreihenfolge reihenfolge) {
-  data::BeschaedigungenSammeln sammler;
-  Schreibfehler fehler;
-  const LohngruppenStatus status = Anlegen(name, lohn, reihenfolge, &fehler);
-  if (status == LohngruppenStatus::Fehler) SchreibfehlerMelden(kNichtGespeichert, fehler, sammler);
-  return status;
-}
-
-LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string& name, const std::string& lohn,
-                                    Fehleranzeige anzeige) {
-  data::BeschaedigungenSammeln sammler;
-  Schreibfehler fehler;
-  const LohngruppenStatus status = Aendern(idText, name, lohn, &fehler);
-  if (status != LohngruppenStatus::Fehler) return status;
-  if (anzeige == Fehleranzeige::WerteFehlen) {
-    // The one message of this window's change; a damage held meanwhile is said by it.
-    sammler.Nehmen(fehler.art == "Tolvar-Datenbank" ? state().enterprise.TolvarDatenbankPfad
-                                                    : state().enterprise.AktuellerBetrieb);
-    mdlFehler::MeldungWerteFehlen();
-  } else {
-    SchreibfehlerMelden(kNichtGespeichert, fehler, sammler);
-  }
-  return status;
+  bool keineGruppe = false;
+  const bool ok = data::Schreiben(
+      anzeige == Fehleranzeige::WerteFehlen ? kFensterAendern : kTabAendern, [&](data::Schreibvorgang& v) {
+        db::Database& morvin = v.Datenbank();
+        db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
+        bool gefunden = false;
+        for (gruppen.MoveFirst(); gruppen.ok() && !gruppen.Eof(); gruppen.MoveNext()) {
+          const db::Value& w = gruppen["LohngruppenID"];
+          if (!w.isNull() && w.number() == static_cast<double>(g)) {
+            gefunden = true;
+            break;
+          }
+        }
+        if (gruppen.ok() && !gefunden) {
+          keineGruppe = true;
+          return v.Abbrechen();
+        }
+        if (!gruppen.ok() || !gruppen.Edit() || !gruppen.SetField("Tarif", name) ||
+            !gruppen.SetField("LetzteAenderung", db::Value::Moment(JetztAufSekunde())) ||
+            !gruppen.SetField("ID", base::NewRecordId()) || !gruppen.Update()) {
+          return v.Fehler(Grund(gruppen, morvin));
+        }
+        // The group's first wage row gives way to the new one, in the same transaction.
+        db::Database& tolvar = v.Tolvar();
+        db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
+        for (tarif.MoveFirst(); tarif.ok() && !tarif.Eof(); tarif.MoveNext()) {
+          const db::Value& w = tarif["Lohngruppe"];
+          if (!w.isNull() && w.number() == static_cast<double>(g)) {
+            tarif.Delete();
+            break;
+          }
+        }
+        if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", static_cast<int>(g)) ||
+            !tarif.SetField("Lohn", lohn) || !tarif.Update()) {
+          return v.TolvarFehler(Grund(tarif, tolvar));
+        }
+        return true;
+      });
+  if (ok) return LohngruppenStatus::Gespeichert;
+  return keineGruppe ? LohngruppenStatus::KeineGruppe : LohngruppenStatus::Fehler;
 }
 
 LohngruppenStatus LohngruppeEntfernen(const std::string& idText) {
@@ -507,11 +421,7 @@ LohngruppenStatus LohngruppeEntfernen(const std::string& idText) {
   if (index < 0) return LohngruppenStatus::KeineGruppe;
   const std::string id =
       std::to_string(state().settings.LohngruppeListe[static_cast<std::size_t>(index)].LohngruppenID);
-  data::BeschaedigungenSammeln sammler;
-  Schreibfehler fehler;
-  if (Loeschen(id, &fehler)) return LohngruppenStatus::Gespeichert;
-  SchreibfehlerMelden(kNichtEntfernt, fehler, sammler);
-  return LohngruppenStatus::Fehler;
+  return LohngruppeLoeschen(id) ? LohngruppenStatus::Gespeichert : LohngruppenStatus::Fehler;
 }
 
 }  // namespace tolvar::mdlTarif

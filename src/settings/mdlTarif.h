@@ -41,10 +41,11 @@ bool PersonalLohngruppenLaden();
 
 // Deletes the group whose LohngruppenID, as decimal text, equals `idText` exactly from
 // Lohneinteilung, Tarif and Lohn (in that order); Null values never match, so an empty or
-// non-numeric text deletes nothing. The deletions in both databases form one transaction
-// with one commit (the Tolvar-Datenbank attached to the connection of the Morvin5-Datenbank):
-// both files lose the group's rows or neither does. False when a database or table cannot be
-// opened or a write or the commit fails (both databases then keep their rows).
+// non-numeric text deletes nothing. The deletions run through the runner (data/writer.h) as
+// "Entfernen" of the settings tab or of the stand-alone window (AufrufAusEinstellungen says
+// which), in one commit of both files: both lose the group's rows or neither does. False, after
+// the removal's failure message, when a database or table cannot be opened or a write or the
+// commit fails (both databases then keep their rows).
 bool LohngruppeLoeschen(const std::string& idText);
 
 // ----------------------------------------------------------------- the editors' data side
@@ -77,9 +78,9 @@ enum class LohngruppenStatus {
   Fehler,              // a database could not be read or written; nothing written, the message shown
 };
 
-// The message of a change that cannot be written: the failure message of the wage-group
-// writers with the file and its cause, or, for the stand-alone window, "Sie haben nicht alle
-// notwendigen Werte eingegeben".
+// The sentence a change that cannot be written begins its message with, before the file and
+// its cause: the failure message of the wage-group writers, or, for the stand-alone window,
+// "Sie haben nicht alle notwendigen Werte eingegeben".
 enum class Fehleranzeige { Ursache, WerteFehlen };
 
 // A write that fails (a file busy, write-protected or damaged) writes nothing in either file

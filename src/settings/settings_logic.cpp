@@ -12,8 +12,18 @@
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 
 namespace tolvar::settings {
+
+namespace {
+
+const data::Schreiber& kVermarktung =
+    data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+
+}  // namespace
 
 std::string HilfethemaDesTabs(int tab) {
   static const std::array<const char*, 7> kThemen = {"4.2", "4.5", "4.4", "4.1", "4.3", "4.6", "4.7"};
@@ -66,10 +76,11 @@ void StandardKlimapfadSetzen() {
 }
 
 bool FarbeinstellungSpeichern(std::optional<int> farbeTolvar, std::optional<int> farbeMorvin) {
-  State& st = state();
-  if (farbeMorvin && *farbeMorvin >= 0 && *farbeMorvin <= 5) st.windows.FarbeMorvin = *farbeMorvin;
-  if (farbeTolvar && *farbeTolvar >= 0 && *farbeTolvar <= 5) st.windows.FarbeTolvar = *farbeTolvar;
-  return mdlDatenbank::SystemInfoSichern();
+  const WindowState& w = state().windows;
+  const auto gewaehlt = [](std::optional<int> farbe, int bisher) {
+    return farbe && *farbe >= 0 && *farbe <= 5 ? *farbe : bisher;
+  };
+  return mdlDatenbank::FarbenSichern(gewaehlt(farbeTolvar, w.FarbeTolvar), gewaehlt(farbeMorvin, w.FarbeMorvin));
 }
 
 std::string NeustartFrage() {
@@ -108,9 +119,9 @@ std::optional<std::string> VermarktungskostenSpeichern(const std::string& text) 
     mdlFehler::MeldungWertePruefen(text);
     return std::nullopt;
   }
-  std::string& wert = state().enterprise.AktuelleEinstellungen.Vermarktungskosten;
-  wert = *gespeichert;
-  mdlDatenbank::EinstellungenSichern();
+  EinstellungenSatz neu = state().enterprise.AktuelleEinstellungen;
+  neu.Vermarktungskosten = *gespeichert;
+  mdlDatenbank::EinstellungenSpeichern(kVermarktung, neu);
   return gespeichert;
 }
 

@@ -39,9 +39,9 @@ DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const
 void StandardKlimapfadSetzen();
 
 // Stores the pointer colours 0..5: a colour not given (no option selected) or outside 0..5
-// stays. The SystemInfo row is written (mdlDatenbank::SystemInfoSichern). False, with a
-// message that says why, when the Systemdatenbank cannot be written; the colours hold in
-// memory anyway.
+// stays. The SystemInfo row is written (mdlDatenbank::FarbenSichern), and the colours hold in
+// memory only when it was. False, after one message with the file and the cause, when the
+// Systemdatenbank cannot be written; memory keeps the colours it held.
 bool FarbeinstellungSpeichern(std::optional<int> farbeTolvar, std::optional<int> farbeMorvin);
 
 // The restart question after the colours were stored.

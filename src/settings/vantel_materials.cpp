@@ -13,6 +13,7 @@
 #include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
@@ -107,64 +108,69 @@ bool Suchen(db::Recordset* rs, std::string_view column, const std::string& wert)
   return false;
 }
 
-// The one message of a write to the heating-model database that failed: `was`, then the file
-// and the cause; a file found damaged meanwhile is named here, not in a message of its own.
-void SchreibfehlerMelden(std::string_view was, const std::string& grund, data::BeschaedigungenSammeln& sammler) {
-  const std::string& pfad = state().enterprise.AktuelleEinstellungen.VantelPfad;
-  data::ShowCritical(data::Datenbankfehler(was, "Vanteldatenbank", pfad, grund, sammler.Nehmen(pfad)));
-}
-
 // The engine's text of a failed step on `rs`.
 std::string Grund(const db::Recordset& rs, const db::Database& database) {
   return rs.error().empty() ? database.LastError() : rs.error();
 }
 
-// Opens the heating-model database for a write; a file that cannot be opened is reported as
-// the write's failure (`was`), and null returned.
-std::unique_ptr<db::Database> ZumSchreibenOeffnen(std::string_view was, data::BeschaedigungenSammeln& sammler) {
-  std::string grund;
-  std::unique_ptr<db::Database> database =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.VantelPfad, &grund);
-  if (!database) SchreibfehlerMelden(was, grund, sammler);
-  return database;
-}
+const data::Schreiber& kBrennstoffSpeichern = data::Deklarieren({.befehl = "Brennstoff-Verwaltung: Speichern",
+                                                                 .datei = data::Dateiart::Vantel,
+                                                                 .fehlertext = kBrennstoffNichtGespeichert});
+const data::Schreiber& kBrennstoffLoeschen = data::Deklarieren(
+    {.befehl = "Brennstoff-Verwaltung: Löschen",
+     .datei = data::Dateiart::Vantel,
+     .fehlertext = "Der Brennstoff konnte nicht gelöscht werden. Die gespeicherten Brennstoffe bleiben unverändert."});
+const data::Schreiber& kEindeckungSpeichern = data::Deklarieren({.befehl = "Eindeckungs-Verwaltung: Speichern",
+                                                                 .datei = data::Dateiart::Vantel,
+                                                                 .fehlertext = kEindeckungNichtGespeichert});
+const data::Schreiber& kEindeckungLoeschen = data::Deklarieren(
+    {.befehl = "Eindeckungs-Verwaltung: Löschen",
+     .datei = data::Dateiart::Vantel,
+     .fehlertext = "Die Eindeckung konnte nicht gelöscht werden. Die gespeicherten Eindeckungen bleiben unverändert."});
+const data::Schreiber& kStrom = data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
+                                                   .datei = data::Dateiart::Tolvar,
+                                                   .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // Appends (neu) or changes a row of `table` with `felder`; see the header. A failure is said
-// with `was` ("Der Brennstoff konnte nicht gespeichert werden. ...").
+// in the writer's message.
 template <typename Felder>
-VantelSpeicherStatus Schreiben(std::string_view was, std::string_view table, std::string_view nameSpalte,
+VantelSpeicherStatus Schreiben(const data::Schreiber& schreiber, std::string_view table, std::string_view nameSpalte,
                                const std::string& name, bool neu, int neueNummer, const std::string& nummer,
                                Felder felder) {
-  data::BeschaedigungenSammeln sammler;
-  std::unique_ptr<db::Database> database = ZumSchreibenOeffnen(was, sammler);
-  if (!database) return VantelSpeicherStatus::Fehler;
-  db::Recordset rs = settings::Tabelle(*database, table);
-  const auto fehler = [&] {
-    SchreibfehlerMelden(was, Grund(rs, *database), sammler);
-    rs.CancelUpdate();
-    return VantelSpeicherStatus::Fehler;
-  };
-  if (!rs.ok()) return fehler();
-  if (neu) {
-    if (Suchen(&rs, nameSpalte, name)) return VantelSpeicherStatus::NameDoppelt;
-    if (!rs.AddNew() || !rs.SetField("Nummer", neueNummer)) return fehler();
-  } else {
-    if (!Suchen(&rs, "Nummer", nummer)) return VantelSpeicherStatus::Gespeichert;
-    if (!rs.Edit()) return fehler();
-  }
-  if (!rs.SetField(nameSpalte, name) || !felder(rs) || !rs.Update()) return fehler();
-  return VantelSpeicherStatus::Gespeichert;
+  bool doppelt = false;
+  const bool ok = data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
+    db::Database& database = v.Datenbank();
+    db::Recordset rs = settings::Tabelle(database, table);
+    const auto fehler = [&] {
+      const std::string grund = Grund(rs, database);
+      rs.CancelUpdate();
+      return v.Fehler(grund);
+    };
+    if (!rs.ok()) return fehler();
+    if (neu) {
+      if (Suchen(&rs, nameSpalte, name)) {
+        doppelt = true;
+        return v.Abbrechen();
+      }
+      if (!rs.AddNew() || !rs.SetField("Nummer", neueNummer)) return fehler();
+    } else {
+      if (!Suchen(&rs, "Nummer", nummer)) return true;
+      if (!rs.Edit()) return fehler();
+    }
+    if (!rs.SetField(nameSpalte, name) || !felder(rs) || !rs.Update()) return fehler();
+    return true;
+  });
+  if (ok) return VantelSpeicherStatus::Gespeichert;
+  return doppelt ? VantelSpeicherStatus::NameDoppelt : VantelSpeicherStatus::Fehler;
 }
 
-bool Loeschen(std::string_view was, std::string_view table, const std::string& nummer) {
-  data::BeschaedigungenSammeln sammler;
-  std::unique_ptr<db::Database> database = ZumSchreibenOeffnen(was, sammler);
-  if (!database) return false;
-  db::Recordset rs = settings::Tabelle(*database, table);
-  if (rs.ok() && (nummer.empty() || !Suchen(&rs, "Nummer", nummer))) return true;
-  if (rs.ok() && rs.Delete()) return true;
-  SchreibfehlerMelden(was, Grund(rs, *database), sammler);
-  return false;
+bool Loeschen(const data::Schreiber& schreiber, std::string_view table, const std::string& nummer) {
+  return data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
+    db::Recordset rs = settings::Tabelle(v.Datenbank(), table);
+    if (rs.ok() && (nummer.empty() || !Suchen(&rs, "Nummer", nummer))) return true;
+    if (rs.ok() && rs.Delete()) return true;
+    return v.Fehler(Grund(rs, v.Datenbank()));
+  });
 }
 
 }  // namespace
@@ -262,7 +268,7 @@ VantelSpeicherStatus BrennstoffSpeichern(const BrennstoffZeile& zeile, bool neu,
   const auto [feld, text] =
       ErsteAbgelehnte({{kHeizwert, zeile.Heizwert}, {kBrennwert, zeile.Brennwert}, {kBrennstoffpreis, zeile.Preis}});
   if (feld != 0) return Abgelehnt(feld, text, falsch);
-  return Schreiben(kBrennstoffNichtGespeichert, kHeiz, "Brennstoffart", zeile.Name, neu, neueNummer, nummer,
+  return Schreiben(kBrennstoffSpeichern, kHeiz, "Brennstoffart", zeile.Name, neu, neueNummer, nummer,
                    [&](db::Recordset& rs) {
                      return rs.SetField("Unterer Brennwert", zeile.Heizwert) &&
                             rs.SetField("Oberer Brennwert", zeile.Brennwert) && rs.SetField("Preis", zeile.Preis);
@@ -279,21 +285,14 @@ VantelSpeicherStatus EindeckungSpeichern(EindeckungZeile* zeile, bool neu, int n
   const auto [feld, text] = ErsteAbgelehnte({{kKWert, zeile->kWert}, {kLicht, zeile->Licht}});
   if (feld != 0) return Abgelehnt(feld, text, falsch);
   const EindeckungZeile z = *zeile;
-  return Schreiben(kEindeckungNichtGespeichert, kGwh, "Material", z.Name, neu, neueNummer, nummer,
-                   [&](db::Recordset& rs) {
-                     return rs.SetField("k-Wert", z.kWert) && rs.SetField("Durchlässigkeit", z.Licht) &&
-                            rs.SetField("Eignung", z.Dach ? 1 : 0);
-                   });
+  return Schreiben(kEindeckungSpeichern, kGwh, "Material", z.Name, neu, neueNummer, nummer, [&](db::Recordset& rs) {
+    return rs.SetField("k-Wert", z.kWert) && rs.SetField("Durchlässigkeit", z.Licht) &&
+           rs.SetField("Eignung", z.Dach ? 1 : 0);
+  });
 }
 
-bool BrennstoffLoeschen(const std::string& nummer) {
-  return Loeschen("Der Brennstoff konnte nicht gelöscht werden. Die gespeicherten Brennstoffe bleiben unverändert.",
-                  kHeiz, nummer);
-}
-bool EindeckungLoeschen(const std::string& nummer) {
-  return Loeschen("Die Eindeckung konnte nicht gelöscht werden. Die gespeicherten Eindeckungen bleiben unverändert.",
-                  kGwh, nummer);
-}
+bool BrennstoffLoeschen(const std::string& nummer) { return Loeschen(kBrennstoffLoeschen, kHeiz, nummer); }
+bool EindeckungLoeschen(const std::string& nummer) { return Loeschen(kEindeckungLoeschen, kGwh, nummer); }
 
 bool StromSpeichern(const std::string& text) {
   const std::optional<std::string> preis = base::FeldText(kStrompreis, text);
@@ -301,8 +300,9 @@ bool StromSpeichern(const std::string& text) {
     mdlFehler::MeldungWertePruefen(text);
     return false;
   }
-  state().enterprise.AktuelleEinstellungen.Strom = *preis;
-  return mdlDatenbank::EinstellungenSichern();
+  EinstellungenSatz neu = state().enterprise.AktuelleEinstellungen;
+  neu.Strom = *preis;
+  return mdlDatenbank::EinstellungenSpeichern(kStrom, neu);
 }
 
 }  // namespace tolvar::settings

@@ -5,6 +5,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::trees {
@@ -64,12 +65,44 @@ Found LookupInList(const MasterLists& masters, Kind kind, const std::string& nr)
   return {};
 }
 
-// A database that could not be read or written: the message names the file and the cause.
-RegroupResult Failure(Kind kind, const std::string& path, const std::string& reason) {
-  return {RegroupOutcome::Failed,
-          data::Datenbankfehler("Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.",
-                                kind == Kind::Materialien ? "Materialdatenbank" : "Morvin5-Datenbank", path, reason),
-          {}};
+// The drags in the master-data trees, one writer per tree.
+constexpr std::string_view kNotMoved =
+    "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.";
+const data::Schreiber& kKulturenWriter =
+    data::Deklarieren({.befehl = "Stammdaten, Kulturen: a culture dragged onto the top level",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = kNotMoved});
+const data::Schreiber& kStandorteWriter =
+    data::Deklarieren({.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = kNotMoved});
+const data::Schreiber& kMaterialienWriter =
+    data::Deklarieren({.befehl = "Stammdaten, Material: a material group dragged onto the top level",
+                       .datei = data::Dateiart::Material,
+                       .fehlertext = kNotMoved});
+const data::Schreiber& kPersonalWriter =
+    data::Deklarieren({.befehl = "Stammdaten, Personal: a person dragged onto the top level",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = kNotMoved});
+const data::Schreiber& kTaetigkeitenWriter =
+    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: an activity dragged onto the top level",
+                       .datei = data::Dateiart::Morvin5,
+                       .fehlertext = kNotMoved});
+
+const data::Schreiber& WriterOf(Kind kind) {
+  switch (kind) {
+    case Kind::Kulturen:
+      return kKulturenWriter;
+    case Kind::Standorte:
+      return kStandorteWriter;
+    case Kind::Materialien:
+      return kMaterialienWriter;
+    case Kind::Personal:
+      return kPersonalWriter;
+    case Kind::Taetigkeiten:
+      return kTaetigkeitenWriter;
+  }
+  return kKulturenWriter;
 }
 
 }  // namespace
@@ -126,35 +159,44 @@ RegroupResult Regroup(Kind kind, const std::string& targetKey, const std::string
 
   const std::string& path =
       kind == Kind::Materialien ? enterprise.AktuelleEinstellungen.MaterialPfad : enterprise.AktuellerBetrieb;
-  std::string reason;
-  const std::unique_ptr<db::Database> database = db::Database::Open(path, &reason);
-  if (!database) return Failure(kind, path, reason);
-  const Table table = TableOf(kind);
-  db::Recordset rs = database->OpenTable(table.name);
-  if (!rs.ok()) return Failure(kind, path, rs.error());
-  if (!rs.HasColumn(table.keyColumn) || !rs.HasColumn("UeberPNr")) return Failure(kind, path, "no such column");
-  if (rs.RecordCount() == 0) return {};
+  RegroupResult result;
+  std::string message;
+  const bool written = data::Schreiben(
+      WriterOf(kind),
+      [&](data::Schreibvorgang& v) {
+        const Table table = TableOf(kind);
+        db::Recordset rs = v.Datenbank().OpenTable(table.name);
+        if (!rs.ok()) return v.Fehler(rs.error());
+        if (!rs.HasColumn(table.keyColumn) || !rs.HasColumn("UeberPNr")) return v.Fehler("no such column");
+        if (rs.RecordCount() == 0) return v.Abbrechen();
 
-  std::string value;
-  if (target != info.top) {
-    if (!targetRecord.group) return {RegroupOutcome::Refused, NotGroupMessage(kind), {}};
-    value = base::RightChars(target, 4);
-  } else {
-    if (kind == Kind::Materialien && !sourceRecord.group) {
-      return {RegroupOutcome::Refused, kMaterialTopMessage, {}};
-    }
-    value = "0";
-  }
+        std::string value;
+        if (target != info.top) {
+          if (!targetRecord.group) {
+            result = {RegroupOutcome::Refused, NotGroupMessage(kind), {}};
+            return v.Abbrechen();
+          }
+          value = base::RightChars(target, 4);
+        } else {
+          if (kind == Kind::Materialien && !sourceRecord.group) {
+            result = {RegroupOutcome::Refused, kMaterialTopMessage, {}};
+            return v.Abbrechen();
+          }
+          value = "0";
+        }
 
-  // The first row in table order with the source's number; duplicates stay as they are.
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (rs.Field(table.keyColumn).text() != source) continue;
-    if (!rs.Edit() || !rs.SetField("UeberPNr", db::Value(value)) || !rs.Update()) {
-      return Failure(kind, path, rs.error().empty() ? database->LastError() : rs.error());
-    }
-    return {RegroupOutcome::Written, {}, value};
-  }
-  return {};
+        // The first row in table order with the source's number; duplicates stay as they are.
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+          if (rs.Field(table.keyColumn).text() != source) continue;
+          if (!rs.Edit() || !rs.SetField("UeberPNr", db::Value(value)) || !rs.Update()) return v.Fehler(rs.error());
+          result = {RegroupOutcome::Written, {}, value};
+          return true;
+        }
+        return v.Abbrechen();
+      },
+      {}, path, &message);
+  if (!written && !message.empty()) return {RegroupOutcome::Failed, message, {}};
+  return result;
 }
 
 }  // namespace tolvar::trees

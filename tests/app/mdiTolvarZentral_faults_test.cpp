@@ -227,8 +227,9 @@ TEST_F(FaultInjectionTest, AFallbackThatCannotWriteTheSettingsRowSaysSo) {
   const std::vector<QString> texte = Texte(*prompts);
   ASSERT_EQ(texte.size(), 2u);
   EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Die ausgewählte Material-Datenbank ist ungültig")));
-  EXPECT_TRUE(texte[1].startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in \"") + Q(tolvar) +
-                                  QStringLiteral("\" gespeichert werden.\n\nDie Datei ist schreibgeschützt.")))
+  EXPECT_TRUE(texte[1].startsWith(
+      QStringLiteral("Die Einstellungen des Betriebs konnten nicht gespeichert werden.\n\nTolvar-Datenbank: ") +
+      Q(tolvar) + QStringLiteral("\nDie Datei ist schreibgeschützt.")))
       << ui::S(texte[1]);
   // The default holds in memory: the list is read from it, not from the refused file.
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, root.Join("Tolvar_DB/Material.mdb"));
@@ -238,7 +239,8 @@ TEST_F(FaultInjectionTest, AFallbackThatCannotWriteTheSettingsRowSaysSo) {
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   haupt.Unload();
   ASSERT_EQ(Texte(*prompts).size(), 3u);
-  EXPECT_TRUE(Texte(*prompts)[2].startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in \"")));
+  EXPECT_TRUE(Texte(*prompts)[2].startsWith(
+      QStringLiteral("Die Einstellungen des Betriebs konnten nicht gespeichert werden.")));
   EXPECT_TRUE(Inhalt(tolvar) == vorher) << "changed";
 }
 
@@ -532,8 +534,9 @@ TEST_F(FaultInjectionTest, FailedSettingsWriteAtClosingIsReported) {
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   haupt.Unload();
   const QString text = EinzigeMeldung();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in"))) << ui::S(text);
-  EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nDie Datei wurde nicht gefunden."))) << ui::S(text);
+  EXPECT_EQ(text,
+            QStringLiteral("Die Einstellungen des Betriebs konnten nicht gespeichert werden.\n\nTolvar-Datenbank: ") +
+                Q(Zwilling()) + QStringLiteral("\nDie Datei wurde nicht gefunden."));
   EXPECT_FALSE(sys::FileExists(Zwilling()));
 }
 
@@ -606,9 +609,10 @@ TEST_F(FaultInjectionTest, FailedSettingsWriteBeforeACommandAsksAndNoChangesNoth
     const std::vector<ShownPrompt> boxen = prompts->messageBoxes();
     ASSERT_EQ(boxen.size(), gezeigt + 1);
     const QString text = boxen.back().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht in \"") + Q(twin) +
-                                QStringLiteral("\" gespeichert werden.\n\n") + Q(fall.ursache) +
-                                QStringLiteral("\n\n") + Q(std::string(fall.frage))))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Einstellungen des Betriebs konnten nicht gespeichert werden.\n\n"
+                                               "Tolvar-Datenbank: ") +
+                                Q(twin) + QStringLiteral("\n") + Q(fall.ursache) + QStringLiteral("\n\n") +
+                                Q(std::string(fall.frage))))
         << ui::S(text);
     EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n") + Q(std::string(fall.frage)))) << ui::S(text);
     EXPECT_EQ(boxen.back().style, ui::msgbox::Question | ui::msgbox::YesNo);
@@ -646,8 +650,9 @@ TEST_F(FaultInjectionTest, FailedSystemInfoWriteIsReportedAndTheChosenEnterprise
   ASSERT_TRUE(TriggerCommand(haupt.mnuoeffnen));
   ProcessEvents();
   const QString text = EinzigeMeldung();
-  EXPECT_EQ(text, QStringLiteral("Der geöffnete Betrieb und die Farbeinstellung konnten nicht in \"") + Q(systemInfo) +
-                      QStringLiteral("\" gespeichert werden.\n\nDie Datei ist schreibgeschützt."));
+  EXPECT_EQ(text, QStringLiteral("Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.\n\n"
+                                 "Systemdatenbank: ") +
+                      Q(systemInfo) + QStringLiteral("\nDie Datei ist schreibgeschützt."));
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, anderer);
   EXPECT_TRUE(state().enterprise.BetriebOffen);
   EXPECT_EQ(mdiTolvarZentral::instanz().Caption(), QStringLiteral("Tolvar - Anderer"));

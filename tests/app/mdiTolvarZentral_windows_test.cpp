@@ -21,10 +21,12 @@
 #include "masterdata/ui/frmTopfSubstrat.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmArbeitMaterial.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/write_lock.h"
 
 namespace tolvar::test {
 namespace {
@@ -138,6 +140,34 @@ TEST_F(PlaceholderWindowsTest, SavedPointerColoursRestartTheMainWindowOnYesOnly)
   EXPECT_TRUE(frmBewegungsdaten::IsLoaded());
   EXPECT_TRUE(state().enterprise.BetriebOffen);
   EXPECT_EQ(state().windows.FarbeTolvar, 4);
+}
+
+// "Farbeinstellung speichern" with the Systemdatenbank busy: one message with the file and the
+// cause and no restart question; the colours in memory stay, and the end of the program writes
+// none of the refused choice either.
+TEST_F(PlaceholderWindowsTest, AColourSaveThatFailsKeepsTheColoursAndAsksNoRestart) {
+  mdiTolvarZentral& h = MusterOeffnen();
+  const std::string systemdatenbank = root.Join("Tolvar_DB/SystemInfo.mdb");
+  const int vorher = state().windows.FarbeMorvin;
+  const std::string gespeichert = Feld(systemdatenbank, "SystemInfo", "FarbeMorvin");
+  Befehl("mnuEinstellungen");
+  frmEinstellungen& einstellungen = frmEinstellungen::instanz();
+  ASSERT_TRUE(MoveIntoView(einstellungen.regEinstellungen));
+  ASSERT_TRUE(ClickTab(einstellungen.regEinstellungen, 3));
+  ASSERT_TRUE(Click(einstellungen.opbMorvin[vorher == 2 ? 1 : 2]));
+  {
+    ScopedWriteLock sperre(systemdatenbank);
+    ASSERT_TRUE(sperre.Held());
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(Click(einstellungen.cmbFarbeOK));
+  }
+  ASSERT_EQ(prompts->messageBoxes().size(), 1u);
+  EXPECT_EQ(prompts->messageBoxes()[0].text,
+            QStringLiteral("Die Farbeinstellung konnte nicht gespeichert werden.\n\nSystemdatenbank: ") +
+                ui::Q(systemdatenbank) + QStringLiteral("\nDie Datei wird von einem anderen Programm verwendet."));
+  EXPECT_EQ(state().windows.FarbeMorvin, vorher);
+  h.Unload();
+  EXPECT_EQ(Feld(systemdatenbank, "SystemInfo", "FarbeMorvin"), gespeichert);
 }
 
 }  // namespace

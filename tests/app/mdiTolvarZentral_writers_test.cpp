@@ -1,15 +1,20 @@
-// The writers walk: every command of the writer catalogue (app/writer_catalogue.h) runs on the
-// open sample enterprise with the file it writes busy (another program holds the write lock)
-// and write-protected. Each shows exactly one message (its own failure message, or one naming
-// the file and the cause), changes nothing on disk, and leaves in memory what it held before,
-// which is what is on disk.
+// The writers walk: every writer the program declares (data/writer.h) is a case of its own. Its
+// cases of the writer catalogue (app/writer_catalogue.h) run on the open sample enterprise with
+// the file it writes busy (another program holds the write lock) and write-protected: the
+// button or menu command is pressed as a person does, the runner's record of the run is found,
+// exactly one message is shown (its own failure message, with the file and the cause), nothing
+// changes on disk, and memory keeps what it held before, which is what is on disk. A declared
+// writer without a case, and a case of no declared writer, fail the walk.
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/app_fixture.h"
 #include "app/writer_catalogue.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/ui/prompts.h"
 #include "support/file_faults.h"
 #include "support/tables.h"
@@ -18,21 +23,44 @@
 namespace tolvar::test {
 namespace {
 
-class WritersWalkTest : public AppTest {};
+std::vector<std::string> DeklarierteBefehle() {
+  std::vector<std::string> befehle;
+  for (const data::Schreiber* s : data::DeklarierteSchreiber()) befehle.emplace_back(s->befehl);
+  return befehle;
+}
 
-TEST_F(WritersWalkTest, EveryWriterMeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNothing) {
+// The case's name: the command's letters and digits.
+std::string Fallname(const testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (const char c : info.param) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+  }
+  return std::to_string(info.index) + "_" + name;
+}
+
+class WritersWalkTest : public AppTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNothing) {
+  const std::string& befehl = GetParam();
+  std::vector<const WriterEntry*> faelle;
+  for (const WriterEntry& w : AllWriters()) {
+    if (w.befehl == befehl) faelle.push_back(&w);
+  }
+  ASSERT_FALSE(faelle.empty()) << "a declared writer the walk cannot press: \"" << befehl << "\"";
   MusterOeffnen();
   enum class Fehler { Belegt, Schreibgeschuetzt };
-  for (const WriterEntry& w : AllWriters()) {
+  for (const WriterEntry* w : faelle) {
     for (const Fehler fehler : {Fehler::Belegt, Fehler::Schreibgeschuetzt}) {
-      SCOPED_TRACE(w.befehl + (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
+      SCOPED_TRACE(w->befehl + " / " + ZielPfad(w->ziel) +
+                   (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
       // Prompts of the case's own: a message that never came fails the case, not the next one.
       ScopedPrompts eigene;
-      if (w.vorbereiten) w.vorbereiten();
-      const std::string pfad = ZielPfad(w.ziel);
+      if (w->vorbereiten) w->vorbereiten();
+      const std::string pfad = ZielPfad(w->ziel);
       const std::string vorher = Datenbankinhalt(pfad);
-      const std::string imSpeicher = w.imSpeicher();
+      const std::string imSpeicher = w->imSpeicher();
       const std::size_t gezeigt = eigene->messageBoxes().size();
+      data::SchreiblaeufeVergessen();
       {
         std::unique_ptr<ScopedWriteLock> sperre;
         std::unique_ptr<ScopedWriteProtection> schutz;
@@ -43,24 +71,36 @@ TEST_F(WritersWalkTest, EveryWriterMeetingABusyOrWriteProtectedFileSaysSoOnceAnd
           schutz = std::make_unique<ScopedWriteProtection>(pfad);
           if (!schutz->Available()) continue;
         }
-        eigene->AnswerMsgBox(ui::msgbox::Ok);
-        w.ausfuehren();
+        for (int i = 0; i <= w->weitereMeldungen; ++i) eigene->AnswerMsgBox(ui::msgbox::Ok);
+        w->ausfuehren();
       }
+      const auto& laeufe = data::Schreiblaeufe();
+      EXPECT_TRUE(std::any_of(laeufe.begin(), laeufe.end(),
+                              [&](const data::Schreiblauf& l) { return l.befehl == befehl && !l.geschrieben; }))
+          << "no run of \"" << befehl << "\": its button or menu command did not reach the writer";
       const auto meldungen = eigene->messageBoxes();
-      EXPECT_EQ(meldungen.size(), gezeigt + 1) << "one message";
+      EXPECT_EQ(meldungen.size(), gezeigt + 1 + static_cast<std::size_t>(w->weitereMeldungen)) << "one message";
       const std::string text = meldungen.empty() ? std::string() : meldungen.back().text.toStdString();
-      if (!w.meldung.empty()) {
-        EXPECT_NE(text.find(w.meldung), std::string::npos) << text;
+      if (!w->meldung.empty()) {
+        EXPECT_NE(text.find(w->meldung), std::string::npos) << text;
       }
-      if (w.meldung.empty() || text != w.meldung) {
-        EXPECT_NE(text.find(pfad), std::string::npos) << text;
-        EXPECT_NE(text.find(fehler == Fehler::Belegt ? "von einem anderen Programm verwendet" : "schreibgeschützt"),
-                  std::string::npos)
-            << text;
-      }
+      EXPECT_NE(text.find(pfad), std::string::npos) << text;
+      EXPECT_NE(text.find(fehler == Fehler::Belegt ? "von einem anderen Programm verwendet" : "schreibgeschützt"),
+                std::string::npos)
+          << text;
       EXPECT_EQ(Datenbankinhalt(pfad), vorher);
-      EXPECT_EQ(w.imSpeicher(), imSpeicher);
+      EXPECT_EQ(w->imSpeicher(), imSpeicher);
     }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Declared, WritersWalkTest, testing::ValuesIn(DeklarierteBefehle()), Fallname);
+
+TEST(WriterCatalogue, EveryCaseIsOfADeclaredWriter) {
+  const std::vector<std::string> befehle = DeklarierteBefehle();
+  const std::set<std::string> deklariert(befehle.begin(), befehle.end());
+  for (const WriterEntry& w : AllWriters()) {
+    EXPECT_TRUE(deklariert.count(w.befehl) > 0) << "a case of no declared writer: \"" << w.befehl << "\"";
   }
 }
 

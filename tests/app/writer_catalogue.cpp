@@ -5,23 +5,31 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/mdiTolvarZentral.h"
+#include "app/window_catalogue.h"
 #include "base/values.h"
+#include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/mdlStandorte2.h"
 #include "data/mdlDatenLaden.h"
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "heating/mdlVantel.h"
 #include "heating/site_editor.h"
 #include "masterdata/material.h"
+#include "masterdata/material_group.h"
 #include "masterdata/mdlLoeschen.h"
 #include "masterdata/mdlMorvin5.h"
 #include "masterdata/pot.h"
 #include "masterdata/pot_substrate.h"
 #include "masterdata/standard_sizes.h"
 #include "masterdata/substrate.h"
+#include "masterdata/ui/frmVolumen.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
@@ -29,13 +37,18 @@
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/tabstrip.h"
 #include "settings/mdlGemeinkosten.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 #include "settings/settings_logic.h"
+#include "settings/ui/frmEinstellungen.h"
+#include "settings/ui/frmTarif.h"
+#include "settings/ui/vantel_editors.h"
 #include "settings/vantel_materials.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "trees/tree_build.h"
 #include "trees/ui/frmStammdaten.h"
 #include "trees/ui/mdlStammdatenVerschieben.h"
 
@@ -55,12 +68,6 @@ int ErsterSatz(const std::vector<Satz>& liste) {
     if (!liste[i].Gliederungspunkt) return static_cast<int>(i);
   }
   return 0;
-}
-
-// The first loaded wage group's number as the editors' hidden box holds it.
-std::string ErsteLohngruppe() {
-  mdlTarif::TarifLaden();
-  return std::to_string(state().settings.LohngruppeListe.at(0).LohngruppenID);
 }
 
 std::string Lohngruppen() {
@@ -183,6 +190,121 @@ std::string FremdeAnlegen() {
   return fremde;
 }
 
+// The window `name` of the window catalogue, opened as a person reaches it on the sample
+// enterprise.
+template <class T>
+T& Fenster(const std::string& name) {
+  for (const WindowEntry& w : AllWindows()) {
+    if (w.name != name) continue;
+    Steps steps;
+    ui::Form& f = w.open(steps);
+    if (steps.Missed()) throw std::runtime_error(name + " not reached: " + steps.Missed()->toStdString());
+    return dynamic_cast<T&>(f);
+  }
+  throw std::runtime_error("no window " + name);
+}
+
+// The material group whose number ends with `gruppe` ("1002").
+const MaterialSatz& MaterialGruppe(const std::string& gruppe) {
+  for (const MaterialSatz& m : state().masters.MaterialListe) {
+    if (m.Gliederungspunkt && m.MaterialNr.size() >= gruppe.size() &&
+        m.MaterialNr.compare(m.MaterialNr.size() - gruppe.size(), gruppe.size(), gruppe) == 0) {
+      return m;
+    }
+  }
+  throw std::runtime_error("no material group " + gruppe);
+}
+
+// A site group of the sample enterprise with a house below it that has heating data; the group
+// is given the house's heating data, so that there is something to hand to its houses.
+std::string GruppeMitHaeusern() {
+  const std::string& tolvar = state().enterprise.TolvarDatenbankPfad;
+  const auto& standorte = state().masters.StandortListe;
+  for (const StandortSatz& g : standorte) {
+    if (!g.Gliederungspunkt || g.StandortNr.size() < 4) continue;
+    for (const StandortSatz& h : standorte) {
+      if (h.Gliederungspunkt || h.UeberPNr != g.StandortNr.substr(g.StandortNr.size() - 4)) continue;
+      const auto zeilen = mdlVantel::StandortzeilenLesen(tolvar, h.StandortNr);
+      if (!zeilen || zeilen->empty()) continue;
+      mdlVantel::VantelSatz satz = zeilen->front();
+      satz.StandortNr = g.StandortNr;
+      mdlVantel::VantelZeileErsetzen(tolvar, g.StandortNr, satz, false);
+      return g.StandortNr;
+    }
+  }
+  throw std::runtime_error("no site group with houses");
+}
+
+// A house of the sample enterprise with heating data.
+std::string HausMitHeizdaten() {
+  for (const StandortSatz& h : state().masters.StandortListe) {
+    if (h.Gliederungspunkt) continue;
+    const auto zeilen = mdlVantel::StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, h.StandortNr);
+    if (zeilen && !zeilen->empty()) return h.StandortNr;
+  }
+  throw std::runtime_error("no house with heating data");
+}
+
+// The first record of `liste` that is no group (`gruppe`: the first that is one) and the root
+// of its tree, `wurzel`: a drag of the record onto the root puts it on the top level.
+template <class Satz>
+std::pair<std::string, std::string> AufDieWurzel(const std::vector<Satz>& liste, std::string Satz::*nummer,
+                                                 const char* wurzel, bool gruppe = false) {
+  for (std::size_t i = 1; i < liste.size(); ++i) {
+    if (liste[i].Gliederungspunkt == gruppe && !(liste[i].*nummer).empty()) return {liste[i].*nummer, wurzel};
+  }
+  return {};
+}
+
+// A record of a master-data tree dragged onto the top level: chosen in the tree of `kind`, with
+// the tree's root under the pointer.
+WriterEntry Ziehen(std::string befehl, Ziel ziel, trees::Kind kind, void (*verschieben)(),
+                   std::pair<std::string, std::string> (*paar)()) {
+  return {.befehl = std::move(befehl),
+          .ziel = ziel,
+          .meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.",
+          .vorbereiten =
+              [kind, paar] {
+                frmStammdaten& f = Fenster<frmStammdaten>("frmStammdaten");
+                ui::KeyedTree* baum = f.Baum(static_cast<int>(kind));
+                const auto [satz, gruppe] = paar();
+                baum->Select(ui::Q(satz));
+                baum->SetDropHighlight(ui::Q(gruppe));
+              },
+          .ausfuehren = verschieben,
+          .imSpeicher = Nichts};
+}
+
+// The settings window at its wage-group tab.
+frmEinstellungen& LohnTab() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 1);
+  return f;
+}
+
+// The settings window at its energy tab, with the fuels shown.
+frmEinstellungen& Energie() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 2);
+  return f;
+}
+
+// The energy tab with the coverings shown.
+frmEinstellungen& Eindeckung() {
+  frmEinstellungen& f = Energie();
+  if (!f.eindeckung->cmbSpeichernE->isVisible()) Click(f.cmbWechsel);
+  return f;
+}
+
+// The wage-group window in edit mode, opened as from the wage classification, which has loaded
+// the groups.
+frmTarif& TarifBearbeiten() {
+  mdlTarif::TarifLaden();
+  frmTarif& f = Fenster<frmTarif>("frmTarif");
+  Click(f.opbBearbeiten);
+  return f;
+}
+
 }  // namespace
 
 std::string ZielPfad(Ziel ziel) {
@@ -200,6 +322,8 @@ std::string ZielPfad(Ziel ziel) {
       return e.AktuelleEinstellungen.Ergebnisdatenbank;
     case Ziel::Fremde:
       return FremdeErgebnisdatenbank();
+    case Ziel::System:
+      return data::InstallPath(data::kSystemdatenbank);
   }
   return {};
 }
@@ -211,38 +335,62 @@ const std::vector<WriterEntry>& AllWriters() {
     auto lohngruppe = std::make_shared<std::optional<int64_t>>();
     auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
     auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
+    auto gruppe = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
          .meldung = kLohngruppeGespeichert,
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren = [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = LohnTab();
+               Click(f.opbNeueLohngruppe);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)",
          .meldung = kLohngruppeGespeichert,
-         .ausfuehren = [] { mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = LohnTab();
+               ChooseEntry(f.comLohn, 1);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen, Lohngruppen: Entfernen",
          .meldung = kLohngruppeEntfernt,
-         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .vorbereiten = [] { ChooseEntry(LohnTab().comLohn, 1); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbLoeschen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)",
          .meldung = kLohngruppeGespeichert,
-         .vorbereiten = [] { mdlTarif::TarifLaden(); },
-         .ausfuehren =
-             [] { mdlTarif::LohngruppeAnlegen("Vorarbeiter", "17,00", mdlTarif::Pruefreihenfolge::LeereZuerst); },
+         .vorbereiten =
+             [] {
+               frmTarif& f = Fenster<frmTarif>("frmTarif");
+               Click(f.opbNeu);
+               TypeInto(f.txtLohngruppe, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohn, QStringLiteral("17,00"));
+             },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbNeuSpeichern); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)",
          .meldung = "Sie haben nicht alle notwendigen Werte eingegeben",
-         .ausfuehren =
+         .vorbereiten =
              [] {
-               mdlTarif::LohngruppeAendern(ErsteLohngruppe(), "Vorarbeiter", "17,00",
-                                           mdlTarif::Fehleranzeige::WerteFehlen);
+               frmTarif& f = TarifBearbeiten();
+               ChooseEntry(f.comLohn, 1);
+               TypeInto(f.txtLohngruppeB, QStringLiteral("Vorarbeiter"));
+               TypeInto(f.txtLohnB, QStringLiteral("17,00"));
              },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbOK); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Lohngruppenverwaltung: Entfernen",
          .meldung = kLohngruppeEntfernt,
-         .ausfuehren = [] { mdlTarif::LohngruppeEntfernen(ErsteLohngruppe()); },
+         .vorbereiten = [] { ChooseEntry(TarifBearbeiten().comLohn, 1); },
+         .ausfuehren = [] { Click(frmTarif::instanz().cmbEntfernen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
          // A value the user confirmed, taken over as the tabs do: the row is written only where
@@ -254,22 +402,35 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
-         .ausfuehren = [] { settings::StromSpeichern("0,55"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 2);
+               TypeInto(f.txtKWH, QStringLiteral("0,55"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbStromOK); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
-         .ausfuehren = [] { settings::VermarktungskostenSpeichern("7,5"); },
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 5);
+               TypeInto(f.txtVermarktung, QStringLiteral("7,5"));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbVermarktungskostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
-         .ausfuehren =
+         .vorbereiten =
              [] {
-               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
-                                                       .Jahr = "2026",
-                                                       .Belegung = "80",
-                                                       .Typ = 0,
-                                                       .Flaeche = "100",
-                                                       .AktuelleFlaeche = ""},
-                                                      {});
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 4);
+               if (!f.opbGemeinkosten[0]->isChecked()) Click(f.opbGemeinkosten[0]);
+               TypeInto(f.txtGemeinkosten, QStringLiteral("5000"));
+               TypeInto(f.txtJahr, QStringLiteral("2026"));
+               TypeInto(f.txtBelegung, QStringLiteral("80"));
+               TypeInto(f.txtFlaeche, QStringLiteral("100"));
              },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
          .vorbereiten =
@@ -309,39 +470,26 @@ const std::vector<WriterEntry>& AllWriters() {
         {.befehl = "Brennstoff-Verwaltung: Speichern",
          .ziel = Ziel::Vantel,
          .meldung = "Der Brennstoff konnte nicht gespeichert werden.",
-         .vorbereiten = [] { settings::BrennstoffLaden(); },
-         .ausfuehren =
-             [] {
-               const BrennstoffSatz& b = state().settings.BrennstoffListe.at(0);
-               settings::BrennstoffSpeichern({.Name = b.Brennstoffart,
-                                              .Heizwert = b.UntererBrennwert,
-                                              .Brennwert = b.ObererBrennwert,
-                                              .Preis = "0,99"},
-                                             false, 0, b.Nummer);
-             },
+         .vorbereiten = [] { TypeInto(Energie().brennstoff->txtPreis[1], QStringLiteral("0,99")); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffSpeichern); },
          .imSpeicher = Brennstoffe},
         {.befehl = "Brennstoff-Verwaltung: Löschen",
          .ziel = Ziel::Vantel,
          .meldung = "Der Brennstoff konnte nicht gelöscht werden.",
-         .vorbereiten = [] { settings::BrennstoffLaden(); },
-         .ausfuehren = [] { settings::BrennstoffLoeschen(state().settings.BrennstoffListe.at(0).Nummer); },
+         .vorbereiten = [] { Energie(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffLoeschen); },
          .imSpeicher = Brennstoffe},
         {.befehl = "Eindeckungs-Verwaltung: Speichern",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gespeichert werden.",
-         .vorbereiten = [] { settings::EindeckungLaden(); },
-         .ausfuehren =
-             [] {
-               const EindeckungSatz& e = state().settings.EindeckungListe.at(0);
-               settings::EindeckungZeile zeile{.Name = e.Material, .kWert = "9,9", .Licht = e.Durchlaessigkeit};
-               settings::EindeckungSpeichern(&zeile, false, 0, e.Nummer);
-             },
+         .vorbereiten = [] { TypeInto(Eindeckung().eindeckung->txtKWert[1], QStringLiteral("9,9")); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbSpeichernE); },
          .imSpeicher = Eindeckungen},
         {.befehl = "Eindeckungs-Verwaltung: Löschen",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gelöscht werden.",
-         .vorbereiten = [] { settings::EindeckungLaden(); },
-         .ausfuehren = [] { settings::EindeckungLoeschen(state().settings.EindeckungListe.at(0).Nummer); },
+         .vorbereiten = [] { Eindeckung(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
          .imSpeicher = Eindeckungen},
         // ------------------------------------------------------------ site editor
         {.befehl = "Standort bearbeiten: Speichern",
@@ -365,7 +513,7 @@ const std::vector<WriterEntry>& AllWriters() {
                mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
              },
          .imSpeicher = Kulturdaten},
-        {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen (the first phase)",
+        {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen",
          .vorbereiten =
              [] {
                KulturWaehlen();
@@ -388,7 +536,7 @@ const std::vector<WriterEntry>& AllWriters() {
                    mdlKulturMaterial::KulturMaterialTabelle(state().culture, state().masters));
              },
          .imSpeicher = Kulturdaten},
-        {.befehl = "Kulturdaten, Standorte: Speichern (the occupancies)",
+        {.befehl = "Kulturdaten, Standorte: Speichern",
          .ziel = Ziel::Morvin5,
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
          .vorbereiten = KulturWaehlen,
@@ -399,7 +547,7 @@ const std::vector<WriterEntry>& AllWriters() {
                                                        {});
              },
          .imSpeicher = Kulturdaten},
-        {.befehl = "Kulturdaten, Standorte: Speichern (the phases)",
+        {.befehl = "Kulturdaten, Standorte: Speichern",
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
          .vorbereiten = KulturWaehlen,
          .ausfuehren =
@@ -423,6 +571,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { mdlLoeschen::TaetigkeitDatenLoeschen(); },
          .imSpeicher = Nichts},
         {.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
+         .ziel = Ziel::Material,
          .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
          .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
          .imSpeicher = Nichts},
@@ -460,7 +609,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
          .imSpeicher =
              [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
-        {.befehl = "Kultur bearbeiten: Speichern (the culture's master record)",
+        {.befehl = "Kultur bearbeiten: Speichern",
          .ziel = Ziel::Morvin5,
          .vorbereiten =
              [] {
@@ -577,26 +726,28 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Taetigkeiten},
         {.befehl = "Standardgefäße: Speichern",
          .ziel = Ziel::Material,
-         .ausfuehren =
+         .meldung = "Die Standardgröße wurde nicht gespeichert.",
+         .vorbereiten =
              [] {
-               masterdata::VolumenFormular f{
-                   .tmpBezeichnung = "", .tmpVolumen = "", .txtBezeichnung = "Prüftopf", .txtVolumen = "1,5"};
-               masterdata::VolumenSpeichern(&f);
+               frmVolumen& f = Fenster<frmVolumen>("frmVolumen");
+               Click(f.cmbNeu);
+               TypeInto(f.txtBezeichnung, QStringLiteral("Prüftopf"));
+               TypeInto(f.txtVolumen, QStringLiteral("1,5"));
              },
+         .ausfuehren = [] { Click(frmVolumen::instanz().cmbSpeichern); },
          .imSpeicher = Nichts},
         {.befehl = "Standardgefäße: Löschen",
          .ziel = Ziel::Material,
-         .ausfuehren =
+         .meldung = "Die Standardgröße wurde nicht gelöscht.",
+         .vorbereiten =
              [] {
+               frmVolumen& f = Fenster<frmVolumen>("frmVolumen");
                const auto groessen = masterdata::StandardgroessenLaden();
-               if (!groessen || groessen->empty()) return;
-               masterdata::VolumenFormular f{.NeuesVolumen = false,
-                                             .tmpBezeichnung = groessen->front().Bezeichnung,
-                                             .tmpVolumen = groessen->front().Volumen,
-                                             .txtBezeichnung = groessen->front().Bezeichnung,
-                                             .txtVolumen = groessen->front().Volumen};
-               masterdata::VolumenLoeschen(&f);
+               if (groessen && !groessen->empty()) {
+                 ClickNode(f.trvVolumen, ui::Q(groessen->front().Bezeichnung + groessen->front().Volumen));
+               }
              },
+         .ausfuehren = [] { Click(frmVolumen::instanz().cmbLoeschen); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ comparison cultures
         {.befehl = "Vergleichskulturen bearbeiten: Speichern",
@@ -687,6 +838,109 @@ const std::vector<WriterEntry>& AllWriters() {
                const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
                masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *lohngruppe,
                                                    *base::MakeDate(2026, 1, 1));
+             },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ calculation
+        {.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
+         .ziel = Ziel::Ergebnis,
+         .meldung = "Die Kalkulation konnte nicht in der Ergebnisdatenbank gespeichert werden.",
+         .vorbereiten = [] { Fenster<frmKalkulation>("frmKalkulation"); },
+         .ausfuehren = [] { Click(frmKalkulation::instanz().cmbErgebnisSpeichern); },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ colours and closing
+        {.befehl = "Einstellungen, Farbe: Farbeinstellung speichern",
+         .ziel = Ziel::System,
+         .meldung = "Die Farbeinstellung konnte nicht gespeichert werden.",
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 3);
+               Click(f.opbMorvin[state().windows.FarbeMorvin == 2 ? 1 : 2]);
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFarbeOK); },
+         .imSpeicher = [] { return std::to_string(state().windows.FarbeMorvin); }},
+        {.befehl = "Datei: Beenden (the open enterprise and the colours)",
+         .ziel = Ziel::System,
+         .meldung = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.",
+         .vorbereiten =
+             [] {
+               if (!mdiTolvarZentral::IsLoaded()) mdiTolvarZentral::instanz().Show();
+               // A colour changed in memory, so that the closing has something to write.
+               state().windows.FarbeTolvar = state().windows.FarbeTolvar == 2 ? 1 : 2;
+             },
+         .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuEnde")); },
+         .imSpeicher = Nichts},
+        {.befehl = "Datenbankprüfung: the default database taken into the settings row",
+         .meldung = "Die Einstellungen des Betriebs konnten nicht gespeichert werden.",
+         .weitereMeldungen = 1,
+         .vorbereiten =
+             [] {
+               state().enterprise.AktuelleEinstellungen.MaterialPfad =
+                   std::filesystem::path(state().enterprise.TolvarDatenbankPfad).replace_filename("fehlt.mdb").string();
+             },
+         .ausfuehren = [] { mdlFehler::MaterialDatenbankPruefen(); },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ further settings writers
+        {.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
+         .meldung = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden.",
+         .ausfuehren = [] { mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLoeschen(HausMitHeizdaten()); },
+         .imSpeicher = Nichts},
+        {.befehl = "Einstellungen, Material/Std: Löschen",
+         .meldung = "Die Kosten der Tätigkeit konnten nicht gelöscht werden.",
+         .vorbereiten =
+             [] {
+               // A cost stored for the first activity, so that there is something to delete.
+               mdlDatenLaden::TaetigkeitenLaden();
+               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
+               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
+               std::vector<mdlMaterial::KostenZeile> zeilen = mdlMaterial::LeereKostenTabelle();
+               zeilen.at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
+               mdlMaterial::ArbeitMaterialSpeichern(zeilen);
+             },
+         .ausfuehren =
+             [] {
+               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
+               mdlMaterial::ArbeitMaterialLoeschen(taetigkeiten.at(ErsterSatz(taetigkeiten)).StdTaetigkeitNr);
+             },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ master data
+        {.befehl = "Materialgruppe bearbeiten: Speichern",
+         .ziel = Ziel::Material,
+         .meldung = "Der Datensatz wurde nicht gespeichert.",
+         .ausfuehren =
+             [] {
+               const MaterialSatz& g = MaterialGruppe("1002");
+               MaterialGruppeMaske e = masterdata::MaterialGruppeMaskeLaden(g);
+               e.txtName = g.Materialname + " neu";
+               masterdata::MaterialGruppeSpeichern(g.MaterialNr, &e);
+             },
+         .imSpeicher = Materialien},
+        {.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
+         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
+         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
+         .imSpeicher = Nichts},
+        Ziehen("Stammdaten, Kulturen: a culture dragged onto the top level", Ziel::Morvin5, trees::Kind::Kulturen,
+               mdlStammdatenVerschieben::KulturVerschieben,
+               [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
+        Ziehen("Stammdaten, Material: a material group dragged onto the top level", Ziel::Material,
+               trees::Kind::Materialien, mdlStammdatenVerschieben::MaterialVerschieben,
+               [] { return AufDieWurzel(state().masters.MaterialListe, &MaterialSatz::MaterialNr, "Material", true); }),
+        Ziehen("Stammdaten, Personal: a person dragged onto the top level", Ziel::Morvin5, trees::Kind::Personal,
+               mdlStammdatenVerschieben::PersonalVerschieben,
+               [] { return AufDieWurzel(state().masters.PersonalListe, &PersonalSatz::PersonalNr, "Personal"); }),
+        Ziehen("Stammdaten, Tätigkeiten: an activity dragged onto the top level", Ziel::Morvin5,
+               trees::Kind::Taetigkeiten, mdlStammdatenVerschieben::TaetigkeitVerschieben,
+               [] {
+                 return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
+                                     "Taetigkeit");
+               }),
+        {.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
+         .meldung = "Die Heizdaten der Häuser konnten nicht übernommen werden.",
+         .vorbereiten = [gruppe] { *gruppe = GruppeMitHaeusern(); },
+         .ausfuehren =
+             [gruppe] {
+               const EnterpriseState& e = state().enterprise;
+               mdlVantel::GruppenHeizdatenKopieren(e.TolvarDatenbankPfad, e.AktuellerBetrieb, *gruppe);
              },
          .imSpeicher = Nichts},
     };

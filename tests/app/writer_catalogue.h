@@ -1,10 +1,12 @@
 #pragma once
-// Every command of the program that writes to a database, with the file it writes and the
-// message it shows when that file cannot be written. The writers walk
-// (mdiTolvarZentral_writers_test.cpp) runs each one on the open sample enterprise with its file
-// busy (another program holds the write lock) and write-protected, and expects one message,
-// nothing changed on disk, and in memory what is on disk. Adding a writer: see
-// docs/CONTRIBUTING.md, "Recipe: add a writer".
+// How a person starts each writer the program declares (data/writer.h), with the file it writes
+// and the message it shows when that file cannot be written. The writers walk
+// (mdiTolvarZentral_writers_test.cpp) takes every declared writer, runs its cases here on the
+// open sample enterprise with the file busy (another program holds the write lock) and
+// write-protected, finds the runner's record of the run, and expects one message, nothing
+// changed on disk, and in memory what is on disk; a declared writer without a case here, or a
+// case of no declared writer, fails it. Adding a writer: see docs/CONTRIBUTING.md, "Recipe: add
+// a writer".
 
 #include <functional>
 #include <string>
@@ -20,19 +22,24 @@ enum class Ziel {
   Vantel,    // the heating-model database (VantelPfad)
   Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
   Fremde,    // another result database beside it ("Fremde.mdb"), which the export writes into
+  System,    // the Systemdatenbank below the installation folder
 };
 
 struct WriterEntry {
-  // The command as a person starts it: window, tab and button.
+  // The command as a person starts it: window, tab and button, as its writer is declared. A
+  // writer of both enterprise files may have a case per file.
   std::string befehl{};
   Ziel ziel = Ziel::Tolvar;
   // Where the command has a failure message of its own, its start; empty: the message names
   // the file (its path) and the cause.
   std::string meldung{};
+  // Messages the command shows besides its failure message (a check's own before it).
+  int weitereMeldungen = 0;
   // Makes the command ready on the open sample enterprise (selects the record, loads what its
   // window shows); may be empty.
   std::function<void()> vorbereiten{};
-  // Runs the command as its window's handler does.
+  // Presses the command's button or menu command as a person does (a drag in the master-data
+  // trees and the commands without a window of their own still run their handler).
   std::function<void()> ausfuehren{};
   // What the program holds in memory of what the command writes, as text.
   std::function<std::string()> imSpeicher{};

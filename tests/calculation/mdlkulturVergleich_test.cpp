@@ -516,38 +516,6 @@ TEST_F(AppendTest, RemarkOnlyFromTheCalculationWindow) {
 
 // ------------------------------------------------------------------ renumbering
 
-TEST_F(VergleichskulturTest, RenumberingCountsFromZeroInTableOrder) {
-  Zeile("a", 7);
-  Zeile("b", db::Value::Null());
-  Zeile("c", 7);
-  Zeile("d", -3);
-  Zeile("e", 0);
-  ASSERT_TRUE(VergleichskulturenNummerieren());
-  EXPECT_EQ(Spalte("Nr"), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-  EXPECT_EQ(Spalte("Kultur"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-}
-
-TEST_F(VergleichskulturTest, RenumberingAnotherFileLeavesTheSettingAlone) {
-  const std::string andere = dir.Join("Export.mdb");
-  {
-    auto datenbank = db::Database::Create(andere);
-    ASSERT_TRUE(datenbank && datenbank->ExecuteScript(test::SchemaOf("Vergleichskulturen")));
-    ASSERT_TRUE(datenbank->Execute("INSERT INTO \"Vergleichskulturen\" (\"Nr\") VALUES (5), (5)"));
-  }
-  Zeile("a", 9);
-  ASSERT_TRUE(VergleichskulturenNummerieren(andere));
-  EXPECT_EQ(Spalte("Nr"), std::vector<std::string>{"9"});
-  auto datenbank = db::Database::Open(andere);
-  EXPECT_EQ(datenbank->Query("SELECT group_concat(\"Nr\") FROM \"Vergleichskulturen\"").Field(0).text(), "0,1");
-  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, pfad);
-}
-
-TEST_F(VergleichskulturTest, RenumberingAnEmptyTableChangesNothing) {
-  EXPECT_TRUE(VergleichskulturenNummerieren());
-  EXPECT_TRUE(Spalte("Nr").empty());
-  EXPECT_TRUE(meldungen.messages.empty());
-}
-
 TEST_F(AppendTest, SaveCommandAppendsLastAndRenumbers) {
   for (const char* k : {"a", "b", "c", "d"}) Zeile(k, 3);
   ASSERT_TRUE(KalkulationsergebnisSpeichernUndNummerieren(fenster));
@@ -595,18 +563,6 @@ TEST_F(AppendTest, FailuresAreReportedAndLeaveTableAndWindowAsTheyWere) {
 
     if (*f.ausloeser) Ausfuehren("DROP TRIGGER t");
   }
-}
-
-TEST_F(VergleichskulturTest, RenumberingFailureKeepsTheOldNumbers) {
-  Zeile("a", 5);
-  Zeile("b", 5);
-  Zeile("c", 5);
-  Ausfuehren(
-      "CREATE TRIGGER t BEFORE UPDATE ON \"Vergleichskulturen\" WHEN NEW.\"Nr\" = 2 "
-      "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-  EXPECT_FALSE(VergleichskulturenNummerieren());
-  EXPECT_EQ(Spalte("Nr"), (std::vector<std::string>{"5", "5", "5"}));
-  EXPECT_EQ(meldungen.messages.size(), 1u);
 }
 
 }  // namespace

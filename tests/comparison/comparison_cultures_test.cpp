@@ -149,7 +149,7 @@ TEST_F(PflegeTest, TransferCopiesListedCulturesMarkedAsImported) {
   test::ZeileEinfuegen(ziel, alt);
   int kopiert = 0;
   // A culture listed twice is copied twice.
-  ASSERT_TRUE(data::VergleichskulturenUebertragen(pfad, ziel, {"2", "0", "2"}, &kopiert));
+  ASSERT_TRUE(data::VergleichskulturenUebertragen(kExport, pfad, ziel, {"2", "0", "2"}, &kopiert));
   EXPECT_EQ(kopiert, 3);
   EXPECT_EQ(SpalteLesen(ziel, "Kultur"), (Texte{"Alt", "K2", "K0", "K2"}));
   EXPECT_EQ(SpalteLesen(ziel, "Nr"), (Texte{"0", "1", "2", "3"}));
@@ -168,7 +168,7 @@ TEST_F(PflegeTest, AFailedTransferNamesTheFileThatFailed) {
   const std::string vorher = SpalteLesen(pfad, "Kultur").front();
   for (const auto& [quelle, ziel, fehlerhaft] : {std::tuple{pfad, leer, leer}, std::tuple{leer, pfad, leer}}) {
     std::string fehler, fehlerDatei;
-    EXPECT_FALSE(data::VergleichskulturenUebertragen(quelle, ziel, {"0"}, nullptr, &fehler, &fehlerDatei));
+    EXPECT_FALSE(data::VergleichskulturenUebertragen(kExport, quelle, ziel, {"0"}, nullptr, &fehler, &fehlerDatei));
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(fehlerDatei, fehlerhaft);
   }
@@ -197,10 +197,10 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   ASSERT_EQ(gelesen.size(), 1u);
   EXPECT_EQ(gelesen[0].Kultur, "Alt");
   EXPECT_EQ(gelesen[0].Preis, "");
-  ASSERT_TRUE(data::VergleichskulturenUebertragen(wenigeSpalten, pfad, {"0"}, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(data::VergleichskulturenUebertragen(kImport, wenigeSpalten, pfad, {"0"}, nullptr, nullptr, nullptr));
   EXPECT_EQ(SpalteLesen(pfad, "Kultur"), (Texte{"K0", "K1", "K2", "Alt"}));
   EXPECT_EQ(SpalteLesen(pfad, "Heizung")[3], "");
-  ASSERT_TRUE(data::VergleichskulturenUebertragen(pfad, wenigeSpalten, {"1"}, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(data::VergleichskulturenUebertragen(kExport, pfad, wenigeSpalten, {"1"}, nullptr, nullptr, nullptr));
   EXPECT_EQ(SpalteLesen(wenigeSpalten, "Kultur"), (Texte{"Alt", "K1"}));
   for (const std::string& datei : {ohneTabelle, text, dir.Join("fehlt.mdb"), std::string(), dir.Path()}) {
     SCOPED_TRACE(datei);

@@ -83,7 +83,7 @@ class SchreiberTest : public testing::Test {
     return Gespeichert(pfad, spalte, [&] {
       const auto pruefung = comparison::ImportPruefen(quelle, {"0"});
       return pruefung && !pruefung->Gueltig.empty() &&
-             data::VergleichskulturenUebertragen(quelle, pfad, pruefung->Gueltig);
+             data::VergleichskulturenUebertragen(comparison::kImport, quelle, pfad, pruefung->Gueltig);
     });
   }
 

@@ -107,7 +107,9 @@ TEST_F(SystemInfoTest, NoEnterpriseIsWrittenBackUnchanged) {
 
 TEST_F(SystemInfoTest, WritingNeverCreatesTheFile) {
   state().enterprise.AktuellerBetrieb = "/daten/Muster.mdb";
-  EXPECT_FALSE(mdlDatenbank::SystemInfoSchreiben());
+  std::string meldung;
+  EXPECT_FALSE(mdlDatenbank::SystemInfoSchreiben(&meldung));
+  EXPECT_NE(meldung.find("Systemdatenbank: " + File()), std::string::npos) << meldung;
   EXPECT_FALSE(sys::FileExists(File()));
   EXPECT_FALSE(sys::FolderExists(Path("Tolvar_DB")));
 }

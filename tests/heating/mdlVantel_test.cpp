@@ -372,7 +372,8 @@ TEST_F(VantelTest, FailedReplaceLeavesTheOldRows) {
   EXPECT_EQ(zeilen[0].Bauart, "2");
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
 
-  EXPECT_FALSE(VantelZeileErsetzen(dir.Join("fehlt.Tolvar"), "Sta1002", HeizdatenAusFormular(f, ""), true));
+  EXPECT_FALSE(VantelZeileErsetzen(dir.Join("fehlt.Tolvar"), "Sta1002", HeizdatenAusFormular(f, ""), true, &fehler));
+  EXPECT_NE(fehler.find("Tolvar-Datenbank: " + dir.Join("fehlt.Tolvar")), std::string::npos) << fehler;
 }
 
 TEST_F(VantelTest, ZeroRule) {

@@ -137,13 +137,5 @@ TEST_F(KombinationTest, RefusalsWriteNothing) {
   }
 }
 
-TEST_F(KombinationTest, PriceUpdateOfAnUnusedPotChangesNothing) {
-  const std::string vorher = Inhalt();
-  EXPECT_TRUE(TopfsubstratPreisAktualisieren(true, "M1033"));
-  EXPECT_EQ(Inhalt(), vorher);
-  EXPECT_TRUE(TopfsubstratPreisAktualisieren(true, "M1030"));
-  EXPECT_EQ(VonNr("Material", "Preis", "M1035"), std::vector<std::string>{"0,17"});
-}
-
 }  // namespace
 }  // namespace tolvar

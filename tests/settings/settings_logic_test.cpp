@@ -601,8 +601,9 @@ TEST_F(SettingsTest, ConfirmedSettingsThatCannotBeWrittenSayWhy) {
     EXPECT_FALSE(fall.bestaetigen());
     ASSERT_EQ(Messages().size(), 1u);
     // The German cause only, without the engine's English text.
-    EXPECT_EQ(Messages()[0].text, "Die Einstellungen des Betriebs konnten nicht in \"" + pfad +
-                                      "\" gespeichert werden.\n\nDie Datei ist schreibgeschützt.");
+    EXPECT_EQ(Messages()[0].text,
+              "Die Einstellungen des Betriebs konnten nicht gespeichert werden.\n\nTolvar-Datenbank: " + pfad +
+                  "\nDie Datei ist schreibgeschützt.");
     EXPECT_EQ(Messages()[0].style, data::MessageStyle::Critical);
     EXPECT_TRUE(FileContents(pfad) == vorher) << "changed";
   }

@@ -6,11 +6,13 @@
 #include "support/messages.h"
 #include "support/steps.h"
 #include "support/unknown_columns.h"
+#include "support/writer_runs.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tolvar::test::InstallUnexpectedMessages();
   tolvar::test::InstallUnknownColumnCheck();
   tolvar::test::InstallFatalSteps();
+  tolvar::test::InstallWriterChecks();
   return RUN_ALL_TESTS();
 }

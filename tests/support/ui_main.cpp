@@ -17,6 +17,7 @@
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "support/unknown_columns.h"
+#include "support/writer_runs.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWindows);
   tolvar::test::InstallUnexpectedMessages();
   tolvar::test::InstallUnknownColumnCheck();
+  tolvar::test::InstallWriterChecks();
   tolvar::test::InstallInputChecks();
   tolvar::test::InstallFatalSteps();
 

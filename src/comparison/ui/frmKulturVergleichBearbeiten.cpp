@@ -392,7 +392,10 @@ void frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
   const bool ersetzen = !state().comparison.NeueVergleichskultur;
   std::string neu, fehler;
   if (!comparison::KulturSpeichern(AktuelleDatenbank, e, ersetzen ? AuswahlSchluessel : std::string(), &neu, &fehler)) {
-    Meldung(QStringLiteral("Die Vergleichskultur konnte nicht gespeichert werden:"), AktuelleDatenbank, fehler);
+    // A failed write has been said with the file and the cause; a refused row is said here.
+    if (!fehler.empty()) {
+      Meldung(QStringLiteral("Die Vergleichskultur konnte nicht gespeichert werden:"), AktuelleDatenbank, fehler);
+    }
     return;
   }
   // The replaced culture now is the last row: follow it, so that a further save or delete
@@ -425,11 +428,8 @@ void frmKulturVergleichBearbeiten::VerweigerungMelden(std::string_view spalte) {
 }
 
 void frmKulturVergleichBearbeiten::VergleichskulturLoeschen() {
-  std::string fehler;
-  if (!comparison::KulturLoeschen(AktuelleDatenbank, AuswahlSchluessel, nullptr, &fehler)) {
-    Meldung(QStringLiteral("Die Vergleichskultur konnte nicht gelöscht werden:"), AktuelleDatenbank, fehler);
-    return;
-  }
+  // A failed write has been said with the file and the cause.
+  if (!comparison::KulturLoeschen(AktuelleDatenbank, AuswahlSchluessel)) return;
   // The old key may belong to another culture after the renumbering.
   AuswahlSchluessel.clear();
   AuswahlText.clear();

@@ -37,8 +37,7 @@ std::string Maengel(const std::string& pfad) {
 
 void Melden(const std::string& text) { ui::MsgBox(Q(text), ui::msgbox::Critical, kTitel); }
 
-constexpr std::string_view kNichtUebertragen =
-    "Die Vergleichskulturen konnten nicht übertragen werden; die Zieldatenbank bleibt unverändert.";
+using comparison::kNichtUebertragen;
 
 ui::Grid* Liste(QWidget* eltern, const QString& name) {
   auto* g = ui::MakeGrid(eltern, name);
@@ -300,8 +299,12 @@ bool frmKulturVergleichBearbeiten::DatensaetzeUebertragen() {
     if (nummern.empty()) return true;
   }
   std::string fehlerDatei;
-  if (!data::VergleichskulturenUebertragen(quelle, ziel, nummern, nullptr, &fehler, &fehlerDatei)) {
-    Melden(sys::Fehlermeldung(std::string(kNichtUebertragen) + "\n\nDatei: " + fehlerDatei, fehler));
+  if (!data::VergleichskulturenUebertragen(import ? comparison::kImport : comparison::kExport, quelle, ziel, nummern,
+                                           nullptr, &fehler, &fehlerDatei)) {
+    // The target's failure is the runner's message with the file and the cause.
+    Melden(fehlerDatei == ziel
+               ? fehler
+               : sys::Fehlermeldung(std::string(kNichtUebertragen) + "\n\nDatei: " + fehlerDatei, fehler));
     return false;
   }
   ui::MsgBox(import ? QStringLiteral("Import erfolgreich beendet.") : QStringLiteral("Export erfolgreich beendet."),

@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyTimeoutMs = 2000;
+// How long a statement waits for a file another connection holds before it fails as busy.
+int g_busyTimeoutMs = 2000;
 
 std::unique_ptr<Database> Fail(std::string* error, std::string reason) {
   if (error != nullptr) *error = std::move(reason);
@@ -160,7 +161,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
   sqlite3* db = OpenHandle(path, SQLITE_OPEN_READWRITE, &reason);
   if (db == nullptr) db = OpenHandle(path, SQLITE_OPEN_READONLY, &reason);
   if (db == nullptr) return Fail(error, what + ": " + reason);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, g_busyTimeoutMs);
 
   // A file cut short would give no error where a missing page lies past its end. A hot
   // journal may still restore it: its size is checked after the first read played it back.
@@ -207,7 +208,7 @@ std::unique_ptr<Database> Database::Create(const std::string& path, std::string*
   std::string reason;
   sqlite3* db = OpenHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason);
   if (db == nullptr) return Fail(error, what + ": " + reason);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, g_busyTimeoutMs);
   if (!RunPragma(db, "PRAGMA journal_mode=DELETE")) {
     reason = detail::ErrorText(what, db);
     sqlite3_close(db);
@@ -645,16 +646,15 @@ void Transaction::Rollback() {
   db_ = nullptr;
 }
 
-bool WriteSingleRow(const std::string& path, std::string_view table, const std::function<bool(Recordset&)>& setFields,
+void SetBusyTimeout(int milliseconds) { g_busyTimeoutMs = milliseconds; }
+
+bool WriteSingleRow(Database& database, std::string_view table, const std::function<bool(Recordset&)>& setFields,
                     std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  std::string why;
-  std::unique_ptr<Database> database = Database::Open(path, &why);
-  if (!database) return fail(why);
-  Recordset rs = database->OpenTable(table);
+  Recordset rs = database.OpenTable(table);
   if (!rs.ok()) return fail(rs.error());
   if (rs.RecordCount() == 0) {
     if (!rs.AddNew()) return fail(rs.error());
@@ -664,7 +664,7 @@ bool WriteSingleRow(const std::string& path, std::string_view table, const std::
   }
   // A table lacking a column gets no half-written row.
   if (!setFields(rs)) {
-    why = rs.error();
+    const std::string why = rs.error();
     rs.CancelUpdate();
     return fail(why);
   }

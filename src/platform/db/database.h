@@ -318,11 +318,16 @@ class DamageLeftToCheck {
   DamageLeftToCheck& operator=(const DamageLeftToCheck&) = delete;
 };
 
-// Writes the one row of a single-row table (settings tables): edits its first row, or adds
-// it when the table is empty, with the fields setFields sets. When setFields fails (a column
-// is missing) the row is left unwritten. False with a reason in *error when the database,
-// the table or the write fails.
-bool WriteSingleRow(const std::string& path, std::string_view table, const std::function<bool(Recordset&)>& setFields,
+// How long a connection opened from now on waits for a file another connection holds before a
+// statement fails as busy (two seconds unless set; the test build sets a short wait, so that a
+// test of a busy file does not wait out the two seconds case after case).
+void SetBusyTimeout(int milliseconds);
+
+// Writes the one row of a single-row table (settings tables) of `database`: edits its first
+// row, or adds it when the table is empty, with the fields setFields sets. When setFields fails
+// (a column is missing) the row is left unwritten. False with a reason in *error when the table
+// or the write fails.
+bool WriteSingleRow(Database& database, std::string_view table, const std::function<bool(Recordset&)>& setFields,
                     std::string* error);
 
 }  // namespace tolvar::db

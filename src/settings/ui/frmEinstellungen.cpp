@@ -188,7 +188,8 @@ void frmEinstellungen::cmbOK_Click() {
 }
 
 void frmEinstellungen::cmbFarbeOK_Click() {
-  settings::FarbeinstellungSpeichern(GewaehlteFarbe(opbTolvar), GewaehlteFarbe(opbMorvin));
+  // A save that failed has said so; there is nothing to restart for.
+  if (!settings::FarbeinstellungSpeichern(GewaehlteFarbe(opbTolvar), GewaehlteFarbe(opbMorvin))) return;
   mdlGroesse::FarbnamenErmitteln();
   const int antwort = ui::MsgBox(Q(settings::NeustartFrage()), ui::msgbox::YesNo, kTitel);
   if (antwort == ui::msgbox::No) return;

@@ -161,7 +161,6 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   void FlaechenSpezifischeGemeinkostenLaden();
   void FlaechenSpezifischeGemeinkostenSummieren();
   void GemeinkostenUeberschreitungMelden();
-  void FlaechenSpezifischeGemeinkostenLoeschen();
   void trvStandort_MouseDown(int button, int shift, int x, int y);
   void trvStandort_MouseMove(int button, int shift, int x, int y);
   void trvStandort_DragOver(const tolvar::ui::DragSource& source, int x, int y, tolvar::ui::DragState dragState);

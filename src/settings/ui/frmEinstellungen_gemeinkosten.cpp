@@ -267,15 +267,12 @@ void frmEinstellungen::cmbFlaecheLoeschen_Click() {
     }
   }
   if (LoeschZeile == 1000) return;
-  FlaechenSpezifischeGemeinkostenLoeschen();
+  // A deletion that failed has said so; the row stays.
+  if (!gk::FlaechenSpezifischeGemeinkostenLoeschen(S(dtgStandort->TextMatrix(LoeschZeile, 2)))) return;
   // One row out, an empty one in at the end: the row count stays.
   g.AddItem(QString());
   g.RemoveItem(LoeschZeile);
   FlaechenSpezifischeGemeinkostenSummieren();
-}
-
-void frmEinstellungen::FlaechenSpezifischeGemeinkostenLoeschen() {
-  gk::FlaechenSpezifischeGemeinkostenLoeschen(S(dtgStandort->TextMatrix(LoeschZeile, 2)));
 }
 
 void frmEinstellungen::cmbGemeikostenSpeichern_Click() {

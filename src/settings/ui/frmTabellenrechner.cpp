@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/keyfilters.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 
@@ -186,7 +188,14 @@ void frmTabellenrechner::cmbUebernehmen_Click() {
     if (betroffen != nullptr) betroffen->setFocus(Qt::OtherFocusReason);
     return;
   }
-  mdlExcel::ErgebnisSchreiben(AktivesBlatt(), ui::S(wert));
+  // A result file that cannot be written is said with the file and the cause; the calculator
+  // stays open with what was typed, so that a second click can take it over.
+  std::string fehler;
+  if (!mdlExcel::ErgebnisSchreiben(AktivesBlatt(), ui::S(wert), &fehler)) {
+    ui::MsgBox(ui::Q(mdlExcel::MeldungErgebnisdatei(mdlExcel::kErgebnisNichtUebernommen, AktivesBlatt(), fehler)),
+               ui::msgbox::Critical, settings::ui::kTitel);
+    return;
+  }
   Unload();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "platform/sys/files.h"
 #include "platform/ui/controls.h"
@@ -50,11 +51,17 @@ class Sanduhr {
 
 // Opens the workbook at the sheet of `rechner` and waits until it is closed. The result file is
 // emptied first, so a run that ends without a result leaves nothing an earlier run left. False,
-// after the message, when the calculator cannot run (its result file, part of the installation,
-// is missing or cannot be written).
+// after the message, when the calculator cannot run: its result file, part of the installation,
+// is missing, or it cannot be written (the message names the file and the cause).
 bool Ausfuehren(Rechner rechner) {
-  if (!sys::FileExists(ErgebnisdateiPfad(rechner)) || !ErgebnisLeeren(rechner)) {
+  if (!sys::FileExists(ErgebnisdateiPfad(rechner))) {
     ui::MsgBox(ui::Q(MeldungKeinRechner()), ui::msgbox::Critical, settings::ui::kTitel);
+    return false;
+  }
+  std::string fehler;
+  if (!ErgebnisLeeren(rechner, &fehler)) {
+    ui::MsgBox(ui::Q(MeldungErgebnisdatei(kRechnerNichtGestartet, rechner, fehler)), ui::msgbox::Critical,
+               settings::ui::kTitel);
     return false;
   }
   frmTabellenrechner& mappe = frmTabellenrechner::instanz();

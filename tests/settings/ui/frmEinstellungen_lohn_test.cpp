@@ -21,6 +21,7 @@
 #include "settings/ui/frmEinstellungen.h"
 #include "settings/ui/frmTabellenrechner.h"
 #include "settings/ui/frmTarif.h"
+#include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
 #include "support/write_lock.h"
@@ -125,7 +126,7 @@ TEST_F(LohngruppenTest, TarifSelectingTheEmptyEntryAndSavingWritesNothing) {
 
 // While another program holds the write lock of the enterprise's own database, every writer of
 // the two editors says in one critical message that nothing was stored, with the file and the
-// cause (the stand-alone window's change keeps its own message); nothing changes on disk or in
+// cause (the stand-alone window's change with its own sentence before them); nothing changes on disk or in
 // the list, and the window keeps the typed name and wage for a second click.
 TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues) {
   enum class Ort { TabNeu, TabAendern, TabEntfernen, TarifNeu, TarifAendern, TarifEntfernen };
@@ -196,13 +197,9 @@ TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues)
     }
     ASSERT_EQ(Meldungen().size(), gezeigt + 1);
     const QString meldung = Meldungen().back();
-    if (fall.meldung == kWerteFehlen) {
-      EXPECT_EQ(meldung, kWerteFehlen);
-    } else {
-      EXPECT_TRUE(meldung.startsWith(fall.meldung + QStringLiteral("\n\nTolvar-Datenbank: ") + ui::Q(Tolvar())))
-          << meldung.toStdString();
-      EXPECT_TRUE(meldung.contains(QStringLiteral("von einem anderen Programm verwendet"))) << meldung.toStdString();
-    }
+    EXPECT_TRUE(meldung.startsWith(fall.meldung + QStringLiteral("\n\nTolvar-Datenbank: ") + ui::Q(Tolvar())))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("von einem anderen Programm verwendet"))) << meldung.toStdString();
     EXPECT_EQ(Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn"), vorher);
     EXPECT_EQ(mdlTarif::Lohngruppennamen(state().settings), geladen);
     EXPECT_EQ(name->text(), nameVorher);
@@ -393,6 +390,41 @@ TEST_F(LohngruppenTest, CalculatorWithoutAResultSaysWhy) {
   ASSERT_TRUE(Click(f.cmbLohnkalkulationxls));
   EXPECT_EQ(Meldungen(), (std::vector<QString>{QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben"),
                                                QStringLiteral("Überprüfen Sie bitte Ihre Werte")}));
+  EXPECT_EQ(f.txtLohnB->text(), vorher);
+}
+
+// A result file that cannot be written is said with the file and the cause, never as a missing
+// spreadsheet program: at the start the calculator does not open; at "Übernehmen" it stays open
+// with what was typed, and the box of the window that asked keeps its value.
+TEST_F(LohngruppenTest, AResultFileThatCannotBeWrittenIsNamedWithItsCause) {
+  frmEinstellungen& f = Oeffnen(1);
+  const QString vorher = f.txtLohnB->text();
+  const std::string datei = mdlExcel::ErgebnisdateiPfad(mdlExcel::Rechner::Lohnkosten);
+  const QString erwartet =
+      QStringLiteral("\n\nErgebnisdatei: ") + ui::Q(datei) + QStringLiteral("\nDie Datei ist schreibgeschützt.");
+  {
+    ScopedWriteProtection schutz(datei);
+    if (!schutz.Available()) GTEST_SKIP() << "the file cannot be made unwritable here";
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(Click(f.cmbLohnkalkulationxls));
+    EXPECT_FALSE(frmTabellenrechner::IsLoaded());
+  }
+  ImLauf([this, datei](frmTabellenrechner& r) {
+    EXPECT_TRUE(TypeInto(r.txtBruttolohn, QStringLiteral("2000")));
+    EXPECT_TRUE(TypeInto(r.txtStunden, QStringLiteral("1000")));
+    {
+      ScopedWriteProtection schutz(datei);
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      EXPECT_TRUE(Click(r.cmbUebernehmen));
+    }
+    EXPECT_TRUE(frmTabellenrechner::IsLoaded());
+    EXPECT_EQ(r.txtStunden->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(Click(r.cmbAbbrechen));
+  });
+  ASSERT_TRUE(Click(f.cmbLohnkalkulationxls));
+  ASSERT_EQ(Meldungen().size(), 2u);
+  EXPECT_EQ(Meldungen()[0], ui::Q(mdlExcel::kRechnerNichtGestartet) + erwartet);
+  EXPECT_EQ(Meldungen()[1], ui::Q(mdlExcel::kErgebnisNichtUebernommen) + erwartet);
   EXPECT_EQ(f.txtLohnB->text(), vorher);
 }
 

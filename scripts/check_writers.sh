@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Every write to a database runs through the runner (src/data/writer.h), which opens the file,
+# holds the one transaction and says a failure with the file and the cause. Outside the runner
+# and the places that may do more, this check refuses:
+#   - a transaction begun (BeginTransaction) or a second file attached to a connection (Attach);
+#   - a function that opens a database itself (Database::Open or Create, OeffnenOderWiederhergestellt,
+#     a module's own opener) and writes on it without the runner: a write statement (Execute) or
+#     a recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
+#   - a function that writes but neither runs the runner (data::Schreiben) nor works on the
+#     database or recordset of a run it is handed (a db::Database&, db::Recordset& or
+#     data::Schreibvorgang& parameter, or a step that takes the run).
+# Each refusal names the file, the line and the function.
+#
+# Allowed: the runner itself; the database layer (src/platform/db/); the placement of files
+# (src/data/placement.*), which copies a database as a database, the backup's stamp in the same
+# commit; the first start, which names the sample enterprise in the system database before any
+# enterprise exists (src/data/first_start.cpp); and the indexes an enterprise made without them is given when it opens
+# (src/data/culture_indexes.cpp). Tests,
+# the shipped tools' generators and the benchmarks build their databases as they need.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+erlaubt() {
+  case "$1" in
+    src/data/writer.h | src/data/writer.cpp) return 0 ;;
+    src/platform/db/*) return 0 ;;
+    src/data/placement.*) return 0 ;;
+    src/data/first_start.cpp | src/data/culture_indexes.cpp) return 0 ;;
+  esac
+  return 1
+}
+
+fehler=0
+while IFS= read -r datei; do
+  erlaubt "$datei" && continue
+  # Cheap first look: only files that write, begin a transaction or attach are read closely.
+  grep -qE 'BeginTransaction\(|(->|\.)Attach\(|(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(' "$datei" ||
+    continue
+  ausgabe=$(awk -v datei="$datei" '
+    # Top-level items (functions and the like) are the text between two points where the
+    # brace depth, not counting namespaces, is zero.
+    function pruefen(   zeilen, n, i, schreibt, oeffnet, laeuft, reicht) {
+      if (text == "") return
+      schreibt = text ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/
+      oeffnet = text ~ /Database::(Open|Create)\(|OeffnenOderWiederhergestellt\(|DatenbankOeffnen\(|settings::Oeffnen\(|Vanteldatenbank\(|[^A-Za-z_]Oeffnen\(\)/
+      laeuft = text ~ /Schreiben\(/
+      # Steps of a run: the function is handed the database or recordset of a run, or writes in
+      # a step (a lambda taking the run) that it hands to the runner or to a writer that runs it.
+      reicht = kopf ~ /db::Database ?&|db::Recordset ?&|Schreibvorgang ?&|Database& |Recordset& / || text ~ /Schreibvorgang ?&/
+      if (schreibt && oeffnet && !laeuft) {
+        printf "%s:%d: %s opens a database and writes on it outside the runner (data::Schreiben)\n", datei, anfang, name
+      } else if (schreibt && !laeuft && !reicht) {
+        printf "%s:%d: %s writes to a database outside the runner (data::Schreiben)\n", datei, anfang, name
+      }
+    }
+    BEGIN { tiefe = 0; text = ""; kopf = ""; anfang = 0; name = "" }
+    {
+      zeile = $0
+      sub(/\/\/.*$/, "", zeile)
+      if (zeile ~ /BeginTransaction\(/ || zeile ~ /(->|\.)Attach\(/) {
+        printf "%s:%d: a transaction or an attached file outside the runner\n", datei, NR
+      }
+      if (tiefe == 0 && (zeile ~ /^[ \t]*#/ || (text == "" && zeile ~ /^[ \t]*$/))) { pruefen(); text = ""; kopf = ""; next }
+      if (zeile ~ /^[ \t]*namespace[^;]*\{[ \t]*$/ || zeile ~ /^[ \t]*\}[ \t]*$/ && tiefe == 0) {
+        if (zeile !~ /namespace/) { pruefen(); text = ""; kopf = "" }
+        next
+      }
+      if (tiefe == 0 && text == "") { anfang = NR; kopf = ""; name = "" }
+      text = text "\n" zeile
+      if (tiefe == 0) {
+        kopf = kopf " " zeile
+        if (name == "" && match(zeile, /[A-Za-z_][A-Za-z0-9_:]*\(/)) name = substr(zeile, RSTART, RLENGTH - 1)
+      }
+      n = gsub(/\{/, "{", zeile); m = gsub(/\}/, "}", zeile)
+      tiefe += n - m
+      if (tiefe < 0) tiefe = 0
+      if (tiefe == 0 && (n > 0 || m > 0 || zeile ~ /;[ \t]*$/)) { pruefen(); text = ""; kopf = "" }
+    }
+    END { pruefen() }
+  ' "$datei")
+  if [ -n "$ausgabe" ]; then
+    echo "$ausgabe"
+    fehler=1
+  fi
+done < <(find src -name '*.cpp' -o -name '*.h' | sort)
+
+if [ "$fehler" -ne 0 ]; then
+  echo "check_writers: a write to a database outside the runner (see docs/CONTRIBUTING.md, \"Recipe: add a writer\")" >&2
+  exit 1
+fi

@@ -1,0 +1,202 @@
+#include "data/writer.h"
+
+#include <optional>
+#include <utility>
+
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/state.h"
+#include "platform/db/database.h"
+#include "platform/sys/fehlertext.h"
+
+namespace tolvar::data {
+
+namespace {
+
+std::vector<const Schreiber*>& Deklarationen() {
+  static std::vector<const Schreiber*> deklariert;
+  return deklariert;
+}
+
+std::vector<Schreiblauf>& Laeufe() {
+  static std::vector<Schreiblauf> laeufe;
+  return laeufe;
+}
+
+UndeklariertHandler& Undeklariert() {
+  static UndeklariertHandler handler;
+  return handler;
+}
+
+bool IstDeklariert(const Schreiber& schreiber) {
+  for (const Schreiber* d : Deklarationen()) {
+    if (d == &schreiber) return true;
+  }
+  return false;
+}
+
+// A file named in a message: its kind and its path.
+struct Datei {
+  std::string_view art;
+  std::string pfad;
+};
+
+// The one message of a failed write: the writer's text, an empty line, the files the failure
+// lies with and the cause in German (a damage held for the failed file is its cause); then each
+// other file of the run found damaged meanwhile, with its damage.
+std::string Meldung(std::string_view was, const std::vector<Datei>& fehlerhaft, const std::string& grund,
+                    const std::vector<Datei>& alle, BeschaedigungenSammeln& sammler) {
+  std::string beschaedigt;
+  for (const Datei& d : fehlerhaft) {
+    const std::string b = sammler.Nehmen(d.pfad);
+    if (beschaedigt.empty()) beschaedigt = b;
+  }
+  // The cause in German where it is known; a reason of the program's own, or one the program
+  // does not know, as it stands.
+  std::string ursache = beschaedigt.empty() ? sys::UrsacheAufDeutsch(grund) : beschaedigt;
+  if (ursache.empty()) ursache = grund;
+  std::string text = std::string(was) + "\n";
+  for (const Datei& d : fehlerhaft) text += "\n" + std::string(d.art) + ": " + d.pfad;
+  if (!ursache.empty()) text += "\n" + ursache;
+  for (const Datei& d : alle) {
+    const std::string b = sammler.Nehmen(d.pfad);
+    if (!b.empty()) text += "\n\n" + std::string(d.art) + ": " + d.pfad + "\n" + b;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string_view Artname(Dateiart art) {
+  switch (art) {
+    case Dateiart::Morvin5:
+    case Dateiart::Betrieb:
+      return "Morvin5-Datenbank";
+    case Dateiart::Tolvar:
+      return "Tolvar-Datenbank";
+    case Dateiart::Material:
+      return "Materialdatenbank";
+    case Dateiart::Vantel:
+      return "Vanteldatenbank";
+    case Dateiart::Ergebnis:
+    case Dateiart::Gewaehlt:
+      return "Ergebnisdatenbank";
+    case Dateiart::System:
+      return "Systemdatenbank";
+  }
+  return "Datenbank";
+}
+
+std::string Dateipfad(Dateiart art) {
+  const EnterpriseState& e = state().enterprise;
+  switch (art) {
+    case Dateiart::Morvin5:
+    case Dateiart::Betrieb:
+      return e.AktuellerBetrieb;
+    case Dateiart::Tolvar:
+      return e.TolvarDatenbankPfad;
+    case Dateiart::Material:
+      return e.AktuelleEinstellungen.MaterialPfad;
+    case Dateiart::Vantel:
+      return e.AktuelleEinstellungen.VantelPfad;
+    case Dateiart::Ergebnis:
+      return e.AktuelleEinstellungen.Ergebnisdatenbank;
+    case Dateiart::Gewaehlt:
+      return {};
+    case Dateiart::System:
+      return InstallPath(kSystemdatenbank);
+  }
+  return {};
+}
+
+const Schreiber& Deklarieren(Schreiber schreiber) {
+  // Declarations live as long as the program; their addresses identify them.
+  const Schreiber* deklariert = new Schreiber(schreiber);
+  Deklarationen().push_back(deklariert);
+  return *deklariert;
+}
+
+const std::vector<const Schreiber*>& DeklarierteSchreiber() { return Deklarationen(); }
+
+bool Schreibvorgang::Fehler(std::string grund) {
+  fehler_ = true;
+  tolvarFehler_ = false;
+  grund_ = grund.empty() ? datenbank_->LastError() : std::move(grund);
+  return false;
+}
+
+bool Schreibvorgang::TolvarFehler(std::string grund) {
+  fehler_ = true;
+  tolvarFehler_ = true;
+  grund_ = grund.empty() ? tolvar_->LastError() : std::move(grund);
+  return false;
+}
+
+bool Schreibvorgang::Abbrechen() {
+  abgebrochen_ = true;
+  return false;
+}
+
+bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
+               const std::function<void()>& uebernehmen, const std::string& pfad, std::string* meldung) {
+  const Datei haupt{Artname(schreiber.datei), pfad.empty() ? Dateipfad(schreiber.datei) : pfad};
+  const bool paar = schreiber.datei == Dateiart::Betrieb;
+  const Datei tolvar{Artname(Dateiart::Tolvar), paar ? Dateipfad(Dateiart::Tolvar) : std::string()};
+  std::vector<Datei> alle{haupt};
+  if (paar) alle.push_back(tolvar);
+
+  Laeufe().push_back(
+      {.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad, .deklariert = IstDeklariert(schreiber)});
+  if (!Laeufe().back().deklariert && Undeklariert()) Undeklariert()(Laeufe().back());
+
+  BeschaedigungenSammeln sammler;
+  const std::string_view was = schreiber.fehlertext.empty() ? kNichtGespeichert : schreiber.fehlertext;
+  const auto scheitern = [&](const std::vector<Datei>& fehlerhaft, const std::string& grund) {
+    std::string text = Meldung(was, fehlerhaft, grund, alle, sammler);
+    if (meldung != nullptr) {
+      *meldung = std::move(text);
+    } else {
+      ShowCritical(text);
+    }
+    return false;
+  };
+
+  Schreibvorgang v;
+  std::string grund;
+  v.eigene_ = mdlFehler::OeffnenOderWiederhergestellt(haupt.pfad, &grund);
+  if (!v.eigene_) return scheitern({haupt}, grund);
+  v.datenbank_ = v.eigene_.get();
+  if (paar) {
+    v.tolvar_ = v.datenbank_->Attach(tolvar.pfad, &grund);
+    if (v.tolvar_ == nullptr) return scheitern({tolvar}, grund);
+  }
+  std::optional<db::Transaction> tx(v.datenbank_->BeginTransaction());
+  if (!tx->active()) return scheitern({haupt}, v.datenbank_->LastError());
+  if (!schritte(v)) {
+    tx.reset();
+    if (v.abgebrochen_ && !v.fehler_) return false;
+    if (!v.fehler_) v.grund_ = v.datenbank_->LastError();
+    return scheitern({v.tolvarFehler_ ? tolvar : haupt}, v.grund_);
+  }
+  if (!tx->Commit()) {
+    // A failed commit of the pair may lie with either file.
+    std::vector<Datei> fehlerhaft{haupt};
+    if (paar) fehlerhaft.push_back(tolvar);
+    return scheitern(fehlerhaft, v.datenbank_->LastError());
+  }
+  tx.reset();
+  Laeufe().back().geschrieben = true;
+  if (uebernehmen) uebernehmen();
+  return true;
+}
+
+const std::vector<Schreiblauf>& Schreiblaeufe() { return Laeufe(); }
+
+void SchreiblaeufeVergessen() { Laeufe().clear(); }
+
+UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler) {
+  return std::exchange(Undeklariert(), std::move(handler));
+}
+
+}  // namespace tolvar::data

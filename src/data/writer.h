@@ -1,0 +1,122 @@
+#pragma once
+// The one door of every write to a database: the runner. A writer of the program (a window's
+// save, delete, new or drag, a settings tab, an editor, an import, the colour setting, the
+// writes at "Beenden") is declared where its function is defined, with the command as a person
+// starts it, the kind of file it writes and its own failure text, and runs its statements
+// through Schreiben: the runner opens the file (for the enterprise pair the Morvin5-Datenbank
+// with the Tolvar-Datenbank attached to its connection), runs the writer's steps in one
+// transaction, commits them in one commit, and only then lets the writer change what the
+// program holds in memory. A failure shows one message: the writer's own text, an empty line,
+// the file and the cause, with a file found damaged meanwhile named there. Every run is
+// recorded (command, file), so that tests find which writer a button ran.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar::db {
+class Database;
+}  // namespace tolvar::db
+
+namespace tolvar::data {
+
+// The kind of file a writer writes.
+enum class Dateiart {
+  Morvin5,   // the enterprise's labour-time database (AktuellerBetrieb)
+  Tolvar,    // the enterprise's own database (TolvarDatenbankPfad)
+  Betrieb,   // both enterprise files, in one commit
+  Material,  // the material database (MaterialPfad)
+  Vantel,    // the heating-model database (VantelPfad)
+  Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
+  Gewaehlt,  // a result database a person chose (the export's target); its path goes with the run
+  System,    // the Systemdatenbank below the installation folder
+};
+
+// How a message names the kind ("Morvin5-Datenbank"); Betrieb is named by its two files.
+std::string_view Artname(Dateiart art);
+
+// The path of the file of `art` as the open enterprise and installation give it (Betrieb: the
+// Morvin5-Datenbank; Gewaehlt: empty).
+std::string Dateipfad(Dateiart art);
+
+// A declared writer. Made only by Deklarieren, at namespace scope of the file that defines the
+// writer's function:
+//   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
+struct Schreiber {
+  // The command as a person starts it: window, tab and button ("Standardgefäße: Speichern").
+  std::string_view befehl;
+  Dateiart datei = Dateiart::Tolvar;
+  // The command's own failure message; empty: kNichtGespeichert.
+  std::string_view fehlertext{};
+};
+
+inline constexpr std::string_view kNichtGespeichert =
+    "Die Änderungen konnten nicht gespeichert werden. Die gespeicherten Daten bleiben unverändert.";
+
+// Declares `schreiber` and gives the declaration the runner takes.
+const Schreiber& Deklarieren(Schreiber schreiber);
+
+// Every declared writer, in the order of declaration.
+const std::vector<const Schreiber*>& DeklarierteSchreiber();
+
+// The open file or files of one run, in its one transaction. The steps of a writer run their
+// statements on Datenbank() (and, for Betrieb, on Tolvar()), and say where a step failed.
+class Schreibvorgang {
+ public:
+  // The file the writer writes; for Betrieb the Morvin5-Datenbank.
+  db::Database& Datenbank() { return *datenbank_; }
+  // Betrieb: the Tolvar-Datenbank attached to the same connection.
+  db::Database& Tolvar() { return *tolvar_; }
+
+  // A step failed on the file: `grund` the engine's text (empty: the connection's last error).
+  // Returns false, for `return v.Fehler(...)` in the steps.
+  bool Fehler(std::string grund = {});
+  // A step failed on the attached Tolvar-Datenbank.
+  bool TolvarFehler(std::string grund = {});
+  // Nothing is to be written after all (the steps have said why, or need not): the transaction
+  // rolls back without a message. Returns false.
+  bool Abbrechen();
+
+ private:
+  friend bool Schreiben(const Schreiber&, const std::function<bool(Schreibvorgang&)>&, const std::function<void()>&,
+                        const std::string&, std::string*);
+  std::unique_ptr<db::Database> eigene_;
+  db::Database* datenbank_ = nullptr;
+  db::Database* tolvar_ = nullptr;
+  std::string grund_;
+  bool tolvarFehler_ = false;
+  bool abgebrochen_ = false;
+  bool fehler_ = false;
+};
+
+// Runs the writer `schreiber`: opens its file (`pfad` where given, else Dateipfad), begins the
+// transaction, runs `schritte`, and commits when they return true. Only after the commit runs
+// `uebernehmen`, which changes what the program holds in memory. Every failure (the file does
+// not open, a step fails, the commit fails) rolls back and shows one critical message: the
+// writer's failure text, an empty line, the file (both files for a failed commit of the pair)
+// and the cause in German; a file found damaged meanwhile is named there with its damage, not in
+// a message of its own. True when committed. With `meldung` the message is handed back there
+// instead of shown, for a caller that asks its question with it.
+bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
+               const std::function<void()>& uebernehmen = {}, const std::string& pfad = {},
+               std::string* meldung = nullptr);
+
+// One run of the runner: the command, the file it wrote, and how it ended.
+struct Schreiblauf {
+  std::string befehl;
+  std::string pfad;
+  bool deklariert = true;
+  bool geschrieben = false;
+};
+
+// The runs since the program started or since SchreiblaeufeVergessen, oldest first.
+const std::vector<Schreiblauf>& Schreiblaeufe();
+void SchreiblaeufeVergessen();
+
+// Hears of a run of a writer that was not declared (the test build fails the running test).
+using UndeklariertHandler = std::function<void(const Schreiblauf&)>;
+UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler);
+
+}  // namespace tolvar::data
