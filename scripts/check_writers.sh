@@ -14,9 +14,9 @@
 # Allowed: the runner itself; the database layer (src/platform/db/); the placement of files
 # (src/data/placement.*), which copies a database as a database, the backup's stamp in the same
 # commit; the first start, which names the sample enterprise in the system database before any
-# enterprise exists (src/data/first_start.cpp); and the indexes an enterprise made without them is given when it opens
-# (src/data/culture_indexes.cpp). Tests,
-# the shipped tools' generators and the benchmarks build their databases as they need.
+# enterprise exists (src/data/first_start.cpp); and the indexes an enterprise made without them
+# is given when it opens (src/data/culture_indexes.cpp). Tests, the shipped tools' generators
+# and the benchmarks build their databases as they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
