@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/db/database_internal.h"
 #include "platform/db/statement.h"
 
 namespace tolvar::db {
@@ -121,9 +122,6 @@ class Connection {
 
 std::string Text(sqlite3_stmt* stmt, int column) { return detail::ReadColumn(stmt, column).text(); }
 
-// The engine's message for damage, so every cause of damage reads alike.
-constexpr std::string_view kMalformed = "database disk image is malformed";
-
 // `sql` of the schema table, the name of what it creates qualified with `schema`. Only the
 // statements the program makes are taken: a table or an index.
 std::optional<std::string> Qualify(const std::string& sql, const std::string& schema) {
@@ -169,7 +167,7 @@ bool ReadWhole(const std::string& path, CopyError* error) {
   if (!c.Run(
           "PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why))
     return c.Failed(error, path, "read '" + path + "'");
-  if (found != "ok") return Fail(error, Failure::Damaged, path, std::string(kMalformed) + ": " + found);
+  if (found != "ok") return Fail(error, Failure::Damaged, path, std::string(detail::kMalformed) + ": " + found);
   // Every record: stepping a row decodes each column it gives.
   std::vector<std::string> tables;
   if (!c.Run(
@@ -203,7 +201,7 @@ TargetState InspectTarget(const std::string& path, CopyError* error) {
       "PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why);
   c.Run("ROLLBACK");
   if (read && found == "ok" && HeaderDamage(path).empty()) return TargetState::Sound;
-  Fail(error, Failure::Damaged, path, std::string(kMalformed) + ": " + (read ? found : why));
+  Fail(error, Failure::Damaged, path, std::string(detail::kMalformed) + ": " + (read ? found : why));
   return TargetState::Damaged;
 }
 

@@ -1,4 +1,5 @@
-// Recordsets: rows held in memory, edited through a buffer and written by rowid.
+// Recordsets: rows held in memory, edited through a buffer and written by rowid; the one row of a
+// single-row table written.
 
 #include <algorithm>
 #include <cmath>
@@ -297,6 +298,30 @@ bool Recordset::SortBy(std::string_view column) {
 int64_t Recordset::RowId() const {
   if (rowids_.empty() || !CurrentRow()) return -1;
   return rowids_[static_cast<size_t>(pos_)];
+}
+
+bool WriteSingleRow(Database& database, std::string_view table, const std::function<bool(Recordset&)>& setFields,
+                    std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  Recordset rs = database.OpenTable(table);
+  if (!rs.ok()) return fail(rs.error());
+  if (rs.RecordCount() == 0) {
+    if (!rs.AddNew()) return fail(rs.error());
+  } else {
+    rs.MoveFirst();
+    if (!rs.Edit()) return fail(rs.error());
+  }
+  // A table lacking a column gets no half-written row.
+  if (!setFields(rs)) {
+    const std::string why = rs.error();
+    rs.CancelUpdate();
+    return fail(why);
+  }
+  if (!rs.Update()) return fail(rs.error());
+  return true;
 }
 
 }  // namespace tolvar::db

@@ -1,0 +1,70 @@
+// The statements a database prepares once and keeps by their SQL text, each kept to the file of
+// its database where several files share the connection.
+
+#include <string>
+#include <string_view>
+
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
+
+namespace tolvar::db {
+
+namespace {
+
+// More statements than one procedure uses on one database: beyond this the cache starts again.
+constexpr std::size_t kCachedStatements = 64;
+
+// What a statement prepared on a connection with several files may reach: the tables of one
+// file, given by its schema. The first table of another file it names is kept for the message.
+struct FileGuard {
+  std::string_view schema;
+  std::string refused;
+};
+
+// The engine's authorizer while such a statement is prepared: a table read or written in
+// another file than the guard's refuses the statement. An unqualified name reaches the first
+// file that holds such a table, which need not be the file the statement was meant for. The
+// engine's own tables and its pragma tables are the engine's business.
+int KeepToOneFile(void* context, int action, const char* table, const char* /*column*/, const char* schema,
+                  const char* /*trigger*/) {
+  if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
+    return SQLITE_OK;
+  auto* guard = static_cast<FileGuard*>(context);
+  if (schema == nullptr || guard->schema == schema) return SQLITE_OK;
+  const std::string name = detail::AsciiLower(table != nullptr ? table : "");
+  if (name.starts_with("sqlite_") || name.starts_with("pragma_")) return SQLITE_OK;
+  if (guard->refused.empty()) guard->refused = table != nullptr ? table : "";
+  return SQLITE_DENY;
+}
+
+}  // namespace
+
+sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const {
+  const std::string key(sql);
+  if (const auto it = statements_.find(key); it != statements_.end()) return it->second;
+  if (statements_.size() >= kCachedStatements) {
+    // Each use resets its statement when it ends; one still running stays.
+    std::erase_if(statements_, [](const auto& entry) {
+      if (sqlite3_stmt_busy(entry.second) != 0) return false;
+      sqlite3_finalize(entry.second);
+      return true;
+    });
+  }
+  detail::Statement stmt;
+  // With several files on the connection a statement keeps to the file of this database.
+  const bool severalFiles = !(owner_ != nullptr ? owner_ : this)->attached_.empty();
+  FileGuard guard{.schema = schema_, .refused = {}};
+  if (severalFiles) sqlite3_set_authorizer(db_, KeepToOneFile, &guard);
+  const bool prepared_ok = stmt.Prepare(db_, sql, error, SQLITE_PREPARE_PERSISTENT);
+  if (severalFiles) sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (!prepared_ok) {
+    if (!guard.refused.empty())
+      *error = "prepare: table '" + guard.refused + "' is not in '" + path_ + "' but in another file of the connection";
+    return nullptr;
+  }
+  sqlite3_stmt* prepared = stmt.Release();
+  statements_.emplace(key, prepared);
+  return prepared;
+}
+
+}  // namespace tolvar::db
