@@ -73,8 +73,8 @@ std::string HeaderDamage(const std::string& path) {
   const uint32_t pages = BigEndian(header, 28, 4);
   const bool countValid = BigEndian(header, 92, 4) == BigEndian(header, 24, 4);
   if (countValid && static_cast<std::uintmax_t>(pages) * pageSize > size)
-    return std::string(detail::kMalformed) + ": the header promises " + std::to_string(pages) + " pages, the file holds " +
-           std::to_string(size / pageSize);
+    return std::string(detail::kMalformed) + ": the header promises " + std::to_string(pages) +
+           " pages, the file holds " + std::to_string(size / pageSize);
   return {};
 }
 
