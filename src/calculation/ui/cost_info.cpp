@@ -17,6 +17,7 @@
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/tabstrip.h"
 
 namespace tolvar {
@@ -110,6 +111,7 @@ void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
   const Platz& k = g.kosten;
   txtKostenVergleichskultur =
       ui::MakeTextBox(fraVergleich, QStringLiteral("txtKostenVergleichskultur"), k.links, k.oben, k.breite, k.hoehe);
+  ui::InstallPastedNumberTrim(txtKostenVergleichskultur);
   const Platz& q = g.qualitaet;
   txtQualitaet = ui::MakeTextBox(fraVergleich, QStringLiteral("txtQualität"), q.links, q.oben, q.breite, q.hoehe);
   QFont gross = txtQualitaet->font();

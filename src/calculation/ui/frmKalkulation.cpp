@@ -189,7 +189,7 @@ void frmKalkulation::Aufbauen() {
   lblPreis = Etikett(f, QStringLiteral("lblPreis"), QStringLiteral("Preis:"), 240, 2760, 9.75);
   txtPreis = Feld(f, QStringLiteral("txtPreis"), 2280, 2760);
   // Quantity and price take every key; a pasted number loses the blanks and line end at its ends.
-  ui::InstallPastedNumberTrim({txtMenge, txtPreis});
+  ui::InstallPastedNumberTrim({txtMenge, txtPreis, txtAnfang, txtEnde});
   lblEuro[0] = Etikett(f, QStringLiteral("lblEuro(0)"), QStringLiteral("€/ Stück"), 3960, 2760, 12, 1200);
 
   // A cost line: its cost button, its "[Menü]" button and its value box, named by its type's

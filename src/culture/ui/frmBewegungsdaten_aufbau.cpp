@@ -208,6 +208,7 @@ void frmBewegungsdaten::Verbinden() {
   // the window's key handlers see each key first.
   for (QLineEdit* box : {txtBeginn, txtEnde}) ui::InstallKeyFilter(box, ui::DateRule());
   for (QLineEdit* box : {txtTT, txtNT, txtLicht, txtDauer}) ui::InstallKeyFilter(box, ui::NumberRule());
+  ui::InstallPastedNumberTrim(txtMenge);
   for (QLineEdit* box : {txtName, txtMenge, txtBeginn, txtEnde, txtTT, txtNT, txtLicht, txtDauer}) {
     box->installEventFilter(this);
   }

@@ -94,6 +94,7 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
 
   ui::InstallNumericFilter(txtMenge);
   ui::InstallNumericFilter(txtPreis);
+  ui::InstallPastedNumberTrim(txtWdh);  // takes every key, reads a pasted number
   masterdata::ui::EnterFuehrtZu(txtMenge, txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, cmbSpeichern);
   masterdata::ui::RechnerzielBeiFokus(txtMenge, masterdata::kMaterialMenge);

@@ -62,6 +62,7 @@ frmTopf::frmTopf() : Materialeditor(QStringLiteral("frmTopf"), "5.3.1", true) {
                txtWdh, txtVolumen, cmbSpeichern, cmbAbbruch, cmbNeu, cmbRechner, cmbVolumen, cmbHilfe});
 
   for (QLineEdit* box : {txtMenge, txtPreis, txtVolumen}) ui::InstallNumericFilter(box);
+  ui::InstallPastedNumberTrim(txtWdh);  // takes every key, reads a pasted number
   // Enter: units to price, price to volume (past the reuse count), volume to "Speichern".
   masterdata::ui::EnterFuehrtZu(txtMenge, txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, txtVolumen);

@@ -18,6 +18,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/imagelist.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/keyfilters.h"
 
 namespace tolvar {
 
@@ -43,6 +44,7 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
   }
   txtBezeichnung = ui::MakeTextBox(this, QStringLiteral("txtBezeichnung"));
   txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"));
+  ui::InstallPastedNumberTrim(txtVolumen);  // takes every key, reads a pasted number
   felder->addWidget(lblVolumen[0], 0, 0);
   felder->addWidget(txtBezeichnung, 0, 1, 1, 2);
   felder->addWidget(lblVolumen[1], 1, 0);

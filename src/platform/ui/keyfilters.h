@@ -9,6 +9,8 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace tolvar::ui {
@@ -47,6 +49,9 @@ const KeyRule* KeyRuleOf(const QLineEdit* box);
 // A pasted or dropped text as a box reads it: without the blanks and the one line break at each
 // of its ends, which typing never enters (" 0,32\n" is "0,32").
 QString PastedText(const QString& text);
+// Makes the "Einfügen" entry of a line box's standard context menu call `paste` (in the life of
+// `context`) instead of the box's own paste.
+void RedirectPaste(QMenu& menu, QObject* context, const std::function<void()>& paste);
 // Whether `event` is a paste key: Ctrl+V (the platform's paste) or Shift+Insert.
 bool IsPasteKey(const QKeyEvent& event);
 

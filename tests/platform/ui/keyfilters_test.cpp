@@ -18,6 +18,28 @@
 namespace tolvar::ui {
 namespace {
 
+// The ways a text enters a box without typing. A drop inserts where it is dropped, beside a
+// selection.
+struct Route {
+  const char* name;
+  bool (*enter)(QLineEdit* box, const QString& text);
+  bool replacesSelection;
+};
+bool PasteByKeys(QLineEdit* box, const QString& text, Qt::Key key, Qt::KeyboardModifier modifier) {
+  test::SetClipboardText(text);
+  box->setFocus();
+  return test::Press(key, modifier);
+}
+const Route kRoutes[] = {
+    {"context menu", [](QLineEdit* box, const QString& text) { return test::PasteByContextMenu(box, text); }, true},
+    {"drop", [](QLineEdit* box, const QString& text) { return test::DropText(box, text); }, false},
+    {"Ctrl+V",
+     [](QLineEdit* box, const QString& text) { return PasteByKeys(box, text, Qt::Key_V, Qt::ControlModifier); }, true},
+    {"Shift+Insert",
+     [](QLineEdit* box, const QString& text) { return PasteByKeys(box, text, Qt::Key_Insert, Qt::ShiftModifier); },
+     true},
+};
+
 // A window with three boxes in tab order; the middle one is numeric.
 class KeyFilterTest : public ::testing::Test {
  protected:
@@ -142,30 +164,7 @@ TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
       {&txtPreis, "", false, "1,1,2025", nullptr},
       {&txtPreis, "", false, "01-01-2025", nullptr},
   };
-  // A drop inserts where it is dropped, beside a selection.
-  const struct Route {
-    const char* name;
-    bool (*enter)(QLineEdit* box, const QString& text);
-    bool replacesSelection;
-  } routes[] = {
-      {"context menu", [](QLineEdit* box, const QString& text) { return test::PasteByContextMenu(box, text); }, true},
-      {"drop", [](QLineEdit* box, const QString& text) { return test::DropText(box, text); }, false},
-      {"Ctrl+V",
-       [](QLineEdit* box, const QString& text) {
-         test::SetClipboardText(text);
-         box->setFocus();
-         return test::Press(Qt::Key_V, Qt::ControlModifier);
-       },
-       true},
-      {"Shift+Insert",
-       [](QLineEdit* box, const QString& text) {
-         test::SetClipboardText(text);
-         box->setFocus();
-         return test::Press(Qt::Key_Insert, Qt::ShiftModifier);
-       },
-       true},
-  };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     for (const Case& c : cases) {
       if (c.selectAll && !route.replacesSelection) continue;
       SCOPED_TRACE(std::string(route.name) + " " + c.entering + " into " + c.held);
@@ -177,6 +176,47 @@ TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
       EXPECT_EQ(prompts->beeps() - beepsBefore, c.expected != nullptr ? 0 : 1);
     }
   }
+}
+
+// A pasted or dropped number is read whole, whatever the box held before: over the same figure
+// or after part of it, its blanks and line end go, and the cursor stands after it, so the next
+// key types behind the number. A blank typed key by key stays where the box has no key rule.
+TEST_F(KeyFilterTest, APastedNumberLosesItsBlanksAndLineEndWhateverTheBoxHeld) {
+  InstallPastedNumberTrim(&txtPreis);
+  InstallKeyFilter(&txtMenge, NumberRule());
+  struct Case {
+    QLineEdit* box;
+    const char* held;
+    bool selectAll;
+    const char* entering;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&txtPreis, "2,60", true, "2,60\n", "2,60"}, {&txtPreis, "2,60", true, "2,60 ", "2,60"},
+      {&txtPreis, "2,6", false, "0\n", "2,60"},    {&txtPreis, "2,6", false, " ", "2,6"},
+      {&txtPreis, "", false, " 0,3 ", "0,3"},      {&txtPreis, "", false, "\r\n12,5\r\n", "12,5"},
+      {&txtMenge, "2,60", true, "2,60\n", "2,60"}, {&txtMenge, "2,6", false, "0\n", "2,60"},
+      {&txtMenge, "", false, " 0,3 ", "0,3"},
+  };
+  for (const Route& route : kRoutes) {
+    for (const Case& c : cases) {
+      if (c.selectAll && !route.replacesSelection) continue;
+      SCOPED_TRACE(std::string(route.name) + " \"" + c.entering + "\" into \"" + c.held + "\"");
+      c.box->setText(Q(c.held));
+      if (c.selectAll) c.box->selectAll();
+      ASSERT_TRUE(route.enter(c.box, Q(c.entering)));
+      EXPECT_EQ(c.box->text(), Q(c.expected));
+      EXPECT_EQ(c.box->cursorPosition(), c.box->text().size());
+      EXPECT_EQ(prompts->beeps(), 0);
+    }
+  }
+  // The next key after a paste types behind the pasted number.
+  txtPreis.setText(QString());
+  test::SetClipboardText(QStringLiteral(" 0,3 "));
+  txtPreis.setFocus();
+  ASSERT_TRUE(test::Press(Qt::Key_V, Qt::ControlModifier));
+  ASSERT_TRUE(test::Type(QStringLiteral("5 ")));
+  EXPECT_EQ(txtPreis.text(), QStringLiteral("0,35 "));
 }
 
 // A box's own length limit would cut a longer text: under a rule it refuses the text whole.
