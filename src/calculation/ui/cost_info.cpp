@@ -89,8 +89,8 @@ void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
   };
   const auto datenbank = [&] {
     const Platz& p = g.datenbank;
-    txtErgebnisdatenbank =
-        ui::MakeTextBox(fraVergleich, QStringLiteral("txtErgebnisdatenbank"), p.links, p.oben, p.breite, p.hoehe);
+    txtErgebnisdatenbank = ui::MakeTextBox(fraVergleich, QStringLiteral("txtErgebnisdatenbank"), ui::FreeText(),
+                                           p.links, p.oben, p.breite, p.hoehe);
   };
   if (g.datenbank.oben < g.liste.oben) {
     datenbank();
@@ -109,11 +109,11 @@ void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
   }
 
   const Platz& k = g.kosten;
-  txtKostenVergleichskultur =
-      ui::MakeTextBox(fraVergleich, QStringLiteral("txtKostenVergleichskultur"), k.links, k.oben, k.breite, k.hoehe);
-  ui::InstallPastedNumberTrim(txtKostenVergleichskultur);
+  txtKostenVergleichskultur = ui::MakeTextBox(fraVergleich, QStringLiteral("txtKostenVergleichskultur"),
+                                              ui::Number(ui::TypedKeys::Any), k.links, k.oben, k.breite, k.hoehe);
   const Platz& q = g.qualitaet;
-  txtQualitaet = ui::MakeTextBox(fraVergleich, QStringLiteral("txtQualität"), q.links, q.oben, q.breite, q.hoehe);
+  txtQualitaet =
+      ui::MakeTextBox(fraVergleich, QStringLiteral("txtQualität"), ui::FreeText(), q.links, q.oben, q.breite, q.hoehe);
   QFont gross = txtQualitaet->font();
   gross.setBold(true);
   gross.setPointSize(18);

@@ -37,7 +37,8 @@ frmMaschinenInfo::frmMaschinenInfo()
   fraMaschinen->hide();
   lblMaschinen = ui::MakeLabel(fraMaschinen, QStringLiteral("lblMaschinen"), QStringLiteral("Materialdatenbank:"), 120,
                                360, 1800, 285);
-  txtMaschinenPfad = ui::MakeTextBox(fraMaschinen, QStringLiteral("txtMaschinenPfad"), 1980, 300, 9800, 315);
+  txtMaschinenPfad =
+      ui::MakeTextBox(fraMaschinen, QStringLiteral("txtMaschinenPfad"), ui::FreeText(), 1980, 300, 9800, 315);
   txtMaschinenPfad->setReadOnly(true);
   fraVergleich->setParent(herkunft);
   fraVergleich->hide();

@@ -57,7 +57,8 @@ frmMaterialInfo::frmMaterialInfo()
   fraMaterial = ui::MakeFrame(herkunft, QStringLiteral("fraMaterial"), 240, 840, 12735, 2535);
   lblVantel[0] = ui::MakeLabel(fraMaterial, QStringLiteral("lblVantel(0)"), QStringLiteral("Materialdatenbank:"), 120,
                                480, 3000, 285);
-  txtMaterialPfad = ui::MakeTextBox(fraMaterial, QStringLiteral("txtMaterialPfad"), 3120, 360, 9015, 375);
+  txtMaterialPfad =
+      ui::MakeTextBox(fraMaterial, QStringLiteral("txtMaterialPfad"), ui::FreeText(), 3120, 360, 9015, 375);
   fraMaterial->hide();
 
   VergleichsrahmenBauen(fraMaterial, 120, 840);

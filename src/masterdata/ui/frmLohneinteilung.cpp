@@ -78,9 +78,9 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
   comLohngruppen->setEditable(false);
   neu->addWidget(comLohngruppen, 1);
   neu->addWidget(new QLabel(QStringLiteral("ab dem:"), this));
-  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), 10);
+  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"),
+                             ui::Date(ui::DateReading::CalendarFallback, ui::TypedKeys::Rule), 10);
   txtDatum->setAlignment(Qt::AlignRight);
-  ui::InstallKeyFilter(txtDatum, ui::DateRule());
   txtDatum->installEventFilter(new DatumFilter(this));
   neu->addWidget(txtDatum);
   cmbOK = MakeButton(this, QStringLiteral("cmbOK"), QStringLiteral("OK"));

@@ -42,9 +42,8 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
     lblVolumen[static_cast<std::size_t>(i)] =
         ui::MakeLabel(this, ui::ControlName(QStringLiteral("lblVolumen"), i), Q(texte[i]));
   }
-  txtBezeichnung = ui::MakeTextBox(this, QStringLiteral("txtBezeichnung"));
-  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"));
-  ui::InstallPastedNumberTrim(txtVolumen);  // takes every key, reads a pasted number
+  txtBezeichnung = ui::MakeTextBox(this, QStringLiteral("txtBezeichnung"), ui::FreeText());
+  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"), ui::Number(ui::TypedKeys::Any));
   felder->addWidget(lblVolumen[0], 0, 0);
   felder->addWidget(txtBezeichnung, 0, 1, 1, 2);
   felder->addWidget(lblVolumen[1], 1, 0);

@@ -54,11 +54,11 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 
   auto* neu = new QHBoxLayout;
   neu->addWidget(new QLabel(QStringLiteral("Neu:"), this));
-  txtStunden = ui::MakeTextBox(this, QStringLiteral("txtStunden"));
+  txtStunden = ui::MakeTextBox(this, QStringLiteral("txtStunden"), ui::Number(ui::TypedKeys::Any));
   txtStunden->setAlignment(Qt::AlignRight);
   neu->addWidget(txtStunden);
   neu->addWidget(new QLabel(QStringLiteral("h        ab dem:"), this));
-  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), 10);
+  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), ui::Date(ui::DateReading::AsTyped), 10);
   txtDatum->setAlignment(Qt::AlignRight);
   neu->addWidget(txtDatum);
   cmbOK = MakeButton(this, QStringLiteral("cmbOK"), QStringLiteral("OK"));

@@ -150,9 +150,10 @@ class KeyFilter : public QObject {
 // the same figure is dropped as well.
 class PasteRule : public QObject {
  public:
-  PasteRule(QLineEdit* box, bool blanks) : QObject(box), m_box(box), m_blanks(blanks) {}
+  PasteRule(QLineEdit* box, const BoxKind& kind)
+      : QObject(box), m_box(box), m_kind(kind), m_blanks(kind.holds != Holds::FreeText) {}
 
-  bool TrimsBlanks() const { return m_blanks; }
+  const BoxKind& Kind() const { return m_kind; }
 
   // The text as it enters: a number or date loses the blanks and the line break at its ends
   // (PastedText), any other text the line breaks at its ends; a line break left inside becomes
@@ -231,6 +232,7 @@ class PasteRule : public QObject {
   }
 
   QLineEdit* m_box;
+  BoxKind m_kind;
   bool m_blanks;
 };
 
@@ -240,16 +242,6 @@ constexpr const char* kPasteRuleProperty = "tolvarPasteRule";
 PasteRule* PasteRuleOf(const QLineEdit* box) {
   if (box == nullptr) return nullptr;
   return dynamic_cast<PasteRule*>(box->property(kPasteRuleProperty).value<QObject*>());
-}
-
-void InstallPasteRule(QLineEdit* box, bool blanks) {
-  if (PasteRule* rule = PasteRuleOf(box)) {
-    box->removeEventFilter(rule);
-    delete rule;
-  }
-  auto* rule = new PasteRule(box, blanks);
-  box->setProperty(kPasteRuleProperty, QVariant::fromValue<QObject*>(rule));
-  box->installEventFilter(rule);
 }
 
 class EnterMovesOnFilter : public QObject {
@@ -263,8 +255,7 @@ class EnterMovesOnFilter : public QObject {
   }
 };
 
-void Install(QLineEdit* box, KeyRule rule, bool strict) {
-  if (box == nullptr || !rule.character) return;
+void InstallRule(QLineEdit* box, KeyRule rule) {
   // The box's own limit would cut a longer text silently: the rule refuses it whole instead.
   constexpr int kNoLimit = 32767;
   if (box->maxLength() < kNoLimit) {
@@ -272,8 +263,6 @@ void Install(QLineEdit* box, KeyRule rule, bool strict) {
     box->setMaxLength(kNoLimit);
   }
   box->setValidator(new EnteringText(box, std::move(rule)));
-  InstallPasteRule(box, true);
-  box->installEventFilter(new KeyFilter(box, strict));
 }
 
 }  // namespace
@@ -312,31 +301,34 @@ bool IsPasteKey(const QKeyEvent& event) {
          (event.key() == Qt::Key_Insert && (event.modifiers() & Qt::ShiftModifier) != 0);
 }
 
-void InstallPastedNumberTrim(QLineEdit* box) {
-  if (box != nullptr) InstallPasteRule(box, true);
+void Declare(QLineEdit* box, const BoxKind& kind) {
+  if (box == nullptr || PasteRuleOf(box) != nullptr) return;
+  if (kind.holds != Holds::FreeText && kind.keys != TypedKeys::Any) {
+    InstallRule(box, kind.holds == Holds::Date ? DateRule() : NumberRule());
+  }
+  // The paste rule sees a paste key after the key filter, which lets it pass.
+  auto* paste = new PasteRule(box, kind);
+  box->setProperty(kPasteRuleProperty, QVariant::fromValue<QObject*>(paste));
+  box->installEventFilter(paste);
+  if (kind.holds != Holds::FreeText && kind.keys != TypedKeys::Any) {
+    box->installEventFilter(new KeyFilter(box, kind.keys == TypedKeys::RuleEnterMovesOn));
+  }
 }
 
-void InstallPastedNumberTrim(std::initializer_list<QLineEdit*> boxes) {
-  for (QLineEdit* box : boxes) InstallPastedNumberTrim(box);
-}
-
-bool TrimsPastedText(const QLineEdit* box) {
+std::optional<BoxKind> KindOf(const QLineEdit* box) {
   const PasteRule* rule = PasteRuleOf(box);
-  return rule != nullptr && rule->TrimsBlanks();
+  if (rule == nullptr) return std::nullopt;
+  return rule->Kind();
 }
 
 bool IsNumberCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','); }
 
 bool IsDateCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
 
-void InstallKeyFilter(QLineEdit* box, KeyRule rule) { Install(box, std::move(rule), false); }
-
 const KeyRule* KeyRuleOf(const QLineEdit* box) {
   const auto* check = box == nullptr ? nullptr : dynamic_cast<const EnteringText*>(box->validator());
   return check == nullptr ? nullptr : &check->Rule();
 }
-
-void InstallNumericFilter(QLineEdit* edit) { Install(edit, NumberRule(), true); }
 
 void InstallEnterMovesOn(QWidget* widget) {
   if (widget == nullptr) return;

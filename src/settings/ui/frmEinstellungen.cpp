@@ -71,9 +71,6 @@ frmEinstellungen::frmEinstellungen() : FormOf(QStringLiteral("frmEinstellungen")
   SeiteGemeinkosten(regEinstellungen->Page(4));
   SeiteSachkosten(regEinstellungen->Page(5));
   SeiteKulturvergleich(regEinstellungen->Page(6));
-  // The number boxes take every key; a pasted " 0,32" and its line end are read as 0,32.
-  ui::InstallPastedNumberTrim({txtLohnB, txtKWH, txtGemeinkosten, txtBelegung, txtFlaeche, txtAktuelleFlaeche,
-                               txtUmsatz, txtVermarktungskosten, txtVermarktung});
   cmbAbbruch = ui::MakeButton(this, QStringLiteral("cmbAbbruch"), QStringLiteral("Abbrechen"));
   layout->addWidget(cmbAbbruch, 0, Qt::AlignRight);
 

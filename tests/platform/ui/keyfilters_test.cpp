@@ -67,7 +67,7 @@ class KeyFilterTest : public ::testing::Test {
 };
 
 TEST_F(KeyFilterTest, NumericBoxAcceptsDigitsCommaAndBackspaceOnly) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   struct Case {
     Qt::Key key;
     const char* text;
@@ -94,7 +94,7 @@ TEST_F(KeyFilterTest, NumericBoxAcceptsDigitsCommaAndBackspaceOnly) {
 }
 
 TEST_F(KeyFilterTest, NumericBoxKeepsEditingKeysAndPastesANumber) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   txtMenge.setText(QStringLiteral("12"));
   txtMenge.setCursorPosition(0);
   press(&txtMenge, Qt::Key_Delete, QString());
@@ -109,7 +109,7 @@ TEST_F(KeyFilterTest, NumericBoxKeepsEditingKeysAndPastesANumber) {
 }
 
 TEST_F(KeyFilterTest, EnterMovesTheFocusOn) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(enter);
     txtMenge.setFocus();
@@ -135,8 +135,8 @@ TEST_F(KeyFilterTest, EnterMovesOnAloneLeavesOtherKeys) {
 // refused whole with a beep where the rule refuses a character or the length, inserted
 // otherwise.
 TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
-  InstallKeyFilter(&txtMenge, NumberRule());
-  InstallKeyFilter(&txtPreis, DateRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
+  Declare(&txtPreis, Date(DateReading::PhaseCheck, TypedKeys::Rule));
   struct Case {
     QLineEdit* box;
     const char* held;
@@ -182,8 +182,8 @@ TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
 // or after part of it, its blanks and line end go, and the cursor stands after it, so the next
 // key types behind the number. A blank typed key by key stays where the box has no key rule.
 TEST_F(KeyFilterTest, APastedNumberLosesItsBlanksAndLineEndWhateverTheBoxHeld) {
-  InstallPastedNumberTrim(&txtPreis);
-  InstallKeyFilter(&txtMenge, NumberRule());
+  Declare(&txtPreis, Number(TypedKeys::Any));
+  Declare(&txtMenge, Number(TypedKeys::Rule));
   struct Case {
     QLineEdit* box;
     const char* held;
@@ -210,6 +210,14 @@ TEST_F(KeyFilterTest, APastedNumberLosesItsBlanksAndLineEndWhateverTheBoxHeld) {
       EXPECT_EQ(prompts->beeps(), 0);
     }
   }
+  // Free text keeps its blanks; a line end never stays in a box of one line.
+  Declare(&before, FreeText());
+  for (const Route& route : kRoutes) {
+    SCOPED_TRACE(route.name);
+    before.setText(QString());
+    ASSERT_TRUE(route.enter(&before, QStringLiteral(" Topf\n12 cm\r\n")));
+    EXPECT_EQ(before.text(), QStringLiteral(" Topf 12 cm"));
+  }
   // The next key after a paste types behind the pasted number.
   txtPreis.setText(QString());
   test::SetClipboardText(QStringLiteral(" 0,3 "));
@@ -222,7 +230,7 @@ TEST_F(KeyFilterTest, APastedNumberLosesItsBlanksAndLineEndWhateverTheBoxHeld) {
 // A box's own length limit would cut a longer text: under a rule it refuses the text whole.
 TEST_F(KeyFilterTest, TheBoxLimitRefusesALongerTextWhole) {
   txtMenge.setMaxLength(4);
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   txtMenge.setText(QStringLiteral("12"));
   ASSERT_TRUE(test::PasteByContextMenu(&txtMenge, QStringLiteral("345")));
   EXPECT_EQ(txtMenge.text(), QStringLiteral("12"));
@@ -237,7 +245,7 @@ TEST_F(KeyFilterTest, TheBoxLimitRefusesALongerTextWhole) {
 // The program's own text stands whatever it holds, and the rule still holds for what the
 // person adds to it; the box still reports Enter.
 TEST_F(KeyFilterTest, ProgramTextIsNeverRefused) {
-  InstallKeyFilter(&txtMenge, NumberRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
   int entered = 0;
   QObject::connect(&txtMenge, &QLineEdit::returnPressed, [&entered] { ++entered; });
   txtMenge.setText(QStringLiteral("-1.234,5 kg"));
@@ -256,7 +264,7 @@ TEST_F(KeyFilterTest, ProgramTextIsNeverRefused) {
 
 // Undo brings back what the program wrote; the rule still holds for what comes after.
 TEST_F(KeyFilterTest, UndoBringsBackTheProgramText) {
-  InstallKeyFilter(&txtMenge, NumberRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
   txtMenge.setText(QStringLiteral("-5"));
   txtMenge.setCursorPosition(2);
   press(&txtMenge, Qt::Key_1, QStringLiteral("1"));
@@ -274,7 +282,7 @@ TEST_F(KeyFilterTest, UndoBringsBackTheProgramText) {
 // A window's own filter: a refused character or one beyond the length is dropped with a
 // beep; editing keys with Ctrl pass to the box, the paste keys paste what the box may hold.
 TEST_F(KeyFilterTest, KeysOfAFilteredBox) {
-  InstallKeyFilter(&txtPreis, DateRule());
+  Declare(&txtPreis, Date(DateReading::PhaseCheck, TypedKeys::Rule));
   txtPreis.setFocus();
   struct Case {
     Qt::Key key;
