@@ -10,7 +10,9 @@
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "culture/ui/frmBewegungsdaten.h"
+#include "data/messages.h"
 #include "data/state.h"
+#include "masterdata/ui/frmVolumen.h"
 #include "masterdata/ui/master_editor.h"
 #include "masterdata/ui/master_tree_rebuild.h"
 #include "platform/ui/forms.h"
@@ -68,6 +70,8 @@ void MaterialdatenbankFolgen() {
     auto* editor = dynamic_cast<masterdata::ui::Stammdatenfenster*>(fenster);
     if (editor != nullptr && editor->Baum() == masterdata::ui::Materialien) editor->Unload();
   }
+  // "Standardvolumen" lists the sizes of the material database and adds to it.
+  Schliessen<frmVolumen>();
   masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
   if (frmBewegungsdaten::IsLoaded()) mdlFormen::BewegungsdatenMaterialienAnzeigen();
 }
@@ -76,13 +80,20 @@ void MaterialdatenbankFolgen() {
 
 Datenbankstand Datenbankstand::Jetzt() {
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  return {.ergebnis = e.Ergebnisdatenbank, .material = e.MaterialPfad};
+  return {.ergebnis = e.Ergebnisdatenbank,
+          .material = e.MaterialPfad,
+          .ergebnisStand = data::DateiStand(e.Ergebnisdatenbank),
+          .materialStand = data::DateiStand(e.MaterialPfad)};
 }
 
 void FensterFolgen(const Datenbankstand& vorher) {
   const Datenbankstand jetzt = Datenbankstand::Jetzt();
-  if (Gewechselt(vorher.ergebnis, jetzt.ergebnis)) ErgebnisdatenbankFolgen();
-  if (Gewechselt(vorher.material, jetzt.material)) MaterialdatenbankFolgen();
+  if (Gewechselt(vorher.ergebnis, jetzt.ergebnis) || vorher.ergebnisStand != jetzt.ergebnisStand) {
+    ErgebnisdatenbankFolgen();
+  }
+  if (Gewechselt(vorher.material, jetzt.material) || vorher.materialStand != jetzt.materialStand) {
+    MaterialdatenbankFolgen();
+  }
 }
 
 }  // namespace tolvar::app

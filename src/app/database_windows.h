@@ -9,6 +9,7 @@
 // opens it, or closes it. The commands that switch the enterprise pair reopen the main
 // window, which closes every window.
 
+#include <cstdint>
 #include <string>
 
 namespace tolvar::app {
@@ -17,12 +18,17 @@ namespace tolvar::app {
 struct Datenbankstand {
   std::string ergebnis;
   std::string material;
+  // How often each was put in place anew (data::DateiStand): a new result database made over
+  // the one in use keeps its path but is another database.
+  std::uint64_t ergebnisStand = 0;
+  std::uint64_t materialStand = 0;
 
   static Datenbankstand Jetzt();
 };
 
 // After a command: every open window bound to a database that is no longer the one of
-// `vorher` shows the one in use now, or is closed.
+// `vorher` (another path, or the same path put in place anew) shows the one in use now, or is
+// closed.
 void FensterFolgen(const Datenbankstand& vorher);
 
 }  // namespace tolvar::app

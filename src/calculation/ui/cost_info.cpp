@@ -141,6 +141,8 @@ int KostenInfoFenster::ListIndex() const {
 
 void KostenInfoFenster::VergleichskulturenLaden() {
   const auto anzeige = mdlkulturVergleich::VergleichskulturenLaden(ui::S(objectName()));
+  // The stars of a row read before (another result database) never stand beside a new row.
+  txtQualitaet->clear();
   txtErgebnisdatenbank->setText(QDir::toNativeSeparators(ui::Q(anzeige.txtErgebnisdatenbank)));
   {
     // Filling the list shows nothing; the chosen entry is shown once, below.
