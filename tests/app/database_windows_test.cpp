@@ -20,6 +20,7 @@
 #include "comparison/ui/frmVergleichInfo.h"
 #include "data/comparison_table.h"
 #include "data/state.h"
+#include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "masterdata/ui/frmVolumen.h"
 #include "platform/db/database.h"
@@ -375,6 +376,27 @@ std::vector<std::tuple<int, int>> Faelle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindowAndSwitch, WindowsFollowTheirDatabaseTest, ::testing::ValuesIn(Faelle()));
+
+class DeclaredDatabaseTest : public AppTest {};
+
+// A window that declared a database when it loaded and has no way of its own to follow it
+// closes when another file becomes that database: the site editor, on the heating model.
+TEST_F(DeclaredDatabaseTest, AWindowBoundToTheHeatingModelClosesWhenAnotherIsChosen) {
+  MusterOeffnen();
+  KatalogOeffnen("frmStandort");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(frmStandort::IsLoaded());
+  const std::string andere = root.Join("Andere/Vantel.mdb");
+  sys::CreateFolder(root.Join("Andere"));
+  ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.VantelPfad, andere, true));
+  Befehl("Einstellungen");
+  frmEinstellungen& e = frmEinstellungen::instanz();
+  ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+  prompts->AnswerFile(ui::Q(andere));
+  ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
+  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
+  EXPECT_FALSE(frmStandort::IsLoaded());
+}
 
 class DamagedMaterialDatabaseTest : public AppTest {};
 

@@ -12,6 +12,7 @@
 #include "calculation/ui/frmKalkulation.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
+#include "data/database_binding.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -64,6 +65,7 @@ frmMaterialInfo::frmMaterialInfo()
   VergleichsrahmenBauen(fraMaterial, 120, 840);
 }
 void frmMaterialInfo::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank, data::kMaterialdatenbank, data::kErgebnisdatenbank});
   mdlMauszeiger::MauszeigerSetzen(*this);
   fraMaterial->show();
   txtMaterialPfad->setText(Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));

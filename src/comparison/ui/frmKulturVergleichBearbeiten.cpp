@@ -15,6 +15,7 @@
 #include "comparison/deviation.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
+#include "data/database_binding.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
@@ -214,6 +215,7 @@ std::string frmKulturVergleichBearbeiten::EigeneDatenbank() {
 }
 
 void frmKulturVergleichBearbeiten::Form_Load() {
+  DeclareDatabases({data::kErgebnisdatenbank});
   Frame()->move(0, 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

@@ -9,6 +9,7 @@
 #include "app/mdlMauszeiger.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
+#include "data/database_binding.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
@@ -163,6 +164,7 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
 }
 
 void frmKulturvergleich::Form_Load() {
+  DeclareDatabases({data::kErgebnisdatenbank});
   Frame()->move(sys::TwipsToPixels(-100), 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

@@ -17,6 +17,7 @@
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -130,6 +131,7 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
 }
 
 void frmKultur::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
   mdlMauszeiger::MauszeigerSetzen(*this);
   m_modus = state().selection.Bearbeitungsmodus;
   m_ueberPNr.reset();

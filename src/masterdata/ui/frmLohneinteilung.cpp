@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/ui/master_editor.h"
 #include "masterdata/ui/staff_grid.h"
@@ -104,7 +105,10 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
   connect(cmbBeenden, &QPushButton::clicked, this, [this] { cmbBeenden_Click(); });
 }
 
-void frmLohneinteilung::Form_Load() { PersonLaden(); }
+void frmLohneinteilung::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
+  PersonLaden();
+}
 
 void frmLohneinteilung::PersonLaden() {
   const tolvar::State& s = state();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "masterdata/calculator.h"
@@ -76,6 +77,7 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
 }
 
 void frmVolumen::Form_Load() {
+  DeclareDatabases({data::kMaterialdatenbank});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   m_formular = masterdata::VolumenFormular{};
   StandardVolumenAnzeigen();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/ui/frmPersonal.h"
 #include "masterdata/ui/master_editor.h"
@@ -79,6 +80,7 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 }
 
 void frmWochenarbeitszeit::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", true);
   if (frmPersonal::IsLoaded()) {
     const frmPersonal& personal = frmPersonal::instanz();

@@ -155,7 +155,9 @@ void frmEinstellungen::cmbDurchsuchen_Click() {
 void frmEinstellungen::cmbVantelDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
+  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Vantel, *datei)));
+  app::FensterFolgen(vorher);
 }
 
 void frmEinstellungen::cmbErgebnisdatenbank_Click() {
