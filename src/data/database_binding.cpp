@@ -23,9 +23,12 @@ std::optional<std::string_view> DatenbankVon(const std::string& pfad) {
   const State& s = state();
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   const std::initializer_list<std::pair<const std::string*, std::string_view>> dateien = {
-      {&s.enterprise.AktuellerBetrieb, kBetriebsdatenbank}, {&s.enterprise.TolvarDatenbankPfad, kBetriebsdatenbank},
-      {&e.Ergebnisdatenbank, kErgebnisdatenbank},           {&e.MaterialPfad, kMaterialdatenbank},
-      {&e.VantelPfad, kHeizmodell},                         {&e.KlimaPfad, kHeizmodell},
+      {&s.enterprise.AktuellerBetrieb, kBetriebsdatenbank},
+      {&s.enterprise.TolvarDatenbankPfad, kBetriebsdatenbank},
+      {&e.Ergebnisdatenbank, kErgebnisdatenbank},
+      {&e.MaterialPfad, kMaterialdatenbank},
+      {&e.VantelPfad, kHeizmodell},
+      {&e.KlimaPfad, kHeizmodell},
   };
   for (const auto& [datei, name] : dateien) {
     if (Gleich(*datei, pfad)) return name;

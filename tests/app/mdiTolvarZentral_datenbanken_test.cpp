@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
