@@ -1,6 +1,10 @@
 #include "app/database_windows.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "calculation/ui/cost_info.h"
 #include "comparison/comparison_cultures.h"
@@ -10,7 +14,10 @@
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "culture/ui/frmBewegungsdaten.h"
+#include "data/database_binding.h"
+#include "data/messages.h"
 #include "data/state.h"
+#include "masterdata/ui/frmVolumen.h"
 #include "masterdata/ui/master_editor.h"
 #include "masterdata/ui/master_tree_rebuild.h"
 #include "platform/ui/forms.h"
@@ -29,12 +36,13 @@ void Schliessen() {
 // Closes the loaded window of class W and, when it was shown, opens it afresh: its loading
 // reads the database in use now, as the menu command that opens it does.
 template <class W>
-void NeuOeffnen() {
+void NeuOeffnen(std::set<const ui::Form*>& gefolgt) {
   if (!W::IsLoaded()) return;
   W& alt = W::instanz();
   const bool gezeigt = alt.isVisible();
   if (!alt.Unload() || !gezeigt) return;
   W::instanz().Show();
+  gefolgt.insert(&W::instanz());
 }
 
 bool Gewechselt(const std::string& vorher, const std::string& jetzt) {
@@ -44,17 +52,18 @@ bool Gewechselt(const std::string& vorher, const std::string& jetzt) {
 // The windows that list the rows of the result database: the comparison window with its
 // pop-ups, which show a column of the database it was opened on, the comparison-culture
 // editor, and the comparison frame of a calculation's detail window.
-void ErgebnisdatenbankFolgen() {
+void ErgebnisdatenbankFolgen(std::set<const ui::Form*>& gefolgt) {
   Schliessen<frmVergleichInfo>();
   Schliessen<frmSachkostenInfo>();
   Schliessen<frmTQM>();
-  NeuOeffnen<frmKulturvergleich>();
-  NeuOeffnen<frmKulturVergleichBearbeiten>();
+  NeuOeffnen<frmKulturvergleich>(gefolgt);
+  NeuOeffnen<frmKulturVergleichBearbeiten>(gefolgt);
   for (ui::Form* fenster : ui::Forms::Loaded()) {
     auto* kosten = qobject_cast<KostenInfoFenster*>(fenster);
-    if (kosten != nullptr && kosten->fraVergleich != nullptr && !kosten->fraVergleich->isHidden()) {
-      kosten->VergleichskulturenLaden();
-    }
+    if (kosten == nullptr) continue;
+    if (kosten->fraVergleich != nullptr && !kosten->fraVergleich->isHidden()) kosten->VergleichskulturenLaden();
+    // The detail window reads its comparison list afresh whenever it shows it.
+    gefolgt.insert(kosten);
   }
 }
 
@@ -68,6 +77,8 @@ void MaterialdatenbankFolgen() {
     auto* editor = dynamic_cast<masterdata::ui::Stammdatenfenster*>(fenster);
     if (editor != nullptr && editor->Baum() == masterdata::ui::Materialien) editor->Unload();
   }
+  // "Standardvolumen" lists the sizes of the material database and adds to it.
+  Schliessen<frmVolumen>();
   masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
   if (frmBewegungsdaten::IsLoaded()) mdlFormen::BewegungsdatenMaterialienAnzeigen();
 }
@@ -76,13 +87,38 @@ void MaterialdatenbankFolgen() {
 
 Datenbankstand Datenbankstand::Jetzt() {
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  return {.ergebnis = e.Ergebnisdatenbank, .material = e.MaterialPfad};
+  return {.ergebnis = e.Ergebnisdatenbank,
+          .material = e.MaterialPfad,
+          .heizmodell = e.VantelPfad,
+          .ergebnisStand = data::DateiStand(e.Ergebnisdatenbank),
+          .materialStand = data::DateiStand(e.MaterialPfad),
+          .heizmodellStand = data::DateiStand(e.VantelPfad)};
 }
 
 void FensterFolgen(const Datenbankstand& vorher) {
   const Datenbankstand jetzt = Datenbankstand::Jetzt();
-  if (Gewechselt(vorher.ergebnis, jetzt.ergebnis)) ErgebnisdatenbankFolgen();
-  if (Gewechselt(vorher.material, jetzt.material)) MaterialdatenbankFolgen();
+  std::set<const ui::Form*> gefolgt;
+  std::vector<std::string_view> geaendert;
+  if (Gewechselt(vorher.ergebnis, jetzt.ergebnis) || vorher.ergebnisStand != jetzt.ergebnisStand) {
+    ErgebnisdatenbankFolgen(gefolgt);
+    geaendert.push_back(data::kErgebnisdatenbank);
+  }
+  if (Gewechselt(vorher.material, jetzt.material) || vorher.materialStand != jetzt.materialStand) {
+    MaterialdatenbankFolgen();
+    geaendert.push_back(data::kMaterialdatenbank);
+  }
+  if (Gewechselt(vorher.heizmodell, jetzt.heizmodell) || vorher.heizmodellStand != jetzt.heizmodellStand) {
+    geaendert.push_back(data::kHeizmodell);
+  }
+  // Every other window that declared a changed database when it loaded shows rows of the
+  // former one: it closes.
+  for (ui::Form* fenster : ui::Forms::Loaded()) {
+    if (gefolgt.contains(fenster)) continue;
+    const bool gebunden = std::any_of(geaendert.begin(), geaendert.end(), [fenster](std::string_view name) {
+      return fenster->DeclaredDatabases().contains(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    });
+    if (gebunden) fenster->Unload();
+  }
 }
 
 }  // namespace tolvar::app

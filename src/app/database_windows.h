@@ -6,9 +6,12 @@
 // would show one database and act in another. The commands that change a database take the
 // state before (Datenbankstand::Jetzt) and hand it to FensterFolgen afterwards, which opens
 // every open window bound to a changed database afresh on the new one, as its menu command
-// opens it, or closes it. The commands that switch the enterprise pair reopen the main
-// window, which closes every window.
+// opens it, or closes it: the windows of the comparison and the material editors by their own
+// rules, every other window that declared the database when it loaded
+// (ui::Form::DeclareDatabases, data/database_binding.h) by closing. The commands that switch the enterprise pair reopen
+// the main window, which closes every window.
 
+#include <cstdint>
 #include <string>
 
 namespace tolvar::app {
@@ -17,12 +20,19 @@ namespace tolvar::app {
 struct Datenbankstand {
   std::string ergebnis;
   std::string material;
+  std::string heizmodell;  // table Vantel
+  // How often each was put in place anew (data::DateiStand): a new result database made over
+  // the one in use keeps its path but is another database.
+  std::uint64_t ergebnisStand = 0;
+  std::uint64_t materialStand = 0;
+  std::uint64_t heizmodellStand = 0;
 
   static Datenbankstand Jetzt();
 };
 
 // After a command: every open window bound to a database that is no longer the one of
-// `vorher` shows the one in use now, or is closed.
+// `vorher` (another path, or the same path put in place anew) shows the one in use now, or is
+// closed.
 void FensterFolgen(const Datenbankstand& vorher);
 
 }  // namespace tolvar::app

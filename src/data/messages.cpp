@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "data/mdlFehler_bereitstellen.h"
@@ -84,12 +85,25 @@ void BeschaedigtMelden(const std::string& path, const std::string& error) {
   ShowCritical(BeschaedigtText(path, error));
 }
 
+// How often each file was put in place anew in this run, by its normalised path.
+std::map<std::filesystem::path, std::uint64_t>& Erneuerungen() {
+  static std::map<std::filesystem::path, std::uint64_t> erneuerungen;
+  return erneuerungen;
+}
+
 }  // namespace
+
+std::uint64_t DateiStand(const std::string& pfad) {
+  if (pfad.empty()) return 0;
+  const auto it = Erneuerungen().find(std::filesystem::path(pfad).lexically_normal());
+  return it == Erneuerungen().end() ? 0 : it->second;
+}
 
 void BeschaedigungMeldenEinrichten() { db::SetDamageReporter(&BeschaedigtMelden); }
 
 void DateiErneuert(const std::string& pfad) {
   if (pfad.empty()) return;
+  ++Erneuerungen()[std::filesystem::path(pfad).lexically_normal()];
   db::UnblockFile(pfad);
   // The marks of the file: "beschädigt|<file>" of damage said, "<file>|<table>" of a table
   // read in part. Those of the program's own databases restored in this run stay.

@@ -2,6 +2,7 @@
 // Message boxes asked for by the logic. The logic does not show windows itself: it hands the
 // message to the current sink, which the windows layer connects to its prompt service.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,12 @@ void BeschaedigungMeldenEinrichten();
 // A file a command has just put in place from a source that passed the file check (a copy, a
 // restored backup, a database made from its template): opened again from now on, though a file
 // under its name was found damaged before in this run, and new damage to it is said again.
+// The windows bound to a database follow it when it is put in place anew under the same path
+// (DateiStand changes), as when another path is chosen.
 void DateiErneuert(const std::string& pfad);
+// How often `pfad` was put in place anew in this run (DateiErneuert): a database a window shows
+// is another one, though its path stays, when this changed since the window read it.
+std::uint64_t DateiStand(const std::string& pfad);
 
 // While one lives, a file found damaged while its rows are read is blocked as always, but its
 // message is held, so that one action says each damaged file once: the owner names the file

@@ -195,10 +195,21 @@ bool EinstellungenSpeichern(const data::Schreiber& schreiber, const Einstellunge
 
 bool EinstellungenSichern(const data::Schreiber& schreiber) {
   if (BetriebEinstellungenSchreiben(nullptr, schreiber)) return true;
-  // The program goes on with what is on disk, not with a value that was never stored.
+  // The program goes on with what is on disk, not with a value that was never stored; a
+  // database chosen and not yet stored (another material, heating model or result database)
+  // stays in use until "Speichern" or the closing store it, and the windows showing it stay
+  // with it.
   State& s = state();
   const auto& stand = s.enterprise.EinstellungenStand;
-  if (stand && stand->pfad == s.enterprise.TolvarDatenbankPfad) s.enterprise.AktuelleEinstellungen = stand->satz;
+  if (stand && stand->pfad == s.enterprise.TolvarDatenbankPfad) {
+    EinstellungenSatz zurueck = stand->satz;
+    const EinstellungenSatz& jetzt = s.enterprise.AktuelleEinstellungen;
+    zurueck.MaterialPfad = jetzt.MaterialPfad;
+    zurueck.VantelPfad = jetzt.VantelPfad;
+    zurueck.KlimaPfad = jetzt.KlimaPfad;
+    zurueck.Ergebnisdatenbank = jetzt.Ergebnisdatenbank;
+    s.enterprise.AktuelleEinstellungen = std::move(zurueck);
+  }
   return false;
 }
 

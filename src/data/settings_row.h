@@ -56,7 +56,7 @@ bool BetriebEinstellungenSchreiben(std::string* meldung = nullptr,
 // so a confirmed change is on disk at once and a lost one is never silent. After a failure the
 // settings in memory are again the row as this program last read or wrote it, so nothing goes
 // on with a value that is not on disk; the tabs keep what was typed, so a second click can
-// store it.
+// store it. A database chosen and not yet stored (its path) stays in memory and in use.
 bool EinstellungenSichern(const data::Schreiber& schreiber = kEinstellungenSchreiben);
 
 // A tab's confirmed settings `neu`, written by the writer `schreiber` after the steps `vorher`

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/writer.h"
@@ -17,10 +18,12 @@ using db::QuoteIdentifier;
 
 const std::string kTabelle = "Standardgroessen";
 
+// The material database through the shared open-or-restore path: the program's own database
+// restored as it was found damaged opens restored, and its restore is said once.
 std::unique_ptr<db::Database> Oeffnen() {
   std::string grund;
   std::unique_ptr<db::Database> database =
-      db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad, &grund);
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.MaterialPfad, &grund);
   if (!database)
     data::ShowCritical(data::Datenbankfehler("Die Materialdatenbank kann nicht geöffnet werden.", "Materialdatenbank",
                                              state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
@@ -64,7 +67,8 @@ void Leeren(VolumenFormular* f) {
 }  // namespace
 
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden() {
-  std::unique_ptr<db::Database> database = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+  std::unique_ptr<db::Database> database =
+      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.MaterialPfad);
   if (!database) return std::nullopt;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return std::nullopt;

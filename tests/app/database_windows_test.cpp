@@ -5,27 +5,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app_fixture.h"
+#include "calculation/mdlkulturVergleich.h"
+#include "calculation/ui/cost_info.h"
 #include "comparison/comparison_cultures.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "comparison/ui/frmKulturvergleich.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "data/comparison_table.h"
 #include "data/state.h"
+#include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmMaterial4opt.h"
+#include "masterdata/ui/frmVolumen.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "support/file_faults.h"
 #include "support/ui_input.h"
 #include "trees/ui/frmStammdaten.h"
+#include "window_catalogue.h"
 
 namespace tolvar::test {
 namespace {
@@ -65,6 +73,41 @@ std::string Material(const std::string& pfad, const QString& nr) {
 }
 
 const QString kWurzel = QStringLiteral("Kultur");
+
+// The rows of table Standardgroessen of the material database at `pfad`.
+int Standardgroessen(const std::string& pfad) {
+  std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
+  if (!datenbank) return -1;
+  return static_cast<int>(datenbank->Query("SELECT Bezeichnung FROM Standardgroessen").RecordCount());
+}
+
+// Opens the window `name` as the window catalogue does.
+void KatalogOeffnen(const std::string& name) {
+  const std::vector<WindowEntry> fenster = AllWindows();
+  const auto eintrag =
+      std::find_if(fenster.begin(), fenster.end(), [&](const WindowEntry& e) { return e.name == name; });
+  ASSERT_NE(eintrag, fenster.end()) << name;
+  const Opened geoeffnet = Open(*eintrag);
+  ASSERT_TRUE(geoeffnet.fault.isEmpty()) << name << ": " << ui::S(geoeffnet.fault);
+}
+
+// The material cost window, where it is open.
+KostenInfoFenster* Kostenfenster() {
+  for (ui::Form* fenster : ui::Forms::Loaded()) {
+    if (fenster->objectName() == QLatin1String("frmMaterialInfo")) return qobject_cast<KostenInfoFenster*>(fenster);
+  }
+  return nullptr;
+}
+
+// The quality stars of the material costs of the first row of the result database at `pfad`.
+QString Sterne(const std::string& pfad) {
+  std::vector<VergleichskulturSatz> kulturen;
+  data::VergleichskulturenLesen(pfad, kulturen, nullptr);
+  if (kulturen.empty()) return QString();
+  const std::optional<std::string> sterne =
+      mdlkulturVergleich::Sterne(data::Datenqualitaet(kulturen.front(), Kostenart::Material));
+  return sterne ? ui::Q(*sterne) : QString();
+}
 
 class WindowsFollowTheirDatabaseTest : public AppTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
  public:
@@ -182,6 +225,42 @@ const std::vector<Fenster>& FensterTabelle() {
          ASSERT_TRUE(Click(f.cmbSpeichern));
          EXPECT_EQ(Material(Materialdatenbank(), gewaehlt), vorher) << "the editor saved a material it did not show";
        }},
+      {"Materialkosten, Vergleich", Art::Ergebnis,
+       [](WindowsFollowTheirDatabaseTest& /*t*/, QString& /*gewaehlt*/) {
+         KatalogOeffnen("frmMaterialInfo Vergleich");
+         ASSERT_EQ(Kostenfenster()->txtQualitaet->text(), Sterne(Ergebnisdatenbank()));
+         ASSERT_FALSE(Kostenfenster()->txtQualitaet->text().isEmpty());
+       },
+       [](const QString& /*gewaehlt*/) {
+         KostenInfoFenster* f = Kostenfenster();
+         if (f == nullptr || f->fraVergleich->isHidden()) return;
+         // The stars are those of the first row of the database in use, none where it has none.
+         EXPECT_EQ(f->txtQualitaet->text(), Sterne(Ergebnisdatenbank()));
+       }},
+      {"Standardvolumen", Art::Material,
+       [](WindowsFollowTheirDatabaseTest& /*t*/, QString& gewaehlt) {
+         // The database it was opened on, for the check afterwards.
+         gewaehlt = ui::Q(Materialdatenbank());
+         KatalogOeffnen("frmVolumen");
+         ASSERT_EQ(frmVolumen::instanz().trvVolumen->Children(QStringLiteral("Standard")).size(),
+                   Standardgroessen(Materialdatenbank()));
+       },
+       [](const QString& gewaehlt) {
+         const std::string vorher = ui::S(gewaehlt);
+         const int vorherZeilen = Standardgroessen(vorher);
+         if (!frmVolumen::IsLoaded()) return;
+         frmVolumen& f = frmVolumen::instanz();
+         // It lists the sizes of the database in use, and "Speichern" adds to that one.
+         EXPECT_EQ(f.trvVolumen->Children(QStringLiteral("Standard")).size(), Standardgroessen(Materialdatenbank()));
+         ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Neuer Topf")));
+         ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,6")));
+         const int zeilen = Standardgroessen(Materialdatenbank());
+         ASSERT_TRUE(Click(f.cmbSpeichern));
+         EXPECT_EQ(Standardgroessen(Materialdatenbank()), zeilen + 1);
+         if (!comparison::GleicheDatei(vorher, Materialdatenbank())) {
+           EXPECT_EQ(Standardgroessen(vorher), vorherZeilen) << "a size was added to the former material database";
+         }
+       }},
   };
   return tabelle;
 }
@@ -192,6 +271,13 @@ const std::vector<Wechsel>& WechselTabelle() {
        [](WindowsFollowTheirDatabaseTest& t) {
          t.prompts->AnswerFile(ui::Q(t.root.Join("Tolvar_DB/Neue Ergebnisse.mdb")));
          t.Befehl("mnuNeueErgebnisDB");
+       }},
+      {"Neue Ergebnisdatenbank über die benutzte", Art::Ergebnis,
+       [](WindowsFollowTheirDatabaseTest& t) {
+         // The path stays; the file is a fresh one without the former cultures.
+         t.prompts->AnswerFile(ui::Q(Ergebnisdatenbank())).AnswerMsgBox(ui::msgbox::Yes);
+         t.Befehl("mnuNeueErgebnisDB");
+         ASSERT_TRUE(Schluessel(Ergebnisdatenbank()).isEmpty());
        }},
       {"Einstellungen, andere Ergebnisdatenbank", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t) {
@@ -219,6 +305,9 @@ const std::vector<Wechsel>& WechselTabelle() {
            ASSERT_TRUE(
                datenbank->Execute("UPDATE Material SET Materialname = 'Steckschild', Preis = 0.05 WHERE MaterialNr = ?",
                                   {ui::S(kMaterial)}));
+           // And one standard size less.
+           ASSERT_TRUE(datenbank->Execute(
+               "DELETE FROM Standardgroessen WHERE rowid = (SELECT MIN(rowid) FROM Standardgroessen)"));
          }
          t.Befehl("Einstellungen");
          frmEinstellungen& e = frmEinstellungen::instanz();
@@ -283,6 +372,50 @@ std::vector<std::tuple<int, int>> Faelle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindowAndSwitch, WindowsFollowTheirDatabaseTest, ::testing::ValuesIn(Faelle()));
+
+class DeclaredDatabaseTest : public AppTest {};
+
+// A window that declared a database when it loaded and has no way of its own to follow it
+// closes when another file becomes that database: the site editor, on the heating model.
+TEST_F(DeclaredDatabaseTest, AWindowBoundToTheHeatingModelClosesWhenAnotherIsChosen) {
+  MusterOeffnen();
+  KatalogOeffnen("frmStandort");
+  ASSERT_TRUE(frmStandort::IsLoaded());
+  const std::string andere = root.Join("Andere/Vantel.mdb");
+  sys::CreateFolder(root.Join("Andere"));
+  ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.VantelPfad, andere, true));
+  Befehl("Einstellungen");
+  frmEinstellungen& e = frmEinstellungen::instanz();
+  ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+  prompts->AnswerFile(ui::Q(andere));
+  ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
+  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
+  EXPECT_FALSE(frmStandort::IsLoaded());
+}
+
+class DamagedMaterialDatabaseTest : public AppTest {};
+
+// "Standardvolumen" on a damaged material database of the program's own: the database is
+// restored from the delivered copy, which is said once, and "Speichern" stores the size in the
+// restored file.
+TEST_F(DamagedMaterialDatabaseTest, StandardSizesSaveIntoTheRestoredMaterialDatabase) {
+  MusterOeffnen();
+  KatalogOeffnen("frmVolumen");
+  // The file is damaged while the window is open.
+  ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  frmVolumen& f = frmVolumen::instanz();
+  ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Neuer Topf")));
+  ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,6")));
+  ASSERT_TRUE(Click(f.cmbSpeichern));
+  QStringList texte;
+  for (const auto& box : prompts->messageBoxes()) texte << box.text;
+  ASSERT_EQ(texte.size(), 1) << ui::S(texte.join(QStringLiteral("\n---\n")));
+  EXPECT_TRUE(texte.front().contains(QStringLiteral("wiederhergestellt"))) << ui::S(texte.front());
+  std::unique_ptr<db::Database> datenbank = db::Database::Open(Materialdatenbank());
+  ASSERT_TRUE(datenbank);
+  EXPECT_EQ(datenbank->Query("SELECT Volumen FROM Standardgroessen WHERE Bezeichnung = 'Neuer Topf'").RecordCount(), 1);
+}
 
 }  // namespace
 }  // namespace tolvar::test

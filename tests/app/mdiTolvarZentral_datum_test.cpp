@@ -3,13 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_fixture.h"
@@ -212,29 +213,19 @@ TEST_F(DateBoxTest, ACancelWithAHalfTypedDateClosesAtOnceWithoutAMessage) {
 namespace tolvar::test {
 namespace {
 
-// The rule a date box follows, named by what it does.
-enum class Datumsregel {
-  // The typed-date reading of the date pickers (base::ParseTypedDate: d.m.yyyy, dd.mm.yy,
-  // ddmmyyyy, a day after 01.01.1900): a date it takes is taken; any other text gets the
-  // picker's message, and the box keeps its date.
-  GetipptesDatum,
-  // The ten-character phase check (mdlKulturPhasenInfo::PhasenanfangPruefen and
-  // PhasenendePruefen): exactly ten characters and a date the check takes, else its message.
-  Phasenpruefung,
-  // The calendar fallback of the wage classification: the typed-date reading, 01.01.1900
-  // included; any other text is replaced by the calendar's date without a message. A date is
-  // written back dd.mm.yyyy.
-  Kalenderersatz,
-  // The comparison culture's date rule (data::Datumstext: a date the program reads, a year of
-  // two or four digits, from 01.01.1900), stored dd.mm.yyyy; any other text is refused by the
-  // save's message.
-  Vergleichsdatum,
-  // Kept as typed: the weekly hours validate nothing; the boxes of the site and material
-  // modes hand their text as it stands to the row of a dropped site or material.
-  WieGetippt,
-  // Shown only: the comparison shows a stored culture's dates and reads nothing back.
-  Anzeige,
-};
+// The rule a date box follows: a date picker's typed-date reading (base::ParseTypedDate: d.m.yyyy,
+// dd.mm.yy, ddmmyyyy, a day after 01.01.1900; a date it takes is taken, any other text gets the
+// picker's message and the box keeps its date), or the reading a text box was declared with:
+// - PhaseCheck: the ten-character phase check (mdlKulturPhasenInfo::PhasenanfangPruefen and
+//   PhasenendePruefen): exactly ten characters and a date the check takes, else its message;
+// - CalendarFallback: the wage classification: the typed-date reading, 01.01.1900 included;
+//   any other text is replaced by the calendar's date without a message. A date is written back dd.mm.yyyy;
+// - ComparisonCulture: data::Datumstext (a date the program reads, a year of two or four
+//   digits, from 01.01.1900), stored dd.mm.yyyy; any other text is refused by the save's message;
+// - AsTyped: the weekly hours validate nothing; the boxes of the site and material modes hand
+//   their text as it stands to the row of a dropped site or material;
+// - Shown: the comparison shows a stored culture's dates and reads nothing back.
+enum class Datumsregel { GetipptesDatum, Phasenpruefung, Kalenderersatz, Vergleichsdatum, WieGetippt, Anzeige };
 
 // The ways a text enters a date box.
 enum class Weg { Getippt, CtrlV, ShiftInsert, Einfuegen, Mittelklick, Ablegen, Kalender };
@@ -267,19 +258,14 @@ struct Ausgang {
   bool operator==(const Ausgang&) const = default;
 };
 
-// One date box of the program: its window's entry in the window catalogue, its name, its rule
-// and, where the walk reaches it, how a person takes what was entered.
+// One date box as the walk finds it: its window's entry in the window catalogue, the box, its
+// rule and how a person takes what was entered.
 struct Datumsbox {
-  const char* fenster;
-  const char* box;
+  std::string fenster;
+  QString box;
   Datumsregel regel;
-  // Takes the entry as a person does (the focus leaves, "OK", "Speichern") and gives what the
-  // window stored of it. Empty for a box the walk does not enter (the catalogue still names it,
-  // so that the search for date boxes finds none missing).
-  std::function<std::string(ui::Form& fenster, QWidget* box)> nehmen = {};
-  // The date chosen in a calendar is a way in.
+  std::function<std::string(ui::Form& fenster, QWidget* box)> nehmen;
   bool kalender = false;
-  // Sets the window up before each way in, as a person left it (empty when nothing is to do).
   std::function<void(ui::Form& fenster, QWidget* box)> vorbereiten = {};
 };
 
@@ -294,81 +280,6 @@ std::string TabWeiter(ui::Form& /*fenster*/, QWidget* box) {
   return PickerDatum(box);
 }
 
-// "OK" of the wage classification: the person's classification dates afterwards.
-std::string LohnOK(ui::Form& fenster, QWidget* /*box*/) {
-  Click(static_cast<frmLohneinteilung&>(fenster).cmbOK);
-  std::string daten;
-  for (const std::string& datum : Abfragezeilen(state().enterprise.AktuellerBetrieb,
-                                                "SELECT DatumAb FROM Lohneinteilung WHERE PersonalNr = 'P1004' "
-                                                "ORDER BY DatumAb")) {
-    const auto tag = base::ParseAnyDate(datum);
-    daten += (tag ? base::DateText(*tag) : datum) + " ";
-  }
-  return daten;
-}
-
-// "OK" of the weekly hours with 40 hours: the date of the row it adds.
-std::string WochenOK(ui::Form& fenster, QWidget* /*box*/) {
-  auto& w = static_cast<frmWochenarbeitszeit&>(fenster);
-  w.txtStunden->setText(QStringLiteral("40"));
-  Click(w.cmbOK);
-  const std::vector<std::string> daten =
-      Abfragezeilen(state().enterprise.AktuellerBetrieb,
-                    "SELECT DatumAb FROM Wochenarbeitszeit WHERE PersonalNr = 'P1004' ORDER BY rowid");
-  return daten.empty() ? std::string() : daten.back();
-}
-
-// The start and end of the comparison culture that a click on `speichern` wrote last (a first
-// save of the editor appends one, a further one replaces it; the result save appends one), or
-// "refused" when the result database stayed as it was; a click that neither stores nor refuses
-// with a message fails naming the button.
-std::string Vergleichszeile(QWidget* speichern) {
-  const std::string pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  const std::string vorher = FileContents(pfad);
-  const auto& prompts = dynamic_cast<const ScriptedPrompts&>(ui::CurrentPrompts());
-  const std::size_t gezeigt = prompts.messageBoxes().size();
-  ClickFor(speichern, {QStringLiteral("stored no comparison culture and showed no message"),
-                       [&] { return FileContents(pfad) != vorher || prompts.messageBoxes().size() > gezeigt; }});
-  if (FileContents(pfad) == vorher) return "refused";
-  return Abfragezeilen(pfad, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
-}
-
-// "Speichern" of the comparison-culture editor.
-std::string VergleichSpeichern(ui::Form& fenster, QWidget* /*box*/) {
-  return Vergleichszeile(static_cast<frmKulturVergleichBearbeiten&>(fenster).cmbSpeichern);
-}
-
-// "Kalkulation in Ergebnisdatenbank speichern" of the calculation window.
-std::string ErgebnisSpeichern(ui::Form& fenster, QWidget* /*box*/) {
-  return Vergleichszeile(static_cast<frmKalkulation&>(fenster).cmbErgebnisSpeichern);
-}
-
-// The first phase of the sample culture, whose start box is checked when the focus leaves it.
-const QString kPhasenbeginn = QStringLiteral("01.07.2024");
-const QString kPhasenende = QStringLiteral("28.07.2024");
-
-// The culture data window with the culture's first phase open for editing; its start box
-// holds the phase's start, and its end box is empty while the start is walked, so the start
-// check judges the start alone.
-void PhaseOeffnen(ui::Form& fenster, QWidget* box) {
-  auto& w = static_cast<frmBewegungsdaten&>(fenster);
-  if (state().selection.PhasenIndex != 1 || !w.txtName->isEnabled()) {
-    ASSERT_TRUE(ClickNode(w.trvPhasen, w.trvPhasen->Keys().value(0)));
-    ASSERT_EQ(state().selection.PhasenIndex, 1);
-  }
-  w.txtBeginn->setText(kPhasenbeginn);
-  w.txtEnde->setText(box == w.txtBeginn ? QString() : kPhasenende);
-}
-
-// Enter takes the phase box's date: the focus moves on and the phase check judges the box.
-// The phase's grid row holds what the phase save stores.
-std::string PhaseEnter(ui::Form& fenster, QWidget* box) {
-  auto& w = static_cast<frmBewegungsdaten&>(fenster);
-  EXPECT_TRUE(PressEnter());
-  const int spalte = box == w.txtBeginn ? mdlKulturPhasenInfo::kSpalteBeginn : mdlKulturPhasenInfo::kSpalteEnde;
-  return ui::S(w.dtgPhase->TextMatrix(state().selection.PhasenIndex, spalte));
-}
-
 // The focus leaves the box by Tab; the box stores nothing of its own (the site and material
 // modes hand its text to the row of a dropped site or material).
 std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
@@ -376,80 +287,72 @@ std::string FokusWeiter(ui::Form& /*fenster*/, QWidget* /*box*/) {
   return std::string();
 }
 
-// Every date box of the program, by window, with the rule it follows.
-const std::vector<Datumsbox>& Datumsboxen() {
-  static const std::vector<Datumsbox> boxen = {
-      {"frmKultur", "dtpAnfang", Datumsregel::GetipptesDatum, TabWeiter, true},
-      {"frmKultur", "dtpEnde", Datumsregel::GetipptesDatum, TabWeiter, true},
-      {"frmPersonal", "dtpGeburtstag", Datumsregel::GetipptesDatum, TabWeiter, true},
-      {"frmLohneinteilung", "txtDatum", Datumsregel::Kalenderersatz, LohnOK, true},
-      {"frmWochenarbeitszeit", "txtDatum", Datumsregel::WieGetippt, WochenOK},
-      {"frmKulturVergleichBearbeiten", "txtBeginn", Datumsregel::Vergleichsdatum, VergleichSpeichern},
-      {"frmKulturVergleichBearbeiten", "txtEnde", Datumsregel::Vergleichsdatum, VergleichSpeichern},
-      // The phase boxes of the first phase, where leaving the start checks it.
-      {"frmBewegungsdaten Phasen", "txtBeginn", Datumsregel::Phasenpruefung, PhaseEnter, false, PhaseOeffnen},
-      {"frmBewegungsdaten Phasen", "txtEnde", Datumsregel::Phasenpruefung, PhaseEnter, false, PhaseOeffnen},
-      {"frmBewegungsdaten Standorte", "txtBeginn_B", Datumsregel::WieGetippt, FokusWeiter},
-      {"frmBewegungsdaten Standorte", "txtEnde_B", Datumsregel::WieGetippt, FokusWeiter},
-      {"frmBewegungsdaten Material", "txtBeginnMaterial", Datumsregel::WieGetippt, FokusWeiter},
-      {"frmBewegungsdaten Material", "txtEndeMaterial", Datumsregel::WieGetippt, FokusWeiter},
-      // The calculation's dates, stored by the result save under the comparison culture's rule.
-      {"frmKalkulation", "txtAnfang", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
-      {"frmKalkulation", "txtEnde", Datumsregel::Vergleichsdatum, ErgebnisSpeichern},
-      {"frmKulturvergleich", "txtBeginn(0)", Datumsregel::Anzeige},
-      {"frmKulturvergleich", "txtEnde(0)", Datumsregel::Anzeige},
-      {"frmKulturvergleich", "txtBeginn(1)", Datumsregel::Anzeige},
-      {"frmKulturvergleich", "txtEnde(1)", Datumsregel::Anzeige},
-      {"frmTQM", "txtBeginn", Datumsregel::Anzeige},
-      {"frmTQM", "txtEnde", Datumsregel::Anzeige},
-  };
-  return boxen;
-}
-
 // The window a catalogue entry of the window index opens: its name before the presentation.
-QString Fensterklasse(const std::string& eintrag) {
-  return QString::fromStdString(eintrag).section(QLatin1Char(' '), 0, 0);
-}
+std::string Fensterklasse(const std::string& eintrag) { return eintrag.substr(0, eintrag.find(' ')); }
 
-// Whether `box` takes a date: a date picker, a box under the date key rule, or a text box
-// named for a date.
-bool IstDatumsbox(QWidget* box) {
-  if (qobject_cast<ui::DatePicker*>(box) != nullptr) return true;
+// The rule of `box` when it takes a date: a date picker, or a text box declared a date that a
+// person can type into.
+std::optional<Datumsregel> RegelVon(QWidget* box) {
+  if (qobject_cast<ui::DatePicker*>(box) != nullptr) return Datumsregel::GetipptesDatum;
   auto* zeile = qobject_cast<QLineEdit*>(box);
-  if (zeile == nullptr || qobject_cast<ui::DatePicker*>(zeile->parentWidget()) != nullptr) return false;
-  if (const ui::KeyRule* regel = ui::KeyRuleOf(zeile)) {
-    if (regel->maxLength == ui::kDateLength && regel->character(QLatin1Char('.')) &&
-        !regel->character(QLatin1Char(','))) {
-      return true;
-    }
+  if (zeile == nullptr) return std::nullopt;
+  const std::optional<ui::BoxKind> art = ui::KindOf(zeile);
+  if (!art || art->holds != ui::Holds::Date) return std::nullopt;
+  switch (art->reading) {
+    case ui::DateReading::PhaseCheck:
+      return Datumsregel::Phasenpruefung;
+    case ui::DateReading::CalendarFallback:
+      return Datumsregel::Kalenderersatz;
+    case ui::DateReading::ComparisonCulture:
+      return Datumsregel::Vergleichsdatum;
+    case ui::DateReading::AsTyped:
+      return Datumsregel::WieGetippt;
+    case ui::DateReading::Shown:
+      return Datumsregel::Anzeige;
   }
-  static const QRegularExpression kDatumsname(QStringLiteral("^txt.*(Datum|Beginn|Anfang|Ende|Geburtstag|Termin)"));
-  return kDatumsname.match(zeile->objectName()).hasMatch();
+  return std::nullopt;
 }
 
-// Every window of the window index, in each of its presentations and tabs: each date box it
-// holds is one of the catalogue's, named with its rule.
-TEST_F(DateBoxTest, EveryDateBoxOfEveryWindowIsInTheCatalogue) {
-  MusterOeffnen();
-  QStringList faults;
-  CheckEveryWindow(
-      [](const WindowEntry& entry, ui::Form& window) {
-        QStringList own;
-        ForEachView(window, QString::fromStdString(entry.name), [&](QWidget& fenster, const QString& view) {
-          for (QWidget* box : fenster.findChildren<QWidget*>()) {
-            if (!IstDatumsbox(box)) continue;
-            const bool bekannt = std::any_of(Datumsboxen().begin(), Datumsboxen().end(), [&](const Datumsbox& d) {
-              return Fensterklasse(entry.name) == Fensterklasse(d.fenster) && box->objectName() == QLatin1String(d.box);
-            });
-            const QString fault =
-                view + QStringLiteral(": date box ") + box->objectName() + QStringLiteral(" is not in the catalogue");
-            if (!bekannt && !own.contains(fault)) own << fault;
+// Every date box of every window of the window index, as the walk reaches it: each box once, in
+// the presentation whose record says how its date is taken, else in the first that shows it
+// to be typed into. A shown-only date box is not entered.
+std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> Datumsboxen(QStringList& faults) {
+  const std::vector<WindowEntry> fenster = AllWindows();
+  std::set<std::pair<std::string, std::string>> mitEintrag;
+  for (const WindowEntry& e : fenster) {
+    for (const DateEntry& d : e.dates) mitEintrag.insert({Fensterklasse(e.name), d.box});
+  }
+  std::set<std::pair<std::string, std::string>> gefunden;
+  std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> walk;
+  CheckWindows(
+      fenster,
+      [&](const WindowEntry& e, ui::Form& form) {
+        std::vector<Datumsbox> boxen;
+        ForEachView(form, ui::Q(e.name), [&](QWidget&, const QString&) {
+          for (QWidget* box : form.findChildren<QWidget*>()) {
+            const std::optional<Datumsregel> regel = RegelVon(box);
+            if (!regel || *regel == Datumsregel::Anzeige) continue;
+            if (!box->isVisible() || !box->isEnabled()) continue;
+            const std::pair<std::string, std::string> schluessel = {Fensterklasse(e.name), ui::S(box->objectName())};
+            const auto eintrag = std::find_if(e.dates.begin(), e.dates.end(),
+                                              [&](const DateEntry& d) { return d.box == schluessel.second; });
+            if (eintrag == e.dates.end() && mitEintrag.contains(schluessel)) continue;
+            if (!gefunden.insert(schluessel).second) continue;
+            Datumsbox d{.fenster = e.name, .box = box->objectName(), .regel = *regel, .nehmen = FokusWeiter};
+            if (*regel == Datumsregel::GetipptesDatum) d.nehmen = TabWeiter;
+            d.kalender = *regel == Datumsregel::GetipptesDatum || *regel == Datumsregel::Kalenderersatz;
+            if (eintrag != e.dates.end()) {
+              if (eintrag->take) d.nehmen = eintrag->take;
+              d.vorbereiten = eintrag->prepare;
+            }
+            boxen.push_back(d);
           }
         });
-        return own;
+        if (!boxen.empty()) walk.emplace_back(e, boxen);
+        return QStringList();
       },
       &faults);
-  EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
+  return walk;
 }
 
 // What typing `text` gives under `regel`, as far as the rule says it without the window: the
@@ -467,10 +370,9 @@ std::optional<std::string> Genommen(const Datumsbox& box, const std::string& tex
     case Datumsregel::Phasenpruefung: {
       ScopedRecordingSink meldungen;
       // Ten characters that stand for a day after 01.01.1900, the program's "no date"; the
-      // start alone, the end after the phase's start (see PhaseOeffnen).
+      // start alone, the end after the phase's start (the phase record of the catalogue).
       const auto tag = base::CharCount(text) == 10 ? base::ParseDate(text) : std::nullopt;
-      const base::Date nach =
-          std::string_view(box.box) == "txtBeginn" ? base::kNoDate : *base::ParseDate(ui::S(kPhasenbeginn));
+      const base::Date nach = box.box == QLatin1String("txtBeginn") ? base::kNoDate : *base::ParseDate(kPhaseStart);
       const bool genommen = tag && base::DateOnly(*tag) > nach;
       if (genommen) return text;
       return std::nullopt;
@@ -545,98 +447,104 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
   const char* const texte[] = {"1.8.2026", "01.08.26",  "01082026",   "31.04.2026", "29.02.2027",
                                "1.10.202", "1.10.0202", "01.01.1900", "abc"};
   const bool auswahl = QGuiApplication::clipboard()->supportsSelection();
-  std::vector<WindowEntry> fenster = AllWindows();
-  for (const Datumsbox& d : Datumsboxen()) {
-    if (!d.nehmen) continue;
-    // A staff window with the person's rows (P1004) where the index has that presentation.
-    auto eintrag = std::find_if(fenster.begin(), fenster.end(),
-                                [&](const WindowEntry& w) { return w.name == std::string(d.fenster) + " P1004"; });
-    if (eintrag == fenster.end()) {
-      eintrag = std::find_if(fenster.begin(), fenster.end(), [&](const WindowEntry& w) { return w.name == d.fenster; });
-    }
-    ASSERT_NE(eintrag, fenster.end()) << d.fenster;
-    const WindowEntry& e = *eintrag;
-    const Opened geoeffnet = Open(e);
-    ASSERT_TRUE(geoeffnet.fault.isEmpty()) << d.fenster << ": " << ui::S(geoeffnet.fault);
-    ui::Form& form = *geoeffnet.window;
-    auto* box = ui::FindControl<QWidget>(&form, QString::fromLatin1(d.box));
-    ASSERT_NE(box, nullptr) << d.box;
-    auto* picker = qobject_cast<ui::DatePicker*>(box);
-    const base::Date anfang = picker != nullptr ? picker->Value() : base::kNoDate;
-    std::vector<Weg> wege = {Weg::Getippt, Weg::CtrlV, Weg::ShiftInsert, Weg::Einfuegen, Weg::Ablegen};
-    if (auswahl) wege.push_back(Weg::Mittelklick);
-    for (const char* text : texte) {
-      const QString t = QString::fromLatin1(text);
-      const std::optional<std::string> genommen = Genommen(d, text);
-      std::vector<Weg> hier = wege;
-      if (d.kalender && base::ParseTypedDate(text)) hier.push_back(Weg::Kalender);
-      // Typing enters only digits and dots into a picker, which drops any other key without a
-      // word; the same text pasted gets the picker's message.
-      const bool tippbar =
-          std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); });
-      std::optional<Ausgang> getippt;
-      for (Weg weg : hier) {
-        SCOPED_TRACE(std::string(d.fenster) + " " + d.box + ", \"" + text + "\" by " + Name(weg));
-        if (picker != nullptr) picker->SetValue(anfang);
-        if (d.vorbereiten) d.vorbereiten(form, box);
-        // The wage classification's calendar shows one day that no text stands for, so that a
-        // date taken from the calendar is told from a date read from the box.
-        if (d.regel == Datumsregel::Kalenderersatz) {
-          ASSERT_TRUE(static_cast<frmLohneinteilung&>(form).movDatum->SetValue(D(2025, 3, 15)));
+  QStringList faults;
+  int walked = 0;
+  for (const auto& [e, boxen] : Datumsboxen(faults)) {
+    // The window opens afresh for each of its boxes, which is judged alone.
+    for (const Datumsbox& d : boxen) {
+      ++walked;
+      const Opened geoeffnet = Open(e);
+      ASSERT_TRUE(geoeffnet.fault.isEmpty()) << e.name << ": " << ui::S(geoeffnet.fault);
+      ui::Form& form = *geoeffnet.window;
+      auto* box = ui::FindControl<QWidget>(&form, d.box);
+      ASSERT_NE(box, nullptr) << ui::S(d.box);
+      auto* picker = qobject_cast<ui::DatePicker*>(box);
+      const base::Date anfang = picker != nullptr ? picker->Value() : base::kNoDate;
+      std::vector<Weg> wege = {Weg::Getippt, Weg::CtrlV, Weg::ShiftInsert, Weg::Einfuegen, Weg::Ablegen};
+      if (auswahl) wege.push_back(Weg::Mittelklick);
+      for (const char* text : texte) {
+        const QString t = QString::fromLatin1(text);
+        const std::optional<std::string> genommen = Genommen(d, text);
+        std::vector<Weg> hier = wege;
+        if (d.kalender && base::ParseTypedDate(text)) hier.push_back(Weg::Kalender);
+        // Every way a paste comes in also with blanks and a line end around the text, as a
+        // spreadsheet's cell is copied: it is read as the text typed.
+        std::vector<std::pair<Weg, bool>> eingaben;
+        for (Weg weg : hier) {
+          eingaben.emplace_back(weg, false);
+          if (weg != Weg::Getippt && weg != Weg::Kalender) eingaben.emplace_back(weg, true);
         }
-        const std::size_t vorher = prompts->messageBoxes().size();
-        const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
-        if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
-        Eingeben(form, box, weg, t);
-        Ausgang a;
-        a.gespeichert = d.nehmen(form, box);
-        Settle();
-        a.gezeigt = picker != nullptr ? picker->text().trimmed() : qobject_cast<QLineEdit*>(box)->text();
-        a.meldung = prompts->messageBoxes().size() > vorher;
-        EXPECT_EQ(a.meldung, meldung);
-        if (!getippt) {
-          getippt = a;
-          // Typing gives what the rule says.
-          if (d.regel == Datumsregel::GetipptesDatum) {
-            const std::string erwartet = genommen ? *genommen : anfang > base::kNoDate ? base::DateText(anfang) : "";
-            EXPECT_EQ(a.gespeichert, erwartet);
-            EXPECT_EQ(ui::S(a.gezeigt), erwartet);
-          } else if (d.regel == Datumsregel::Kalenderersatz && genommen) {
-            EXPECT_EQ(ui::S(a.gezeigt), *genommen);
-            EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos);
-          } else if (d.regel == Datumsregel::Vergleichsdatum) {
-            if (genommen) {
-              EXPECT_EQ(ui::S(a.gezeigt), *genommen);
-              EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos) << "the date taken was not stored";
-            } else {
-              EXPECT_EQ(a.gespeichert, "refused");
-            }
-          } else if (d.regel == Datumsregel::Phasenpruefung) {
-            // The box takes digits and dots; the phase save stores what it shows.
-            const std::string erwartet = tippbar ? text : "";
-            EXPECT_EQ(ui::S(a.gezeigt), erwartet);
-            EXPECT_EQ(a.gespeichert, erwartet);
-          } else if (d.regel == Datumsregel::WieGetippt) {
-            EXPECT_EQ(ui::S(a.gezeigt), text);
-            if (!a.gespeichert.empty()) {
-              EXPECT_EQ(a.gespeichert, text);
-            }
+        // Typing enters only digits and dots into a picker, which drops any other key without a
+        // word; the same text pasted gets the picker's message.
+        const bool tippbar =
+            std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); });
+        std::optional<Ausgang> getippt;
+        for (const auto& [weg, gerahmt] : eingaben) {
+          SCOPED_TRACE(d.fenster + " " + ui::S(d.box) + ", \"" + (gerahmt ? " " : "") + text + (gerahmt ? "\\n" : "") +
+                       "\" by " + Name(weg));
+          if (picker != nullptr) picker->SetValue(anfang);
+          if (d.vorbereiten) d.vorbereiten(form, box);
+          // The wage classification's calendar shows one day that no text stands for, so that a
+          // date taken from the calendar is told from a date read from the box.
+          if (d.regel == Datumsregel::Kalenderersatz) {
+            ASSERT_TRUE(static_cast<frmLohneinteilung&>(form).movDatum->SetValue(D(2025, 3, 15)));
           }
-        } else if (weg == Weg::Kalender) {
-          // A day chosen in the calendar is the day the text stands for, taken as typed.
-          EXPECT_EQ(a.gezeigt, getippt->gezeigt);
-          EXPECT_EQ(a.gespeichert, getippt->gespeichert);
-        } else {
-          a.meldung = getippt->meldung;  // checked above
-          EXPECT_EQ(a, *getippt) << "shows \"" << ui::S(a.gezeigt) << "\" and stored \"" << a.gespeichert
-                                 << "\"; typed: \"" << ui::S(getippt->gezeigt) << "\", \"" << getippt->gespeichert
-                                 << "\"";
+          const std::size_t vorher = prompts->messageBoxes().size();
+          const bool meldung = !genommen && Meldet(d.regel) && !(weg == Weg::Getippt && picker != nullptr && !tippbar);
+          if (meldung) prompts->AnswerMsgBox(ui::msgbox::Ok);
+          Eingeben(form, box, weg, gerahmt ? QLatin1Char(' ') + t + QLatin1Char('\n') : t);
+          Ausgang a;
+          a.gespeichert = d.nehmen(form, box);
+          Settle();
+          a.gezeigt = picker != nullptr ? picker->text().trimmed() : qobject_cast<QLineEdit*>(box)->text();
+          a.meldung = prompts->messageBoxes().size() > vorher;
+          EXPECT_EQ(a.meldung, meldung);
+          if (!getippt) {
+            getippt = a;
+            // Typing gives what the rule says.
+            if (d.regel == Datumsregel::GetipptesDatum) {
+              const std::string erwartet = genommen ? *genommen : anfang > base::kNoDate ? base::DateText(anfang) : "";
+              EXPECT_EQ(a.gespeichert, erwartet);
+              EXPECT_EQ(ui::S(a.gezeigt), erwartet);
+            } else if (d.regel == Datumsregel::Kalenderersatz && genommen) {
+              EXPECT_EQ(ui::S(a.gezeigt), *genommen);
+              EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos);
+            } else if (d.regel == Datumsregel::Vergleichsdatum) {
+              if (genommen) {
+                EXPECT_EQ(ui::S(a.gezeigt), *genommen);
+                EXPECT_NE(a.gespeichert.find(*genommen), std::string::npos) << "the date taken was not stored";
+              } else {
+                EXPECT_EQ(a.gespeichert, "refused");
+              }
+            } else if (d.regel == Datumsregel::Phasenpruefung) {
+              // The box takes digits and dots; the phase save stores what it shows.
+              const std::string erwartet = tippbar ? text : "";
+              EXPECT_EQ(ui::S(a.gezeigt), erwartet);
+              EXPECT_EQ(a.gespeichert, erwartet);
+            } else if (d.regel == Datumsregel::WieGetippt) {
+              EXPECT_EQ(ui::S(a.gezeigt), text);
+              if (!a.gespeichert.empty()) {
+                EXPECT_EQ(a.gespeichert, text);
+              }
+            }
+          } else if (weg == Weg::Kalender) {
+            // A day chosen in the calendar is the day the text stands for, taken as typed.
+            EXPECT_EQ(a.gezeigt, getippt->gezeigt);
+            EXPECT_EQ(a.gespeichert, getippt->gespeichert);
+          } else {
+            a.meldung = getippt->meldung;  // checked above
+            EXPECT_EQ(a, *getippt) << "shows \"" << ui::S(a.gezeigt) << "\" and stored \"" << a.gespeichert
+                                   << "\"; typed: \"" << ui::S(getippt->gezeigt) << "\", \"" << getippt->gespeichert
+                                   << "\"";
+          }
         }
       }
+      form.Unload();
+      ProcessEvents();
     }
-    form.Unload();
-    ProcessEvents();
   }
+  EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
+  EXPECT_GT(walked, 0);
 }
 
 }  // namespace

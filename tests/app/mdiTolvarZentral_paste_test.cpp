@@ -1,11 +1,11 @@
-// Every filtered box of every window, as the catalogue opens it, holds only what its keys may
-// type: a text pasted (the context menu's "Einfügen", Ctrl+V, Shift+Insert) or dropped on the
-// box is refused whole with a beep where it holds a character the box drops, or is longer than
-// the box holds, and inserted otherwise.
+// Every text box of every window, as the catalogue opens it, is made with its kind, and every
+// filtered box holds only what its keys may type: a text pasted (the context menu's
+// "Einfügen", Ctrl+V, Shift+Insert) or dropped on the box is refused whole with a beep where it
+// holds a character the box drops, or is longer than the box holds, and inserted otherwise.
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
-#include <algorithm>
-#include <vector>
 
 #include "app_fixture.h"
 #include "platform/ui/builders.h"
@@ -96,25 +96,49 @@ class WindowPasteTest : public AppTest {
   }
 };
 
+// The boxes under a key rule are those declared so where they were made.
 TEST_F(WindowPasteTest, EveryFilteredBoxTakesOnlyWhatItsKeysMayType) {
   MusterOeffnen();
   QStringList faults;
+  int entered = 0;
   CheckEveryWindow(
-      [this](const WindowEntry& entry, ui::Form& window) {
+      [&](const WindowEntry&, ui::Form& window) {
         QStringList own;
-        QStringList found;
-        std::vector<QLineEdit*> boxes;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-          if (ui::KeyRuleOf(box) == nullptr) continue;
-          found << box->objectName();
-          if (box->isVisible() && box->isEnabled() && !box->isReadOnly()) boxes.push_back(box);
+          if (ui::KeyRuleOf(box) == nullptr || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+          EnterEveryWay(box, own);
+          ++entered;
         }
-        found.sort();
-        QStringList expected;
-        for (const std::string& name : entry.filtered) expected << ui::Q(name);
-        expected.sort();
-        if (found != expected) own << QStringLiteral("filtered: ") + found.join(QLatin1Char(' '));
-        for (QLineEdit* box : boxes) EnterEveryWay(box, own);
+        return own;
+      },
+      &faults);
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << ui::S(faults.join(QLatin1Char('\n')));
+  EXPECT_GT(entered, 0);
+}
+
+// A line box inside another control (the editor of a date picker, a spin box or a list box) is
+// that control's.
+bool PartOfAnotherControl(const QLineEdit* box) {
+  for (const QWidget* up = box->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    if (qobject_cast<const QAbstractSpinBox*>(up) != nullptr || qobject_cast<const QComboBox*>(up) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every text box of every window of the window index was made with its kind (free text, a
+// number or a date): a box made without one is named.
+TEST_F(WindowPasteTest, EveryTextBoxOfEveryWindowIsMadeWithItsKind) {
+  MusterOeffnen();
+  QStringList faults;
+  CheckEveryWindow(
+      [](const WindowEntry&, ui::Form& window) {
+        QStringList own;
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+          if (PartOfAnotherControl(box) || ui::KindOf(box)) continue;
+          own << box->objectName() + QStringLiteral(": a text box made without its kind");
+        }
         return own;
       },
       &faults);

@@ -3,9 +3,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QStringList>
-#include <map>
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "app_fixture.h"
 #include "platform/ui/builders.h"
@@ -16,32 +14,6 @@
 
 namespace tolvar::test {
 namespace {
-
-// The boxes that take every key and whose text a saver or calculation reads as a number, by the
-// window (every presentation of it).
-const std::map<std::string, std::vector<std::string>>& ZahlenfelderJeFenster() {
-  static const std::map<std::string, std::vector<std::string>> felder = {
-      {"frmStandort",
-       {"txtFlaeche", "txtLaenge", "txtBreite", "txtStehwand", "txtHaus", "txtWege", "txtGruStehwand", "txtGruHaus",
-        "txtGruWege", "txtKappenzahl", "txtGrenzStehL", "txtGrenzStehR", "txtGrenzGiebelV", "txtGrenzGiebelH",
-        "txtWirkungsgrad", "txtEinsparung", "txtFaktor"}},
-      {"frmKalkulation", {"txtMenge", "txtPreis"}},
-      {"frmKulturVergleichBearbeiten", {"txtTQM", "txtAkh", "txtMenge", "txtPreis"}},
-      {"frmEinstellungen",
-       {"txtLohnB", "txtKWH", "txtGemeinkosten", "txtBelegung", "txtFlaeche", "txtAktuelleFlaeche", "txtUmsatz",
-        "txtVermarktungskosten", "txtVermarktung"}},
-      {"frmTarif", {"txtLohnB", "txtLohn"}},
-      {"frmVermarktungInfo", {"txtVermarktung", "txtUmsatz", "txtVermarktungskosten"}},
-  };
-  return felder;
-}
-
-// The number boxes the window `entry` names ("frmEinstellungen Flaechen" is frmEinstellungen).
-std::vector<std::string> Zahlenfelder(const WindowEntry& entry) {
-  const std::string fenster = entry.name.substr(0, entry.name.find(' '));
-  const auto it = ZahlenfelderJeFenster().find(fenster);
-  return it == ZahlenfelderJeFenster().end() ? std::vector<std::string>{} : it->second;
-}
 
 class NumberPasteTest : public AppTest {
  protected:
@@ -68,39 +40,32 @@ class NumberPasteTest : public AppTest {
   }
 };
 
+// A box is a number box by the kind it was made with: the walk enters every box of every window
+// that was declared a number and shows on one of the window's tabs.
 TEST_F(NumberPasteTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineEnd) {
   MusterOeffnen();
   QStringList faults;
+  int entered = 0;
   CheckEveryWindow(
-      [this](const WindowEntry& entry, ui::Form& window) {
+      [&](const WindowEntry& entry, ui::Form& window) {
         QStringList own;
-        // A box read as a number that keeps the blanks of a pasted text.
-        QSet<QString> zahlenfelder;
-        for (const std::string& name : Zahlenfelder(entry)) {
-          zahlenfelder.insert(ui::Q(name));
-          auto* box = window.findChild<QLineEdit*>(ui::Q(name));
-          if (box == nullptr) {
-            own << ui::Q(name) + QStringLiteral(": missing");
-          } else if (!ui::TrimsPastedText(box)) {
-            own << ui::Q(name) + QStringLiteral(": read as a number, but a pasted text keeps its blanks");
-          }
-        }
-        // Every number box, declared or read as one, that shows on one of the window's tabs
-        // takes the pasted number.
         QSet<QLineEdit*> done;
         ForEachView(window, ui::Q(entry.name), [&](QWidget&, const QString&) {
           for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (done.contains(box)) continue;
-            if (!ui::TrimsPastedText(box) && !zahlenfelder.contains(box->objectName())) continue;
+            const std::optional<ui::BoxKind> kind = ui::KindOf(box);
+            if (!kind || kind->holds != ui::Holds::Number) continue;
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
             done.insert(box);
             PasteInto(box, own);
+            ++entered;
           }
         });
         return own;
       },
       &faults);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << ui::S(faults.join(QLatin1Char('\n')));
+  EXPECT_GT(entered, 0);
 }
 
 }  // namespace

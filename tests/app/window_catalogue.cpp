@@ -13,6 +13,7 @@
 #include "app/frmBegruessung.h"
 #include "app/frmUeberTolvar.h"
 #include "app/mdiTolvarZentral.h"
+#include "base/values.h"
 #include "calculation/ui/cost_info.h"
 #include "calculation/ui/cost_menu.h"
 #include "calculation/ui/cost_windows.h"
@@ -22,9 +23,11 @@
 #include "comparison/ui/frmSachkostenInfo.h"
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
+#include "culture/mdlKulturPhasenInfo.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/cost_types.h"
+#include "data/state.h"
 #include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmAufwandmenge.h"
 #include "masterdata/ui/frmLohneinteilung.h"
@@ -52,6 +55,7 @@
 #include "settings/ui/frmStatInfo.h"
 #include "settings/ui/frmTabellenrechner.h"
 #include "settings/ui/frmTarif.h"
+#include "support/tables.h"
 #include "support/ui_desktop.h"
 #include "support/ui_fixture.h"
 #include "support/ui_forms.h"
@@ -296,13 +300,6 @@ WindowEntry CostComparison(Kostenart art, WindowEntry e) {
   return e;
 }
 
-// The value boxes of the calculation window, one per cost type.
-std::vector<std::string> ValueBoxes() {
-  std::vector<std::string> boxes;
-  for (const KostenartDaten& d : kKostenartTabelle) boxes.emplace_back(d.wertfeld);
-  return boxes;
-}
-
 ui::Form& ComparisonEditor(Steps& steps) { return Command<frmKulturVergleichBearbeiten>(steps, "mnuVergleichNeu"); }
 
 ui::Form& ComparisonWindow(Steps& steps) { return Command<frmKulturvergleich>(steps, "mnuVergleichExe"); }
@@ -341,20 +338,77 @@ std::function<ui::Form&(Steps&)> BesideSiteEditor(int tab, QPushButton* frmStand
   };
 }
 
-// The phase boxes of the culture data window, in each of its modes.
-const std::vector<std::string> kPhasen = {"txtBeginn", "txtEnde", "txtTT", "txtNT", "txtLicht", "txtDauer"};
-// The five rows of the fuel and covering editors, on their own and in the settings.
-const std::vector<std::string> kBrennstoffe = {
-    "txtHeizwert(1)",  "txtHeizwert(2)",  "txtHeizwert(3)",  "txtHeizwert(4)",  "txtHeizwert(5)",
-    "txtBrennwert(1)", "txtBrennwert(2)", "txtBrennwert(3)", "txtBrennwert(4)", "txtBrennwert(5)",
-    "txtPreis(1)",     "txtPreis(2)",     "txtPreis(3)",     "txtPreis(4)",     "txtPreis(5)"};
-const std::vector<std::string> kEindeckungen = {"txtKWert(1)", "txtKWert(2)", "txtKWert(3)", "txtKWert(4)",
-                                                "txtKWert(5)", "txtLicht(1)", "txtLicht(2)", "txtLicht(3)",
-                                                "txtLicht(4)", "txtLicht(5)"};
-std::vector<std::string> Beide() {
-  std::vector<std::string> beide = kBrennstoffe;
-  beide.insert(beide.end(), kEindeckungen.begin(), kEindeckungen.end());
-  return beide;
+// ---------------------------------------------------------------- taking an entered date
+
+// "OK" of the wage classification: the person's classification dates afterwards.
+std::string WageOK(ui::Form& window, QWidget* /*box*/) {
+  Click(static_cast<frmLohneinteilung&>(window).cmbOK);
+  std::string dates;
+  for (const std::string& date : Abfragezeilen(state().enterprise.AktuellerBetrieb,
+                                               "SELECT DatumAb FROM Lohneinteilung WHERE PersonalNr = 'P1004' "
+                                               "ORDER BY DatumAb")) {
+    const auto day = base::ParseAnyDate(date);
+    dates += (day ? base::DateText(*day) : date) + " ";
+  }
+  return dates;
+}
+
+// "OK" of the weekly hours with 40 hours: the date of the row it adds.
+std::string WeeklyHoursOK(ui::Form& window, QWidget* /*box*/) {
+  auto& w = static_cast<frmWochenarbeitszeit&>(window);
+  w.txtStunden->setText(QStringLiteral("40"));
+  Click(w.cmbOK);
+  const std::vector<std::string> dates =
+      Abfragezeilen(state().enterprise.AktuellerBetrieb,
+                    "SELECT DatumAb FROM Wochenarbeitszeit WHERE PersonalNr = 'P1004' ORDER BY rowid");
+  return dates.empty() ? std::string() : dates.back();
+}
+
+// The start and end of the comparison culture that a click on `save` wrote last (a first save
+// of the editor appends one, a further one replaces it; the result save appends one), or
+// "refused" when the result database stayed as it was; a click that neither stores nor refuses
+// with a message fails naming the button.
+std::string ComparisonRow(QWidget* save) {
+  const std::string path = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+  const std::string before = FileContents(path);
+  const auto& prompts = dynamic_cast<const ScriptedPrompts&>(ui::CurrentPrompts());
+  const std::size_t shown = prompts.messageBoxes().size();
+  ClickFor(save, {QStringLiteral("stored no comparison culture and showed no message"),
+                  [&] { return FileContents(path) != before || prompts.messageBoxes().size() > shown; }});
+  if (FileContents(path) == before) return "refused";
+  return Abfragezeilen(path, "SELECT Beginn, Ende FROM Vergleichskulturen ORDER BY rowid").back();
+}
+
+// "Speichern" of the comparison-culture editor.
+std::string ComparisonSave(ui::Form& window, QWidget* /*box*/) {
+  return ComparisonRow(static_cast<frmKulturVergleichBearbeiten&>(window).cmbSpeichern);
+}
+
+// "Kalkulation in Ergebnisdatenbank speichern" of the calculation window.
+std::string ResultSave(ui::Form& window, QWidget* /*box*/) {
+  return ComparisonRow(static_cast<frmKalkulation&>(window).cmbErgebnisSpeichern);
+}
+
+// The culture data window with the culture's first phase open for editing; its start box
+// holds the phase's start, and its end box is empty while the start is walked, so the start
+// check judges the start alone.
+void PhaseOpen(ui::Form& window, QWidget* box) {
+  auto& w = static_cast<frmBewegungsdaten&>(window);
+  if (state().selection.PhasenIndex != 1 || !w.txtName->isEnabled()) {
+    ASSERT_TRUE(ClickNode(w.trvPhasen, w.trvPhasen->Keys().value(0)));
+    ASSERT_EQ(state().selection.PhasenIndex, 1);
+  }
+  w.txtBeginn->setText(QString::fromLatin1(kPhaseStart));
+  w.txtEnde->setText(box == w.txtBeginn ? QString() : QStringLiteral("28.07.2024"));
+}
+
+// Enter takes the phase box's date: the focus moves on and the phase check judges the box.
+// The phase's grid row holds what the phase save stores.
+std::string PhaseEnter(ui::Form& window, QWidget* box) {
+  auto& w = static_cast<frmBewegungsdaten&>(window);
+  EXPECT_TRUE(PressEnter());
+  const int column = box == w.txtBeginn ? mdlKulturPhasenInfo::kSpalteBeginn : mdlKulturPhasenInfo::kSpalteEnde;
+  return ui::S(w.dtgPhase->TextMatrix(state().selection.PhasenIndex, column));
 }
 
 // The staff windows' notice lies behind their grid and shows when the grid is hidden.
@@ -446,36 +500,40 @@ std::vector<WindowEntry> AllWindows() {
        .focus = {.first = "txtName",
                  .order = {"txtName", "txtKuerzel", "txtCode", "txtBemerkungen", "chbAktuell", "cmbSpeichern",
                            "cmbAbbruch", "cmbHilfe"}}},
-      {.name = "frmMaterial4opt",
-       .open = Plain<frmMaterial4opt>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "txtName",
-                 .order = {"txtName", "txtKuerzel", "chbAktuell", "txtCode", "txtBemerkungen", "txtMenge",
-                           "opbBezug(1)", "txtWdh", "txtPreis", "cmbSpeichern", "cmbRechner", "cmbAbbruch",
-                           "cmbHilfe"}},
-       .filtered = {"txtMenge", "txtPreis"}},
-      {.name = "frmTopf",
-       .open = Plain<frmTopf>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "txtName",
-                 .order = {"txtName", "txtKuerzel", "chbAktuell", "txtCode", "txtBemerkungen", "txtMenge",
-                           "opbBezug(1)", "txtPreis", "txtWdh", "txtVolumen", "cmbSpeichern", "cmbAbbruch",
-                           "cmbRechner", "cmbVolumen"}},
-       .filtered = {"txtMenge", "txtPreis", "txtVolumen"}},
-      {.name = "frmSubstrat",
-       .open = Plain<frmSubstrat>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "cmbSpeichern",
-                 .order = {"cmbSpeichern", "cmbAbbruch", "cmbRechner", "opbBezug(1)", "txtPreis", "txtBemerkungen",
-                           "txtCode", "txtKuerzel", "txtName", "chbAktuell"}},
-       .filtered = {"txtPreis"}},
-      {.name = "frmTopfSubstrat",
-       .open = Plain<frmTopfSubstrat>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "txtName",
-                 .order = {"txtName", "txtKuerzel", "txtCode", "txtBemerkung", "chbAktuell", "comTopf", "cmbTopf",
-                           "comSubstrat", "cmbErde", "cmbHilfe", "cmbAbbruch", "cmbSpeichern"}},
-       .filtered = {"txtPreis"}},
+      {
+          .name = "frmMaterial4opt",
+          .open = Plain<frmMaterial4opt>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "txtName",
+                    .order = {"txtName", "txtKuerzel", "chbAktuell", "txtCode", "txtBemerkungen", "txtMenge",
+                              "opbBezug(1)", "txtWdh", "txtPreis", "cmbSpeichern", "cmbRechner", "cmbAbbruch",
+                              "cmbHilfe"}},
+      },
+      {
+          .name = "frmTopf",
+          .open = Plain<frmTopf>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "txtName",
+                    .order = {"txtName", "txtKuerzel", "chbAktuell", "txtCode", "txtBemerkungen", "txtMenge",
+                              "opbBezug(1)", "txtPreis", "txtWdh", "txtVolumen", "cmbSpeichern", "cmbAbbruch",
+                              "cmbRechner", "cmbVolumen"}},
+      },
+      {
+          .name = "frmSubstrat",
+          .open = Plain<frmSubstrat>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "cmbSpeichern",
+                    .order = {"cmbSpeichern", "cmbAbbruch", "cmbRechner", "opbBezug(1)", "txtPreis", "txtBemerkungen",
+                              "txtCode", "txtKuerzel", "txtName", "chbAktuell"}},
+      },
+      {
+          .name = "frmTopfSubstrat",
+          .open = Plain<frmTopfSubstrat>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "txtName",
+                    .order = {"txtName", "txtKuerzel", "txtCode", "txtBemerkung", "chbAktuell", "comTopf", "cmbTopf",
+                              "comSubstrat", "cmbErde", "cmbHilfe", "cmbAbbruch", "cmbSpeichern"}},
+      },
       {.name = "frmRechner",
        .open = Plain<frmRechner>,
        .frame = {.place = Place::CentreOwner},
@@ -484,11 +542,12 @@ std::vector<WindowEntry> AllWindows() {
        .open = Plain<frmVolumen>,
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = "trvVolumen"}},
-      {.name = "frmAufwandmenge",
-       .open = Plain<frmAufwandmenge>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "txtKonzentration"},
-       .filtered = {"txtAufwandmenge", "txtKonzentration", "txtPreis"}},
+      {
+          .name = "frmAufwandmenge",
+          .open = Plain<frmAufwandmenge>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "txtKonzentration"},
+      },
       {.name = "frmPersonal",
        .open = Plain<frmPersonal>,
        .frame = {.place = Place::CentreOwner},
@@ -505,18 +564,18 @@ std::vector<WindowEntry> AllWindows() {
        .open = Plain<frmLohneinteilung>,
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = "comLohngruppen"},
-       .filtered = {"txtDatum"},
        .overlapping = kWageNotice},
       {.name = "frmLohneinteilung P1004",
        .open = StaffRecords<frmLohneinteilung>(&frmPersonal::cmdAusbildung),
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = kAsLeft},
-       .filtered = {"txtDatum"},
+       .dates = {{.box = "txtDatum", .take = WageOK}},
        .overlapping = kWageNotice},
       {.name = "frmWochenarbeitszeit P1004",
        .open = StaffRecords<frmWochenarbeitszeit>(&frmPersonal::cmbWochenarbeitszeit),
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = kAsLeft},
+       .dates = {{.box = "txtDatum", .take = WeeklyHoursOK}},
        .overlapping = kWorkingTimeNotice},
       {.name = "frmTaetigkeiten",
        .open = Plain<frmTaetigkeiten>,
@@ -528,19 +587,18 @@ std::vector<WindowEntry> AllWindows() {
        .open = CultureDataWindow,
        .frame = {.place = Place::WorkArea},
        .focus = {.first = "trvKulturen"},
-       .filtered = kPhasen,
        .knownFaults = kCultureDataEdges},
       {.name = "frmBewegungsdaten Phasen",
        .open = CultureData(PhaseMode),
        .frame = {.place = Place::WorkArea},
        .focus = {.first = kAsLeft},
-       .filtered = kPhasen,
+       .dates = {{.box = "txtBeginn", .prepare = PhaseOpen, .take = PhaseEnter},
+                 {.box = "txtEnde", .prepare = PhaseOpen, .take = PhaseEnter}},
        .knownFaults = kCultureDataEdges},
       {.name = "frmBewegungsdaten Standorte",
        .open = CultureData(SiteMode),
        .frame = {.place = Place::WorkArea},
        .focus = {.first = kAsLeft},
-       .filtered = kPhasen,
        .knownFaults =
            {
                // In the site mode the culture name and "Standorte:" are 495 twips high and reach 135
@@ -548,11 +606,12 @@ std::vector<WindowEntry> AllWindows() {
                "QLabel \"Standorte:\": overlaps trvStandort (137 x 9 px)",
                "lblPhasenUeberschrift: overlaps trvPhasen_B (177 x 9 px)",
            }},
-      {.name = "frmBewegungsdaten Material",
-       .open = CultureData(MaterialMode),
-       .frame = {.place = Place::WorkArea},
-       .focus = {.first = kAsLeft},
-       .filtered = kPhasen},
+      {
+          .name = "frmBewegungsdaten Material",
+          .open = CultureData(MaterialMode),
+          .frame = {.place = Place::WorkArea},
+          .focus = {.first = kAsLeft},
+      },
       {.name = "frmKultur Aendern",
        .open = CultureChanged,
        .frame = {.place = Place::CentreOwner},
@@ -563,7 +622,7 @@ std::vector<WindowEntry> AllWindows() {
        .open = CalculatedWindow,
        .frame = {.place = Place::WorkArea, .left = -100, .width = 15255, .height = 9900, .titleRow = false},
        .focus = {.first = kAsLeft},
-       .filtered = ValueBoxes(),
+       .dates = {{.box = "txtAnfang", .take = ResultSave}, {.box = "txtEnde", .take = ResultSave}},
        .overlapping = CostButtonsUnderTheirMenus()},
       CostMenu(Kostenart::Heizung,
                {.frame = {.place = Place::CentreOwner, .width = 5760, .height = 3165, .fixedDialog = true},
@@ -615,32 +674,33 @@ std::vector<WindowEntry> AllWindows() {
                                          .focus = {.first = kAsLeft}}),
       CostComparison(Kostenart::Gemeinkosten, {.frame = {.place = Place::CentreScreen, .width = 9405, .height = 4515},
                                                .focus = {.first = kAsLeft}}),
-      {.name = "frmKulturVergleichBearbeiten",
-       .open = ComparisonEditor,
-       .frame = {.place = Place::WorkArea, .width = 14895, .height = 9900},
-       .focus = {.first = "opbKultur(0)",
-                 .order = {"opbKultur(0)",
-                           "trvKulturvergleich",
-                           "txtKultur",
-                           "chbImport",
-                           "txtBeginn",
-                           "txtEnde",
-                           "txtTQM",
-                           "txtAkh",
-                           "txtMenge",
-                           "txtPreis",
-                           "txtHeizkosten",
-                           "txtMaterialkosten",
-                           "txtEnergiekosten",
-                           "txtMaschinenkosten",
-                           "txtArbeitMaterialkosten",
-                           "txtVermarktungskosten",
-                           "txtArbeitskosten",
-                           "txtGemeinkosten",
-                           "txtBemerkung",
-                           "cmbSpeichern"}},
-       .filtered = {"txtArbeitMaterialkosten", "txtArbeitskosten", "txtEnergiekosten", "txtGemeinkosten",
-                    "txtHeizkosten", "txtMaschinenkosten", "txtMaterialkosten", "txtVermarktungskosten"}},
+      {
+          .name = "frmKulturVergleichBearbeiten",
+          .open = ComparisonEditor,
+          .frame = {.place = Place::WorkArea, .width = 14895, .height = 9900},
+          .focus = {.first = "opbKultur(0)",
+                    .order = {"opbKultur(0)",
+                              "trvKulturvergleich",
+                              "txtKultur",
+                              "chbImport",
+                              "txtBeginn",
+                              "txtEnde",
+                              "txtTQM",
+                              "txtAkh",
+                              "txtMenge",
+                              "txtPreis",
+                              "txtHeizkosten",
+                              "txtMaterialkosten",
+                              "txtEnergiekosten",
+                              "txtMaschinenkosten",
+                              "txtArbeitMaterialkosten",
+                              "txtVermarktungskosten",
+                              "txtArbeitskosten",
+                              "txtGemeinkosten",
+                              "txtBemerkung",
+                              "cmbSpeichern"}},
+          .dates = {{.box = "txtBeginn", .take = ComparisonSave}, {.box = "txtEnde", .take = ComparisonSave}},
+      },
       {.name = "frmKulturvergleich",
        .open = ComparisonWindow,
        .frame = {.place = Place::WorkArea, .left = -100, .width = 15255, .height = 9900, .titleRow = false},
@@ -681,30 +741,34 @@ std::vector<WindowEntry> AllWindows() {
        .open = FromComparison<frmSachkostenInfo>([](frmKulturvergleich& w) { return w.cmbSachkostenInfo[1]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 3000, .width = 4950, .height = 3405},
        .focus = {.first = "cmbBeenden"}},
-      {.name = "frmEinstellungen",
-       .open = Settings,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "regEinstellungen"},
-       .filtered = Beide()},
-      {.name = "frmEinstellungen Flaechen",
-       .open = SettingsByArea,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = kAsLeft},
-       .filtered = Beide()},
+      {
+          .name = "frmEinstellungen",
+          .open = Settings,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "regEinstellungen"},
+      },
+      {
+          .name = "frmEinstellungen Flaechen",
+          .open = SettingsByArea,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = kAsLeft},
+      },
       {.name = "frmTarif",
        .open = Plain<frmTarif>,
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = "opbBearbeiten"}},
-      {.name = "frmEindeckung",
-       .open = BesideSiteEditor<frmEindeckung>(1, &frmStandort::cmbMaterialverwaltung),
-       .frame = {.place = Place::BesideSite},
-       .focus = {.first = "txtEindeckung(1)"},
-       .filtered = kEindeckungen},
-      {.name = "frmBrennstoff",
-       .open = BesideSiteEditor<frmBrennstoff>(2, &frmStandort::cmbBrennstoffverwaltung),
-       .frame = {.place = Place::BesideSite},
-       .focus = {.first = "txtName(1)"},
-       .filtered = kBrennstoffe},
+      {
+          .name = "frmEindeckung",
+          .open = BesideSiteEditor<frmEindeckung>(1, &frmStandort::cmbMaterialverwaltung),
+          .frame = {.place = Place::BesideSite},
+          .focus = {.first = "txtEindeckung(1)"},
+      },
+      {
+          .name = "frmBrennstoff",
+          .open = BesideSiteEditor<frmBrennstoff>(2, &frmStandort::cmbBrennstoffverwaltung),
+          .frame = {.place = Place::BesideSite},
+          .focus = {.first = "txtName(1)"},
+      },
       {.name = "frmLandkarte",
        .open = Plain<frmLandkarte>,
        .frame = {.place = Place::CentreOwner, .fixedDialog = true},
@@ -713,16 +777,14 @@ std::vector<WindowEntry> AllWindows() {
        .open = Plain<frmStatInfo>,
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = "txtStatName"}},
-      {.name = "frmTabellenrechner",
-       .open = Plain<frmTabellenrechner>,
-       .frame = {.place = Place::CentreOwner},
-       .focus = {.first = "txtBruttolohn",
-                 .order = {"txtBruttolohn", "txtArbeitgeberanteil", "txtSonderzahlungen", "txtStunden",
-                           "txtLohnErgebnis", "cmbUebernehmen", "cmbAbbrechen", "regBlatt"}},
-       .filtered = {"txtAnschaffung", "txtArbeitgeberanteil", "txtAuslastung", "txtBruttolohn", "txtNutzungsdauer",
-                    "txtPosten(0)", "txtPosten(1)", "txtPosten(2)", "txtPosten(3)", "txtPosten(4)", "txtPosten(5)",
-                    "txtPosten(6)", "txtPosten(7)", "txtReparaturen", "txtRestwert", "txtSonderzahlungen", "txtStunden",
-                    "txtZinssatz"}},
+      {
+          .name = "frmTabellenrechner",
+          .open = Plain<frmTabellenrechner>,
+          .frame = {.place = Place::CentreOwner},
+          .focus = {.first = "txtBruttolohn",
+                    .order = {"txtBruttolohn", "txtArbeitgeberanteil", "txtSonderzahlungen", "txtStunden",
+                              "txtLohnErgebnis", "cmbUebernehmen", "cmbAbbrechen", "regBlatt"}},
+      },
       {.name = "frmArbeitMaterial",
        .open = Plain<frmArbeitMaterial>,
        .frame = {.place = Place::CentreOwner},

@@ -1,7 +1,8 @@
 #pragma once
 // Every window of the program, each with a way to open it on the sample enterprise as a
 // person reaches it and what the walks over the windows expect of it: the layout, frame,
-// focus and paste walks and the window pictures read this one record per window.
+// focus and date walks and the window pictures read this one record per window. The walks find
+// a window's boxes by the kinds they were made with.
 
 #include <QPointer>
 #include <QString>
@@ -66,6 +67,20 @@ class Steps {
   std::optional<QString> m_missed;
 };
 
+// How a person takes a date entered into one date box of a window (the date walk).
+struct DateEntry {
+  // The box, by its name.
+  std::string box;
+  // Sets the window up before each way in, as a person left it (empty when nothing is to do).
+  std::function<void(ui::Form& window, QWidget* box)> prepare = {};
+  // Takes the entry as a person does (Enter, "OK", "Speichern") and gives what the window
+  // stored of it.
+  std::function<std::string(ui::Form& window, QWidget* box)> take = {};
+};
+// The start the phase record gives the culture's first phase before the walk enters its end:
+// the phase check takes an end after it.
+inline constexpr const char* kPhaseStart = "01.07.2024";
+
 // One window as a walk finds it: how a person opens it and what each walk expects of it. The
 // frame and the focus are written for every entry (a missing one is a compiler warning that
 // names it, an error in the test build).
@@ -78,8 +93,11 @@ struct WindowEntry {
   std::function<ui::Form&(Steps& steps)> open = {};
   Frame frame;
   Focus focus;
-  // The boxes under a key filter (the paste walk), in any order.
-  std::vector<std::string> filtered = {};
+  // How the date walk enters the window's date boxes where a person does more than go to the
+  // box and leave it by Tab (a phase opened first, "OK" or "Speichern" to take the date). A
+  // date box of a window is walked in the presentation that names it here, else in the first
+  // that shows it.
+  std::vector<DateEntry> dates = {};
   // Layout faults the window keeps on purpose (the layout walk), as the layout check words them
   // after the view's name: "lblKultur: overlaps trvPhasen (177 x 1 px)" for the window as it
   // opens, "tab 2/fraMaterial: overlaps ..." for a further tab.

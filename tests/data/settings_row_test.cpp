@@ -11,6 +11,7 @@
 #include "data/paths.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/messages.h"
 
 namespace tolvar::test {
 namespace {
@@ -281,6 +282,26 @@ TEST_F(SettingsRowTest, AWriteKeepsWhatAnotherInstanceWroteMeanwhile) {
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["Jahr"].text(), "2031");
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["LetzteAenderung"].text(), "10.12.2024 14:05:09");
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["Gemeinkosten"].text(), "25000");
+}
+
+// A settings write that fails puts back in memory what is on disk, except a database chosen and
+// not yet stored: it stays in use until "Speichern" or the closing.
+TEST_F(SettingsRowTest, AFailedWriteKeepsADatabaseChosenAndNotYetStored) {
+  MakeTolvar(FullRow());
+  ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
+  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  e.MaterialPfad = "/neu/Material.mdb";
+  e.Ergebnisdatenbank = "/neu/Erg.mdb";
+  e.Jahr = "2031";
+  ASSERT_TRUE(sys::DeleteFile(state().enterprise.TolvarDatenbankPfad));
+  {
+    ScopedRecordingSink meldungen;
+    EXPECT_FALSE(mdlDatenbank::EinstellungenSichern());
+    EXPECT_EQ(meldungen.messages.size(), 1U);
+  }
+  EXPECT_EQ(e.Jahr, "2023");
+  EXPECT_EQ(e.MaterialPfad, "/neu/Material.mdb");
+  EXPECT_EQ(e.Ergebnisdatenbank, "/neu/Erg.mdb");
 }
 
 TEST_F(SettingsRowTest, ClosingWriteCreatesNoFile) {

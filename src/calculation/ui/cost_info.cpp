@@ -17,6 +17,7 @@
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/tabstrip.h"
 
 namespace tolvar {
@@ -88,8 +89,8 @@ void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
   };
   const auto datenbank = [&] {
     const Platz& p = g.datenbank;
-    txtErgebnisdatenbank =
-        ui::MakeTextBox(fraVergleich, QStringLiteral("txtErgebnisdatenbank"), p.links, p.oben, p.breite, p.hoehe);
+    txtErgebnisdatenbank = ui::MakeTextBox(fraVergleich, QStringLiteral("txtErgebnisdatenbank"), ui::FreeText(),
+                                           p.links, p.oben, p.breite, p.hoehe);
   };
   if (g.datenbank.oben < g.liste.oben) {
     datenbank();
@@ -108,10 +109,11 @@ void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
   }
 
   const Platz& k = g.kosten;
-  txtKostenVergleichskultur =
-      ui::MakeTextBox(fraVergleich, QStringLiteral("txtKostenVergleichskultur"), k.links, k.oben, k.breite, k.hoehe);
+  txtKostenVergleichskultur = ui::MakeTextBox(fraVergleich, QStringLiteral("txtKostenVergleichskultur"),
+                                              ui::Number(ui::TypedKeys::Any), k.links, k.oben, k.breite, k.hoehe);
   const Platz& q = g.qualitaet;
-  txtQualitaet = ui::MakeTextBox(fraVergleich, QStringLiteral("txtQualität"), q.links, q.oben, q.breite, q.hoehe);
+  txtQualitaet =
+      ui::MakeTextBox(fraVergleich, QStringLiteral("txtQualität"), ui::FreeText(), q.links, q.oben, q.breite, q.hoehe);
   QFont gross = txtQualitaet->font();
   gross.setBold(true);
   gross.setPointSize(18);
@@ -139,6 +141,8 @@ int KostenInfoFenster::ListIndex() const {
 
 void KostenInfoFenster::VergleichskulturenLaden() {
   const auto anzeige = mdlkulturVergleich::VergleichskulturenLaden(ui::S(objectName()));
+  // The stars of a row read before (another result database) never stand beside a new row.
+  txtQualitaet->clear();
   txtErgebnisdatenbank->setText(QDir::toNativeSeparators(ui::Q(anzeige.txtErgebnisdatenbank)));
   {
     // Filling the list shows nothing; the chosen entry is shown once, below.

@@ -41,17 +41,19 @@ frmGemeinkostenInfo::frmGemeinkostenInfo()
 
   lblGemeinkosten[0] = ui::MakeLabel(fraGemeinkostenInfo, ui::ControlName(QStringLiteral("lblGemeinkosten"), 0),
                                      QStringLiteral("Zu verteilenden Gemeinkosten"), 120, 1860, 2800, 285);
-  txtGemeinkosten = ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtGemeinkosten"), 3000, 1800, 1500, 315);
+  txtGemeinkosten = ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtGemeinkosten"),
+                                    ui::Number(ui::TypedKeys::Any), 3000, 1800, 1500, 315);
   lblGemeinkosten[1] = ui::MakeLabel(fraGemeinkostenInfo, ui::ControlName(QStringLiteral("lblGemeinkosten"), 1),
                                      QStringLiteral("€/ Jahr"), 4560, 1860, 900, 285);
   lblJahr = ui::MakeLabel(fraGemeinkostenInfo, QStringLiteral("lblJahr"), QStringLiteral("für das Jahr"), 5520, 1860,
                           1300, 285);
-  txtJahr = ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtJahr"), 6840, 1800, 800, 315);
+  txtJahr = ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtJahr"), ui::Number(ui::TypedKeys::Any), 6840, 1800,
+                            800, 315);
   txtJahr->setMaxLength(4);
   lblGemeinkostenTQM = ui::MakeLabel(fraGemeinkostenInfo, QStringLiteral("lblGemeinkostenTQM"),
                                      QStringLiteral("Fläche"), 120, 2400, 2800, 285);
-  txtGemeinkostenTQM =
-      ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtGemeinkostenTQM"), 3000, 2340, 1500, 315);
+  txtGemeinkostenTQM = ui::MakeTextBox(fraGemeinkostenInfo, QStringLiteral("txtGemeinkostenTQM"),
+                                       ui::Number(ui::TypedKeys::Any), 3000, 2340, 1500, 315);
   lblGemeinkosten[2] = ui::MakeLabel(fraGemeinkostenInfo, ui::ControlName(QStringLiteral("lblGemeinkosten"), 2),
                                      QStringLiteral("m²"), 4560, 2400, 900, 285);
 

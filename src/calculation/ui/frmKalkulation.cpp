@@ -69,9 +69,13 @@ QLabel* Etikett(QWidget* parent, const QString& name, const QString& text, int l
   return l;
 }
 
+// The calculation's dates, stored by the result save under the comparison culture's date rule.
+const ui::BoxKind kDatum = ui::Date(ui::DateReading::ComparisonCulture);
+
+// A box of the window; a figure unless `art` says otherwise.
 QLineEdit* Feld(QWidget* parent, const QString& name, int left, int top, int width = 1455, double punkte = 12,
-                bool fett = true) {
-  QLineEdit* e = ui::MakeTextBox(parent, name, left, top, width, 405);
+                bool fett = true, const ui::BoxKind& art = ui::Number(ui::TypedKeys::Any)) {
+  QLineEdit* e = ui::MakeTextBox(parent, name, art, left, top, width, 405);
   e->setFont(ui::LayoutFont(punkte, fett));
   return e;
 }
@@ -163,11 +167,11 @@ void frmKalkulation::Aufbauen() {
   connect(cmbErgebnisSpeichern, &QPushButton::clicked, this, &frmKalkulation::cmbErgebnisSpeichern_Click);
 
   lblName = Etikett(f, QStringLiteral("lblName"), QStringLiteral("Kultur:"), 240, 240, 12, 1200);
-  txtName = Feld(f, QStringLiteral("txtName"), 1440, 240, 3495);
+  txtName = Feld(f, QStringLiteral("txtName"), 1440, 240, 3495, 12, true, ui::FreeText());
   lblAnfang = Etikett(f, QStringLiteral("lblAnfang"), QStringLiteral("Beginn:"), 240, 1200, 12, 1200);
-  txtAnfang = Feld(f, QStringLiteral("txtAnfang"), 1440, 1200, 1095, 8.25);
+  txtAnfang = Feld(f, QStringLiteral("txtAnfang"), 1440, 1200, 1095, 8.25, true, kDatum);
   lblEnde = Etikett(f, QStringLiteral("lblEnde"), QStringLiteral("Ende:"), 2880, 1200, 12, 900);
-  txtEnde = Feld(f, QStringLiteral("txtEnde"), 3840, 1200, 1095, 8.25);
+  txtEnde = Feld(f, QStringLiteral("txtEnde"), 3840, 1200, 1095, 8.25, true, kDatum);
   lblDB[1] = Etikett(f, QStringLiteral("lblDB(1)"), QStringLiteral("= DirektKostenFreieLeistung (DKFL)"), 5520, 1320,
                      12, 6000);
 
@@ -188,8 +192,6 @@ void frmKalkulation::Aufbauen() {
   txtDBAkh = Feld(f, QStringLiteral("txtDBAkh"), 9960, 2280);
   lblPreis = Etikett(f, QStringLiteral("lblPreis"), QStringLiteral("Preis:"), 240, 2760, 9.75);
   txtPreis = Feld(f, QStringLiteral("txtPreis"), 2280, 2760);
-  // Quantity and price take every key; a pasted number loses the blanks and line end at its ends.
-  ui::InstallPastedNumberTrim({txtMenge, txtPreis});
   lblEuro[0] = Etikett(f, QStringLiteral("lblEuro(0)"), QStringLiteral("€/ Stück"), 3960, 2760, 12, 1200);
 
   // A cost line: its cost button, its "[Menü]" button and its value box, named by its type's
@@ -207,8 +209,9 @@ void frmKalkulation::Aufbauen() {
     QPushButton* k = Knopf(f, knopf, Q(d.anfangsbeschriftung), l.knopfLinks, l.oben, l.knopfBreite);
     QPushButton* m =
         Knopf(f, knopf + QStringLiteral("Menu"), QStringLiteral("[Menü]"), l.menueLinks, l.oben, l.menueBreite);
-    QLineEdit* e = Feld(f, Q(d.wertfeld), l.feldLinks, l.oben, l.feldBreite, 12, l.feldFett);
-    ui::InstallKeyFilter(e, ui::NumberRule());  // before the window's own key handler
+    // A cost holds what its keys type, before the window's own key handler.
+    QLineEdit* e =
+        Feld(f, Q(d.wertfeld), l.feldLinks, l.oben, l.feldBreite, 12, l.feldFett, ui::Number(ui::TypedKeys::Rule));
     e->installEventFilter(this);
     ui::WatchFocus(e, {}, [this, art] { Wertfeld_LostFocus(art); });
     // Text that enters without a key (a paste, a drop) makes the value the user's as a typed

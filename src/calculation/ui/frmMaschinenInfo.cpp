@@ -10,6 +10,7 @@
 #include "calculation/cost_breakdown.h"
 #include "calculation/mdlBerrechnung_kosten.h"
 #include "calculation/ui/frmKalkulation.h"
+#include "data/database_binding.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -37,7 +38,8 @@ frmMaschinenInfo::frmMaschinenInfo()
   fraMaschinen->hide();
   lblMaschinen = ui::MakeLabel(fraMaschinen, QStringLiteral("lblMaschinen"), QStringLiteral("Materialdatenbank:"), 120,
                                360, 1800, 285);
-  txtMaschinenPfad = ui::MakeTextBox(fraMaschinen, QStringLiteral("txtMaschinenPfad"), 1980, 300, 9800, 315);
+  txtMaschinenPfad =
+      ui::MakeTextBox(fraMaschinen, QStringLiteral("txtMaschinenPfad"), ui::FreeText(), 1980, 300, 9800, 315);
   txtMaschinenPfad->setReadOnly(true);
   fraVergleich->setParent(herkunft);
   fraVergleich->hide();
@@ -52,6 +54,7 @@ frmMaschinenInfo::frmMaschinenInfo()
 }
 
 void frmMaschinenInfo::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank, data::kMaterialdatenbank, data::kErgebnisdatenbank});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   const QString pfad = QDir::toNativeSeparators(ui::Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));
   fraMaschinen->show();

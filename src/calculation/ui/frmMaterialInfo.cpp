@@ -12,6 +12,7 @@
 #include "calculation/ui/frmKalkulation.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
+#include "data/database_binding.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -57,12 +58,14 @@ frmMaterialInfo::frmMaterialInfo()
   fraMaterial = ui::MakeFrame(herkunft, QStringLiteral("fraMaterial"), 240, 840, 12735, 2535);
   lblVantel[0] = ui::MakeLabel(fraMaterial, QStringLiteral("lblVantel(0)"), QStringLiteral("Materialdatenbank:"), 120,
                                480, 3000, 285);
-  txtMaterialPfad = ui::MakeTextBox(fraMaterial, QStringLiteral("txtMaterialPfad"), 3120, 360, 9015, 375);
+  txtMaterialPfad =
+      ui::MakeTextBox(fraMaterial, QStringLiteral("txtMaterialPfad"), ui::FreeText(), 3120, 360, 9015, 375);
   fraMaterial->hide();
 
   VergleichsrahmenBauen(fraMaterial, 120, 840);
 }
 void frmMaterialInfo::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank, data::kMaterialdatenbank, data::kErgebnisdatenbank});
   mdlMauszeiger::MauszeigerSetzen(*this);
   fraMaterial->show();
   txtMaterialPfad->setText(Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));

@@ -9,6 +9,7 @@
 #include "base/values.h"
 #include "calculation/mdlKalkulation.h"
 #include "calculation/ui/frmKalkulation.h"
+#include "data/database_binding.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -53,18 +54,21 @@ frmVantelInfo::frmVantelInfo()
   fraVantel = ui::MakeFrame(herkunft, QStringLiteral("fraVantel"), 240, 720, 12735, 2535);
   lblVantel[0] = ui::MakeLabel(fraVantel, QStringLiteral("lblVantel(0)"), QStringLiteral("Vantel-Materialdatenbank:"),
                                120, 480, 3000, 285);
-  txtMaterialPfad = ui::MakeTextBox(fraVantel, QStringLiteral("txtMaterialPfad"), 3120, 360, 9015, 375);
+  txtMaterialPfad = ui::MakeTextBox(fraVantel, QStringLiteral("txtMaterialPfad"), ui::FreeText(), 3120, 360, 9015, 375);
   lblVantel[1] = ui::MakeLabel(fraVantel, QStringLiteral("lblVantel(1)"), QStringLiteral("Vantel-Wetterdatenbank:"),
                                120, 1200, 3000, 285);
-  txtWetterdatenbank = ui::MakeTextBox(fraVantel, QStringLiteral("txtWetterdatenbank"), 3120, 1080, 9015, 375);
+  txtWetterdatenbank =
+      ui::MakeTextBox(fraVantel, QStringLiteral("txtWetterdatenbank"), ui::FreeText(), 3120, 1080, 9015, 375);
   lblVantel[2] =
       ui::MakeLabel(fraVantel, QStringLiteral("lblVantel(2)"), QStringLiteral("Wetterstation:"), 120, 1920, 3000, 285);
-  txtWetterstation = ui::MakeTextBox(fraVantel, QStringLiteral("txtWetterstation"), 3120, 1800, 2655, 375);
+  txtWetterstation =
+      ui::MakeTextBox(fraVantel, QStringLiteral("txtWetterstation"), ui::FreeText(), 3120, 1800, 2655, 375);
   fraVantel->hide();
 
   VergleichsrahmenBauen(fraVantel, 120, 360);
 }
 void frmVantelInfo::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank, data::kHeizmodell, data::kErgebnisdatenbank});
   mdlMauszeiger::MauszeigerSetzen(*this);
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   fraVantel->show();

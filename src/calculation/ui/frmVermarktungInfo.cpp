@@ -34,8 +34,8 @@ frmVermarktungInfo::frmVermarktungInfo()
   lblVermarktungskostenInfo[0] =
       ui::MakeLabel(fraVermarktungskostenInfo, ui::ControlName(QStringLiteral("lblVermarktungskostenInfo"), 0),
                     QStringLiteral("Vermarktungskosten"), 240, 420, 2000, 285);
-  txtVermarktungskostenInfo =
-      ui::MakeTextBox(fraVermarktungskostenInfo, QStringLiteral("txtVermarktungskostenInfo"), 2280, 360, 1000, 315);
+  txtVermarktungskostenInfo = ui::MakeTextBox(fraVermarktungskostenInfo, QStringLiteral("txtVermarktungskostenInfo"),
+                                              ui::Number(ui::TypedKeys::Any), 2280, 360, 1000, 315);
   txtVermarktungskostenInfo->setAlignment(Qt::AlignRight);
   lblVermarktungskostenInfo[1] =
       ui::MakeLabel(fraVermarktungskostenInfo, ui::ControlName(QStringLiteral("lblVermarktungskostenInfo"), 1),
@@ -69,7 +69,8 @@ frmVermarktungInfo::frmVermarktungInfo()
       ui::MakeGroup(fraVermarktung, QStringLiteral("fraVermarktungskosten"), QString(), 240, 1080, 7200, 660);
   lblVermarktung[4] = ui::MakeLabel(fraVermarktungskosten, ui::ControlName(QStringLiteral("lblVermarktung"), 4),
                                     QStringLiteral("Vermarktungskosten"), 120, 240, 2000, 285);
-  txtVermarktung = ui::MakeTextBox(fraVermarktungskosten, QStringLiteral("txtVermarktung"), 2160, 180, 1000, 315);
+  txtVermarktung = ui::MakeTextBox(fraVermarktungskosten, QStringLiteral("txtVermarktung"),
+                                   ui::Number(ui::TypedKeys::Any), 2160, 180, 1000, 315);
   lblVermarktung[5] = ui::MakeLabel(fraVermarktungskosten, ui::ControlName(QStringLiteral("lblVermarktung"), 5),
                                     QStringLiteral("% Marktleistung"), 3240, 240, 2000, 285);
 
@@ -77,17 +78,17 @@ frmVermarktungInfo::frmVermarktungInfo()
   fraUmsatz->hide();
   lblVermarktung[0] = ui::MakeLabel(fraUmsatz, ui::ControlName(QStringLiteral("lblVermarktung"), 0),
                                     QStringLiteral("Umsatz:"), 120, 240, 2000, 285);
-  txtUmsatz = ui::MakeTextBox(fraUmsatz, QStringLiteral("txtUmsatz"), 2160, 180, 1500, 315);
+  txtUmsatz =
+      ui::MakeTextBox(fraUmsatz, QStringLiteral("txtUmsatz"), ui::Number(ui::TypedKeys::Any), 2160, 180, 1500, 315);
   lblVermarktung[2] = ui::MakeLabel(fraUmsatz, ui::ControlName(QStringLiteral("lblVermarktung"), 2),
                                     QStringLiteral("€/ Jahr"), 3720, 240, 900, 285);
   lblVermarktung[1] = ui::MakeLabel(fraUmsatz, ui::ControlName(QStringLiteral("lblVermarktung"), 1),
                                     QStringLiteral("Vermarktungskosten:"), 120, 720, 2000, 285);
-  txtVermarktungskosten = ui::MakeTextBox(fraUmsatz, QStringLiteral("txtVermarktungskosten"), 2160, 660, 1500, 315);
+  txtVermarktungskosten = ui::MakeTextBox(fraUmsatz, QStringLiteral("txtVermarktungskosten"),
+                                          ui::Number(ui::TypedKeys::Any), 2160, 660, 1500, 315);
   lblVermarktung[3] = ui::MakeLabel(fraUmsatz, ui::ControlName(QStringLiteral("lblVermarktung"), 3),
                                     QStringLiteral("€/ Jahr"), 3720, 720, 900, 285);
   cmbUmsatzOK = ui::MakeButton(fraUmsatz, QStringLiteral("cmbUmsatzOK"), QStringLiteral("OK"), 5400, 660, 1215, 375);
-  // The number boxes take every key; a pasted number loses the blanks and line end at its ends.
-  ui::InstallPastedNumberTrim({txtVermarktung, txtUmsatz, txtVermarktungskosten});
 
   fraVergleich->move(sys::TwipsToPixels(240), sys::TwipsToPixels(240));
 

@@ -15,6 +15,7 @@
 #include "comparison/deviation.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
+#include "data/database_binding.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
@@ -148,39 +149,41 @@ void frmKulturVergleichBearbeiten::BearbeitenAufbauen() {
   fraBearbeiten = ui::MakeFrame(this, QStringLiteral("fraBearbeiten"), 3600, 240, 11055, 9400);
   QFrame* r = fraBearbeiten;
   ui::MakeLabel(r, QStringLiteral("lblKultur"), QStringLiteral("Kultur:"), 240, 240, 2000, 285);
-  txtKultur = ui::MakeTextBox(r, QStringLiteral("txtKultur"), 2400, 240, 4000, 285, false);
+  txtKultur = ui::MakeTextBox(r, QStringLiteral("txtKultur"), ui::FreeText(), 2400, 240, 4000, 285, false);
   chbImport = ui::MakeCheckBox(r, QStringLiteral("chbImport"), QStringLiteral("Kultur selbst kalkuliert"), 2400, 720,
                                3000, 285);
   ui::MakeLabel(r, QStringLiteral("lblBeginn"), QStringLiteral("Beginn:"), 240, 1200, 2000, 285);
-  txtBeginn = ui::MakeTextBox(r, QStringLiteral("txtBeginn"), 2400, 1200, 1335, 285, false);
+  txtBeginn = ui::MakeTextBox(r, QStringLiteral("txtBeginn"), ui::Date(ui::DateReading::ComparisonCulture), 2400, 1200,
+                              1335, 285, false);
   ui::MakeLabel(r, QStringLiteral("lblEnde"), QStringLiteral("Ende:"), 4800, 1200, 1100, 285);
-  txtEnde = ui::MakeTextBox(r, QStringLiteral("txtEnde"), 6000, 1200, 1335, 285, false);
+  txtEnde = ui::MakeTextBox(r, QStringLiteral("txtEnde"), ui::Date(ui::DateReading::ComparisonCulture), 6000, 1200,
+                            1335, 285, false);
   ui::MakeLabel(r, QStringLiteral("lblTQM(0)"), QStringLiteral("Summe BTm²:"), 240, 1680, 2000, 285);
-  txtTQM = ui::MakeTextBox(r, QStringLiteral("txtTQM"), 2400, 1680, 1335, 285, true);
+  txtTQM = ui::MakeTextBox(r, QStringLiteral("txtTQM"), ui::Number(ui::TypedKeys::Any), 2400, 1680, 1335, 285, true);
   ui::MakeLabel(r, QStringLiteral("lblTQM(1)"), QStringLiteral("m²*Tage"), 3840, 1680, 900, 285);
   ui::MakeLabel(r, QStringLiteral("lblAKH"), QStringLiteral("Summe Akh:"), 4800, 1680, 1100, 285);
-  txtAkh = ui::MakeTextBox(r, QStringLiteral("txtAkh"), 6000, 1680, 1335, 285, true);
+  txtAkh = ui::MakeTextBox(r, QStringLiteral("txtAkh"), ui::Number(ui::TypedKeys::Any), 6000, 1680, 1335, 285, true);
   ui::MakeLabel(r, QStringLiteral("Label1"), QStringLiteral("Akh"), 7440, 1680, 600, 285);
   Linie(r, QStringLiteral("Line1"), 2100);
   ui::MakeLabel(r, QStringLiteral("lblMenge"), QStringLiteral("Menge:"), 240, 2280, 2000, 285);
-  txtMenge = ui::MakeTextBox(r, QStringLiteral("txtMenge"), 2400, 2280, 1335, 285, true);
+  txtMenge =
+      ui::MakeTextBox(r, QStringLiteral("txtMenge"), ui::Number(ui::TypedKeys::Any), 2400, 2280, 1335, 285, true);
   ui::MakeLabel(r, QStringLiteral("lblStück"), QStringLiteral("Stück"), 3840, 2280, 1200, 285);
   ui::MakeLabel(r, QStringLiteral("lblPreis"), QStringLiteral("Preis:"), 240, 2760, 2000, 285);
-  txtPreis = ui::MakeTextBox(r, QStringLiteral("txtPreis"), 2400, 2760, 1335, 285, true);
+  txtPreis =
+      ui::MakeTextBox(r, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::Any), 2400, 2760, 1335, 285, true);
   ui::MakeLabel(r, QStringLiteral("lblEuroStueck(0)"), QStringLiteral("€/Stück"), 3840, 2760, 1200, 285);
   Linie(r, QStringLiteral("Line2"), 3180);
-  // The sums, quantity and price take every key; a pasted number loses the blanks and line end
-  // at its ends.
-  ui::InstallPastedNumberTrim({txtTQM, txtAkh, txtMenge, txtPreis});
 
   fraDatenqualitaet = ui::MakeFrame(r, QStringLiteral("fraDatenqualitaet"), 5400, 3300, 1200, 3900);
   for (const Kostenzeile& z : kKostenzeilen) {
     const std::size_t i = KostenIndex(z.art);
     const int top = 3360 + 480 * static_cast<int>(i);
     ui::MakeLabel(r, QString::fromLatin1(z.label), Q(z.name) + QLatin1Char(':'), 240, top, 2000, 285);
-    QLineEdit* box = ui::MakeTextBox(r, QString::fromLatin1(z.box), 2400, top, 1335, 285, true);
+    // A cost holds what its keys type, before the window's own key handler.
+    QLineEdit* box =
+        ui::MakeTextBox(r, QString::fromLatin1(z.box), ui::Number(ui::TypedKeys::Rule), 2400, top, 1335, 285, true);
     this->*z.feld = box;
-    ui::InstallKeyFilter(box, ui::NumberRule());  // before the window's own key handler
     box->installEventFilter(this);
     // A pasted or dropped value is the user's as a typed one is (setText emits no textEdited).
     connect(box, &QLineEdit::textEdited, this, [this, i] {
@@ -212,6 +215,7 @@ std::string frmKulturVergleichBearbeiten::EigeneDatenbank() {
 }
 
 void frmKulturVergleichBearbeiten::Form_Load() {
+  DeclareDatabases({data::kErgebnisdatenbank});
   Frame()->move(0, 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

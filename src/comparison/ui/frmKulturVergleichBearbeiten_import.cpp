@@ -123,7 +123,7 @@ void frmKulturVergleichBearbeiten::UebertragungAufbauen() {
     *p.rahmen = r;
     *p.label = ui::MakeLabel(r, QString::fromLatin1(p.labelName), Q(p.labelText), 240, 240, 3000, 285);
     // The path shows the checked database; the transfer uses that very file, so it is not typed over.
-    *p.pfad = ui::MakeTextBox(r, QString::fromLatin1(p.pfadName), 240, 600, 9000, 285, false);
+    *p.pfad = ui::MakeTextBox(r, QString::fromLatin1(p.pfadName), ui::FreeText(), 240, 600, 9000, 285, false);
     (*p.pfad)->setReadOnly(true);
     *p.liste = Liste(r, QString::fromLatin1(p.listeName));
     *p.auswahl = ui::MakeButton(r, QString::fromLatin1(p.auswahlName), Q(p.auswahlText), 240, 7320, 3800, 375);

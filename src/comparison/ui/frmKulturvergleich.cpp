@@ -9,6 +9,7 @@
 #include "app/mdlMauszeiger.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
+#include "data/database_binding.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
@@ -77,9 +78,11 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
   connect(cmbOK[idx], &QPushButton::clicked, this, [this, i] { cmbOK_Click(i); });
 
   ui::MakeLabel(r, QString(), QStringLiteral("Beginn:"), 240, 1080, 1800, 285);
-  txtBeginn[idx] = ui::MakeTextBox(r, Feldname("txtBeginn", i), 2040, 1080, 1215, 285, false);
+  txtBeginn[idx] =
+      ui::MakeTextBox(r, Feldname("txtBeginn", i), ui::Date(ui::DateReading::Shown), 2040, 1080, 1215, 285, false);
   ui::MakeLabel(r, QString(), QStringLiteral("Ende:"), 3480, 1080, 1000, 285);
-  txtEnde[idx] = ui::MakeTextBox(r, Feldname("txtEnde", i), 4560, 1080, 1215, 285, false);
+  txtEnde[idx] =
+      ui::MakeTextBox(r, Feldname("txtEnde", i), ui::Date(ui::DateReading::Shown), 4560, 1080, 1215, 285, false);
 
   struct Zeile {
     const char* beschriftung;
@@ -135,7 +138,8 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
   };
   for (const Zeile& z : zeilen) {
     ui::MakeLabel(r, QString(), Q(z.beschriftung), 240, z.top, 2000, 285);
-    (*z.box)[idx] = ui::MakeTextBox(r, Feldname(z.name, i), 2400, z.top, 1095, 285, true);
+    (*z.box)[idx] =
+        ui::MakeTextBox(r, Feldname(z.name, i), ui::Number(ui::TypedKeys::Any), 2400, z.top, 1095, 285, true);
     if (z.einheit != nullptr) Einheit(r, Q(z.einheit), z.top);
   }
   DQHeizung[idx] = Qualitaetszeichen(r, Feldname("DQHeizung", i), 5160, 3000, 13.5);
@@ -160,6 +164,7 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
 }
 
 void frmKulturvergleich::Form_Load() {
+  DeclareDatabases({data::kErgebnisdatenbank});
   Frame()->move(sys::TwipsToPixels(-100), 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

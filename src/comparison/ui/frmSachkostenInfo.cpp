@@ -59,7 +59,8 @@ frmSachkostenInfo::frmSachkostenInfo() : FormOf(QStringLiteral("frmSachkostenInf
   for (const Zeile& z : zeilen) {
     lblSachkosten[static_cast<std::size_t>(z.beschriftung)] = ui::MakeLabel(
         this, ui::ControlName(QStringLiteral("lblSachkosten"), z.beschriftung), ui::Q(z.text), 240, z.top, 1500, 285);
-    *z.feld = ui::MakeTextBox(this, QString::fromLatin1(z.box), 1800, z.top, 1095, 285, true);
+    *z.feld =
+        ui::MakeTextBox(this, QString::fromLatin1(z.box), ui::Number(ui::TypedKeys::Any), 1800, z.top, 1095, 285, true);
     lblSachkosten[static_cast<std::size_t>(z.einheit)] =
         ui::MakeLabel(this, ui::ControlName(QStringLiteral("lblSachkosten"), z.einheit), QStringLiteral("€/1000Stk."),
                       3000, z.top, 840, 285);

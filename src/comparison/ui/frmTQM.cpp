@@ -16,7 +16,9 @@ frmTQM::frmTQM() : FormOf(QStringLiteral("frmTQM"), ui::FormKind::Window) {
     const int top = 240 + 600 * i;
     lblKulturInfo[static_cast<std::size_t>(i)] = ui::MakeLabel(
         this, ui::ControlName(QStringLiteral("lblKulturInfo"), i), QString::fromLatin1(texte[i]), 240, top, 900, 285);
-    *felder[i] = ui::MakeTextBox(this, QString::fromLatin1(boxen[i]), 1200, top, 1095, 285, i >= 2);
+    // The culture's dates, then its figures.
+    const ui::BoxKind art = i < 2 ? ui::Date(ui::DateReading::Shown) : ui::Number(ui::TypedKeys::Any);
+    *felder[i] = ui::MakeTextBox(this, QString::fromLatin1(boxen[i]), art, 1200, top, 1095, 285, i >= 2);
   }
   cmbEnde = ui::MakeButton(this, QStringLiteral("cmbEnde"), QStringLiteral("Schließen"), 2640, 2040, 1095, 375);
   connect(cmbEnde, &QPushButton::clicked, this, [this] { cmbEnde_Click(); });

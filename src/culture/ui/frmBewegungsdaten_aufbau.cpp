@@ -92,7 +92,14 @@ void frmBewegungsdaten::PhasenrahmenAnlegen() {
   const int breiten[8] = {2295, 1335, 975, 975, 615, 615, 615, 615};
   const char* namen[8] = {"txtName", "txtMenge", "txtBeginn", "txtEnde", "txtTT", "txtNT", "txtLicht", "txtDauer"};
   QLineEdit** boxen[8] = {&txtName, &txtMenge, &txtBeginn, &txtEnde, &txtTT, &txtNT, &txtLicht, &txtDauer};
-  for (int i = 0; i < 8; ++i) *boxen[i] = ui::MakeTextBox(m, QLatin1String(namen[i]), links[i], 600, breiten[i], 375);
+  // The phase's name; its quantity takes every key; its dates and climate values hold only what
+  // their keys type, pasted or dropped text included (the window's key handlers see each key first).
+  const ui::BoxKind datum = ui::Date(ui::DateReading::PhaseCheck, ui::TypedKeys::Rule);
+  const ui::BoxKind wert = ui::Number(ui::TypedKeys::Rule);
+  const ui::BoxKind arten[8] = {ui::FreeText(), ui::Number(ui::TypedKeys::Any), datum, datum, wert, wert, wert, wert};
+  for (int i = 0; i < 8; ++i) {
+    *boxen[i] = ui::MakeTextBox(m, QLatin1String(namen[i]), arten[i], links[i], 600, breiten[i], 375);
+  }
   ui::MakeLabel(m, QStringLiteral("lbBezeichnung"), QStringLiteral("Bezeichnung"), 480, 240, 2295, 360);
   const char* koepfe[5] = {"Menge", "Beginn", "Ende", "TT °C", "NT °C"};
   for (int i = 0; i < 5; ++i) {
@@ -113,19 +120,21 @@ void frmBewegungsdaten::StandortrahmenAnlegen() {
   lblPhasenUeberschrift = ui::MakeLabel(f, QStringLiteral("lblPhasenUeberschrift"), QString(), 360, 240, 2655, 495);
   trvPhasen_B = ui::MakeTree(f, QStringLiteral("trvPhasen_B"), nullptr, 360, 600, 2655, 1575);
   ui::MakeLabel(f, QString(), QStringLiteral("Bezeichnung:"), 3360, 480, 1290, 375);
-  txtPhaseName = ui::MakeTextBox(f, QStringLiteral("txtPhaseName"), 4680, 360, 2535, 375);
+  txtPhaseName = ui::MakeTextBox(f, QStringLiteral("txtPhaseName"), ui::FreeText(), 4680, 360, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Beginn:"), 3360, 1200, 1290, 375);
-  txtBeginn_B = ui::MakeTextBox(f, QStringLiteral("txtBeginn_B"), 4680, 1080, 2535, 375);
+  txtBeginn_B =
+      ui::MakeTextBox(f, QStringLiteral("txtBeginn_B"), ui::Date(ui::DateReading::AsTyped), 4680, 1080, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Ende:"), 3360, 1920, 1290, 375);
-  txtEnde_B = ui::MakeTextBox(f, QStringLiteral("txtEnde_B"), 4680, 1800, 2535, 375);
+  txtEnde_B =
+      ui::MakeTextBox(f, QStringLiteral("txtEnde_B"), ui::Date(ui::DateReading::AsTyped), 4680, 1800, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Tagtemperatur:"), 7560, 360, 1890, 375);
-  txtTT_B = ui::MakeTextBox(f, QStringLiteral("txtTT_B"), 9480, 360, 735, 375);
+  txtTT_B = ui::MakeTextBox(f, QStringLiteral("txtTT_B"), ui::Number(ui::TypedKeys::Any), 9480, 360, 735, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Nachtemperatur:"), 7560, 840, 1890, 375);
-  txtNT_B = ui::MakeTextBox(f, QStringLiteral("txtNT_B"), 9480, 800, 735, 375);
+  txtNT_B = ui::MakeTextBox(f, QStringLiteral("txtNT_B"), ui::Number(ui::TypedKeys::Any), 9480, 800, 735, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Belichtungsstärke:"), 7560, 1440, 1890, 375);
-  txtLicht_B = ui::MakeTextBox(f, QStringLiteral("txtLicht_B"), 9480, 1320, 735, 405);
+  txtLicht_B = ui::MakeTextBox(f, QStringLiteral("txtLicht_B"), ui::Number(ui::TypedKeys::Any), 9480, 1320, 735, 405);
   ui::MakeLabel(f, QString(), QStringLiteral("Belichtungsdauer:"), 7560, 1920, 1890, 375);
-  txtDauer_B = ui::MakeTextBox(f, QStringLiteral("txtDauer_B"), 9480, 1800, 735, 405);
+  txtDauer_B = ui::MakeTextBox(f, QStringLiteral("txtDauer_B"), ui::Number(ui::TypedKeys::Any), 9480, 1800, 735, 405);
   ui::MakeLabel(f, QString(), QStringLiteral("°C"), 10320, 360, 375, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("°C"), 10320, 800, 375, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("W/m²"), 10320, 1320, 600, 375);
@@ -159,21 +168,27 @@ void frmBewegungsdaten::MaterialrahmenAnlegen() {
   trvMaterial = ui::MakeTree(f, QStringLiteral("trvMaterial"), imlMaterial, 360, 4680, 3495, 4335);
 
   ui::MakeLabel(f, QString(), QStringLiteral("Aktuell:"), 3360, 360, 1100, 375);
-  txtNameMaterial = ui::MakeTextBox(f, QStringLiteral("txtNameMaterial"), 4560, 360, 2535, 375);
+  txtNameMaterial = ui::MakeTextBox(f, QStringLiteral("txtNameMaterial"), ui::FreeText(), 4560, 360, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Beginn:"), 3360, 1050, 1100, 375);
-  txtBeginnMaterial = ui::MakeTextBox(f, QStringLiteral("txtBeginnMaterial"), 4560, 1050, 2535, 375);
+  txtBeginnMaterial = ui::MakeTextBox(f, QStringLiteral("txtBeginnMaterial"), ui::Date(ui::DateReading::AsTyped), 4560,
+                                      1050, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Ende:"), 3360, 1770, 1100, 375);
-  txtEndeMaterial = ui::MakeTextBox(f, QStringLiteral("txtEndeMaterial"), 4560, 1770, 2535, 375);
+  txtEndeMaterial =
+      ui::MakeTextBox(f, QStringLiteral("txtEndeMaterial"), ui::Date(ui::DateReading::AsTyped), 4560, 1770, 2535, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("Menge:"), 7440, 360, 1400, 375);
-  txtMengeMaterial = ui::MakeTextBox(f, QStringLiteral("txtMengeMaterial"), 9000, 360, 1455, 405);
+  txtMengeMaterial =
+      ui::MakeTextBox(f, QStringLiteral("txtMengeMaterial"), ui::Number(ui::TypedKeys::Any), 9000, 360, 1455, 405);
   ui::MakeLabel(f, QString(), QStringLiteral("Fläche:"), 7440, 1080, 1400, 375);
-  txtMaterialFlaeche = ui::MakeTextBox(f, QStringLiteral("txtMaterialFlaeche"), 9000, 1080, 1455, 405);
+  txtMaterialFlaeche =
+      ui::MakeTextBox(f, QStringLiteral("txtMaterialFlaeche"), ui::Number(ui::TypedKeys::Any), 9000, 1080, 1455, 405);
   ui::MakeLabel(f, QString(), QStringLiteral("m²"), 10560, 1080, 390, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("TT:"), 7440, 1800, 450, 375);
-  txtTTMaterial = ui::MakeTextBox(f, QStringLiteral("txtTTMaterial"), 7920, 1800, 735, 375);
+  txtTTMaterial =
+      ui::MakeTextBox(f, QStringLiteral("txtTTMaterial"), ui::Number(ui::TypedKeys::Any), 7920, 1800, 735, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("°C"), 8760, 1800, 390, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("NT:"), 9480, 1800, 360, 375);
-  txtNTMaterial = ui::MakeTextBox(f, QStringLiteral("txtNTMaterial"), 9840, 1800, 615, 375);
+  txtNTMaterial =
+      ui::MakeTextBox(f, QStringLiteral("txtNTMaterial"), ui::Number(ui::TypedKeys::Any), 9840, 1800, 615, 375);
   ui::MakeLabel(f, QString(), QStringLiteral("°C"), 10560, 1800, 390, 375);
 
   dtgMaterial = Gitter(f, "dtgMaterial", 4560, 2640, 6135, 6375);
@@ -204,10 +219,6 @@ void frmBewegungsdaten::Verbinden() {
   connect(txtNT, &QLineEdit::textChanged, this, &frmBewegungsdaten::txtNT_Change);
   connect(txtLicht, &QLineEdit::textChanged, this, &frmBewegungsdaten::txtLicht_Change);
   connect(txtDauer, &QLineEdit::textChanged, this, &frmBewegungsdaten::txtDauer_Change);
-  // The date and number boxes hold only what their keys type, pasted or dropped text included;
-  // the window's key handlers see each key first.
-  for (QLineEdit* box : {txtBeginn, txtEnde}) ui::InstallKeyFilter(box, ui::DateRule());
-  for (QLineEdit* box : {txtTT, txtNT, txtLicht, txtDauer}) ui::InstallKeyFilter(box, ui::NumberRule());
   for (QLineEdit* box : {txtName, txtMenge, txtBeginn, txtEnde, txtTT, txtNT, txtLicht, txtDauer}) {
     box->installEventFilter(this);
   }

@@ -17,6 +17,7 @@
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -95,20 +96,20 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
   opbKultur->setChecked(true);
   opbGruppe = ui::MakeOptionButton(seite, QStringLiteral("opbGruppe"), QStringLiteral("Neue Gruppe erstellen"), 3240,
                                    720, 2415, 375);
-  txtNr = ui::MakeTextBox(seite, QStringLiteral("txtNr"), 7680, 720, 1200, 375);
+  txtNr = ui::MakeTextBox(seite, QStringLiteral("txtNr"), ui::FreeText(), 7680, 720, 1200, 375);
   txtNr->hide();
 
   QGroupBox* f = fraKulturdaten =
       ui::MakeGroup(seite, QStringLiteral("fraKulturdaten"), QStringLiteral("Kulturdaten"), 480, 1200, 10335, 5655);
   lblName = ui::MakeLabel(f, QStringLiteral("lblName"), QStringLiteral("Kulturname:"), 240, 450, 1335, 375);
-  txtName = ui::MakeTextBox(f, QStringLiteral("txtName"), 1920, 450, 4335, 375);
+  txtName = ui::MakeTextBox(f, QStringLiteral("txtName"), ui::FreeText(), 1920, 450, 4335, 375);
   lblKuerzel = ui::MakeLabel(f, QStringLiteral("lblKuerzel"), QStringLiteral("Kulturkürzel:"), 240, 1250, 1440, 375);
   lblZehn = ui::MakeLabel(f, QStringLiteral("lblZehn"), QStringLiteral("(max 10 Zeichen)"), 1700, 1250, 1700, 375);
-  txtKuerzel = ui::MakeTextBox(f, QStringLiteral("txtKuerzel"), 3480, 1250, 2775, 375);
+  txtKuerzel = ui::MakeTextBox(f, QStringLiteral("txtKuerzel"), ui::FreeText(), 3480, 1250, 2775, 375);
   txtKuerzel->setMaxLength(10);
   lblCode = ui::MakeLabel(f, QStringLiteral("lblCode"), QStringLiteral("Barcode:"), 240, 1740, 1400, 375);
   lblCodeForm = ui::MakeLabel(f, QStringLiteral("lblCodeForm"), QStringLiteral("(1*******)"), 1700, 1740, 1700, 375);
-  txtCode = ui::MakeTextBox(f, QStringLiteral("txtCode"), 3480, 1740, 2775, 375);
+  txtCode = ui::MakeTextBox(f, QStringLiteral("txtCode"), ui::FreeText(), 3480, 1740, 2775, 375);
   lblAnfang = ui::MakeLabel(f, QStringLiteral("lblAnfang"), QStringLiteral("Arbeitsbeginn:"), 240, 2250, 1500, 375);
   lblDatumA = ui::MakeLabel(f, QStringLiteral("lblDatumA"), QStringLiteral("tt.mm.jjjj"), 1920, 2250, 1400, 375);
   dtpAnfang = ui::Placed(new ui::DatePicker(f), QStringLiteral("dtpAnfang"), 3480, 2250, 2775, 375);
@@ -130,6 +131,7 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
 }
 
 void frmKultur::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
   mdlMauszeiger::MauszeigerSetzen(*this);
   m_modus = state().selection.Bearbeitungsmodus;
   m_ueberPNr.reset();

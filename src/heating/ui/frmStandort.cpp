@@ -14,6 +14,7 @@
 
 #include "app/mdlHilfe.h"
 #include "app/mdlMauszeiger.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "heating/site_editor.h"
 #include "masterdata/mdlMorvin5.h"
@@ -210,6 +211,7 @@ void frmStandort::Layout(bool gruppe) {
 }
 
 void frmStandort::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank, data::kHeizmodell});
   mdlMauszeiger::MauszeigerSetzen(*this);
   tolvar::State& s = state();
   m_modus = s.selection.Bearbeitungsmodus;

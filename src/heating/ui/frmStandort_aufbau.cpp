@@ -36,7 +36,7 @@ QWidget* Flaechenzeile(QWidget* parent, const char* name, std::array<QRadioButto
   layout->setContentsMargins(0, 0, 0, 0);
   optionen[1] = ui::MakeOptionButton(zeile, ui::ControlName(QLatin1String(name), 1), QStringLiteral("Außenfläche"));
   optionen[2] = ui::MakeOptionButton(zeile, ui::ControlName(QLatin1String(name), 2), QStringLiteral("Grenzfläche"));
-  *temperatur = ui::MakeTextBox(zeile, QLatin1String(boxName));
+  *temperatur = ui::MakeTextBox(zeile, QLatin1String(boxName), ui::Number(ui::TypedKeys::Any));
   optionen[1]->setChecked(true);
   (*temperatur)->setEnabled(false);
   layout->addWidget(optionen[1]);
@@ -65,7 +65,7 @@ void frmStandort::Aufbauen() {
   knoepfe->addStretch();
   knoepfe->addWidget(cmbAbbruch);
   layout->addLayout(knoepfe);
-  txtNr = ui::MakeTextBox(this, QStringLiteral("txtNr"));
+  txtNr = ui::MakeTextBox(this, QStringLiteral("txtNr"), ui::FreeText());
   txtNr->hide();
 
   // Tab "Haus".
@@ -83,10 +83,10 @@ void frmStandort::Aufbauen() {
 
   fraBezeichnung = ui::MakeGroup(haus, QStringLiteral("fraBezeichnung"), QStringLiteral("Bezeichnung"));
   auto* bezeichnung = new QFormLayout(fraBezeichnung);
-  txtName = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtName"));
-  txtKuerzel = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtKuerzel"));
-  txtCode = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtCode"));
-  txtFlaeche = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtFlaeche"));
+  txtName = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtName"), ui::FreeText());
+  txtKuerzel = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtKuerzel"), ui::FreeText());
+  txtCode = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtCode"), ui::FreeText());
+  txtFlaeche = ui::MakeTextBox(fraBezeichnung, QStringLiteral("txtFlaeche"), ui::Number(ui::TypedKeys::Any));
   chbAktuell = ui::MakeCheckBox(fraBezeichnung, QStringLiteral("chbAktuell"), QStringLiteral("Aktueller Datensatz"));
   ui::AddFormRow(bezeichnung, QStringLiteral("Name:"), txtName);
   ui::AddFormRow(bezeichnung, QStringLiteral("Kürzel:"), txtKuerzel);
@@ -99,11 +99,11 @@ void frmStandort::Aufbauen() {
   const QString wegeEinheit = QStringLiteral("% der Bruttofläche");
   fraMasseGWH = ui::MakeGroup(haus, QStringLiteral("fraMasseGWH"), QStringLiteral("Maße:"));
   auto* masse = new QFormLayout(fraMasseGWH);
-  txtLaenge = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtLaenge"));
-  txtBreite = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtBreite"));
-  txtStehwand = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtStehwand"));
-  txtHaus = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtHaus"));
-  txtWege = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtWege"));
+  txtLaenge = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtLaenge"), ui::Number(ui::TypedKeys::Any));
+  txtBreite = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtBreite"), ui::Number(ui::TypedKeys::Any));
+  txtStehwand = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtStehwand"), ui::Number(ui::TypedKeys::Any));
+  txtHaus = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtHaus"), ui::Number(ui::TypedKeys::Any));
+  txtWege = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtWege"), ui::Number(ui::TypedKeys::Any));
   ui::AddFormRow(masse, QStringLiteral("Länge:"), txtLaenge, meter);
   ui::AddFormRow(masse, QStringLiteral("Breite:"), txtBreite, meter);
   ui::AddFormRow(masse, QStringLiteral("Stehwandhöhe:"), txtStehwand, meter);
@@ -113,9 +113,9 @@ void frmStandort::Aufbauen() {
 
   fraMasseBlock = ui::MakeGroup(haus, QStringLiteral("fraMasseBlock"), QStringLiteral("Maße:"));
   auto* block = new QFormLayout(fraMasseBlock);
-  txtGruStehwand = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruStehwand"));
-  txtGruHaus = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruHaus"));
-  txtGruWege = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruWege"));
+  txtGruStehwand = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruStehwand"), ui::Number(ui::TypedKeys::Any));
+  txtGruHaus = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruHaus"), ui::Number(ui::TypedKeys::Any));
+  txtGruWege = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruWege"), ui::Number(ui::TypedKeys::Any));
   cmbFuerAlle = ui::MakeButton(fraMasseBlock, QStringLiteral("cmbFuerAlle"),
                                QStringLiteral("Speichern und für alle Häuser in der Gruppe übernehmen"));
   ui::AddFormRow(block, QStringLiteral("Stehwandhöhe:"), txtGruStehwand, meter);
@@ -133,7 +133,7 @@ void frmStandort::Aufbauen() {
     opbTyp[static_cast<std::size_t>(i)] =
         ui::MakeOptionButton(fraTyp, ui::ControlName(QStringLiteral("opbTyp"), i), typen[i]);
   }
-  txtKappenzahl = ui::MakeTextBox(fraTyp, QStringLiteral("txtKappenzahl"));
+  txtKappenzahl = ui::MakeTextBox(fraTyp, QStringLiteral("txtKappenzahl"), ui::Number(ui::TypedKeys::Any));
   auto* venlo = new QHBoxLayout;
   venlo->addWidget(opbTyp[2]);
   venlo->addWidget(txtKappenzahl);
@@ -144,7 +144,7 @@ void frmStandort::Aufbauen() {
   hausLayout->addWidget(fraTyp);
 
   fraBemerkungen = ui::MakeGroup(haus, QStringLiteral("fraBemerkungen"), QStringLiteral("Bemerkungen"));
-  txtBemerkung = ui::MakeTextBox(fraBemerkungen, QStringLiteral("txtBemerkung"));
+  txtBemerkung = ui::MakeTextBox(fraBemerkungen, QStringLiteral("txtBemerkung"), ui::FreeText());
   (new QVBoxLayout(fraBemerkungen))->addWidget(txtBemerkung);
   hausLayout->addWidget(fraBemerkungen);
   hausLayout->addStretch();
@@ -201,7 +201,7 @@ void frmStandort::Aufbauen() {
   fraHeizung = ui::MakeGroup(heizung, QStringLiteral("fraHeizung"), QStringLiteral("Heizung"));
   auto* heiz = new QFormLayout(fraHeizung);
   comBrennstoff = ui::MakeComboBox(fraHeizung, QStringLiteral("comBrennstoff"));
-  txtWirkungsgrad = ui::MakeTextBox(fraHeizung, QStringLiteral("txtWirkungsgrad"));
+  txtWirkungsgrad = ui::MakeTextBox(fraHeizung, QStringLiteral("txtWirkungsgrad"), ui::Number(ui::TypedKeys::Any));
   chbBrennwert =
       ui::MakeCheckBox(fraHeizung, QStringLiteral("chbBrennwert"), QStringLiteral("Brennwertgerät (Ja/Nein)"));
   ui::AddFormRow(heiz, QStringLiteral("Brennstoffart:"), comBrennstoff);
@@ -212,8 +212,8 @@ void frmStandort::Aufbauen() {
   auto* schirm = new QFormLayout(fraEnergieschirm);
   chbEnergieschirm =
       ui::MakeCheckBox(fraEnergieschirm, QStringLiteral("chbEnergieschirm"), QStringLiteral("Energieschirm (Ja/Nein)"));
-  txtEinsparung = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtEinsparung"));
-  txtFaktor = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtFaktor"));
+  txtEinsparung = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtEinsparung"), ui::Number(ui::TypedKeys::Any));
+  txtFaktor = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtFaktor"), ui::Number(ui::TypedKeys::Any));
   schirm->addRow(chbEnergieschirm);
   ui::AddFormRow(schirm, QStringLiteral("Einsparung:"), txtEinsparung);
   ui::AddFormRow(schirm, QStringLiteral("Anpassungsfaktor:"), txtFaktor);
@@ -261,11 +261,6 @@ void frmStandort::Aufbauen() {
   connect(cmbAbbruch, &QPushButton::clicked, this, &frmStandort::cmbAbbruch_Click);
   connect(cmbMaterialverwaltung, &QPushButton::clicked, this, &frmStandort::cmbMaterialverwaltung_Click);
   connect(cmbBrennstoffverwaltung, &QPushButton::clicked, this, &frmStandort::cmbBrennstoffverwaltung_Click);
-
-  // The number boxes take every key; a pasted number loses the blanks and line end at its ends.
-  ui::InstallPastedNumberTrim({txtFlaeche, txtLaenge, txtBreite, txtStehwand, txtHaus, txtWege, txtGruStehwand,
-                               txtGruHaus, txtGruWege, txtKappenzahl, txtGrenzStehL, txtGrenzStehR, txtGrenzGiebelV,
-                               txtGrenzGiebelH, txtWirkungsgrad, txtEinsparung, txtFaktor});
 }
 
 }  // namespace tolvar

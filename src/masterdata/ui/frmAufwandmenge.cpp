@@ -34,11 +34,13 @@ const QString kNeu = QStringLiteral("Neu");
 frmAufwandmenge::frmAufwandmenge() : FormOf(QStringLiteral("frmAufwandmenge"), ui::FormKind::Window) {
   setCaption(QStringLiteral("Aufwandmenge"));
   auto* raster = new QGridLayout(this);
-  txtKonzentration = ui::MakeTextBox(this, QStringLiteral("txtKonzentration"));
-  txtAufwandmenge = ui::MakeTextBox(this, QStringLiteral("txtAufwandmenge"));
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"));
-  txtKostenLiter = ui::MakeTextBox(this, QStringLiteral("txtKostenLiter"));
-  txtKostenEinheit = ui::MakeTextBox(this, QStringLiteral("txtKostenEinheit"));
+  txtKonzentration =
+      ui::MakeTextBox(this, QStringLiteral("txtKonzentration"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtAufwandmenge =
+      ui::MakeTextBox(this, QStringLiteral("txtAufwandmenge"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtKostenLiter = ui::MakeTextBox(this, QStringLiteral("txtKostenLiter"), ui::Number(ui::TypedKeys::Any));
+  txtKostenEinheit = ui::MakeTextBox(this, QStringLiteral("txtKostenEinheit"), ui::Number(ui::TypedKeys::Any));
   for (int i = 0; i < 2; ++i) {
     lblBezug[static_cast<std::size_t>(i)] =
         ui::MakeLabel(this, ui::ControlName(QStringLiteral("lblBezug"), i),
@@ -65,7 +67,6 @@ frmAufwandmenge::frmAufwandmenge() : FormOf(QStringLiteral("frmAufwandmenge"), u
   knoepfe->addWidget(cmbBeenden);
   raster->addLayout(knoepfe, 6, 0, 1, 3);
 
-  for (QLineEdit* box : {txtKonzentration, txtAufwandmenge, txtPreis}) ui::InstallNumericFilter(box);
   masterdata::ui::EnterFuehrtZu(txtKonzentration, txtAufwandmenge);
   masterdata::ui::EnterFuehrtZu(txtAufwandmenge, txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, cmbOK);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/ui/master_editor.h"
 #include "masterdata/ui/staff_grid.h"
@@ -78,9 +79,9 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
   comLohngruppen->setEditable(false);
   neu->addWidget(comLohngruppen, 1);
   neu->addWidget(new QLabel(QStringLiteral("ab dem:"), this));
-  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), 10);
+  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"),
+                             ui::Date(ui::DateReading::CalendarFallback, ui::TypedKeys::Rule), 10);
   txtDatum->setAlignment(Qt::AlignRight);
-  ui::InstallKeyFilter(txtDatum, ui::DateRule());
   txtDatum->installEventFilter(new DatumFilter(this));
   neu->addWidget(txtDatum);
   cmbOK = MakeButton(this, QStringLiteral("cmbOK"), QStringLiteral("OK"));
@@ -104,7 +105,10 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
   connect(cmbBeenden, &QPushButton::clicked, this, [this] { cmbBeenden_Click(); });
 }
 
-void frmLohneinteilung::Form_Load() { PersonLaden(); }
+void frmLohneinteilung::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
+  PersonLaden();
+}
 
 void frmLohneinteilung::PersonLaden() {
   const tolvar::State& s = state();

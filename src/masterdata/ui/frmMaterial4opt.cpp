@@ -47,8 +47,8 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
   }
   const char* optionen[5] = {nullptr, "Einheiten je Pflanze", "Einheiten je 1000 Pflanzen", "Einheiten je Nm²",
                              "Einheiten je 1000 Nm²"};
-  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"));
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"));
+  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
   auto* kalkulation = new QGridLayout;
   kalkulation->addWidget(lblKalkulation[0], 0, 0);
   kalkulation->addWidget(txtMenge, 0, 1);
@@ -63,7 +63,7 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
   Shape7->setFrameShape(QFrame::Box);
   auto* wiederverwendung = new QHBoxLayout(Shape7);
   lblKalkulation[5]->setParent(Shape7);
-  txtWdh = ui::MakeTextBox(Shape7, QStringLiteral("txtWdh"));
+  txtWdh = ui::MakeTextBox(Shape7, QStringLiteral("txtWdh"), ui::Number(ui::TypedKeys::Any));
   wiederverwendung->addWidget(lblKalkulation[5]);
   wiederverwendung->addWidget(txtWdh);
   kalkulation->addWidget(Shape7, 5, 0, 1, 3);
@@ -92,8 +92,6 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
                opbBezug[3], opbBezug[4], txtWdh, txtPreis, cmbSpeichern, cmbRechner, cmbAufwandMenge, cmbAbbruch,
                cmbMaschinenkostenxls, cmbHilfe});
 
-  ui::InstallNumericFilter(txtMenge);
-  ui::InstallNumericFilter(txtPreis);
   masterdata::ui::EnterFuehrtZu(txtMenge, txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, cmbSpeichern);
   masterdata::ui::RechnerzielBeiFokus(txtMenge, masterdata::kMaterialMenge);

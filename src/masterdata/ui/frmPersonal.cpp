@@ -29,14 +29,14 @@ frmPersonal::frmPersonal() : Morvineditor(QStringLiteral("frmPersonal"), masterd
 
   fraPersonal = SatzrahmenBauen("fraPersonal", QStringLiteral("Personaldaten"));
   auto* p = new QFormLayout(fraPersonal);
-  txtName = MakeTextBox(fraPersonal, QStringLiteral("txtName"), 100);
-  txtVorname = MakeTextBox(fraPersonal, QStringLiteral("txtVorname"), 100);
-  txtKuerzel = MakeTextBox(fraPersonal, QStringLiteral("txtKuerzel"), 10);
-  txtCode = MakeTextBox(fraPersonal, QStringLiteral("txtCode"), 6);
-  txtStrasse = MakeTextBox(fraPersonal, QStringLiteral("txtStrasse"));
-  txtPostleitzahl = MakeTextBox(fraPersonal, QStringLiteral("txtPostleitzahl"), 5);
-  txtOrt = MakeTextBox(fraPersonal, QStringLiteral("txtOrt"));
-  txtTelefon = MakeTextBox(fraPersonal, QStringLiteral("txtTelefon"));
+  txtName = MakeTextBox(fraPersonal, QStringLiteral("txtName"), ui::FreeText(), 100);
+  txtVorname = MakeTextBox(fraPersonal, QStringLiteral("txtVorname"), ui::FreeText(), 100);
+  txtKuerzel = MakeTextBox(fraPersonal, QStringLiteral("txtKuerzel"), ui::FreeText(), 10);
+  txtCode = MakeTextBox(fraPersonal, QStringLiteral("txtCode"), ui::FreeText(), 6);
+  txtStrasse = MakeTextBox(fraPersonal, QStringLiteral("txtStrasse"), ui::FreeText());
+  txtPostleitzahl = MakeTextBox(fraPersonal, QStringLiteral("txtPostleitzahl"), ui::FreeText(), 5);
+  txtOrt = MakeTextBox(fraPersonal, QStringLiteral("txtOrt"), ui::FreeText());
+  txtTelefon = MakeTextBox(fraPersonal, QStringLiteral("txtTelefon"), ui::FreeText());
   dtpGeburtstag = new ui::DatePicker(fraPersonal);
   dtpGeburtstag->setObjectName(QStringLiteral("dtpGeburtstag"));
   cmdAusbildung = MakeButton(fraPersonal, QStringLiteral("cmdAusbildung"), QStringLiteral("Anzeigen und/oder ändern"));

@@ -23,7 +23,7 @@ frmSubstrat::frmSubstrat() : Materialeditor(QStringLiteral("frmSubstrat"), "5.3.
   cmbHilfe->hide();  // the substrate editor offers help on F1 only
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"));
+  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
   opbBezug[1] = new QRadioButton(QStringLiteral("€ je Liter"), this);
   opbBezug[2] = new QRadioButton(QStringLiteral("€ je m³"), this);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));
@@ -46,7 +46,6 @@ frmSubstrat::frmSubstrat() : Materialeditor(QStringLiteral("frmSubstrat"), "5.3.
   SetTabOrder({cmbNeu, cmbSpeichern, cmbAbbruch, cmbRechner, opbBezug[1], opbBezug[2], txtPreis, txtBemerkungen,
                txtCode, txtKuerzel, txtName, chbAktuell, cmbHilfe});
 
-  ui::InstallNumericFilter(txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, cmbSpeichern);
 
   connect(cmbNeu, &QPushButton::clicked, this, [this] { cmbNeu_Click(); });

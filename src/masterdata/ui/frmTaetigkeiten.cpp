@@ -25,9 +25,9 @@ frmTaetigkeiten::frmTaetigkeiten()
 
   fraTaetigkeit = SatzrahmenBauen("fraTaetigkeit", QStringLiteral("Tätigkeitsdaten"));
   auto* t = new QFormLayout(fraTaetigkeit);
-  txtName = MakeTextBox(fraTaetigkeit, QStringLiteral("txtName"), 200);
-  txtKuerzel = MakeTextBox(fraTaetigkeit, QStringLiteral("txtKuerzel"), 10);
-  txtCode = MakeTextBox(fraTaetigkeit, QStringLiteral("txtCode"), 6);
+  txtName = MakeTextBox(fraTaetigkeit, QStringLiteral("txtName"), ui::FreeText(), 200);
+  txtKuerzel = MakeTextBox(fraTaetigkeit, QStringLiteral("txtKuerzel"), ui::FreeText(), 10);
+  txtCode = MakeTextBox(fraTaetigkeit, QStringLiteral("txtCode"), ui::FreeText(), 6);
   txtBemerkungen = MakeMultiLineBox(fraTaetigkeit, QStringLiteral("txtBemerkungen"));
   chbAktuell = ui::MakeCheckBox(fraTaetigkeit, QStringLiteral("chbAktuell"), QStringLiteral("Aktueller Datensatz"));
   // Outside the frames: a changed group offers it too.

@@ -25,14 +25,14 @@ frmTopf::frmTopf() : Materialeditor(QStringLiteral("frmTopf"), "5.3.1", true) {
   cmbHilfe->hide();  // the pot editor offers help on F1 only
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"));
+  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
   opbBezug[1] = new QRadioButton(QStringLiteral("Einheit je Pflanze"), this);
   opbBezug[2] = new QRadioButton(QStringLiteral("Einheit je 1000 Pflanzen"), this);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));
   opbBezug[2]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 2));
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"));
-  txtWdh = ui::MakeTextBox(this, QStringLiteral("txtWdh"));
-  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"));
+  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtWdh = ui::MakeTextBox(this, QStringLiteral("txtWdh"), ui::Number(ui::TypedKeys::Any));
+  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
 
   KopfzeilenAnfuegen(form);
   form->addRow(MakeLabel(this, ui::ControlName(QStringLiteral("lblKalkulation"), 0), QStringLiteral("Einheiten:")),
@@ -61,7 +61,6 @@ frmTopf::frmTopf() : Materialeditor(QStringLiteral("frmTopf"), "5.3.1", true) {
   SetTabOrder({txtName, txtKuerzel, chbAktuell, txtCode, txtBemerkungen, txtMenge, opbBezug[1], opbBezug[2], txtPreis,
                txtWdh, txtVolumen, cmbSpeichern, cmbAbbruch, cmbNeu, cmbRechner, cmbVolumen, cmbHilfe});
 
-  for (QLineEdit* box : {txtMenge, txtPreis, txtVolumen}) ui::InstallNumericFilter(box);
   // Enter: units to price, price to volume (past the reuse count), volume to "Speichern".
   masterdata::ui::EnterFuehrtZu(txtMenge, txtPreis);
   masterdata::ui::EnterFuehrtZu(txtPreis, txtVolumen);

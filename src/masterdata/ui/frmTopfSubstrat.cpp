@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/database_binding.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -63,9 +64,9 @@ frmTopfSubstrat::frmTopfSubstrat()
   setCaption(QStringLiteral("Kulturgefäße und Substrate"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  txtName = ui::MakeTextBox(this, QStringLiteral("txtName"));
-  txtKuerzel = ui::MakeTextBox(this, QStringLiteral("txtKuerzel"), 10);
-  txtCode = ui::MakeTextBox(this, QStringLiteral("txtCode"));
+  txtName = ui::MakeTextBox(this, QStringLiteral("txtName"), ui::FreeText());
+  txtKuerzel = ui::MakeTextBox(this, QStringLiteral("txtKuerzel"), ui::FreeText(), 10);
+  txtCode = ui::MakeTextBox(this, QStringLiteral("txtCode"), ui::FreeText());
   txtBemerkung = ui::MakeMultiLineBox(this, QStringLiteral("txtBemerkung"));
   chbAktuell = ui::MakeCheckBox(this, QStringLiteral("chbAktuell"), QStringLiteral("Aktueller Datensatz"));
   comTopf = ui::MakeComboBox(this, QStringLiteral("comTopf"));
@@ -105,8 +106,7 @@ frmTopfSubstrat::frmTopfSubstrat()
         ui::MakeLabel(fraInfo, ui::ControlName(QStringLiteral("lblInfo"), i), Q(infotexte[i]));
   }
   // The price the pot and substrate give can be typed over; the save takes only a number.
-  txtPreis = ui::MakeTextBox(fraInfo, QStringLiteral("txtPreis"));
-  ui::InstallNumericFilter(txtPreis);
+  txtPreis = ui::MakeTextBox(fraInfo, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
   opbBezug[1] = new QRadioButton(QStringLiteral("Einheiten je Pflanze"), fraInfo);
   opbBezug[2] = new QRadioButton(QStringLiteral("Einheiten je 1000 Pflanzen"), fraInfo);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));
@@ -151,6 +151,7 @@ void frmTopfSubstrat::ListenFuellen() {
 }
 
 void frmTopfSubstrat::Form_Load() {
+  DeclareDatabases({data::kMaterialdatenbank});
   tolvar::State& s = state();
   m_kontext = MaterialKontext{s.selection.Bearbeitungsmodus, std::string(), "1001"};
   const MaterialSatz* gewaehlt = masterdata::ui::MaterialAn(s.selection.MaterialIndex);

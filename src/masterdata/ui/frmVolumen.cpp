@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "masterdata/calculator.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/imagelist.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/keyfilters.h"
 
 namespace tolvar {
 
@@ -41,8 +43,8 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
     lblVolumen[static_cast<std::size_t>(i)] =
         ui::MakeLabel(this, ui::ControlName(QStringLiteral("lblVolumen"), i), Q(texte[i]));
   }
-  txtBezeichnung = ui::MakeTextBox(this, QStringLiteral("txtBezeichnung"));
-  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"));
+  txtBezeichnung = ui::MakeTextBox(this, QStringLiteral("txtBezeichnung"), ui::FreeText());
+  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"), ui::Number(ui::TypedKeys::Any));
   felder->addWidget(lblVolumen[0], 0, 0);
   felder->addWidget(txtBezeichnung, 0, 1, 1, 2);
   felder->addWidget(lblVolumen[1], 1, 0);
@@ -75,6 +77,7 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
 }
 
 void frmVolumen::Form_Load() {
+  DeclareDatabases({data::kMaterialdatenbank});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   m_formular = masterdata::VolumenFormular{};
   StandardVolumenAnzeigen();

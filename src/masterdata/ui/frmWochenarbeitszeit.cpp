@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "masterdata/ui/frmPersonal.h"
 #include "masterdata/ui/master_editor.h"
@@ -54,11 +55,11 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 
   auto* neu = new QHBoxLayout;
   neu->addWidget(new QLabel(QStringLiteral("Neu:"), this));
-  txtStunden = ui::MakeTextBox(this, QStringLiteral("txtStunden"));
+  txtStunden = ui::MakeTextBox(this, QStringLiteral("txtStunden"), ui::Number(ui::TypedKeys::Any));
   txtStunden->setAlignment(Qt::AlignRight);
   neu->addWidget(txtStunden);
   neu->addWidget(new QLabel(QStringLiteral("h        ab dem:"), this));
-  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), 10);
+  txtDatum = ui::MakeTextBox(this, QStringLiteral("txtDatum"), ui::Date(ui::DateReading::AsTyped), 10);
   txtDatum->setAlignment(Qt::AlignRight);
   neu->addWidget(txtDatum);
   cmbOK = MakeButton(this, QStringLiteral("cmbOK"), QStringLiteral("OK"));
@@ -79,6 +80,7 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 }
 
 void frmWochenarbeitszeit::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", true);
   if (frmPersonal::IsLoaded()) {
     const frmPersonal& personal = frmPersonal::instanz();

@@ -94,9 +94,9 @@ QGroupBox* Morvinfenster::SatzrahmenBauen(const char* name, const QString& titel
 QPlainTextEdit* Morvinfenster::GruppenrahmenBauen(QBoxLayout* layout, const Gruppentexte& texte) {
   fraGruppe = tolvar::ui::MakeGroup(this, QStringLiteral("fraGruppe"), QStringLiteral("Gruppendaten"));
   auto* g = new QFormLayout(fraGruppe);
-  txtGruName = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruName"));
-  txtGruKuerzel = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruKuerzel"), 10);
-  txtGruCode = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruCode"), 6);
+  txtGruName = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruName"), tolvar::ui::FreeText());
+  txtGruKuerzel = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruKuerzel"), tolvar::ui::FreeText(), 10);
+  txtGruCode = tolvar::ui::MakeTextBox(fraGruppe, QStringLiteral("txtGruCode"), tolvar::ui::FreeText(), 6);
   m_gruBemerkung = tolvar::ui::MakeMultiLineBox(fraGruppe, QLatin1String(texte.bemerkung));
   chbGruAktuell =
       tolvar::ui::MakeCheckBox(fraGruppe, QStringLiteral("chbGruAktuell"), QStringLiteral("Aktueller Datensatz"));
@@ -110,7 +110,7 @@ QPlainTextEdit* Morvinfenster::GruppenrahmenBauen(QBoxLayout* layout, const Grup
 }
 
 void Morvinfenster::NummerBauen() {
-  txtNr = tolvar::ui::MakeTextBox(this, QStringLiteral("txtNr"));
+  txtNr = tolvar::ui::MakeTextBox(this, QStringLiteral("txtNr"), tolvar::ui::FreeText());
   txtNr->hide();
   BarcodeFeldSperren(txtCode);
   BarcodeFeldSperren(txtGruCode);

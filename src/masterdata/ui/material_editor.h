@@ -44,10 +44,10 @@ class Materialeditor : public Stammdateneditor<Fenster> {
   // this one finds its combination again.
   Materialeditor(const QString& name, std::string thema, bool indexBehalten = false)
       : Stammdateneditor<Fenster>(name, Materialien, std::move(thema)), m_indexBehalten(indexBehalten) {
-    txtName = tolvar::ui::MakeTextBox(this, QStringLiteral("txtName"));
-    txtKuerzel = tolvar::ui::MakeTextBox(this, QStringLiteral("txtKuerzel"), 10);
+    txtName = tolvar::ui::MakeTextBox(this, QStringLiteral("txtName"), tolvar::ui::FreeText());
+    txtKuerzel = tolvar::ui::MakeTextBox(this, QStringLiteral("txtKuerzel"), tolvar::ui::FreeText(), 10);
     chbAktuell = tolvar::ui::MakeCheckBox(this, QStringLiteral("chbAktuell"), QStringLiteral("Aktueller Datensatz"));
-    txtCode = tolvar::ui::MakeTextBox(this, QStringLiteral("txtCode"));
+    txtCode = tolvar::ui::MakeTextBox(this, QStringLiteral("txtCode"), tolvar::ui::FreeText());
     txtBemerkungen = tolvar::ui::MakeMultiLineBox(this, QStringLiteral("txtBemerkungen"));
     cmbSpeichern = tolvar::ui::MakeButton(this, QStringLiteral("cmbSpeichern"), QStringLiteral("Speichern"));
     cmbAbbruch = tolvar::ui::MakeButton(this, QStringLiteral("cmbAbbruch"), QStringLiteral("Abbrechen"));

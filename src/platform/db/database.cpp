@@ -69,7 +69,15 @@ Database::~Database() {
   sqlite3_close(db_);
 }
 
+OpenWatcher& Watcher() {
+  static OpenWatcher watcher = nullptr;
+  return watcher;
+}
+
+OpenWatcher SetOpenWatcher(OpenWatcher watcher) { return std::exchange(Watcher(), watcher); }
+
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string* error) {
+  if (Watcher() != nullptr) Watcher()(path);
   const std::string what = "open '" + path + "'";
   if (path.empty()) return Fail(error, "open: no file name given");
   std::error_code ec;

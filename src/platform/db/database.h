@@ -308,6 +308,12 @@ void SetDamageReporter(DamageReporter reporter);
 using UnknownColumnHandler = void (*)(std::string_view source, std::string_view column);
 UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler);
 
+// Hears of each file a database is opened from (Database::Open, Attach), with its path as
+// given: the tests record which databases a window reads while it loads. None by default.
+// Returns the watcher it replaces.
+using OpenWatcher = void (*)(const std::string& path);
+OpenWatcher SetOpenWatcher(OpenWatcher watcher);
+
 // While one lives, damage met goes to no reporter: the check that holds it names the damage in
 // a message of its own (the gate a file passes before anything is read from it).
 class DamageLeftToCheck {

@@ -72,9 +72,10 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& te
   return label;
 }
 
-inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                              bool rightAligned = false) {
-  auto* box = Named(new TextBox(parent), name);
+// Every text box is made with its kind (keyfilters.h: free text, a number, a date).
+inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int left, int top, int width,
+                              int height, bool rightAligned = false) {
+  auto* box = Named(new TextBox(parent, kind), name);
   if (rightAligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   PlaceTwips(box, left, top, width, height);
   return box;
@@ -143,10 +144,8 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& te
 }
 
 // `maxLength` > 0 limits the characters.
-inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* box = Named(new TextBox(parent), name);
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  return box;
+inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int maxLength = 0) {
+  return Named(new TextBox(parent, kind, maxLength), name);
 }
 
 // A box of several lines. Tab and Shift+Tab move the focus on, as in every other box; Enter

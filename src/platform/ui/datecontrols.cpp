@@ -242,16 +242,7 @@ void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
   // moved 31.04. to 30.04. and took nothing else.
   const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
   if (menu.isNull()) return;
-  // The line's paste entry, by its name or by its caption in the language in use.
-  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() != QLatin1String("edit-paste") &&
-        action->text().section(QLatin1Char('\t'), 0, 0) != paste) {
-      continue;
-    }
-    disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this] { takeText(QGuiApplication::clipboard()->text()); });
-  }
+  RedirectPaste(*menu, this, [this] { takeText(QGuiApplication::clipboard()->text()); });
   menu->addSeparator();
   const StepEnabled steps = stepEnabled();
   QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));

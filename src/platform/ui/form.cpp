@@ -64,9 +64,28 @@ QStyle* ChildFrame() {
 
 }  // namespace
 
+namespace {
+// The windows running their Form_Load, the innermost last.
+std::vector<Form*>& LoadingForms() {
+  static std::vector<Form*> loading;
+  return loading;
+}
+}  // namespace
+
 void FormAccess::Load(Form& form) {
   if (form.m_kind == FormKind::MdiChild) form.hostIn(Forms::Main());
+  LoadingForms().push_back(&form);
   form.Form_Load();
+  LoadingForms().pop_back();
+}
+
+Form* Forms::Loading() { return LoadingForms().empty() ? nullptr : LoadingForms().back(); }
+
+void Form::DeclareDatabases(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (!m_databases.contains(text)) m_databases << text;
+  }
 }
 
 void Form::hostIn(MainForm* main) {

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QEventLoop;
@@ -105,6 +108,11 @@ class Form : public QWidget {
   Form(const QString& name, FormKind kind);
   void setHelperWindow(bool helper) { m_helperWindow = helper; }
 
+  // The databases the window reads rows of, declared by name when it loads (the names are the
+  // data layer's: data/database_binding.h). A window that reads a database it did not
+  // declare fails the walk over every window.
+  void DeclareDatabases(std::initializer_list<std::string_view> names);
+
   virtual void Form_Load() {}
   virtual void Form_Unload(bool& cancel) { (void)cancel; }
   // Fires when the window becomes the active MDI child (first show included) or regains
@@ -116,6 +124,9 @@ class Form : public QWidget {
 
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+
+ public:
+  const QStringList& DeclaredDatabases() const { return m_databases; }
 
  private:
   enum class State { Loaded, Unloading, Unloaded };
@@ -130,6 +141,7 @@ class Form : public QWidget {
 
   FormKind m_kind;
   QString m_caption;
+  QStringList m_databases;
   State m_state = State::Loaded;
   QPointer<QMdiSubWindow> m_subWindow;
   // Size the form was built with; its MDI frame takes it on the first show.

@@ -40,6 +40,8 @@ bool IsLoaded() {
 
 // Loaded windows in the order they were loaded (hidden ones included; the main window is not a Form).
 std::vector<Form*> Loaded();
+// The window whose Form_Load is running (the innermost where one loads another), or nullptr.
+Form* Loading();
 // The loaded window with this class name, or nullptr.
 Form* Find(const QString& name);
 // Unloads every loaded window except `keep`, one after another, running each Form_Unload.

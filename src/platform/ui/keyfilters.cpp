@@ -1,11 +1,20 @@
 #include "platform/ui/keyfilters.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QValidator>
+#include <QVariant>
 #include <algorithm>
 #include <utility>
 
@@ -53,9 +62,8 @@ bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); 
 // text is what enters.
 class EnteringText : public QValidator {
  public:
-  // `trimOnly`: the box has no rule of its own; a pasted or dropped text only loses its ends.
-  EnteringText(QLineEdit* box, KeyRule rule, bool trimOnly = false)
-      : QValidator(box), m_box(box), m_rule(std::move(rule)), m_trimOnly(trimOnly), m_held(box->text()) {
+  EnteringText(QLineEdit* box, KeyRule rule)
+      : QValidator(box), m_box(box), m_rule(std::move(rule)), m_held(box->text()) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
       if (!m_earlier.contains(m_held)) m_earlier.append(m_held);
       m_held = text;
@@ -63,7 +71,6 @@ class EnteringText : public QValidator {
   }
 
   const KeyRule& Rule() const { return m_rule; }
-  bool TrimOnly() const { return m_trimOnly; }
 
   State validate(QString& input, int& pos) const override {
     if (input == m_held) return Acceptable;
@@ -82,8 +89,6 @@ class EnteringText : public QValidator {
       ++suffix;
     }
     const QString entered = input.mid(prefix, input.size() - prefix - suffix);
-    // A key types one character, which a box without a rule takes as it stands.
-    if (m_trimOnly && entered.size() <= 1) return Acceptable;
     const QString trimmed = PastedText(entered);
     const bool characters = std::all_of(trimmed.begin(), trimmed.end(), [this](QChar c) { return Takes(m_rule, c); });
     const qsizetype after = input.size() - entered.size() + trimmed.size();
@@ -101,7 +106,6 @@ class EnteringText : public QValidator {
  private:
   QLineEdit* m_box;
   KeyRule m_rule;
-  bool m_trimOnly;
   QString m_held;                 // the text the box holds, as its last change left it
   mutable QStringList m_earlier;  // the texts it held before, since the program last set one
 };
@@ -138,6 +142,108 @@ class KeyFilter : public QObject {
   bool m_strict;
 };
 
+// Every way a text is pasted or dropped into a box (the paste keys, the context menu's
+// "Einfügen", the middle button's paste of the selection, a drop from elsewhere) enters the
+// whole text as the box reads a paste: cleaned, checked against the box's rule where it has
+// one, and inserted in place of the selection with the cursor after it. The text is taken as
+// a whole, never as the difference it makes to what the box held, so a line end pasted over
+// the same figure is dropped as well.
+class PasteRule : public QObject {
+ public:
+  PasteRule(QLineEdit* box, const BoxKind& kind)
+      : QObject(box), m_box(box), m_kind(kind), m_blanks(kind.holds != Holds::FreeText) {}
+
+  const BoxKind& Kind() const { return m_kind; }
+
+  // The text as it enters: a number or date loses the blanks and the line break at its ends
+  // (PastedText), any other text the line breaks at its ends; a line break left inside becomes
+  // a blank, as a box of one line holds no line end.
+  QString Cleaned(const QString& text) const {
+    QString cleaned = text;
+    if (m_blanks) {
+      cleaned = PastedText(text);
+    } else {
+      while (cleaned.endsWith(QLatin1Char('\n')) || cleaned.endsWith(QLatin1Char('\r'))) cleaned.chop(1);
+      while (cleaned.startsWith(QLatin1Char('\n')) || cleaned.startsWith(QLatin1Char('\r'))) cleaned.remove(0, 1);
+    }
+    cleaned.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    cleaned.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    cleaned.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return cleaned;
+  }
+
+  void Paste(const QString& text) {
+    if (m_box->isReadOnly()) return;
+    const QString cleaned = Cleaned(text);
+    if (const KeyRule* rule = KeyRuleOf(m_box)) {
+      const bool characters = std::all_of(cleaned.begin(), cleaned.end(), [&](QChar c) { return Takes(*rule, c); });
+      const qsizetype before = m_box->text().size();
+      const qsizetype after = before - m_box->selectedText().size() + cleaned.size();
+      if (!characters || !FitsLength(*rule, after, before)) {
+        Beep();
+        return;
+      }
+    }
+    if (cleaned.isEmpty() && !m_box->hasSelectedText()) return;
+    m_box->insert(cleaned);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != m_box) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (!IsPasteKey(*static_cast<QKeyEvent*>(event))) return false;
+        Paste(QGuiApplication::clipboard()->text());
+        return true;
+      case QEvent::ContextMenu:
+        ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) return false;
+        if (m_box->rect().contains(mouse->position().toPoint())) Paste(clipboard->text(QClipboard::Selection));
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // A text moved inside the box is the box's own.
+        if (drop->source() == m_box || drop->mimeData() == nullptr || !drop->mimeData()->hasText()) return false;
+        if (m_box->isReadOnly()) return false;
+        drop->acceptProposedAction();
+        m_box->deselect();
+        m_box->setCursorPosition(m_box->cursorPositionAt(drop->position().toPoint()));
+        Paste(drop->mimeData()->text());
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // The box's own context menu, whose "Einfügen" enters the clipboard's text as a paste.
+  void ShowMenu(const QPoint& at) {
+    const QPointer<QMenu> menu = m_box->createStandardContextMenu();
+    if (menu.isNull()) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    RedirectPaste(*menu, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+    menu->popup(at);
+  }
+
+  QLineEdit* m_box;
+  BoxKind m_kind;
+  bool m_blanks;
+};
+
+// The box keeps its paste rule under this property (its private children are not searched).
+constexpr const char* kPasteRuleProperty = "tolvarPasteRule";
+
+PasteRule* PasteRuleOf(const QLineEdit* box) {
+  if (box == nullptr) return nullptr;
+  return dynamic_cast<PasteRule*>(box->property(kPasteRuleProperty).value<QObject*>());
+}
+
 class EnterMovesOnFilter : public QObject {
  public:
   using QObject::QObject;
@@ -149,8 +255,7 @@ class EnterMovesOnFilter : public QObject {
   }
 };
 
-void Install(QLineEdit* box, KeyRule rule, bool strict) {
-  if (box == nullptr || !rule.character) return;
+void InstallRule(QLineEdit* box, KeyRule rule) {
   // The box's own limit would cut a longer text silently: the rule refuses it whole instead.
   constexpr int kNoLimit = 32767;
   if (box->maxLength() < kNoLimit) {
@@ -158,7 +263,6 @@ void Install(QLineEdit* box, KeyRule rule, bool strict) {
     box->setMaxLength(kNoLimit);
   }
   box->setValidator(new EnteringText(box, std::move(rule)));
-  box->installEventFilter(new KeyFilter(box, strict));
 }
 
 }  // namespace
@@ -179,36 +283,52 @@ QString PastedText(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
+void RedirectPaste(QMenu& menu, QObject* context, const std::function<void()>& paste) {
+  // The line's paste entry, by its name or by its caption in the language in use.
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() != QLatin1String("edit-paste") &&
+        action->text().section(QLatin1Char('\t'), 0, 0) != caption) {
+      continue;
+    }
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(action, &QAction::triggered, context, paste);
+  }
+}
+
 bool IsPasteKey(const QKeyEvent& event) {
   return event.matches(QKeySequence::Paste) ||
          (event.key() == Qt::Key_Insert && (event.modifiers() & Qt::ShiftModifier) != 0);
 }
 
-void InstallPastedNumberTrim(QLineEdit* box) {
-  if (box == nullptr) return;
-  box->setValidator(new EnteringText(box, KeyRule{[](QChar) { return true; }, 0}, true));
+void Declare(QLineEdit* box, const BoxKind& kind) {
+  if (box == nullptr || PasteRuleOf(box) != nullptr) return;
+  if (kind.holds != Holds::FreeText && kind.keys != TypedKeys::Any) {
+    InstallRule(box, kind.holds == Holds::Date ? DateRule() : NumberRule());
+  }
+  // The paste rule sees a paste key after the key filter, which lets it pass.
+  auto* paste = new PasteRule(box, kind);
+  box->setProperty(kPasteRuleProperty, QVariant::fromValue<QObject*>(paste));
+  box->installEventFilter(paste);
+  if (kind.holds != Holds::FreeText && kind.keys != TypedKeys::Any) {
+    box->installEventFilter(new KeyFilter(box, kind.keys == TypedKeys::RuleEnterMovesOn));
+  }
 }
 
-void InstallPastedNumberTrim(std::initializer_list<QLineEdit*> boxes) {
-  for (QLineEdit* box : boxes) InstallPastedNumberTrim(box);
-}
-
-bool TrimsPastedText(const QLineEdit* box) {
-  return box != nullptr && dynamic_cast<const EnteringText*>(box->validator()) != nullptr;
+std::optional<BoxKind> KindOf(const QLineEdit* box) {
+  const PasteRule* rule = PasteRuleOf(box);
+  if (rule == nullptr) return std::nullopt;
+  return rule->Kind();
 }
 
 bool IsNumberCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','); }
 
 bool IsDateCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
 
-void InstallKeyFilter(QLineEdit* box, KeyRule rule) { Install(box, std::move(rule), false); }
-
 const KeyRule* KeyRuleOf(const QLineEdit* box) {
   const auto* check = box == nullptr ? nullptr : dynamic_cast<const EnteringText*>(box->validator());
-  return check == nullptr || check->TrimOnly() ? nullptr : &check->Rule();
+  return check == nullptr ? nullptr : &check->Rule();
 }
-
-void InstallNumericFilter(QLineEdit* edit) { Install(edit, NumberRule(), true); }
 
 void InstallEnterMovesOn(QWidget* widget) {
   if (widget == nullptr) return;

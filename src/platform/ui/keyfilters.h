@@ -5,10 +5,12 @@
 #include <QChar>
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <optional>
 
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace tolvar::ui {
@@ -28,18 +30,65 @@ inline constexpr int kDateLength = 10;
 inline KeyRule NumberRule() { return {IsNumberCharacter, 0}; }
 inline KeyRule DateRule() { return {IsDateCharacter, kDateLength}; }
 
-// Puts `box` under `rule`, for every way text enters it:
-// - a key that types a character the rule refuses, or one more than the box holds, is dropped
-//   with a beep. Every other key passes, to the window's own key handler where it has one.
-// - pasted or dropped text (the paste keys Ctrl+V and Shift+Insert, the context menu's
-//   "Einfügen", a drop, the selection's middle-click paste) is not typed key by key but checked
-//   whole: it loses blanks and one line break at its ends; then it is refused whole
-//   with a beep when it holds a character the rule refuses or would make the box hold more
-//   than its limit, and inserted as it stands otherwise.
-// Text the program puts into the box (setText) is never refused.
-// A window with its own key handler on the box installs the rule before that handler, so the
-// handler sees each key first and typing behaves as the handler says.
-void InstallKeyFilter(QLineEdit* box, KeyRule rule);
+// ---------------------------------------------------------------- what a box holds
+// Every text box is made with its kind, declared where it is made (MakeTextBox): free text, a
+// number, or a date. The kind gives the box everything its field rule gives it while text
+// enters: the key filter where the box has one and none where it takes every key, and the way
+// a pasted or dropped text (the paste keys Ctrl+V and Shift+Insert, the context menu's
+// "Einfügen", the middle button's paste of the selection, a drop from elsewhere) enters:
+// - a number or a date loses the blanks and the line break at its ends (PastedText), whatever
+//   the box held before: the whole pasted text is read, not the difference it makes;
+// - free text loses the line breaks at its ends;
+// - a line break left inside becomes a blank: a box of one line holds no line end;
+// - under a key rule it is then refused whole with a beep when it holds a character the rule
+//   refuses or would make the box hold more than its limit;
+// - it replaces the selection, and the cursor stands after it, as after any paste.
+// A key that types a character the rule refuses, or one more than the box holds, is dropped with
+// a beep; every other key passes, to the window's own key handler where it has one (the box is
+// declared before the window installs that handler, so the handler sees each key first). A box
+// without a key rule takes every key as typed, blanks included. Text the program puts into the
+// box (setText) is never refused. How the text is read when it is stored (the field's rule, its
+// message) stays with the field's saver.
+
+// What a box holds.
+enum class Holds {
+  FreeText,
+  Number,
+  Date,
+};
+
+// The keys a number or date box takes.
+enum class TypedKeys {
+  Any,               // every key: the box reads a pasted number or date whole (the price, "Wiederverwendung")
+  Rule,              // the box's key rule, before the window's own key handler
+  RuleEnterMovesOn,  // the key rule of a number, and Enter moves on as Tab does (the master data editors)
+};
+
+// How a date box's text is read, by the rule the box follows.
+enum class DateReading {
+  PhaseCheck,         // the phase boxes: ten characters the phase check takes, else its message
+  CalendarFallback,   // the wage classification: a typed date, else the calendar's date
+  ComparisonCulture,  // the comparison culture's date rule, refused by the save's message
+  AsTyped,            // kept as typed: the weekly hours, the boxes of the site and material modes
+  Shown,              // shown only: the comparison shows a stored culture's dates
+};
+
+struct BoxKind {
+  Holds holds = Holds::FreeText;
+  TypedKeys keys = TypedKeys::Any;
+  DateReading reading = DateReading::AsTyped;  // for a date
+};
+
+inline BoxKind FreeText() { return {}; }
+inline BoxKind Number(TypedKeys keys) { return {.holds = Holds::Number, .keys = keys}; }
+inline BoxKind Date(DateReading reading, TypedKeys keys = TypedKeys::Any) {
+  return {.holds = Holds::Date, .keys = keys, .reading = reading};
+}
+
+// Gives `box` its kind (MakeTextBox does it for every box it makes).
+void Declare(QLineEdit* box, const BoxKind& kind);
+// The kind `box` was made with, or none for a box made without one.
+std::optional<BoxKind> KindOf(const QLineEdit* box);
 
 // The rule `box` is under, or nullptr when it has none.
 const KeyRule* KeyRuleOf(const QLineEdit* box);
@@ -47,26 +96,11 @@ const KeyRule* KeyRuleOf(const QLineEdit* box);
 // A pasted or dropped text as a box reads it: without the blanks and the one line break at each
 // of its ends, which typing never enters (" 0,32\n" is "0,32").
 QString PastedText(const QString& text);
+// Makes the "Einfügen" entry of a line box's standard context menu call `paste` (in the life of
+// `context`) instead of the box's own paste.
+void RedirectPaste(QMenu& menu, QObject* context, const std::function<void()>& paste);
 // Whether `event` is a paste key: Ctrl+V (the platform's paste) or Shift+Insert.
 bool IsPasteKey(const QKeyEvent& event);
-
-// A box that takes every key but holds a number (the electricity price): a pasted or dropped
-// text of more than one character loses the blanks and line breaks at its ends (PastedText)
-// before it enters; typing is not touched. The box stays without a key rule (KeyRuleOf).
-void InstallPastedNumberTrim(QLineEdit* box);
-// The number boxes of one window that take every key, each as above: a window names them in
-// one place.
-void InstallPastedNumberTrim(std::initializer_list<QLineEdit*> boxes);
-
-// Whether `box` is a number box that drops the blanks and line breaks at the ends of a pasted
-// or dropped text: a box under a key rule, or one set up by InstallPastedNumberTrim.
-bool TrimsPastedText(const QLineEdit* box);
-
-// Numeric box: the number rule (digits and the decimal comma) with Backspace and the keys that
-// type nothing (arrows, Home, End, Delete, Tab, Escape, function keys) and copy, cut,
-// select-all, undo and the paste keys passing; other keys with Ctrl or Alt are dropped with a
-// beep. Enter moves the focus on, like Tab.
-void InstallNumericFilter(QLineEdit* edit);
 
 // Enter (and the keypad's Enter) moves the focus to the next control in the tab order;
 // every other key passes.

@@ -11,7 +11,9 @@ namespace {
 constexpr int kInnerMargin = 2;
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent, const BoxKind& kind, int maxLength) : QLineEdit(parent) {
+  if (maxLength > 0) setMaxLength(maxLength);
+  Declare(this, kind);
   connect(this, &QLineEdit::textChanged, this, [this] { TextSet(); });
 }
 

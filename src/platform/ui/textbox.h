@@ -5,11 +5,14 @@
 
 #include <QLineEdit>
 
+#include "platform/ui/keyfilters.h"
+
 namespace tolvar::ui {
 
 class TextBox : public QLineEdit {
  public:
-  explicit TextBox(QWidget* parent = nullptr);
+  // A box of `kind` (Declare); `maxLength` > 0 limits the characters.
+  TextBox(QWidget* parent, const BoxKind& kind, int maxLength = 0);
 
   // Whether the whole text fits the box's inner width.
   bool TextFits() const;

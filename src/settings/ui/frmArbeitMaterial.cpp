@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 
@@ -18,6 +19,7 @@ frmArbeitMaterial::frmArbeitMaterial() : FormOf(QStringLiteral("frmArbeitMateria
 }
 
 void frmArbeitMaterial::Form_Load() {
+  DeclareDatabases({data::kBetriebsdatenbank});
   settings::ui::Zeiger(this, "Zeiger_");
   editor->BilderLaden();
   editor->Anzeigen();

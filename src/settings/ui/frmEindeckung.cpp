@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
+#include "data/database_binding.h"
 #include "platform/ui/builders.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 #include "settings/ui/vantel_editors.h"
@@ -21,6 +22,7 @@ frmEindeckung::frmEindeckung() : FormOf(QStringLiteral("frmEindeckung"), ui::For
 }
 
 void frmEindeckung::Form_Load() {
+  DeclareDatabases({data::kHeizmodell});
   settings::ui::Zeiger(this, "Zeiger_");
   // The list is read before the window first shows, so its name boxes are sized to the names.
   editor->EindeckungLaden();

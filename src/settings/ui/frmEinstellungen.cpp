@@ -71,9 +71,6 @@ frmEinstellungen::frmEinstellungen() : FormOf(QStringLiteral("frmEinstellungen")
   SeiteGemeinkosten(regEinstellungen->Page(4));
   SeiteSachkosten(regEinstellungen->Page(5));
   SeiteKulturvergleich(regEinstellungen->Page(6));
-  // The number boxes take every key; a pasted " 0,32" and its line end are read as 0,32.
-  ui::InstallPastedNumberTrim({txtLohnB, txtKWH, txtGemeinkosten, txtBelegung, txtFlaeche, txtAktuelleFlaeche,
-                               txtUmsatz, txtVermarktungskosten, txtVermarktung});
   cmbAbbruch = ui::MakeButton(this, QStringLiteral("cmbAbbruch"), QStringLiteral("Abbrechen"));
   layout->addWidget(cmbAbbruch, 0, Qt::AlignRight);
 
@@ -158,7 +155,9 @@ void frmEinstellungen::cmbDurchsuchen_Click() {
 void frmEinstellungen::cmbVantelDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
+  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Vantel, *datei)));
+  app::FensterFolgen(vorher);
 }
 
 void frmEinstellungen::cmbErgebnisdatenbank_Click() {

@@ -52,7 +52,7 @@ void frmEinstellungen::SeiteDatenbanken(QWidget* seite) {
     frame = MakeGroup(seite, QLatin1String(frameName), titel);
     auto* g = new QGridLayout(frame);
     g->addWidget(MakeLabel(frame, QLatin1String(labelName), label), 0, 0, 1, 2);
-    box = MakeTextBox(frame, QLatin1String(boxName));
+    box = MakeTextBox(frame, QLatin1String(boxName), ui::FreeText());
     button = MakeButton(frame, QLatin1String(buttonName), knopf);
     g->addWidget(box, 1, 0);
     g->addWidget(button, 1, 1);
@@ -89,13 +89,13 @@ void frmEinstellungen::SeiteLohngruppen(QWidget* seite) {
                                                  QStringLiteral("Aktuelle Lohngruppe bearbeiten"));
   opbNeueLohngruppe =
       ui::MakeOptionButton(seite, QStringLiteral("opbNeueLohngruppe"), QStringLiteral("Neue Lohngruppe anlegen"));
-  txtLohngruppeB = MakeTextBox(seite, QStringLiteral("txtLohngruppeB"));
-  txtLohnB = MakeTextBox(seite, QStringLiteral("txtLohnB"));
+  txtLohngruppeB = MakeTextBox(seite, QStringLiteral("txtLohngruppeB"), ui::FreeText());
+  txtLohnB = MakeTextBox(seite, QStringLiteral("txtLohnB"), ui::Number(ui::TypedKeys::Any));
   cmbSpeichern = MakeButton(seite, QStringLiteral("cmbSpeichern"), QStringLiteral("Speichern"));
   cmbLoeschen = MakeButton(seite, QStringLiteral("cmbLoeschen"), QStringLiteral("Entfernen"));
   cmbLohnkalkulationxls =
       MakeButton(seite, QStringLiteral("cmbLohnkalkulationxls"), QStringLiteral("Lohnkalkulation.xls starten"));
-  txtloeschen = MakeTextBox(seite, QStringLiteral("txtloeschen"));
+  txtloeschen = MakeTextBox(seite, QStringLiteral("txtloeschen"), ui::FreeText());
   txtloeschen->setVisible(false);
   layout->addWidget(lblBezeichnung[0], 0, 0);
   layout->addWidget(comLohn, 0, 1, 1, 2);
@@ -126,7 +126,7 @@ void frmEinstellungen::SeiteEnergie(QWidget* seite) {
   auto* layout = new QVBoxLayout(seite);
   fraStrom = MakeGroup(seite, QStringLiteral("fraStrom"), QStringLiteral("Elektrische Energie"));
   auto* strom = new QHBoxLayout(fraStrom);
-  txtKWH = MakeTextBox(fraStrom, QStringLiteral("txtKWH"));
+  txtKWH = MakeTextBox(fraStrom, QStringLiteral("txtKWH"), ui::Number(ui::TypedKeys::Any));
   cmbStromOK = MakeButton(fraStrom, QStringLiteral("cmbStromOK"), QStringLiteral("Speichern"));
   strom->addWidget(txtKWH);
   strom->addWidget(MakeLabel(fraStrom, QStringLiteral("lblEnergie"), QStringLiteral("€/kW*h")));
@@ -184,9 +184,9 @@ void frmEinstellungen::SeiteFarben(QWidget* seite) {
 
 void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
   auto* layout = new QGridLayout(seite);
-  txtGemeinkosten = MakeTextBox(seite, QStringLiteral("txtGemeinkosten"));
-  txtJahr = MakeTextBox(seite, QStringLiteral("txtJahr"));
-  txtBelegung = MakeTextBox(seite, QStringLiteral("txtBelegung"));
+  txtGemeinkosten = MakeTextBox(seite, QStringLiteral("txtGemeinkosten"), ui::Number(ui::TypedKeys::Any));
+  txtJahr = MakeTextBox(seite, QStringLiteral("txtJahr"), ui::Number(ui::TypedKeys::Any));
+  txtBelegung = MakeTextBox(seite, QStringLiteral("txtBelegung"), ui::Number(ui::TypedKeys::Any));
   Zeile(layout, 0, seite, QStringLiteral("Zu verteilenden Gemeinkosten"), txtGemeinkosten, QStringLiteral("€/ Jahr"));
   Zeile(layout, 1, seite, QStringLiteral("für das Jahr"), txtJahr);
   Zeile(layout, 2, seite, QStringLiteral("Auslastung der Nettofläche"), txtBelegung, QStringLiteral("%"));
@@ -218,9 +218,9 @@ void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
 
   fraFlaeche = MakeGroup(seite, QStringLiteral("fraFlaeche"), QString());
   auto* flaeche = new QGridLayout(fraFlaeche);
-  txtFlaeche = MakeTextBox(fraFlaeche, QStringLiteral("txtFlaeche"));
-  txtWege = MakeTextBox(fraFlaeche, QStringLiteral("txtWege"));
-  txtBrutto = MakeTextBox(fraFlaeche, QStringLiteral("txtBrutto"));
+  txtFlaeche = MakeTextBox(fraFlaeche, QStringLiteral("txtFlaeche"), ui::Number(ui::TypedKeys::Any));
+  txtWege = MakeTextBox(fraFlaeche, QStringLiteral("txtWege"), ui::Number(ui::TypedKeys::Any));
+  txtBrutto = MakeTextBox(fraFlaeche, QStringLiteral("txtBrutto"), ui::Number(ui::TypedKeys::Any));
   Line1 = new QFrame(fraFlaeche);
   Line1->setObjectName(QStringLiteral("Line1"));
   Line1->setFrameShape(QFrame::HLine);
@@ -255,9 +255,12 @@ void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
       sys::TwipsToPixels(2700));
   cmbFlaecheLoeschen =
       MakeButton(fraFlaechenSpezifisch, QStringLiteral("cmbFlaecheLoeschen"), QStringLiteral("Auswahl löschen"));
-  txtAktuelleFlaeche = MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtAktuelleFlaeche"));
-  txtGemeinkostenFlache = MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtGemeinkostenFlache"));
-  txtGemeinkostenRest = MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtGemeinkostenRest"));
+  txtAktuelleFlaeche =
+      MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtAktuelleFlaeche"), ui::Number(ui::TypedKeys::Any));
+  txtGemeinkostenFlache =
+      MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtGemeinkostenFlache"), ui::Number(ui::TypedKeys::Any));
+  txtGemeinkostenRest =
+      MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtGemeinkostenRest"), ui::Number(ui::TypedKeys::Any));
   spezifisch->addWidget(trvStandort, 0, 0, 1, 2);
   spezifisch->addWidget(dtgStandort, 0, 2, 1, 2);
   spezifisch->addWidget(cmbFlaecheLoeschen, 1, 3);
@@ -324,8 +327,9 @@ void frmEinstellungen::SeiteSachkosten(QWidget* seite) {
 
   fraUmsatz = MakeGroup(fraVermarktung, QStringLiteral("fraUmsatz"), QString());
   auto* umsatz = new QGridLayout(fraUmsatz);
-  txtUmsatz = MakeTextBox(fraUmsatz, QStringLiteral("txtUmsatz"));
-  txtVermarktungskosten = MakeTextBox(fraUmsatz, QStringLiteral("txtVermarktungskosten"));
+  txtUmsatz = MakeTextBox(fraUmsatz, QStringLiteral("txtUmsatz"), ui::Number(ui::TypedKeys::Any));
+  txtVermarktungskosten =
+      MakeTextBox(fraUmsatz, QStringLiteral("txtVermarktungskosten"), ui::Number(ui::TypedKeys::Any));
   cmbUmsatzOK = MakeButton(fraUmsatz, QStringLiteral("cmbUmsatzOK"), QStringLiteral("OK"));
   Zeile(umsatz, 0, fraUmsatz, QStringLiteral("Umsatz:"), txtUmsatz, QStringLiteral("€/ Jahr"));
   Zeile(umsatz, 1, fraUmsatz, QStringLiteral("Vermarktungskosten:"), txtVermarktungskosten, QStringLiteral("€/ Jahr"));
@@ -333,7 +337,7 @@ void frmEinstellungen::SeiteSachkosten(QWidget* seite) {
 
   fraVermarktungsanteil = MakeGroup(fraVermarktung, QStringLiteral("fraVermarktungsanteil"), QString());
   auto* anteil = new QGridLayout(fraVermarktungsanteil);
-  txtVermarktung = MakeTextBox(fraVermarktungsanteil, QStringLiteral("txtVermarktung"));
+  txtVermarktung = MakeTextBox(fraVermarktungsanteil, QStringLiteral("txtVermarktung"), ui::Number(ui::TypedKeys::Any));
   cmbVermarktungskostenSpeichern =
       MakeButton(fraVermarktungsanteil, QStringLiteral("cmbVermarktungskostenSpeichern"), QStringLiteral("Speichern"));
   anteil->addWidget(
@@ -363,7 +367,7 @@ void frmEinstellungen::SeiteKulturvergleich(QWidget* seite) {
   Frame3 = MakeGroup(seite, QStringLiteral("Frame3"), QStringLiteral("Ergebnisdatenbank"));
   auto* g = new QGridLayout(Frame3);
   g->addWidget(MakeLabel(Frame3, QStringLiteral("Label3"), QStringLiteral("Aktuelle Ergebnisdatenbank:")), 0, 0, 1, 2);
-  txtErgebnisdatenbank = MakeTextBox(Frame3, QStringLiteral("txtErgebnisdatenbank"));
+  txtErgebnisdatenbank = MakeTextBox(Frame3, QStringLiteral("txtErgebnisdatenbank"), ui::FreeText());
   cmbErgebnisdatenbank = MakeButton(Frame3, QStringLiteral("cmbErgebnisdatenbank"), QStringLiteral("Durchsuchen..."));
   g->addWidget(txtErgebnisdatenbank, 1, 0);
   g->addWidget(cmbErgebnisdatenbank, 1, 1);

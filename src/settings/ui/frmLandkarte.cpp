@@ -102,7 +102,7 @@ frmLandkarte::frmLandkarte() : FormOf(QStringLiteral("frmLandkarte"), ui::FormKi
   }
   BeschriftungenLegen(opbStation, lblStation);
 
-  txtAuswahl = ui::MakeTextBox(this, QStringLiteral("txtAuswahl"));
+  txtAuswahl = ui::MakeTextBox(this, QStringLiteral("txtAuswahl"), ui::FreeText());
   txtAuswahl->setGeometry(8, kKarteHoehe + 8, 200, 24);
   cmbOK = ui::MakeButton(this, QStringLiteral("cmbOK"), QStringLiteral("Auswahl übernehmen"));
   cmbOK->setGeometry(kKarteBreite - 270, kKarteHoehe + 6, 140, 28);

@@ -41,8 +41,8 @@ frmTarif::frmTarif() : FormOf(QStringLiteral("frmTarif"), ui::FormKind::Window) 
   fraBearbeiten = MakeGroup(this, QStringLiteral("fraBearbeiten"), QStringLiteral("Lohngruppe bearbeiten"));
   auto* bearbeiten = new QGridLayout(fraBearbeiten);
   comLohn = ui::MakeComboBox(fraBearbeiten, QStringLiteral("comLohn"));
-  txtLohngruppeB = MakeTextBox(fraBearbeiten, QStringLiteral("txtLohngruppeB"));
-  txtLohnB = MakeTextBox(fraBearbeiten, QStringLiteral("txtLohnB"));
+  txtLohngruppeB = MakeTextBox(fraBearbeiten, QStringLiteral("txtLohngruppeB"), ui::FreeText());
+  txtLohnB = MakeTextBox(fraBearbeiten, QStringLiteral("txtLohnB"), ui::Number(ui::TypedKeys::Any));
   cmbOK = MakeButton(fraBearbeiten, QStringLiteral("cmbOK"), QStringLiteral("Speichern"));
   cmbEntfernen = MakeButton(fraBearbeiten, QStringLiteral("cmbEntfernen"), QStringLiteral("Entfernen"));
   cmbAbbruch = MakeButton(fraBearbeiten, QStringLiteral("cmbAbbruch"), QStringLiteral("Beenden"));
@@ -56,8 +56,8 @@ frmTarif::frmTarif() : FormOf(QStringLiteral("frmTarif"), ui::FormKind::Window) 
 
   fraNeu = MakeGroup(this, QStringLiteral("fraNeu"), QStringLiteral("Neue Lohngruppe"));
   auto* neu = new QGridLayout(fraNeu);
-  txtLohngruppe = MakeTextBox(fraNeu, QStringLiteral("txtLohngruppe"));
-  txtLohn = MakeTextBox(fraNeu, QStringLiteral("txtLohn"));
+  txtLohngruppe = MakeTextBox(fraNeu, QStringLiteral("txtLohngruppe"), ui::FreeText());
+  txtLohn = MakeTextBox(fraNeu, QStringLiteral("txtLohn"), ui::Number(ui::TypedKeys::Any));
   cmbNeuSpeichern = MakeButton(fraNeu, QStringLiteral("cmbNeuSpeichern"), QStringLiteral("Speichern"));
   cmbNeuAbbruch = MakeButton(fraNeu, QStringLiteral("cmbNeuAbbruch"), QStringLiteral("Beenden"));
   neu->addWidget(label(fraNeu, 0, QStringLiteral("Lohngruppe:")), 0, 0);
@@ -72,9 +72,7 @@ frmTarif::frmTarif() : FormOf(QStringLiteral("frmTarif"), ui::FormKind::Window) 
 
   cmbLohnkostenxls = MakeButton(this, QStringLiteral("cmbLohnkostenxls"), QStringLiteral("Lohnkosten.xls starten"));
   layout->addWidget(cmbLohnkostenxls, 3, 0, 1, 2);
-  txtloeschen = MakeTextBox(this, QStringLiteral("txtloeschen"));
-  // The wage boxes take every key; a pasted wage loses the blanks and line end at its ends.
-  ui::InstallPastedNumberTrim({txtLohnB, txtLohn});
+  txtloeschen = MakeTextBox(this, QStringLiteral("txtloeschen"), ui::FreeText());
   txtloeschen->setText(QStringLiteral("Text1"));
   txtloeschen->setVisible(false);
 

@@ -33,10 +33,12 @@ const QColor kRot(255, 192, 192);
 const QColor kWeiss(255, 255, 255);
 const QString kLoeschen = QStringLiteral("Löschen");
 const QString kNeueingabeBeenden = QStringLiteral("Neueingabe beenden");
+// A figure of a row: it holds what its keys type, before the editor's own key handler.
+const tolvar::ui::BoxKind kWert = tolvar::ui::Number(tolvar::ui::TypedKeys::Rule);
 
-// Element `index` of a row box array, white until its row is marked.
-QLineEdit* Feld(QWidget* parent, const char* name, int index) {
-  QLineEdit* box = tolvar::ui::MakeTextBox(parent, tolvar::ui::ControlName(QLatin1String(name), index));
+// Element `index` of a row box array, of `kind`, white until its row is marked.
+QLineEdit* Feld(QWidget* parent, const char* name, int index, const tolvar::ui::BoxKind& kind) {
+  QLineEdit* box = tolvar::ui::MakeTextBox(parent, tolvar::ui::ControlName(QLatin1String(name), index), kind);
   tolvar::ui::SetBackground(box, kWeiss);
   return box;
 }
@@ -204,17 +206,16 @@ settings::ui::BrennstoffEditor::BrennstoffEditor(QGroupBox* frame) : QObject(fra
   layout->addWidget(Kopf(frame, QStringLiteral("Preis                  in € je l [m³/ t]")), 0, 3);
   for (std::size_t i = 1; i <= 5; ++i) {
     const int zeile = static_cast<int>(i);
-    txtName[i] = Feld(frame, "txtName", zeile);
-    txtHeizwert[i] = Feld(frame, "txtHeizwert", zeile);
-    txtBrennwert[i] = Feld(frame, "txtBrennwert", zeile);
-    txtPreis[i] = Feld(frame, "txtPreis", zeile);
+    txtName[i] = Feld(frame, "txtName", zeile, tolvar::ui::FreeText());
+    txtHeizwert[i] = Feld(frame, "txtHeizwert", zeile, kWert);
+    txtBrennwert[i] = Feld(frame, "txtBrennwert", zeile, kWert);
+    txtPreis[i] = Feld(frame, "txtPreis", zeile, kWert);
     layout->addWidget(txtName[i], zeile, 0);
     layout->addWidget(txtHeizwert[i], zeile, 1);
     layout->addWidget(txtBrennwert[i], zeile, 2);
     layout->addWidget(txtPreis[i], zeile, 3);
     for (QLineEdit* box : {txtHeizwert[i], txtBrennwert[i], txtPreis[i]}) {
-      tolvar::ui::InstallKeyFilter(box, tolvar::ui::NumberRule());  // before the editor's own key handler
-      box->installEventFilter(this);
+      box->installEventFilter(this);  // after the box's key rule
     }
   }
   NurAnzeigen(txtName, this);
@@ -379,9 +380,9 @@ settings::ui::EindeckungEditor::EindeckungEditor(QGroupBox* frame) : QObject(fra
   layout->addWidget(Kopf(frame, QStringLiteral("Dacheindeckung       Ja/Nein")), 0, 3);
   for (std::size_t i = 1; i <= 5; ++i) {
     const int zeile = static_cast<int>(i);
-    txtEindeckung[i] = Feld(frame, "txtEindeckung", zeile);
-    txtKWert[i] = Feld(frame, "txtKWert", zeile);
-    txtLicht[i] = Feld(frame, "txtLicht", zeile);
+    txtEindeckung[i] = Feld(frame, "txtEindeckung", zeile, tolvar::ui::FreeText());
+    txtKWert[i] = Feld(frame, "txtKWert", zeile, kWert);
+    txtLicht[i] = Feld(frame, "txtLicht", zeile, kWert);
     // The caption-less label behind the check box carries the row's colour.
     lblDach[i] = tolvar::ui::MakeLabel(frame, tolvar::ui::ControlName(QStringLiteral("lblDach"), zeile), QString());
     SetBackground(lblDach[i], kWeiss);
@@ -396,8 +397,7 @@ settings::ui::EindeckungEditor::EindeckungEditor(QGroupBox* frame) : QObject(fra
     layout->addWidget(txtLicht[i], zeile, 2);
     layout->addWidget(lblDach[i], zeile, 3);
     for (QLineEdit* box : {txtKWert[i], txtLicht[i]}) {
-      tolvar::ui::InstallKeyFilter(box, tolvar::ui::NumberRule());  // before the editor's own key handler
-      box->installEventFilter(this);
+      box->installEventFilter(this);  // after the box's key rule
     }
   }
   NurAnzeigen(txtEindeckung, this);

@@ -18,6 +18,28 @@
 namespace tolvar::ui {
 namespace {
 
+// The ways a text enters a box without typing. A drop inserts where it is dropped, beside a
+// selection.
+struct Route {
+  const char* name;
+  bool (*enter)(QLineEdit* box, const QString& text);
+  bool replacesSelection;
+};
+bool PasteByKeys(QLineEdit* box, const QString& text, Qt::Key key, Qt::KeyboardModifier modifier) {
+  test::SetClipboardText(text);
+  box->setFocus();
+  return test::Press(key, modifier);
+}
+const Route kRoutes[] = {
+    {"context menu", [](QLineEdit* box, const QString& text) { return test::PasteByContextMenu(box, text); }, true},
+    {"drop", [](QLineEdit* box, const QString& text) { return test::DropText(box, text); }, false},
+    {"Ctrl+V",
+     [](QLineEdit* box, const QString& text) { return PasteByKeys(box, text, Qt::Key_V, Qt::ControlModifier); }, true},
+    {"Shift+Insert",
+     [](QLineEdit* box, const QString& text) { return PasteByKeys(box, text, Qt::Key_Insert, Qt::ShiftModifier); },
+     true},
+};
+
 // A window with three boxes in tab order; the middle one is numeric.
 class KeyFilterTest : public ::testing::Test {
  protected:
@@ -45,7 +67,7 @@ class KeyFilterTest : public ::testing::Test {
 };
 
 TEST_F(KeyFilterTest, NumericBoxAcceptsDigitsCommaAndBackspaceOnly) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   struct Case {
     Qt::Key key;
     const char* text;
@@ -72,7 +94,7 @@ TEST_F(KeyFilterTest, NumericBoxAcceptsDigitsCommaAndBackspaceOnly) {
 }
 
 TEST_F(KeyFilterTest, NumericBoxKeepsEditingKeysAndPastesANumber) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   txtMenge.setText(QStringLiteral("12"));
   txtMenge.setCursorPosition(0);
   press(&txtMenge, Qt::Key_Delete, QString());
@@ -87,7 +109,7 @@ TEST_F(KeyFilterTest, NumericBoxKeepsEditingKeysAndPastesANumber) {
 }
 
 TEST_F(KeyFilterTest, EnterMovesTheFocusOn) {
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(enter);
     txtMenge.setFocus();
@@ -113,8 +135,8 @@ TEST_F(KeyFilterTest, EnterMovesOnAloneLeavesOtherKeys) {
 // refused whole with a beep where the rule refuses a character or the length, inserted
 // otherwise.
 TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
-  InstallKeyFilter(&txtMenge, NumberRule());
-  InstallKeyFilter(&txtPreis, DateRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
+  Declare(&txtPreis, Date(DateReading::PhaseCheck, TypedKeys::Rule));
   struct Case {
     QLineEdit* box;
     const char* held;
@@ -142,30 +164,7 @@ TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
       {&txtPreis, "", false, "1,1,2025", nullptr},
       {&txtPreis, "", false, "01-01-2025", nullptr},
   };
-  // A drop inserts where it is dropped, beside a selection.
-  const struct Route {
-    const char* name;
-    bool (*enter)(QLineEdit* box, const QString& text);
-    bool replacesSelection;
-  } routes[] = {
-      {"context menu", [](QLineEdit* box, const QString& text) { return test::PasteByContextMenu(box, text); }, true},
-      {"drop", [](QLineEdit* box, const QString& text) { return test::DropText(box, text); }, false},
-      {"Ctrl+V",
-       [](QLineEdit* box, const QString& text) {
-         test::SetClipboardText(text);
-         box->setFocus();
-         return test::Press(Qt::Key_V, Qt::ControlModifier);
-       },
-       true},
-      {"Shift+Insert",
-       [](QLineEdit* box, const QString& text) {
-         test::SetClipboardText(text);
-         box->setFocus();
-         return test::Press(Qt::Key_Insert, Qt::ShiftModifier);
-       },
-       true},
-  };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     for (const Case& c : cases) {
       if (c.selectAll && !route.replacesSelection) continue;
       SCOPED_TRACE(std::string(route.name) + " " + c.entering + " into " + c.held);
@@ -179,10 +178,59 @@ TEST_F(KeyFilterTest, EnteringTextIsRefusedWholeOrInsertedAsItStands) {
   }
 }
 
+// A pasted or dropped number is read whole, whatever the box held before: over the same figure
+// or after part of it, its blanks and line end go, and the cursor stands after it, so the next
+// key types behind the number. A blank typed key by key stays where the box has no key rule.
+TEST_F(KeyFilterTest, APastedNumberLosesItsBlanksAndLineEndWhateverTheBoxHeld) {
+  Declare(&txtPreis, Number(TypedKeys::Any));
+  Declare(&txtMenge, Number(TypedKeys::Rule));
+  struct Case {
+    QLineEdit* box;
+    const char* held;
+    bool selectAll;
+    const char* entering;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&txtPreis, "2,60", true, "2,60\n", "2,60"}, {&txtPreis, "2,60", true, "2,60 ", "2,60"},
+      {&txtPreis, "2,6", false, "0\n", "2,60"},    {&txtPreis, "2,6", false, " ", "2,6"},
+      {&txtPreis, "", false, " 0,3 ", "0,3"},      {&txtPreis, "", false, "\r\n12,5\r\n", "12,5"},
+      {&txtMenge, "2,60", true, "2,60\n", "2,60"}, {&txtMenge, "2,6", false, "0\n", "2,60"},
+      {&txtMenge, "", false, " 0,3 ", "0,3"},
+  };
+  for (const Route& route : kRoutes) {
+    for (const Case& c : cases) {
+      if (c.selectAll && !route.replacesSelection) continue;
+      SCOPED_TRACE(std::string(route.name) + " \"" + c.entering + "\" into \"" + c.held + "\"");
+      c.box->setText(Q(c.held));
+      if (c.selectAll) c.box->selectAll();
+      ASSERT_TRUE(route.enter(c.box, Q(c.entering)));
+      EXPECT_EQ(c.box->text(), Q(c.expected));
+      EXPECT_EQ(c.box->cursorPosition(), c.box->text().size());
+      EXPECT_EQ(prompts->beeps(), 0);
+    }
+  }
+  // Free text keeps its blanks; a line end never stays in a box of one line.
+  Declare(&before, FreeText());
+  for (const Route& route : kRoutes) {
+    SCOPED_TRACE(route.name);
+    before.setText(QString());
+    ASSERT_TRUE(route.enter(&before, QStringLiteral(" Topf\n12 cm\r\n")));
+    EXPECT_EQ(before.text(), QStringLiteral(" Topf 12 cm"));
+  }
+  // The next key after a paste types behind the pasted number.
+  txtPreis.setText(QString());
+  test::SetClipboardText(QStringLiteral(" 0,3 "));
+  txtPreis.setFocus();
+  ASSERT_TRUE(test::Press(Qt::Key_V, Qt::ControlModifier));
+  ASSERT_TRUE(test::Type(QStringLiteral("5 ")));
+  EXPECT_EQ(txtPreis.text(), QStringLiteral("0,35 "));
+}
+
 // A box's own length limit would cut a longer text: under a rule it refuses the text whole.
 TEST_F(KeyFilterTest, TheBoxLimitRefusesALongerTextWhole) {
   txtMenge.setMaxLength(4);
-  InstallNumericFilter(&txtMenge);
+  Declare(&txtMenge, Number(TypedKeys::RuleEnterMovesOn));
   txtMenge.setText(QStringLiteral("12"));
   ASSERT_TRUE(test::PasteByContextMenu(&txtMenge, QStringLiteral("345")));
   EXPECT_EQ(txtMenge.text(), QStringLiteral("12"));
@@ -197,7 +245,7 @@ TEST_F(KeyFilterTest, TheBoxLimitRefusesALongerTextWhole) {
 // The program's own text stands whatever it holds, and the rule still holds for what the
 // person adds to it; the box still reports Enter.
 TEST_F(KeyFilterTest, ProgramTextIsNeverRefused) {
-  InstallKeyFilter(&txtMenge, NumberRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
   int entered = 0;
   QObject::connect(&txtMenge, &QLineEdit::returnPressed, [&entered] { ++entered; });
   txtMenge.setText(QStringLiteral("-1.234,5 kg"));
@@ -216,7 +264,7 @@ TEST_F(KeyFilterTest, ProgramTextIsNeverRefused) {
 
 // Undo brings back what the program wrote; the rule still holds for what comes after.
 TEST_F(KeyFilterTest, UndoBringsBackTheProgramText) {
-  InstallKeyFilter(&txtMenge, NumberRule());
+  Declare(&txtMenge, Number(TypedKeys::Rule));
   txtMenge.setText(QStringLiteral("-5"));
   txtMenge.setCursorPosition(2);
   press(&txtMenge, Qt::Key_1, QStringLiteral("1"));
@@ -234,7 +282,7 @@ TEST_F(KeyFilterTest, UndoBringsBackTheProgramText) {
 // A window's own filter: a refused character or one beyond the length is dropped with a
 // beep; editing keys with Ctrl pass to the box, the paste keys paste what the box may hold.
 TEST_F(KeyFilterTest, KeysOfAFilteredBox) {
-  InstallKeyFilter(&txtPreis, DateRule());
+  Declare(&txtPreis, Date(DateReading::PhaseCheck, TypedKeys::Rule));
   txtPreis.setFocus();
   struct Case {
     Qt::Key key;

@@ -17,9 +17,10 @@ namespace {
 // whole; a value that fits has no tooltip. Right-aligned boxes as well as left-aligned ones.
 TEST(TextBox, AValueTheProgramWritesShowsFromItsStartWithTheWholeValueAsTooltip) {
   QWidget window;
-  QLineEdit* schmal = MakeTextBox(&window, QStringLiteral("txtSchmal"), 0, 0, 600, 300, /*rightAligned=*/true);
-  QLineEdit* links = MakeTextBox(&window, QStringLiteral("txtLinks"), 0, 400, 600, 300);
-  QLineEdit* breit = MakeTextBox(&window, QStringLiteral("txtBreit"), 0, 800, 3000, 300, true);
+  QLineEdit* schmal =
+      MakeTextBox(&window, QStringLiteral("txtSchmal"), Number(TypedKeys::Any), 0, 0, 600, 300, /*rightAligned=*/true);
+  QLineEdit* links = MakeTextBox(&window, QStringLiteral("txtLinks"), Number(TypedKeys::Any), 0, 400, 600, 300);
+  QLineEdit* breit = MakeTextBox(&window, QStringLiteral("txtBreit"), Number(TypedKeys::Any), 0, 800, 3000, 300, true);
   window.show();
   struct Fall {
     QLineEdit* box;
@@ -51,8 +52,8 @@ TEST(TextBox, AValueTheProgramWritesShowsFromItsStartWithTheWholeValueAsTooltip)
 // the box is left as it is.
 TEST(TextBox, TypingKeepsItsCursorAndTheWindowsOwnTooltipStays) {
   QWidget window;
-  QLineEdit* box = MakeTextBox(&window, QStringLiteral("txtWert"), 0, 0, 600, 300);
-  QLineEdit* eigen = MakeTextBox(&window, QStringLiteral("txtEigen"), 0, 400, 600, 300);
+  QLineEdit* box = MakeTextBox(&window, QStringLiteral("txtWert"), Number(TypedKeys::Any), 0, 0, 600, 300);
+  QLineEdit* eigen = MakeTextBox(&window, QStringLiteral("txtEigen"), Number(TypedKeys::Any), 0, 400, 600, 300);
   window.show();
   ASSERT_TRUE(test::ActivateWindowOf(&window));
   ASSERT_TRUE(test::TypeInto(box, QStringLiteral("123456789012345")));
