@@ -14,6 +14,7 @@
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/mdlStandorte2.h"
+#include "culture/ui/frmKultur.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
@@ -21,6 +22,7 @@
 #include "data/state.h"
 #include "heating/mdlVantel.h"
 #include "heating/site_editor.h"
+#include "heating/ui/frmStandort.h"
 #include "masterdata/material.h"
 #include "masterdata/material_group.h"
 #include "masterdata/mdlLoeschen.h"
@@ -29,6 +31,13 @@
 #include "masterdata/pot_substrate.h"
 #include "masterdata/standard_sizes.h"
 #include "masterdata/substrate.h"
+#include "masterdata/ui/frmMaterial.h"
+#include "masterdata/ui/frmMaterial4opt.h"
+#include "masterdata/ui/frmPersonal.h"
+#include "masterdata/ui/frmSubstrat.h"
+#include "masterdata/ui/frmTaetigkeiten.h"
+#include "masterdata/ui/frmTopf.h"
+#include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
@@ -46,6 +55,7 @@
 #include "settings/ui/frmTarif.h"
 #include "settings/ui/vantel_editors.h"
 #include "settings/vantel_materials.h"
+#include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "trees/tree_build.h"
@@ -127,11 +137,6 @@ const MaterialSatz& MaterialDerGruppe(const std::string& gruppe) {
     }
   }
   throw std::runtime_error("no material in group " + gruppe);
-}
-
-// The material editors' change of the first material of `gruppe`, as opened.
-MaterialKontext MaterialAendern(const std::string& gruppe) {
-  return {.Bearbeitungsmodus = "Aendern", .MaterialNr = MaterialDerGruppe(gruppe).MaterialNr, .UeberPNr = gruppe};
 }
 
 std::string Materialien() {
@@ -303,6 +308,53 @@ frmTarif& TarifBearbeiten() {
   frmTarif& f = Fenster<frmTarif>("frmTarif");
   Click(f.opbBearbeiten);
   return f;
+}
+
+// The master-data window's tree of `kind`, the window opened by its menu command.
+ui::KeyedTree* Stammdatenbaum(trees::Kind kind) {
+  return Fenster<frmStammdaten>("frmStammdaten").Baum(static_cast<int>(kind));
+}
+
+// The command `befehl` ("mnuPopUp3Aendern") of the pop-up menu of the node `nr` in the
+// master-data tree of `kind`, chosen as a person does, which shows the window T.
+template <class T>
+T& PopUpBefehl(trees::Kind kind, const std::string& nr, const char* befehl) {
+  if (!PopUpCommand(Stammdatenbaum(kind), ui::Q(nr), QString::fromLatin1(befehl)) || !T::IsLoaded()) {
+    throw std::runtime_error(std::string(befehl) + " on " + nr + " showed no window");
+  }
+  return T::instanz();
+}
+
+// An editor's save: the record `nr()` changed by "Ändern" in the pop-up menu of its node (a
+// group's node: `gruppe`), its name typed anew in the editor T, and its "Speichern" clicked.
+template <class T>
+WriterEntry Editor(std::string befehl, Ziel ziel, std::string meldung, trees::Kind kind,
+                   std::pair<std::string, std::string> (*satz)(), std::function<std::string()> imSpeicher,
+                   bool gruppe = false) {
+  return {.befehl = std::move(befehl),
+          .ziel = ziel,
+          .meldung = std::move(meldung),
+          .vorbereiten =
+              [kind, satz, gruppe] {
+                const auto [nr, name] = satz();
+                T& f = PopUpBefehl<T>(kind, nr, gruppe ? "mnuPopUp2Aendern" : "mnuPopUp3Aendern");
+                TypeInto(f.txtName, ui::Q(name + " neu"));
+              },
+          .ausfuehren = [] { Click(T::instanz().cmbSpeichern); },
+          .imSpeicher = std::move(imSpeicher)};
+}
+
+// The number and name of the first record of `liste` that is no group.
+template <class Satz>
+std::pair<std::string, std::string> Erster(const std::vector<Satz>& liste, std::string Satz::*nummer,
+                                           std::string Satz::*name) {
+  const Satz& satz = liste.at(ErsterSatz(liste));
+  return {satz.*nummer, satz.*name};
+}
+
+std::pair<std::string, std::string> MaterialVon(const std::string& gruppe) {
+  const MaterialSatz& m = MaterialDerGruppe(gruppe);
+  return {m.MaterialNr, m.Materialname};
 }
 
 }  // namespace
@@ -575,27 +627,12 @@ const std::vector<WriterEntry>& AllWriters() {
          .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
          .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
          .imSpeicher = Nichts},
-        {.befehl = "Standort bearbeiten: Speichern (the site's master record)",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
-             },
-         .ausfuehren =
-             [] {
-               const StandortSatz& st = state().masters.StandortListe.at(state().selection.StandortIndex);
-               mdlMorvin5::StammdatensatzSpeichern(masterdata::StandortMaske{.txtNr = st.StandortNr,
-                                                                             .txtName = st.Standortname + " neu",
-                                                                             .txtKuerzel = st.Kuerzel,
-                                                                             .txtCode = base::Format(st.Barcode, "0"),
-                                                                             .txtBemerkung = st.Bemerkungen,
-                                                                             .txtLaenge = "",
-                                                                             .txtBreite = "",
-                                                                             .chbAktuell = st.Aktuell});
-             },
-         .imSpeicher = [] { return state().masters.StandortListe.at(state().selection.StandortIndex).Standortname; }},
+        Editor<frmStandort>(
+            "Standort bearbeiten: Speichern (the site's master record)", Ziel::Morvin5, {}, trees::Kind::Standorte,
+            [] {
+              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
+            },
+            [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).Standortname; }),
         {.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
          .ziel = Ziel::Morvin5,
          .vorbereiten =
@@ -609,121 +646,34 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
          .imSpeicher =
              [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
-        {.befehl = "Kultur bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
-             },
-         .ausfuehren =
-             [] {
-               const KulturSatz& k = state().masters.KulturListe.at(state().selection.KulturIndex);
-               mdlMorvin5::StammdatensatzSpeichern(masterdata::KulturMaske{.txtNr = k.KulturNr,
-                                                                           .txtName = k.Kulturname + " neu",
-                                                                           .txtKuerzel = k.Kuerzel,
-                                                                           .txtCode = base::Format(k.Barcode, "0"),
-                                                                           .txtBemerkung = k.Bemerkungen,
-                                                                           .chbAktuell = k.Aktuell});
-             },
-         .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        Editor<frmKultur>(
+            "Kultur bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Kulturen,
+            [] { return Erster(state().masters.KulturListe, &KulturSatz::KulturNr, &KulturSatz::Kulturname); },
+            [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).Kulturname; }),
         // ------------------------------------------------------------ material editors
-        {.befehl = "Material bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1002");
-               MaterialMaske e = masterdata::MaterialMaskeLaden(m);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::MaterialSpeichern(MaterialAendern("1002"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Topf bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1007");
-               TopfMaske e = masterdata::TopfMaskeLaden(m, state().masters);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::TopfSpeichern(MaterialAendern("1007"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Substrat bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1008");
-               SubstratMaske e = masterdata::SubstratMaskeLaden(m);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::SubstratSpeichern(MaterialAendern("1008"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Topf-Substrat bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1001");
-               const masterdata::Kombinationspaar paar = masterdata::GespeichertesPaar(m.MaterialNr);
-               TopfsubstratMaske e;
-               e.txtName = m.Materialname + " neu";
-               e.txtKuerzel = m.Kuerzel;
-               e.txtCode = base::Format(m.Barcode, "0");
-               e.txtPreis = m.Preis.empty() ? "1" : m.Preis;
-               e.chbAktuell = m.Aktuell;
-               e.TopfNr = paar.TopfNr;
-               e.SubstratNr = paar.SubstratNr;
-               masterdata::TopfsubstratSpeichern(MaterialAendern("1001"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Personal bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
-         .ausfuehren =
-             [] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::PersonalMaske e;
-               e.opbPerson = true;
-               e.txtNr = p.PersonalNr;
-               e.txtName = p.Name + " neu";
-               e.txtVorname = p.Vorname;
-               e.txtKuerzel = p.Kuerzel;
-               e.txtStrasse = p.Strasse;
-               e.txtPostleitzahl = p.Postleitzahl;
-               e.txtOrt = p.Ort;
-               e.txtTelefon = p.Telefon;
-               e.dtpGeburtstag = p.Geburtstag;
-               e.txtBemerkungen = p.Bemerkungen;
-               e.txtCode = base::Format(p.Barcode, "0");
-               e.chbAktuell = p.Aktuell;
-               mdlMorvin5::StammdatensatzSpeichern(e);
-             },
-         .imSpeicher = Personal},
-        {.befehl = "Tätigkeit bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
-         .ausfuehren =
-             [] {
-               const StdTaetigkeitSatz& t =
-                   state().masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe));
-               masterdata::TaetigkeitMaske e;
-               e.opbTaetigkeit = true;
-               e.txtNr = t.StdTaetigkeitNr;
-               e.txtName = t.Taetigkeit + " neu";
-               e.txtKuerzel = t.Kuerzel;
-               e.txtBemerkungen = t.Bemerkungen;
-               e.txtCode = base::Format(t.Barcode, "0");
-               e.chbAktuell = t.Aktuell;
-               mdlMorvin5::StammdatensatzSpeichern(e);
-             },
-         .imSpeicher = Taetigkeiten},
+        Editor<frmMaterial4opt>(
+            "Material bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1002"); }, Materialien),
+        Editor<frmTopf>(
+            "Topf bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1007"); }, Materialien),
+        Editor<frmSubstrat>(
+            "Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1008"); }, Materialien),
+        Editor<frmTopfSubstrat>(
+            "Topf-Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1001"); }, Materialien),
+        Editor<frmPersonal>(
+            "Personal bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Personal,
+            [] { return Erster(state().masters.PersonalListe, &PersonalSatz::PersonalNr, &PersonalSatz::Name); },
+            Personal),
+        Editor<frmTaetigkeiten>(
+            "Tätigkeit bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Taetigkeiten,
+            [] {
+              return Erster(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
+                            &StdTaetigkeitSatz::Taetigkeit);
+            },
+            Taetigkeiten),
         {.befehl = "Standardgefäße: Speichern",
          .ziel = Ziel::Material,
          .meldung = "Die Standardgröße wurde nicht gespeichert.",
@@ -904,17 +854,14 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ master data
-        {.befehl = "Materialgruppe bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& g = MaterialGruppe("1002");
-               MaterialGruppeMaske e = masterdata::MaterialGruppeMaskeLaden(g);
-               e.txtName = g.Materialname + " neu";
-               masterdata::MaterialGruppeSpeichern(g.MaterialNr, &e);
-             },
-         .imSpeicher = Materialien},
+        Editor<frmMaterial>(
+            "Materialgruppe bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien,
+            [] {
+              const MaterialSatz& g = MaterialGruppe("1002");
+              return std::pair<std::string, std::string>(g.MaterialNr, g.Materialname);
+            },
+            Materialien, true),
         {.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
          .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
          .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
