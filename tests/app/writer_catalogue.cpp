@@ -14,6 +14,7 @@
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/mdlStandorte2.h"
+#include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlFehler_bereitstellen.h"
@@ -86,15 +87,6 @@ std::string Lohngruppen() {
     text += std::to_string(g.LohngruppenID) + "|" + g.Tarif + "|" + g.Lohn + "|" + g.ID + "\n";
   }
   return text;
-}
-
-// The selected culture with its phases, materials and sites loaded, as the culture window has it.
-void KulturWaehlen() {
-  State& s = state();
-  s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
-  mdlKulturPhasenInfo::KulturPhasenLaden();
-  mdlKulturMaterial::KulturMaterialLaden();
-  mdlStandorte2::KulturStandorteLaden();
 }
 
 std::string Kulturdaten() {
@@ -559,55 +551,29 @@ const std::vector<WriterEntry>& AllWriters() {
         // ------------------------------------------------------------ culture data
         {.befehl = "Kulturdaten, Kulturphasen: Speichern",
          .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Phasen"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichern); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen",
-         .vorbereiten =
-             [] {
-               KulturWaehlen();
-               state().selection.PhasenIndex = 1;
-             },
-         .ausfuehren =
-             [] {
-               std::vector<mdlKulturPhasenInfo::PhasenZeile> verbleibend =
-                   mdlKulturPhasenInfo::KulturphasenTabelle(state().culture);
-               if (!verbleibend.empty()) verbleibend.erase(verbleibend.begin());
-               mdlKulturPhasenInfo::KulturphaseLoeschen(verbleibend);
-             },
+         .antworten = {ui::msgbox::Yes},
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Phasen"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbLoeschen); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Material: Speichern",
          .meldung = "Die Materialien der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlKulturMaterial::KulturMaterialSpeichern(
-                   mdlKulturMaterial::KulturMaterialTabelle(state().culture, state().masters));
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Material"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernMaterial); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Standorte: Speichern",
          .ziel = Ziel::Morvin5,
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
-                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
-                                                       {});
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Standorte"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Standorte: Speichern",
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
-                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
-                                                       {});
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Standorte"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         // ------------------------------------------------------------ master data
         {.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
