@@ -336,6 +336,21 @@ WriterEntry Editor(std::string befehl, Ziel ziel, std::string meldung, trees::Ki
           .imSpeicher = std::move(imSpeicher)};
 }
 
+// A deletion in the master-data window: "Löschen" in the pop-up menu of the node `nr()` in the
+// tree of `kind`, its question answered Yes.
+WriterEntry Loeschen(std::string befehl, Ziel ziel, trees::Kind kind, std::string (*nr)()) {
+  return {.befehl = std::move(befehl),
+          .ziel = ziel,
+          .antworten = {ui::msgbox::Yes},
+          .vorbereiten = [kind] { Stammdatenbaum(kind); },
+          .ausfuehren =
+              [kind, nr] {
+                ui::KeyedTree* baum = frmStammdaten::instanz().Baum(static_cast<int>(kind));
+                PopUpCommand(baum, ui::Q(nr()), QStringLiteral("mnuPopUp3Loeschen"));
+              },
+          .imSpeicher = Nichts};
+}
+
 // The number and name of the first record of `liste` that is no group.
 template <class Satz>
 std::pair<std::string, std::string> Erster(const std::vector<Satz>& liste, std::string Satz::*nummer,
@@ -437,14 +452,16 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmTarif::instanz().cmbEntfernen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
-         // A value the user confirmed, taken over as the tabs do: the row is written only where
-         // it changed.
-         .ausfuehren =
+         // A weather station typed on the databases tab and confirmed: the row is written where it
+         // changed.
+         .vorbereiten =
              [] {
-               state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345";
-               mdlDatenbank::EinstellungenSichern();
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 0);
+               TypeInto(f.txtStation, QStringLiteral("Prüfstation"));
              },
-         .imSpeicher = Einstellungen},
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbOK); },
+         .imSpeicher = [] { return Einstellungen() + "|" + state().enterprise.AktuelleEinstellungen.Wetterstation; }},
         {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
          .vorbereiten =
              [] {
@@ -536,18 +553,13 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
          .imSpeicher = Eindeckungen},
         // ------------------------------------------------------------ site editor
-        {.befehl = "Standort bearbeiten: Speichern",
-         .meldung = "Die gespeicherten Heizdaten bleiben unverändert.",
-         .vorbereiten =
-             [standort] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
-               *standort = StandortFormular();
-               heating::Laden(*standort);
-             },
-         .ausfuehren = [standort] { heating::Speichern(*standort, false, {}); },
-         .imSpeicher = Nichts},
+        Editor<frmStandort>(
+            "Standort bearbeiten: Speichern", Ziel::Tolvar, "Die gespeicherten Heizdaten bleiben unverändert.",
+            trees::Kind::Standorte,
+            [] {
+              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
+            },
+            Nichts),
         // ------------------------------------------------------------ culture data
         {.befehl = "Kulturdaten, Kulturphasen: Speichern",
          .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
@@ -576,23 +588,21 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         // ------------------------------------------------------------ master data
-        {.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
-         .vorbereiten = [] { state().selection.KulturIndex = ErsterSatz(state().masters.KulturListe); },
-         .ausfuehren = [] { mdlLoeschen::KulturDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Standorte: Datensatz löschen (the site's own rows)",
-         .vorbereiten = [] { state().selection.StandortIndex = ErsterSatz(state().masters.StandortListe); },
-         .ausfuehren = [] { mdlLoeschen::StandortDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)",
-         .vorbereiten = [] { state().selection.StdTaetigkeitIndex = 0; },
-         .ausfuehren = [] { mdlLoeschen::TaetigkeitDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
-         .ziel = Ziel::Material,
-         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
-         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
-         .imSpeicher = Nichts},
+        Loeschen("Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)", Ziel::Tolvar,
+                 trees::Kind::Kulturen,
+                 [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).KulturNr; }),
+        Loeschen("Stammdaten, Standorte: Datensatz löschen (the site's own rows)", Ziel::Tolvar, trees::Kind::Standorte,
+                 [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).StandortNr; }),
+        Loeschen("Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)", Ziel::Tolvar,
+                 trees::Kind::Taetigkeiten,
+                 [] {
+                   return state()
+                       .masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe))
+                       .StdTaetigkeitNr;
+                 }),
+        Loeschen("Stammdaten, Material: Datensatz löschen (the material's rows)", Ziel::Material,
+                 trees::Kind::Materialien,
+                 [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Editor<frmStandort>(
             "Standort bearbeiten: Speichern (the site's master record)", Ziel::Morvin5, {}, trees::Kind::Standorte,
             [] {
@@ -828,10 +838,9 @@ const std::vector<WriterEntry>& AllWriters() {
               return std::pair<std::string, std::string>(g.MaterialNr, g.Materialname);
             },
             Materialien, true),
-        {.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
-         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
-         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
-         .imSpeicher = Nichts},
+        Loeschen("Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)", Ziel::Tolvar,
+                 trees::Kind::Materialien,
+                 [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Ziehen("Stammdaten, Kulturen: a culture dragged onto the top level", Ziel::Morvin5, trees::Kind::Kulturen,
                mdlStammdatenVerschieben::KulturVerschieben,
                [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
