@@ -253,23 +253,29 @@ std::pair<std::string, std::string> AufDieWurzel(const std::vector<Satz>& liste,
   return {};
 }
 
-// A record of a master-data tree dragged onto the top level: chosen in the tree of `kind`, with
-// the tree's root under the pointer.
-WriterEntry Ziehen(std::string befehl, Ziel ziel, trees::Kind kind, void (*verschieben)(),
-                   std::pair<std::string, std::string> (*paar)()) {
+// The master-data window's tree of `kind`, the window opened by its menu command.
+ui::KeyedTree* Stammdatenbaum(trees::Kind kind) {
+  return Fenster<frmStammdaten>("frmStammdaten").Baum(static_cast<int>(kind));
+}
+
+// A record of a master-data tree dragged onto the top level: pressed on its node in the tree
+// of `kind` and dropped on the tree's root.
+WriterEntry Ziehen(
+    std::string befehl, Ziel ziel, trees::Kind kind, std::pair<std::string, std::string> (*paar)(),
+    std::function<std::string()> imSpeicher = Nichts,
+    std::string meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.") {
   return {.befehl = std::move(befehl),
           .ziel = ziel,
-          .meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.",
-          .vorbereiten =
+          .meldung = std::move(meldung),
+          .vorbereiten = [kind] { Stammdatenbaum(kind); },
+          .ausfuehren =
               [kind, paar] {
-                frmStammdaten& f = Fenster<frmStammdaten>("frmStammdaten");
-                ui::KeyedTree* baum = f.Baum(static_cast<int>(kind));
-                const auto [satz, gruppe] = paar();
-                baum->Select(ui::Q(satz));
-                baum->SetDropHighlight(ui::Q(gruppe));
+                ui::KeyedTree* baum = frmStammdaten::instanz().Baum(static_cast<int>(kind));
+                const auto [satz, wurzel] = paar();
+                baum->EnsureVisible(ui::Q(satz));  // its group opened
+                DragNode(baum, ui::Q(satz), baum, ui::Q(wurzel));
               },
-          .ausfuehren = verschieben,
-          .imSpeicher = Nichts};
+          .imSpeicher = std::move(imSpeicher)};
 }
 
 // The settings window at its wage-group tab.
@@ -300,11 +306,6 @@ frmTarif& TarifBearbeiten() {
   frmTarif& f = Fenster<frmTarif>("frmTarif");
   Click(f.opbBearbeiten);
   return f;
-}
-
-// The master-data window's tree of `kind`, the window opened by its menu command.
-ui::KeyedTree* Stammdatenbaum(trees::Kind kind) {
-  return Fenster<frmStammdaten>("frmStammdaten").Baum(static_cast<int>(kind));
 }
 
 // The command `befehl` ("mnuPopUp3Aendern") of the pop-up menu of the node `nr` in the
@@ -609,19 +610,13 @@ const std::vector<WriterEntry>& AllWriters() {
               return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
             },
             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).Standortname; }),
-        {.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               frmStammdaten& f = frmStammdaten::instanz();
-               f.Show();
-               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
-               f.trvStandort->Select(ui::Q(st.StandortNr));
-               f.trvStandort->SetDropHighlight(QStringLiteral("Standort"));
-             },
-         .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
-         .imSpeicher =
-             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
+        Ziehen(
+            "Stammdaten, Standorte: a site dragged onto the top level", Ziel::Morvin5, trees::Kind::Standorte,
+            [] {
+              const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
+              return std::pair<std::string, std::string>(st.StandortNr, "Standort");
+            },
+            [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }, {}),
         Editor<frmKultur>(
             "Kultur bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Kulturen,
             [] { return Erster(state().masters.KulturListe, &KulturSatz::KulturNr, &KulturSatz::Kulturname); },
@@ -842,16 +837,14 @@ const std::vector<WriterEntry>& AllWriters() {
                  trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Ziehen("Stammdaten, Kulturen: a culture dragged onto the top level", Ziel::Morvin5, trees::Kind::Kulturen,
-               mdlStammdatenVerschieben::KulturVerschieben,
                [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
         Ziehen("Stammdaten, Material: a material group dragged onto the top level", Ziel::Material,
-               trees::Kind::Materialien, mdlStammdatenVerschieben::MaterialVerschieben,
+               trees::Kind::Materialien,
                [] { return AufDieWurzel(state().masters.MaterialListe, &MaterialSatz::MaterialNr, "Material", true); }),
         Ziehen("Stammdaten, Personal: a person dragged onto the top level", Ziel::Morvin5, trees::Kind::Personal,
-               mdlStammdatenVerschieben::PersonalVerschieben,
                [] { return AufDieWurzel(state().masters.PersonalListe, &PersonalSatz::PersonalNr, "Personal"); }),
         Ziehen("Stammdaten, Tätigkeiten: an activity dragged onto the top level", Ziel::Morvin5,
-               trees::Kind::Taetigkeiten, mdlStammdatenVerschieben::TaetigkeitVerschieben,
+               trees::Kind::Taetigkeiten,
                [] {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
