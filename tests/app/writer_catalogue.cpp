@@ -32,6 +32,7 @@
 #include "masterdata/pot_substrate.h"
 #include "masterdata/standard_sizes.h"
 #include "masterdata/substrate.h"
+#include "masterdata/ui/frmLohneinteilung.h"
 #include "masterdata/ui/frmMaterial.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "masterdata/ui/frmPersonal.h"
@@ -40,6 +41,7 @@
 #include "masterdata/ui/frmTopf.h"
 #include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
+#include "masterdata/ui/frmWochenarbeitszeit.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
 #include "platform/ui/builders.h"
@@ -199,6 +201,13 @@ T& Fenster(const std::string& name) {
     return dynamic_cast<T&>(f);
   }
   throw std::runtime_error("no window " + name);
+}
+
+// The window T as shown, or opened as the window catalogue's `name` when it is not: a window a
+// failed write left open keeps what was typed, as for the person.
+template <class T>
+T& Offen(const std::string& name) {
+  return T::IsLoaded() && T::instanz().isVisible() ? T::instanz() : Fenster<T>(name);
 }
 
 // The material group whose number ends with `gruppe` ("1002").
@@ -390,9 +399,6 @@ std::string ZielPfad(Ziel ziel) {
 
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
-    auto standort = std::make_shared<StandortFormular>();
-    auto arbeitszeit = std::make_shared<std::vector<WochenarbeitszeitSatz>>();
-    auto lohngruppe = std::make_shared<std::optional<int64_t>>();
     auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
     auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
     auto gruppe = std::make_shared<std::string>();
@@ -714,52 +720,33 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
+         .meldung = "Die Wochenarbeitszeiten können nicht gespeichert werden.",
          .vorbereiten =
-             [arbeitszeit] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               *arbeitszeit = masterdata::WochenarbeitszeitLaden(state().enterprise.AktuellerBetrieb, p.PersonalNr)
-                                  .value_or(std::vector<WochenarbeitszeitSatz>{});
-               arbeitszeit->push_back({.Wochenarbeitszeit = "38,5", .DatumAb = "01.01.2026"});
+             [] {
+               frmWochenarbeitszeit& f = Offen<frmWochenarbeitszeit>("frmWochenarbeitszeit P1004");
+               TypeInto(f.txtStunden, QStringLiteral("30"));
+               TypeInto(f.txtDatum, QStringLiteral("15.09.2022"));
              },
-         .ausfuehren =
-             [arbeitszeit] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::WochenarbeitszeitSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *arbeitszeit);
-             },
+         .ausfuehren = [] { Click(frmWochenarbeitszeit::instanz().cmbOK); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: Löschen",
          .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               // A classification of the day, so that there is something to delete.
-               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               if (gruppen && !gruppen->empty()) {
-                 masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr,
-                                                     gruppen->front().LohngruppenID, *base::MakeDate(2026, 2, 1));
-               }
-             },
-         .ausfuehren =
-             [] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::LohneinteilungLoeschen(state().enterprise.AktuellerBetrieb, p.PersonalNr,
-                                                  *base::MakeDate(2026, 2, 1));
-             },
+         .meldung = "Die Lohneinteilung kann nicht gelöscht werden.",
+         .vorbereiten = [] { ClickCell(Offen<frmLohneinteilung>("frmLohneinteilung P1004").dtgLohn, 1, 0); },
+         .ausfuehren = [] { Click(frmLohneinteilung::instanz().cmbEntfernen); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: OK",
          .ziel = Ziel::Morvin5,
+         .meldung = "Die Lohneinteilung kann nicht gespeichert werden.",
          .vorbereiten =
-             [lohngruppe] {
-               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
-               *lohngruppe =
-                   gruppen && !gruppen->empty() ? std::optional<int64_t>(gruppen->front().LohngruppenID) : std::nullopt;
+             [] {
+               frmLohneinteilung& f = Offen<frmLohneinteilung>("frmLohneinteilung P1004");
+               ChooseEntry(f.comLohngruppen, QStringLiteral("Saisonkraft"));
+               // A full date box takes no more characters: it is emptied first.
+               TypeInto(f.txtDatum, QString());
+               Type(QStringLiteral("1.1.2026"));
              },
-         .ausfuehren =
-             [lohngruppe] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *lohngruppe,
-                                                   *base::MakeDate(2026, 1, 1));
-             },
+         .ausfuehren = [] { Click(frmLohneinteilung::instanz().cmbOK); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ calculation
         {.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
