@@ -54,6 +54,7 @@
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 #include "settings/settings_logic.h"
+#include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "settings/ui/frmTarif.h"
 #include "settings/ui/vantel_editors.h"
@@ -241,16 +242,6 @@ std::string GruppeMitHaeusern() {
   throw std::runtime_error("no site group with houses");
 }
 
-// A house of the sample enterprise with heating data.
-std::string HausMitHeizdaten() {
-  for (const StandortSatz& h : state().masters.StandortListe) {
-    if (h.Gliederungspunkt) continue;
-    const auto zeilen = mdlVantel::StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, h.StandortNr);
-    if (zeilen && !zeilen->empty()) return h.StandortNr;
-  }
-  throw std::runtime_error("no house with heating data");
-}
-
 // The first record of `liste` that is no group (`gruppe`: the first that is one) and the root
 // of its tree, `wurzel`: a drag of the record onto the root puts it on the top level.
 template <class Satz>
@@ -306,6 +297,21 @@ frmEinstellungen& Eindeckung() {
   frmEinstellungen& f = Energie();
   if (!f.eindeckung->cmbSpeichernE->isVisible()) Click(f.cmbWechsel);
   return f;
+}
+
+// The settings' overheads spread per site, with every site dragged from the tree into the grid.
+frmEinstellungen& ProStandort() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen Flaechen");
+  f.trvStandort->EnsureVisible(QStringLiteral("Standort"));
+  DragNodeTo(f.trvStandort, QStringLiteral("Standort"), f.dtgStandort);
+  return f;
+}
+
+// The activities' costs of the settings' material tab.
+settings::ui::ArbeitMaterialEditor& KostenJeStunde() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 5);
+  return *f.arbeitMaterial;
 }
 
 // The wage-group window in edit mode, opened as from the wage classification, which has loaded
@@ -399,8 +405,6 @@ std::string ZielPfad(Ziel ziel) {
 
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
-    auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
-    auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
     auto gruppe = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
@@ -502,37 +506,18 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
          .vorbereiten =
-             [gemeinkosten] {
-               *gemeinkosten = mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLaden().value_or(
-                   std::vector<mdlGemeinkosten::GemeinkostenZeile>{});
-               for (mdlGemeinkosten::GemeinkostenZeile& z : *gemeinkosten) {
-                 if (!z.StandortNr.empty()) z.Gemeinkosten = "10";
-               }
+             [] {
+               frmEinstellungen& f = ProStandort();
+               TypeInto(f.txtGemeinkosten, QStringLiteral("5000"));
+               ClickCell(f.dtgStandort, 1, 1);
+               Type(QStringLiteral("10"));
+               PressEnter();
              },
-         .ausfuehren =
-             [gemeinkosten] {
-               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
-                                                       .Jahr = "2026",
-                                                       .Belegung = "80",
-                                                       .Typ = 1,
-                                                       .Flaeche = "",
-                                                       .AktuelleFlaeche = "100"},
-                                                      *gemeinkosten);
-             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Material/Std: Speichern",
-         .vorbereiten =
-             [kosten] {
-               mdlDatenLaden::TaetigkeitenLaden();
-               mdlMaterial::ArbeitMaterialLaden();
-               *kosten = mdlMaterial::ArbeitMaterialTabelleFuellen();
-               if (kosten->empty()) *kosten = mdlMaterial::LeereKostenTabelle();
-               // A cost typed for an activity, so that there is something to write.
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
-               kosten->at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
-             },
-         .ausfuehren = [kosten] { mdlMaterial::ArbeitMaterialSpeichern(*kosten); },
+         .vorbereiten = [] { KostenJeStunde(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().arbeitMaterial->cmbArbeitMaterialSpeichern); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ fuel and covering editors
         {.befehl = "Brennstoff-Verwaltung: Speichern",
@@ -791,25 +776,15 @@ const std::vector<WriterEntry>& AllWriters() {
         // ------------------------------------------------------------ further settings writers
         {.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
          .meldung = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden.",
-         .ausfuehren = [] { mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLoeschen(HausMitHeizdaten()); },
+         // A double click marks the site's row.
+         .vorbereiten = [] { DoubleClickCell(ProStandort().dtgStandort, 1, 1); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFlaecheLoeschen); },
          .imSpeicher = Nichts},
         {.befehl = "Einstellungen, Material/Std: Löschen",
          .meldung = "Die Kosten der Tätigkeit konnten nicht gelöscht werden.",
-         .vorbereiten =
-             [] {
-               // A cost stored for the first activity, so that there is something to delete.
-               mdlDatenLaden::TaetigkeitenLaden();
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
-               std::vector<mdlMaterial::KostenZeile> zeilen = mdlMaterial::LeereKostenTabelle();
-               zeilen.at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
-               mdlMaterial::ArbeitMaterialSpeichern(zeilen);
-             },
-         .ausfuehren =
-             [] {
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               mdlMaterial::ArbeitMaterialLoeschen(taetigkeiten.at(ErsterSatz(taetigkeiten)).StdTaetigkeitNr);
-             },
+         // A double click marks the first activity's row.
+         .vorbereiten = [] { DoubleClickCell(KostenJeStunde().dtgArbeitMaterial, 1, 0); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().arbeitMaterial->cmbArbeitMaterialLoeschen); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ master data
         Editor<frmMaterial>(
