@@ -44,6 +44,7 @@
 #include "masterdata/ui/frmWochenarbeitszeit.h"
 #include "masterdata/wage_classification.h"
 #include "masterdata/working_time.h"
+#include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
@@ -406,6 +407,7 @@ std::string ZielPfad(Ziel ziel) {
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
     auto gruppe = std::make_shared<std::string>();
+    auto materialPfad = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
@@ -767,11 +769,27 @@ const std::vector<WriterEntry>& AllWriters() {
          .meldung = "Die Einstellungen des Betriebs konnten nicht gespeichert werden.",
          .weitereMeldungen = 1,
          .vorbereiten =
-             [] {
-               state().enterprise.AktuelleEinstellungen.MaterialPfad =
-                   std::filesystem::path(state().enterprise.TolvarDatenbankPfad).replace_filename("fehlt.mdb").string();
+             [materialPfad] {
+               // The enterprise with its own material database opened anew by "Betrieb öffnen",
+               // so that it holds what is on disk; then that database goes missing from its
+               // settings row: opening it once more falls back to the default one, which it
+               // stores.
+               const EnterpriseState& e = state().enterprise;
+               if (materialPfad->empty()) *materialPfad = e.AktuelleEinstellungen.MaterialPfad;
+               const auto materialdatenbank = [&e](const std::string& pfad) {
+                 auto tolvar = db::Database::Open(e.TolvarDatenbankPfad);
+                 if (!tolvar || !tolvar->Execute("UPDATE BetriebEinstellungen SET MaterialPfad = ?", {pfad})) {
+                   throw std::runtime_error("the settings row takes no material database");
+                 }
+               };
+               materialdatenbank(*materialPfad);
+               auto& antworten = dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts());
+               antworten.AnswerFile(ui::Q(e.AktuellerBetrieb));
+               TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen"));
+               materialdatenbank(std::filesystem::path(e.TolvarDatenbankPfad).replace_filename("fehlt.mdb"));
+               antworten.AnswerFile(ui::Q(e.AktuellerBetrieb));
              },
-         .ausfuehren = [] { mdlFehler::MaterialDatenbankPruefen(); },
+         .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen")); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ further settings writers
         {.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
