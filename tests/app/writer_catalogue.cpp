@@ -810,10 +810,10 @@ const std::vector<WriterEntry>& AllWriters() {
         {.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
          .meldung = "Die Heizdaten der Häuser konnten nicht übernommen werden.",
          .vorbereiten = [gruppe] { *gruppe = GruppeMitHaeusern(); },
-         // Not pressed: "Speichern und für alle Häuser in der Gruppe übernehmen" first writes the group's own heating
-         // row
-         // into the same file ("Standort bearbeiten: Speichern"), which meets the busy or
-         // write-protected file before the copy to its houses can; so the copy runs on its own.
+         // Not pressed: "Speichern und für alle Häuser in der Gruppe übernehmen" first writes the
+         // group's own heating row into the same file ("Standort bearbeiten: Speichern"), which
+         // meets the busy or write-protected file before the copy to its houses can; so the copy
+         // runs on its own.
          .ausfuehren =
              [gruppe] {
                const EnterpriseState& e = state().enterprise;
