@@ -14,10 +14,12 @@
 namespace tolvar::test {
 namespace {
 
-const data::Schreiber& kProbe = data::Deklarieren(
-    {.befehl = "Probe: Speichern", .datei = data::Dateiart::Tolvar, .fehlertext = "Die Probe wurde nicht gespeichert."});
-const data::Schreiber& kPaar = data::Deklarieren(
-    {.befehl = "Probe: beide Dateien", .datei = data::Dateiart::Betrieb, .fehlertext = "Das Paar wurde nicht gespeichert."});
+const data::Schreiber& kProbe = data::Deklarieren({.befehl = "Probe: Speichern",
+                                                   .datei = data::Dateiart::Tolvar,
+                                                   .fehlertext = "Die Probe wurde nicht gespeichert."});
+const data::Schreiber& kPaar = data::Deklarieren({.befehl = "Probe: beide Dateien",
+                                                  .datei = data::Dateiart::Betrieb,
+                                                  .fehlertext = "Das Paar wurde nicht gespeichert."});
 
 class WriterTest : public DataTest {
  public:
@@ -63,7 +65,8 @@ TEST_F(WriterTest, AFailedRunSaysItOnceWithTheFileAndTheCauseAndTakesNothingOver
     ASSERT_TRUE(sperre.Held());
     const auto schritte = [](data::Schreibvorgang& v) { return LohnAnfuegen(v.Datenbank()) || v.Fehler(); };
     EXPECT_FALSE(data::Schreiben(kProbe, schritte, [&] { uebernommen = true; }));
-    EXPECT_FALSE(data::Schreiben(kProbe, schritte, [&] { uebernommen = true; }, {}, &meldung));
+    EXPECT_FALSE(data::Schreiben(
+        kProbe, schritte, [&] { uebernommen = true; }, {}, &meldung));
   }
   EXPECT_FALSE(uebernommen);
   EXPECT_EQ(Datenbankinhalt(pfad), vorher);
@@ -84,10 +87,10 @@ TEST_F(WriterTest, BothEnterpriseFilesInOneCommitOrNeither) {
   }));
   EXPECT_EQ(Datenbankinhalt(state().enterprise.AktuellerBetrieb), morvin);
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text.rfind("Das Paar wurde nicht gespeichert.\n\nTolvar-Datenbank: " +
-                                         state().enterprise.TolvarDatenbankPfad + "\n",
-                                     0),
-            0u)
+  EXPECT_EQ(
+      Messages()[0].text.rfind(
+          "Das Paar wurde nicht gespeichert.\n\nTolvar-Datenbank: " + state().enterprise.TolvarDatenbankPfad + "\n", 0),
+      0u)
       << Messages()[0].text;
 
   EXPECT_FALSE(data::Schreiben(kPaar, [](data::Schreibvorgang& v) {
