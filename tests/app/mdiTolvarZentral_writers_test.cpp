@@ -71,6 +71,7 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
           schutz = std::make_unique<ScopedWriteProtection>(pfad);
           if (!schutz->Available()) continue;
         }
+        for (const int antwort : w->antworten) eigene->AnswerMsgBox(antwort);
         for (int i = 0; i <= w->weitereMeldungen; ++i) eigene->AnswerMsgBox(ui::msgbox::Ok);
         w->ausfuehren();
       }
@@ -79,7 +80,8 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
                               [&](const data::Schreiblauf& l) { return l.befehl == befehl && !l.geschrieben; }))
           << "no run of \"" << befehl << "\": its button or menu command did not reach the writer";
       const auto meldungen = eigene->messageBoxes();
-      EXPECT_EQ(meldungen.size(), gezeigt + 1 + static_cast<std::size_t>(w->weitereMeldungen)) << "one message";
+      EXPECT_EQ(meldungen.size(), gezeigt + w->antworten.size() + 1 + static_cast<std::size_t>(w->weitereMeldungen))
+          << "one message";
       const std::string text = meldungen.empty() ? std::string() : meldungen.back().text.toStdString();
       if (!w->meldung.empty()) {
         EXPECT_NE(text.find(w->meldung), std::string::npos) << text;

@@ -10,47 +10,40 @@
 #include "base/values.h"
 #include "calculation/ui/frmKalkulation.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
-#include "culture/mdlKulturMaterial.h"
-#include "culture/mdlKulturPhasenInfo.h"
-#include "culture/mdlKulturPhasenInfo_regeln.h"
-#include "culture/mdlStandorte2.h"
-#include "data/mdlDatenLaden.h"
-#include "data/mdlFehler_bereitstellen.h"
+#include "culture/ui/frmBewegungsdaten.h"
+#include "culture/ui/frmKultur.h"
 #include "data/paths.h"
-#include "data/settings_row.h"
 #include "data/state.h"
 #include "heating/mdlVantel.h"
-#include "heating/site_editor.h"
-#include "masterdata/material.h"
-#include "masterdata/material_group.h"
-#include "masterdata/mdlLoeschen.h"
-#include "masterdata/mdlMorvin5.h"
-#include "masterdata/pot.h"
-#include "masterdata/pot_substrate.h"
+#include "heating/ui/frmStandort.h"
 #include "masterdata/standard_sizes.h"
-#include "masterdata/substrate.h"
+#include "masterdata/ui/frmLohneinteilung.h"
+#include "masterdata/ui/frmMaterial.h"
+#include "masterdata/ui/frmMaterial4opt.h"
+#include "masterdata/ui/frmPersonal.h"
+#include "masterdata/ui/frmSubstrat.h"
+#include "masterdata/ui/frmTaetigkeiten.h"
+#include "masterdata/ui/frmTopf.h"
+#include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
-#include "masterdata/wage_classification.h"
-#include "masterdata/working_time.h"
+#include "masterdata/ui/frmWochenarbeitszeit.h"
+#include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
-#include "settings/mdlGemeinkosten.h"
-#include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
-#include "settings/settings_logic.h"
+#include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "settings/ui/frmTarif.h"
 #include "settings/ui/vantel_editors.h"
-#include "settings/vantel_materials.h"
+#include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "trees/tree_build.h"
 #include "trees/ui/frmStammdaten.h"
-#include "trees/ui/mdlStammdatenVerschieben.h"
 
 namespace tolvar::test {
 
@@ -76,15 +69,6 @@ std::string Lohngruppen() {
     text += std::to_string(g.LohngruppenID) + "|" + g.Tarif + "|" + g.Lohn + "|" + g.ID + "\n";
   }
   return text;
-}
-
-// The selected culture with its phases, materials and sites loaded, as the culture window has it.
-void KulturWaehlen() {
-  State& s = state();
-  s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
-  mdlKulturPhasenInfo::KulturPhasenLaden();
-  mdlKulturMaterial::KulturMaterialLaden();
-  mdlStandorte2::KulturStandorteLaden();
 }
 
 std::string Kulturdaten() {
@@ -127,11 +111,6 @@ const MaterialSatz& MaterialDerGruppe(const std::string& gruppe) {
     }
   }
   throw std::runtime_error("no material in group " + gruppe);
-}
-
-// The material editors' change of the first material of `gruppe`, as opened.
-MaterialKontext MaterialAendern(const std::string& gruppe) {
-  return {.Bearbeitungsmodus = "Aendern", .MaterialNr = MaterialDerGruppe(gruppe).MaterialNr, .UeberPNr = gruppe};
 }
 
 std::string Materialien() {
@@ -204,6 +183,13 @@ T& Fenster(const std::string& name) {
   throw std::runtime_error("no window " + name);
 }
 
+// The window T as shown, or opened as the window catalogue's `name` when it is not: a window a
+// failed write left open keeps what was typed, as for the person.
+template <class T>
+T& Offen(const std::string& name) {
+  return T::IsLoaded() && T::instanz().isVisible() ? T::instanz() : Fenster<T>(name);
+}
+
 // The material group whose number ends with `gruppe` ("1002").
 const MaterialSatz& MaterialGruppe(const std::string& gruppe) {
   for (const MaterialSatz& m : state().masters.MaterialListe) {
@@ -235,16 +221,6 @@ std::string GruppeMitHaeusern() {
   throw std::runtime_error("no site group with houses");
 }
 
-// A house of the sample enterprise with heating data.
-std::string HausMitHeizdaten() {
-  for (const StandortSatz& h : state().masters.StandortListe) {
-    if (h.Gliederungspunkt) continue;
-    const auto zeilen = mdlVantel::StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, h.StandortNr);
-    if (zeilen && !zeilen->empty()) return h.StandortNr;
-  }
-  throw std::runtime_error("no house with heating data");
-}
-
 // The first record of `liste` that is no group (`gruppe`: the first that is one) and the root
 // of its tree, `wurzel`: a drag of the record onto the root puts it on the top level.
 template <class Satz>
@@ -256,23 +232,29 @@ std::pair<std::string, std::string> AufDieWurzel(const std::vector<Satz>& liste,
   return {};
 }
 
-// A record of a master-data tree dragged onto the top level: chosen in the tree of `kind`, with
-// the tree's root under the pointer.
-WriterEntry Ziehen(std::string befehl, Ziel ziel, trees::Kind kind, void (*verschieben)(),
-                   std::pair<std::string, std::string> (*paar)()) {
+// The master-data window's tree of `kind`, the window opened by its menu command.
+ui::KeyedTree* Stammdatenbaum(trees::Kind kind) {
+  return Fenster<frmStammdaten>("frmStammdaten").Baum(static_cast<int>(kind));
+}
+
+// A record of a master-data tree dragged onto the top level: pressed on its node in the tree
+// of `kind` and dropped on the tree's root.
+WriterEntry Ziehen(
+    std::string befehl, Ziel ziel, trees::Kind kind, std::pair<std::string, std::string> (*paar)(),
+    std::function<std::string()> imSpeicher = Nichts,
+    std::string meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.") {
   return {.befehl = std::move(befehl),
           .ziel = ziel,
-          .meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.",
-          .vorbereiten =
+          .meldung = std::move(meldung),
+          .vorbereiten = [kind] { Stammdatenbaum(kind); },
+          .ausfuehren =
               [kind, paar] {
-                frmStammdaten& f = Fenster<frmStammdaten>("frmStammdaten");
-                ui::KeyedTree* baum = f.Baum(static_cast<int>(kind));
-                const auto [satz, gruppe] = paar();
-                baum->Select(ui::Q(satz));
-                baum->SetDropHighlight(ui::Q(gruppe));
+                ui::KeyedTree* baum = frmStammdaten::instanz().Baum(static_cast<int>(kind));
+                const auto [satz, wurzel] = paar();
+                baum->EnsureVisible(ui::Q(satz));  // its group opened
+                DragNode(baum, ui::Q(satz), baum, ui::Q(wurzel));
               },
-          .ausfuehren = verschieben,
-          .imSpeicher = Nichts};
+          .imSpeicher = std::move(imSpeicher)};
 }
 
 // The settings window at its wage-group tab.
@@ -296,6 +278,21 @@ frmEinstellungen& Eindeckung() {
   return f;
 }
 
+// The settings' overheads spread per site, with every site dragged from the tree into the grid.
+frmEinstellungen& ProStandort() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen Flaechen");
+  f.trvStandort->EnsureVisible(QStringLiteral("Standort"));
+  DragNodeTo(f.trvStandort, QStringLiteral("Standort"), f.dtgStandort);
+  return f;
+}
+
+// The activities' costs of the settings' material tab.
+settings::ui::ArbeitMaterialEditor& KostenJeStunde() {
+  frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+  ClickTab(f.regEinstellungen, 5);
+  return *f.arbeitMaterial;
+}
+
 // The wage-group window in edit mode, opened as from the wage classification, which has loaded
 // the groups.
 frmTarif& TarifBearbeiten() {
@@ -303,6 +300,63 @@ frmTarif& TarifBearbeiten() {
   frmTarif& f = Fenster<frmTarif>("frmTarif");
   Click(f.opbBearbeiten);
   return f;
+}
+
+// The command `befehl` ("mnuPopUp3Aendern") of the pop-up menu of the node `nr` in the
+// master-data tree of `kind`, chosen as a person does, which shows the window T.
+template <class T>
+T& PopUpBefehl(trees::Kind kind, const std::string& nr, const char* befehl) {
+  if (!PopUpCommand(Stammdatenbaum(kind), ui::Q(nr), QString::fromLatin1(befehl)) || !T::IsLoaded()) {
+    throw std::runtime_error(std::string(befehl) + " on " + nr + " showed no window");
+  }
+  return T::instanz();
+}
+
+// An editor's save: the record `nr()` changed by "Ändern" in the pop-up menu of its node (a
+// group's node: `gruppe`), its name typed anew in the editor T, and its "Speichern" clicked.
+template <class T>
+WriterEntry Editor(std::string befehl, Ziel ziel, std::string meldung, trees::Kind kind,
+                   std::pair<std::string, std::string> (*satz)(), std::function<std::string()> imSpeicher,
+                   bool gruppe = false) {
+  return {.befehl = std::move(befehl),
+          .ziel = ziel,
+          .meldung = std::move(meldung),
+          .vorbereiten =
+              [kind, satz, gruppe] {
+                const auto [nr, name] = satz();
+                T& f = PopUpBefehl<T>(kind, nr, gruppe ? "mnuPopUp2Aendern" : "mnuPopUp3Aendern");
+                TypeInto(f.txtName, ui::Q(name + " neu"));
+              },
+          .ausfuehren = [] { Click(T::instanz().cmbSpeichern); },
+          .imSpeicher = std::move(imSpeicher)};
+}
+
+// A deletion in the master-data window: "Löschen" in the pop-up menu of the node `nr()` in the
+// tree of `kind`, its question answered Yes.
+WriterEntry Loeschen(std::string befehl, Ziel ziel, trees::Kind kind, std::string (*nr)()) {
+  return {.befehl = std::move(befehl),
+          .ziel = ziel,
+          .antworten = {ui::msgbox::Yes},
+          .vorbereiten = [kind] { Stammdatenbaum(kind); },
+          .ausfuehren =
+              [kind, nr] {
+                ui::KeyedTree* baum = frmStammdaten::instanz().Baum(static_cast<int>(kind));
+                PopUpCommand(baum, ui::Q(nr()), QStringLiteral("mnuPopUp3Loeschen"));
+              },
+          .imSpeicher = Nichts};
+}
+
+// The number and name of the first record of `liste` that is no group.
+template <class Satz>
+std::pair<std::string, std::string> Erster(const std::vector<Satz>& liste, std::string Satz::*nummer,
+                                           std::string Satz::*name) {
+  const Satz& satz = liste.at(ErsterSatz(liste));
+  return {satz.*nummer, satz.*name};
+}
+
+std::pair<std::string, std::string> MaterialVon(const std::string& gruppe) {
+  const MaterialSatz& m = MaterialDerGruppe(gruppe);
+  return {m.MaterialNr, m.Materialname};
 }
 
 }  // namespace
@@ -330,12 +384,8 @@ std::string ZielPfad(Ziel ziel) {
 
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
-    auto standort = std::make_shared<StandortFormular>();
-    auto arbeitszeit = std::make_shared<std::vector<WochenarbeitszeitSatz>>();
-    auto lohngruppe = std::make_shared<std::optional<int64_t>>();
-    auto kosten = std::make_shared<std::vector<mdlMaterial::KostenZeile>>();
-    auto gemeinkosten = std::make_shared<std::vector<mdlGemeinkosten::GemeinkostenZeile>>();
     auto gruppe = std::make_shared<std::string>();
+    auto materialPfad = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
         {.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
@@ -393,14 +443,16 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmTarif::instanz().cmbEntfernen); },
          .imSpeicher = Lohngruppen},
         {.befehl = "Einstellungen: OK (the settings row)",
-         // A value the user confirmed, taken over as the tabs do: the row is written only where
-         // it changed.
-         .ausfuehren =
+         // A weather station typed on the databases tab and confirmed: the row is written where it
+         // changed.
+         .vorbereiten =
              [] {
-               state().enterprise.AktuelleEinstellungen.Gemeinkosten = "12345";
-               mdlDatenbank::EinstellungenSichern();
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 0);
+               TypeInto(f.txtStation, QStringLiteral("Prüfstation"));
              },
-         .imSpeicher = Einstellungen},
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbOK); },
+         .imSpeicher = [] { return Einstellungen() + "|" + state().enterprise.AktuelleEinstellungen.Wetterstation; }},
         {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
          .vorbereiten =
              [] {
@@ -434,37 +486,18 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
          .vorbereiten =
-             [gemeinkosten] {
-               *gemeinkosten = mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLaden().value_or(
-                   std::vector<mdlGemeinkosten::GemeinkostenZeile>{});
-               for (mdlGemeinkosten::GemeinkostenZeile& z : *gemeinkosten) {
-                 if (!z.StandortNr.empty()) z.Gemeinkosten = "10";
-               }
+             [] {
+               frmEinstellungen& f = ProStandort();
+               TypeInto(f.txtGemeinkosten, QStringLiteral("5000"));
+               ClickCell(f.dtgStandort, 1, 1);
+               Type(QStringLiteral("10"));
+               PressEnter();
              },
-         .ausfuehren =
-             [gemeinkosten] {
-               mdlGemeinkosten::GemeinkostenSpeichern({.Gemeinkosten = "5000",
-                                                       .Jahr = "2026",
-                                                       .Belegung = "80",
-                                                       .Typ = 1,
-                                                       .Flaeche = "",
-                                                       .AktuelleFlaeche = "100"},
-                                                      *gemeinkosten);
-             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
         {.befehl = "Einstellungen, Material/Std: Speichern",
-         .vorbereiten =
-             [kosten] {
-               mdlDatenLaden::TaetigkeitenLaden();
-               mdlMaterial::ArbeitMaterialLaden();
-               *kosten = mdlMaterial::ArbeitMaterialTabelleFuellen();
-               if (kosten->empty()) *kosten = mdlMaterial::LeereKostenTabelle();
-               // A cost typed for an activity, so that there is something to write.
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
-               kosten->at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
-             },
-         .ausfuehren = [kosten] { mdlMaterial::ArbeitMaterialSpeichern(*kosten); },
+         .vorbereiten = [] { KostenJeStunde(); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().arbeitMaterial->cmbArbeitMaterialSpeichern); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ fuel and covering editors
         {.befehl = "Brennstoff-Verwaltung: Speichern",
@@ -492,238 +525,97 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
          .imSpeicher = Eindeckungen},
         // ------------------------------------------------------------ site editor
-        {.befehl = "Standort bearbeiten: Speichern",
-         .meldung = "Die gespeicherten Heizdaten bleiben unverändert.",
-         .vorbereiten =
-             [standort] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
-               *standort = StandortFormular();
-               heating::Laden(*standort);
-             },
-         .ausfuehren = [standort] { heating::Speichern(*standort, false, {}); },
-         .imSpeicher = Nichts},
+        Editor<frmStandort>(
+            "Standort bearbeiten: Speichern", Ziel::Tolvar, "Die gespeicherten Heizdaten bleiben unverändert.",
+            trees::Kind::Standorte,
+            [] {
+              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
+            },
+            Nichts),
         // ------------------------------------------------------------ culture data
         {.befehl = "Kulturdaten, Kulturphasen: Speichern",
          .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlKulturPhasenInfo::KulturphasenSpeichern(mdlKulturPhasenInfo::KulturphasenTabelle(state().culture));
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Phasen"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichern); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen",
-         .vorbereiten =
-             [] {
-               KulturWaehlen();
-               state().selection.PhasenIndex = 1;
-             },
-         .ausfuehren =
-             [] {
-               std::vector<mdlKulturPhasenInfo::PhasenZeile> verbleibend =
-                   mdlKulturPhasenInfo::KulturphasenTabelle(state().culture);
-               if (!verbleibend.empty()) verbleibend.erase(verbleibend.begin());
-               mdlKulturPhasenInfo::KulturphaseLoeschen(verbleibend);
-             },
+         .antworten = {ui::msgbox::Yes},
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Phasen"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbLoeschen); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Material: Speichern",
          .meldung = "Die Materialien der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlKulturMaterial::KulturMaterialSpeichern(
-                   mdlKulturMaterial::KulturMaterialTabelle(state().culture, state().masters));
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Material"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernMaterial); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Standorte: Speichern",
          .ziel = Ziel::Morvin5,
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
-                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
-                                                       {});
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Standorte"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Standorte: Speichern",
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
-         .vorbereiten = KulturWaehlen,
-         .ausfuehren =
-             [] {
-               mdlStandorte2::KulturStandorteSpeichern(mdlStandorte2::KulturStandorteTabelle(state().culture),
-                                                       mdlKulturPhasenInfo::KulturphasenTabelle(state().culture), {},
-                                                       {});
-             },
+         .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Standorte"); },
+         .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         // ------------------------------------------------------------ master data
-        {.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
-         .vorbereiten = [] { state().selection.KulturIndex = ErsterSatz(state().masters.KulturListe); },
-         .ausfuehren = [] { mdlLoeschen::KulturDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Standorte: Datensatz löschen (the site's own rows)",
-         .vorbereiten = [] { state().selection.StandortIndex = ErsterSatz(state().masters.StandortListe); },
-         .ausfuehren = [] { mdlLoeschen::StandortDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)",
-         .vorbereiten = [] { state().selection.StdTaetigkeitIndex = 0; },
-         .ausfuehren = [] { mdlLoeschen::TaetigkeitDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
-         .ziel = Ziel::Material,
-         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
-         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
-         .imSpeicher = Nichts},
-        {.befehl = "Standort bearbeiten: Speichern (the site's master record)",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.StandortIndex = ErsterSatz(s.masters.StandortListe);
-             },
-         .ausfuehren =
-             [] {
-               const StandortSatz& st = state().masters.StandortListe.at(state().selection.StandortIndex);
-               mdlMorvin5::StammdatensatzSpeichern(masterdata::StandortMaske{.txtNr = st.StandortNr,
-                                                                             .txtName = st.Standortname + " neu",
-                                                                             .txtKuerzel = st.Kuerzel,
-                                                                             .txtCode = base::Format(st.Barcode, "0"),
-                                                                             .txtBemerkung = st.Bemerkungen,
-                                                                             .txtLaenge = "",
-                                                                             .txtBreite = "",
-                                                                             .chbAktuell = st.Aktuell});
-             },
-         .imSpeicher = [] { return state().masters.StandortListe.at(state().selection.StandortIndex).Standortname; }},
-        {.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               frmStammdaten& f = frmStammdaten::instanz();
-               f.Show();
-               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
-               f.trvStandort->Select(ui::Q(st.StandortNr));
-               f.trvStandort->SetDropHighlight(QStringLiteral("Standort"));
-             },
-         .ausfuehren = [] { mdlStammdatenVerschieben::StandortVerschieben(); },
-         .imSpeicher =
-             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }},
-        {.befehl = "Kultur bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               State& s = state();
-               s.selection.Bearbeitungsmodus = "Aendern";
-               s.selection.KulturIndex = ErsterSatz(s.masters.KulturListe);
-             },
-         .ausfuehren =
-             [] {
-               const KulturSatz& k = state().masters.KulturListe.at(state().selection.KulturIndex);
-               mdlMorvin5::StammdatensatzSpeichern(masterdata::KulturMaske{.txtNr = k.KulturNr,
-                                                                           .txtName = k.Kulturname + " neu",
-                                                                           .txtKuerzel = k.Kuerzel,
-                                                                           .txtCode = base::Format(k.Barcode, "0"),
-                                                                           .txtBemerkung = k.Bemerkungen,
-                                                                           .chbAktuell = k.Aktuell});
-             },
-         .imSpeicher = [] { return state().masters.KulturListe.at(state().selection.KulturIndex).Kulturname; }},
+        Loeschen("Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)", Ziel::Tolvar,
+                 trees::Kind::Kulturen,
+                 [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).KulturNr; }),
+        Loeschen("Stammdaten, Standorte: Datensatz löschen (the site's own rows)", Ziel::Tolvar, trees::Kind::Standorte,
+                 [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).StandortNr; }),
+        Loeschen("Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)", Ziel::Tolvar,
+                 trees::Kind::Taetigkeiten,
+                 [] {
+                   return state()
+                       .masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe))
+                       .StdTaetigkeitNr;
+                 }),
+        Loeschen("Stammdaten, Material: Datensatz löschen (the material's rows)", Ziel::Material,
+                 trees::Kind::Materialien,
+                 [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
+        Editor<frmStandort>(
+            "Standort bearbeiten: Speichern (the site's master record)", Ziel::Morvin5, {}, trees::Kind::Standorte,
+            [] {
+              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
+            },
+            [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).Standortname; }),
+        Ziehen(
+            "Stammdaten, Standorte: a site dragged onto the top level", Ziel::Morvin5, trees::Kind::Standorte,
+            [] {
+              const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
+              return std::pair<std::string, std::string>(st.StandortNr, "Standort");
+            },
+            [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }, {}),
+        Editor<frmKultur>(
+            "Kultur bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Kulturen,
+            [] { return Erster(state().masters.KulturListe, &KulturSatz::KulturNr, &KulturSatz::Kulturname); },
+            [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).Kulturname; }),
         // ------------------------------------------------------------ material editors
-        {.befehl = "Material bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1002");
-               MaterialMaske e = masterdata::MaterialMaskeLaden(m);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::MaterialSpeichern(MaterialAendern("1002"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Topf bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1007");
-               TopfMaske e = masterdata::TopfMaskeLaden(m, state().masters);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::TopfSpeichern(MaterialAendern("1007"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Substrat bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1008");
-               SubstratMaske e = masterdata::SubstratMaskeLaden(m);
-               e.txtName = m.Materialname + " neu";
-               e.txtCode = base::Format(m.Barcode, "0");
-               masterdata::SubstratSpeichern(MaterialAendern("1008"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Topf-Substrat bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& m = MaterialDerGruppe("1001");
-               const masterdata::Kombinationspaar paar = masterdata::GespeichertesPaar(m.MaterialNr);
-               TopfsubstratMaske e;
-               e.txtName = m.Materialname + " neu";
-               e.txtKuerzel = m.Kuerzel;
-               e.txtCode = base::Format(m.Barcode, "0");
-               e.txtPreis = m.Preis.empty() ? "1" : m.Preis;
-               e.chbAktuell = m.Aktuell;
-               e.TopfNr = paar.TopfNr;
-               e.SubstratNr = paar.SubstratNr;
-               masterdata::TopfsubstratSpeichern(MaterialAendern("1001"), &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Personal bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
-         .ausfuehren =
-             [] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::PersonalMaske e;
-               e.opbPerson = true;
-               e.txtNr = p.PersonalNr;
-               e.txtName = p.Name + " neu";
-               e.txtVorname = p.Vorname;
-               e.txtKuerzel = p.Kuerzel;
-               e.txtStrasse = p.Strasse;
-               e.txtPostleitzahl = p.Postleitzahl;
-               e.txtOrt = p.Ort;
-               e.txtTelefon = p.Telefon;
-               e.dtpGeburtstag = p.Geburtstag;
-               e.txtBemerkungen = p.Bemerkungen;
-               e.txtCode = base::Format(p.Barcode, "0");
-               e.chbAktuell = p.Aktuell;
-               mdlMorvin5::StammdatensatzSpeichern(e);
-             },
-         .imSpeicher = Personal},
-        {.befehl = "Tätigkeit bearbeiten: Speichern",
-         .ziel = Ziel::Morvin5,
-         .vorbereiten = [] { state().selection.Bearbeitungsmodus = "Aendern"; },
-         .ausfuehren =
-             [] {
-               const StdTaetigkeitSatz& t =
-                   state().masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe));
-               masterdata::TaetigkeitMaske e;
-               e.opbTaetigkeit = true;
-               e.txtNr = t.StdTaetigkeitNr;
-               e.txtName = t.Taetigkeit + " neu";
-               e.txtKuerzel = t.Kuerzel;
-               e.txtBemerkungen = t.Bemerkungen;
-               e.txtCode = base::Format(t.Barcode, "0");
-               e.chbAktuell = t.Aktuell;
-               mdlMorvin5::StammdatensatzSpeichern(e);
-             },
-         .imSpeicher = Taetigkeiten},
+        Editor<frmMaterial4opt>(
+            "Material bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1002"); }, Materialien),
+        Editor<frmTopf>(
+            "Topf bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1007"); }, Materialien),
+        Editor<frmSubstrat>(
+            "Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1008"); }, Materialien),
+        Editor<frmTopfSubstrat>(
+            "Topf-Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien, [] { return MaterialVon("1001"); }, Materialien),
+        Editor<frmPersonal>(
+            "Personal bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Personal,
+            [] { return Erster(state().masters.PersonalListe, &PersonalSatz::PersonalNr, &PersonalSatz::Name); },
+            Personal),
+        Editor<frmTaetigkeiten>(
+            "Tätigkeit bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Taetigkeiten,
+            [] {
+              return Erster(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
+                            &StdTaetigkeitSatz::Taetigkeit);
+            },
+            Taetigkeiten),
         {.befehl = "Standardgefäße: Speichern",
          .ziel = Ziel::Material,
          .meldung = "Die Standardgröße wurde nicht gespeichert.",
@@ -793,52 +685,33 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
          .ziel = Ziel::Morvin5,
+         .meldung = "Die Wochenarbeitszeiten können nicht gespeichert werden.",
          .vorbereiten =
-             [arbeitszeit] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               *arbeitszeit = masterdata::WochenarbeitszeitLaden(state().enterprise.AktuellerBetrieb, p.PersonalNr)
-                                  .value_or(std::vector<WochenarbeitszeitSatz>{});
-               arbeitszeit->push_back({.Wochenarbeitszeit = "38,5", .DatumAb = "01.01.2026"});
+             [] {
+               frmWochenarbeitszeit& f = Offen<frmWochenarbeitszeit>("frmWochenarbeitszeit P1004");
+               TypeInto(f.txtStunden, QStringLiteral("30"));
+               TypeInto(f.txtDatum, QStringLiteral("15.09.2022"));
              },
-         .ausfuehren =
-             [arbeitszeit] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::WochenarbeitszeitSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *arbeitszeit);
-             },
+         .ausfuehren = [] { Click(frmWochenarbeitszeit::instanz().cmbOK); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: Löschen",
          .ziel = Ziel::Morvin5,
-         .vorbereiten =
-             [] {
-               // A classification of the day, so that there is something to delete.
-               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               if (gruppen && !gruppen->empty()) {
-                 masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr,
-                                                     gruppen->front().LohngruppenID, *base::MakeDate(2026, 2, 1));
-               }
-             },
-         .ausfuehren =
-             [] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::LohneinteilungLoeschen(state().enterprise.AktuellerBetrieb, p.PersonalNr,
-                                                  *base::MakeDate(2026, 2, 1));
-             },
+         .meldung = "Die Lohneinteilung kann nicht gelöscht werden.",
+         .vorbereiten = [] { ClickCell(Offen<frmLohneinteilung>("frmLohneinteilung P1004").dtgLohn, 1, 0); },
+         .ausfuehren = [] { Click(frmLohneinteilung::instanz().cmbEntfernen); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: OK",
          .ziel = Ziel::Morvin5,
+         .meldung = "Die Lohneinteilung kann nicht gespeichert werden.",
          .vorbereiten =
-             [lohngruppe] {
-               const auto gruppen = masterdata::LohngruppenLaden(state().enterprise.AktuellerBetrieb);
-               *lohngruppe =
-                   gruppen && !gruppen->empty() ? std::optional<int64_t>(gruppen->front().LohngruppenID) : std::nullopt;
+             [] {
+               frmLohneinteilung& f = Offen<frmLohneinteilung>("frmLohneinteilung P1004");
+               ChooseEntry(f.comLohngruppen, QStringLiteral("Saisonkraft"));
+               // A full date box takes no more characters: it is emptied first.
+               TypeInto(f.txtDatum, QString());
+               Type(QStringLiteral("1.1.2026"));
              },
-         .ausfuehren =
-             [lohngruppe] {
-               const PersonalSatz& p = state().masters.PersonalListe.at(ErsterSatz(state().masters.PersonalListe));
-               masterdata::LohneinteilungSpeichern(state().enterprise.AktuellerBetrieb, p.PersonalNr, *lohngruppe,
-                                                   *base::MakeDate(2026, 1, 1));
-             },
+         .ausfuehren = [] { Click(frmLohneinteilung::instanz().cmbOK); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ calculation
         {.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
@@ -874,62 +747,62 @@ const std::vector<WriterEntry>& AllWriters() {
          .meldung = "Die Einstellungen des Betriebs konnten nicht gespeichert werden.",
          .weitereMeldungen = 1,
          .vorbereiten =
-             [] {
-               state().enterprise.AktuelleEinstellungen.MaterialPfad =
-                   std::filesystem::path(state().enterprise.TolvarDatenbankPfad).replace_filename("fehlt.mdb").string();
+             [materialPfad] {
+               // The enterprise with its own material database opened anew by "Betrieb öffnen",
+               // so that it holds what is on disk; then that database goes missing from its
+               // settings row: opening it once more falls back to the default one, which it
+               // stores.
+               const EnterpriseState& e = state().enterprise;
+               if (materialPfad->empty()) *materialPfad = e.AktuelleEinstellungen.MaterialPfad;
+               const auto materialdatenbank = [&e](const std::string& pfad) {
+                 auto tolvar = db::Database::Open(e.TolvarDatenbankPfad);
+                 if (!tolvar || !tolvar->Execute("UPDATE BetriebEinstellungen SET MaterialPfad = ?", {pfad})) {
+                   throw std::runtime_error("the settings row takes no material database");
+                 }
+               };
+               materialdatenbank(*materialPfad);
+               auto& antworten = dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts());
+               antworten.AnswerFile(ui::Q(e.AktuellerBetrieb));
+               TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen"));
+               materialdatenbank(std::filesystem::path(e.TolvarDatenbankPfad).replace_filename("fehlt.mdb"));
+               antworten.AnswerFile(ui::Q(e.AktuellerBetrieb));
              },
-         .ausfuehren = [] { mdlFehler::MaterialDatenbankPruefen(); },
+         .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen")); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ further settings writers
         {.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
          .meldung = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden.",
-         .ausfuehren = [] { mdlGemeinkosten::FlaechenSpezifischeGemeinkostenLoeschen(HausMitHeizdaten()); },
+         // A double click marks the site's row.
+         .vorbereiten = [] { DoubleClickCell(ProStandort().dtgStandort, 1, 1); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFlaecheLoeschen); },
          .imSpeicher = Nichts},
         {.befehl = "Einstellungen, Material/Std: Löschen",
          .meldung = "Die Kosten der Tätigkeit konnten nicht gelöscht werden.",
-         .vorbereiten =
-             [] {
-               // A cost stored for the first activity, so that there is something to delete.
-               mdlDatenLaden::TaetigkeitenLaden();
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               const StdTaetigkeitSatz& t = taetigkeiten.at(ErsterSatz(taetigkeiten));
-               std::vector<mdlMaterial::KostenZeile> zeilen = mdlMaterial::LeereKostenTabelle();
-               zeilen.at(0) = {.Taetigkeit = t.Taetigkeit, .Kosten = "12,5", .TaetigkeitNr = t.StdTaetigkeitNr};
-               mdlMaterial::ArbeitMaterialSpeichern(zeilen);
-             },
-         .ausfuehren =
-             [] {
-               const auto& taetigkeiten = state().masters.StdTaetigkeitListe;
-               mdlMaterial::ArbeitMaterialLoeschen(taetigkeiten.at(ErsterSatz(taetigkeiten)).StdTaetigkeitNr);
-             },
+         // A double click marks the first activity's row.
+         .vorbereiten = [] { DoubleClickCell(KostenJeStunde().dtgArbeitMaterial, 1, 0); },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().arbeitMaterial->cmbArbeitMaterialLoeschen); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ master data
-        {.befehl = "Materialgruppe bearbeiten: Speichern",
-         .ziel = Ziel::Material,
-         .meldung = "Der Datensatz wurde nicht gespeichert.",
-         .ausfuehren =
-             [] {
-               const MaterialSatz& g = MaterialGruppe("1002");
-               MaterialGruppeMaske e = masterdata::MaterialGruppeMaskeLaden(g);
-               e.txtName = g.Materialname + " neu";
-               masterdata::MaterialGruppeSpeichern(g.MaterialNr, &e);
-             },
-         .imSpeicher = Materialien},
-        {.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
-         .vorbereiten = [] { state().selection.MaterialIndex = ErsterSatz(state().masters.MaterialListe); },
-         .ausfuehren = [] { mdlLoeschen::MaterialDatenLoeschen(); },
-         .imSpeicher = Nichts},
+        Editor<frmMaterial>(
+            "Materialgruppe bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            trees::Kind::Materialien,
+            [] {
+              const MaterialSatz& g = MaterialGruppe("1002");
+              return std::pair<std::string, std::string>(g.MaterialNr, g.Materialname);
+            },
+            Materialien, true),
+        Loeschen("Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)", Ziel::Tolvar,
+                 trees::Kind::Materialien,
+                 [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Ziehen("Stammdaten, Kulturen: a culture dragged onto the top level", Ziel::Morvin5, trees::Kind::Kulturen,
-               mdlStammdatenVerschieben::KulturVerschieben,
                [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
         Ziehen("Stammdaten, Material: a material group dragged onto the top level", Ziel::Material,
-               trees::Kind::Materialien, mdlStammdatenVerschieben::MaterialVerschieben,
+               trees::Kind::Materialien,
                [] { return AufDieWurzel(state().masters.MaterialListe, &MaterialSatz::MaterialNr, "Material", true); }),
         Ziehen("Stammdaten, Personal: a person dragged onto the top level", Ziel::Morvin5, trees::Kind::Personal,
-               mdlStammdatenVerschieben::PersonalVerschieben,
                [] { return AufDieWurzel(state().masters.PersonalListe, &PersonalSatz::PersonalNr, "Personal"); }),
         Ziehen("Stammdaten, Tätigkeiten: an activity dragged onto the top level", Ziel::Morvin5,
-               trees::Kind::Taetigkeiten, mdlStammdatenVerschieben::TaetigkeitVerschieben,
+               trees::Kind::Taetigkeiten,
                [] {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
@@ -937,6 +810,10 @@ const std::vector<WriterEntry>& AllWriters() {
         {.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
          .meldung = "Die Heizdaten der Häuser konnten nicht übernommen werden.",
          .vorbereiten = [gruppe] { *gruppe = GruppeMitHaeusern(); },
+         // Not pressed: "Speichern und für alle Häuser in der Gruppe übernehmen" first writes the
+         // group's own heating row into the same file ("Standort bearbeiten: Speichern"), which
+         // meets the busy or write-protected file before the copy to its houses can; so the copy
+         // runs on its own.
          .ausfuehren =
              [gruppe] {
                const EnterpriseState& e = state().enterprise;

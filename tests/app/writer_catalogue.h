@@ -35,11 +35,14 @@ struct WriterEntry {
   std::string meldung{};
   // Messages the command shows besides its failure message (a check's own before it).
   int weitereMeldungen = 0;
+  // The answers to the questions the command asks before it writes, in order (Yes to a
+  // deletion's "Soll der Vorgang fortgesetzt werden?").
+  std::vector<int> antworten{};
   // Makes the command ready on the open sample enterprise (selects the record, loads what its
   // window shows); may be empty.
   std::function<void()> vorbereiten{};
-  // Presses the command's button or menu command as a person does (a drag in the master-data
-  // trees and the commands without a window of their own still run their handler).
+  // Presses the command's button or menu command as a person does (a command the walk cannot
+  // press still runs its handler; its entry says why).
   std::function<void()> ausfuehren{};
   // What the program holds in memory of what the command writes, as text.
   std::function<std::string()> imSpeicher{};
