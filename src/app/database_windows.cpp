@@ -1,9 +1,13 @@
 #include "app/database_windows.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculation/ui/cost_info.h"
@@ -83,6 +87,45 @@ void MaterialdatenbankFolgen() {
   if (frmBewegungsdaten::IsLoaded()) mdlFormen::BewegungsdatenMaterialienAnzeigen();
 }
 
+// The state before a database in use was put in place anew outside a command that follows by
+// itself, while its follow waits in the event loop.
+std::optional<Datenbankstand>& Vorgemerkt() {
+  static std::optional<Datenbankstand> vorher;
+  return vorher;
+}
+
+bool InGebrauch(const Datenbankstand& stand, const std::string& pfad) {
+  for (const std::string* datenbank : {&stand.ergebnis, &stand.material, &stand.heizmodell}) {
+    if (!datenbank->empty() && comparison::GleicheDatei(*datenbank, pfad)) return true;
+  }
+  return false;
+}
+
+bool GleichePfade(const Datenbankstand& a, const Datenbankstand& b) {
+  return a.ergebnis == b.ergebnis && a.material == b.material && a.heizmodell == b.heizmodell;
+}
+
+// The follow waiting in the event loop: the windows follow what changed since the state noted,
+// unless another command has made them follow since or another enterprise is open.
+void VorgemerktFolgen() {
+  const std::optional<Datenbankstand> vorher = std::exchange(Vorgemerkt(), std::nullopt);
+  if (!vorher) return;
+  const Datenbankstand jetzt = Datenbankstand::Jetzt();
+  if (GleichePfade(*vorher, jetzt)) FensterFolgen(*vorher);
+}
+
+// Told of each file put in place anew, before it is counted: notes the state the windows show
+// and has them follow once control is back in the event loop, never in the middle of the
+// reading that met the damage.
+void Erneuert(const std::string& pfad) {
+  if (QCoreApplication::instance() == nullptr) return;
+  const Datenbankstand jetzt = Datenbankstand::Jetzt();
+  // A follow already waiting keeps the earlier state.
+  if (!InGebrauch(jetzt, pfad) || (Vorgemerkt() && GleichePfade(*Vorgemerkt(), jetzt))) return;
+  Vorgemerkt() = jetzt;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &VorgemerktFolgen, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 Datenbankstand Datenbankstand::Jetzt() {
@@ -96,6 +139,8 @@ Datenbankstand Datenbankstand::Jetzt() {
 }
 
 void FensterFolgen(const Datenbankstand& vorher) {
+  // The windows follow now: a follow waiting in the event loop has nothing left to do.
+  Vorgemerkt().reset();
   const Datenbankstand jetzt = Datenbankstand::Jetzt();
   std::set<const ui::Form*> gefolgt;
   std::vector<std::string_view> geaendert;
@@ -120,5 +165,7 @@ void FensterFolgen(const Datenbankstand& vorher) {
     if (gebunden) fenster->Unload();
   }
 }
+
+void ErneuerungenFolgen() { data::SetErneuertHandler(&Erneuert); }
 
 }  // namespace tolvar::app

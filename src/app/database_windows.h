@@ -35,4 +35,10 @@ struct Datenbankstand {
 // closed.
 void FensterFolgen(const Datenbankstand& vorher);
 
+// Makes the windows follow a database in use that is put in place anew outside such a command
+// (a program database restored from the shipped copy when its damage is met while rows are
+// read): once control is back in the event loop, FensterFolgen runs with the state before.
+// A command that follows by itself makes them follow once. Done by the main window's loading.
+void ErneuerungenFolgen();
+
 }  // namespace tolvar::app

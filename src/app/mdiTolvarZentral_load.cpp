@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/database_windows.h"
 #include "app/mdiTolvarZentral.h"
 #include "app/mdlGroesse_farben.h"
 #include "app/mdlMDIZentral.h"
@@ -91,6 +92,7 @@ int mdiTolvarZentral::PanelBreiteTwips(int panel) const {
 
 void mdiTolvarZentral::MDIForm_Load() {
   tolvar::State& s = state();
+  app::ErneuerungenFolgen();
   mdlDatenbank::SystemInfoLesen();
   if (betriebNachNeuLaden) s.enterprise.AktuellerBetrieb = *std::exchange(betriebNachNeuLaden, std::nullopt);
   if (s.enterprise.AktuellerBetrieb == data::kKeinAktuellerBetrieb) {

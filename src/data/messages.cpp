@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/state.h"
@@ -91,6 +92,12 @@ std::map<std::filesystem::path, std::uint64_t>& Erneuerungen() {
   return erneuerungen;
 }
 
+// The one told of each file put in place anew (SetErneuertHandler).
+ErneuertHandler& ErneuertBehandlung() {
+  static ErneuertHandler handler = nullptr;
+  return handler;
+}
+
 }  // namespace
 
 std::uint64_t DateiStand(const std::string& pfad) {
@@ -101,8 +108,11 @@ std::uint64_t DateiStand(const std::string& pfad) {
 
 void BeschaedigungMeldenEinrichten() { db::SetDamageReporter(&BeschaedigtMelden); }
 
+ErneuertHandler SetErneuertHandler(ErneuertHandler handler) { return std::exchange(ErneuertBehandlung(), handler); }
+
 void DateiErneuert(const std::string& pfad) {
   if (pfad.empty()) return;
+  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad);
   ++Erneuerungen()[std::filesystem::path(pfad).lexically_normal()];
   db::UnblockFile(pfad);
   // The marks of the file: "beschädigt|<file>" of damage said, "<file>|<table>" of a table

@@ -52,6 +52,11 @@ void DateiErneuert(const std::string& pfad);
 // How often `pfad` was put in place anew in this run (DateiErneuert): a database a window shows
 // is another one, though its path stays, when this changed since the window read it.
 std::uint64_t DateiStand(const std::string& pfad);
+// Told by DateiErneuert of each file put in place anew, before it is counted (DateiStand still
+// gives the former count), so that the windows bound to it can follow: the window layer sets
+// it. nullptr: none. Returns the previous one.
+using ErneuertHandler = void (*)(const std::string& pfad);
+ErneuertHandler SetErneuertHandler(ErneuertHandler handler);
 
 // While one lives, a file found damaged while its rows are read is blocked as always, but its
 // message is held, so that one action says each damaged file once: the owner names the file

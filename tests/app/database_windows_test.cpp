@@ -417,5 +417,46 @@ TEST_F(DamagedMaterialDatabaseTest, StandardSizesSaveIntoTheRestoredMaterialData
   EXPECT_EQ(datenbank->Query("SELECT Volumen FROM Standardgroessen WHERE Bezeichnung = 'Neuer Topf'").RecordCount(), 1);
 }
 
+// A material database of the program's own restored from the shipped copy while a person works
+// is another database under the same path: the material editor open on a row of the damaged
+// file closes, as after a command that chose another material database, and nothing it showed
+// is saved into the restored file.
+TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDatabase) {
+  MusterOeffnen();
+  // The damaged file names the material otherwise than the shipped copy.
+  {
+    std::unique_ptr<db::Database> datenbank = db::Database::Open(Materialdatenbank());
+    ASSERT_TRUE(datenbank);
+    ASSERT_TRUE(datenbank->Execute("UPDATE Material SET Materialname = 'Alter Name', Preis = 9.99 WHERE MaterialNr = ?",
+                                   {ui::S(kMaterial)}));
+  }
+  Befehl("mnuStammdaten");
+  frmStammdaten& s = frmStammdaten::instanz();
+  s.trvMaterial->EnsureVisible(kMaterial);
+  ASSERT_TRUE(MoveIntoView(s.trvMaterial));
+  ASSERT_TRUE(RightClickNode(s.trvMaterial, kMaterial));
+  Befehl("mnuPopUp3Aendern");
+  ASSERT_TRUE(frmMaterial4opt::IsLoaded());
+  ASSERT_EQ(frmMaterial4opt::instanz().txtName->text(), QStringLiteral("Alter Name"));
+  KatalogOeffnen("frmVolumen");
+  ASSERT_TRUE(frmMaterial4opt::IsLoaded());
+  ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+  // A size saved in "Standardvolumen" meets the damage; the database is restored.
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  frmVolumen& v = frmVolumen::instanz();
+  ASSERT_TRUE(TypeInto(v.txtBezeichnung, QStringLiteral("Neuer Topf")));
+  ASSERT_TRUE(TypeInto(v.txtVolumen, QStringLiteral("0,6")));
+  ASSERT_TRUE(Click(v.cmbSpeichern));
+  ProcessEvents();
+  const std::string wiederhergestellt = Material(Materialdatenbank(), kMaterial);
+  ASSERT_EQ(wiederhergestellt.rfind("Alter Name", 0), std::string::npos) << "the material database was not restored";
+  EXPECT_FALSE(frmMaterial4opt::IsLoaded()) << "the editor still shows the row of the damaged file";
+  if (frmMaterial4opt::IsLoaded()) {
+    ASSERT_TRUE(Click(frmMaterial4opt::instanz().cmbSpeichern));
+    EXPECT_EQ(Material(Materialdatenbank(), kMaterial), wiederhergestellt)
+        << "the editor saved the row of the damaged file into the restored one";
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::test
