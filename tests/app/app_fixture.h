@@ -46,6 +46,12 @@ class AppTest : public ::testing::Test {
   static void FeldSetzen(const std::string& path, const std::string& table, const std::string& column,
                          const std::string& value);
   static std::string Inhalt(const std::string& path);
+  // `relativ` below the data root.
+  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  // The sample enterprise's backup file with `endung` (".MSD", ".TSD") in the backup folder.
+  std::string Sicherung(const char* endung) const {
+    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
+  }
 
   // The screen the program places its windows on: 1280 x 1024 where the platform's own screen
   // is smaller than the main window (offscreen), and on a desktop never larger than its real

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 class Abbruch : public AppTest {
  public:
-  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  using AppTest::Pfad;
 
   // Runs an instance on the data root with `zeilen` (tests/support/instanz.cpp), killed at
   // `schritt`; true when it was killed there.

@@ -200,10 +200,8 @@ class Dateibefehle : public AppTest, public ::testing::WithParamInterface<data::
   using AppTest::root;
   using AppTest::SystemInfoSetzen;
 
-  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
-  std::string Sicherung(const char* endung) const {
-    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
-  }
+  using AppTest::Pfad;
+  using AppTest::Sicherung;
   void Sichern() {
     prompts->AnswerMsgBox(ui::msgbox::Ok);
     Befehl("mnuBetriebSichern");

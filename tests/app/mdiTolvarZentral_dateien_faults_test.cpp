@@ -121,7 +121,7 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
   using AppTest::root;
   using AppTest::SystemInfoSetzen;
 
-  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  using AppTest::Pfad;
   std::string MusterTolvar() const { return Pfad("Betriebe/Mustergärtnerei.Tolvar"); }
   std::string Ausgeliefert(const std::string& relativ) const { return sys::JoinPath(ShippedTreeForTests(), relativ); }
 

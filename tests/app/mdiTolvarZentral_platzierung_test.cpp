@@ -48,12 +48,10 @@ class Platzierung : public AppTest {
   using AppTest::Muster;
   using AppTest::MusterKopieren;
   using AppTest::MusterOeffnen;
+  using AppTest::Pfad;
   using AppTest::prompts;
   using AppTest::root;
-  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
-  std::string Sicherung(const char* endung) const {
-    return Pfad(std::string("Sicherungsdateien/Mustergärtnerei") + endung);
-  }
+  using AppTest::Sicherung;
   void Sichern() {
     prompts->AnswerMsgBox(ui::msgbox::Ok);
     Befehl("mnuBetriebSichern");

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 class Schreibweise : public AppTest {
  public:
-  std::string Pfad(const std::string& relativ) const { return root.Join(relativ); }
+  using AppTest::Pfad;
   void Umbenennen(const std::string& von, const std::string& nach) { fs::rename(Pfad(von), Pfad(nach)); }
 };
 
