@@ -11,6 +11,14 @@
 #     data::Schreibvorgang& parameter, or a step that takes the run).
 # Each refusal names the file, the line and the function.
 #
+# What makes this more than a look at the text is the database layer: a connection it opens reads
+# only (the engine's query-only mode) until it is granted writes (Database::GrantWrites), and the
+# runner is the one place that grants them. So this check also refuses, exactly:
+#   - a grant of writes anywhere in src/ but the runner (src/data/writer.cpp) and the database
+#     layer;
+#   - a database created (Database::Create, whose connection writes: it builds the file) in src/
+#     outside the database layer.
+#
 # Allowed: the runner itself; the database layer (src/platform/db/); the placement of files
 # (src/data/placement.*), which copies a database as a database, the backup's stamp in the same
 # commit; the first start, which names the sample enterprise in the system database before any
@@ -83,6 +91,22 @@ while IFS= read -r datei; do
     fehler=1
   fi
 done < <(find src -name '*.cpp' -o -name '*.h' | sort)
+
+# The grant of writes and the creation of a file: exactly where they may be.
+while IFS=: read -r datei zeile _; do
+  case "$datei" in
+    src/data/writer.cpp | src/platform/db/*) continue ;;
+  esac
+  echo "$datei:$zeile: a connection granted writes outside the runner (data::Schreiben)"
+  fehler=1
+done < <(grep -rnE 'GrantWrites\(' src --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
+while IFS=: read -r datei zeile _; do
+  case "$datei" in
+    src/platform/db/*) continue ;;
+  esac
+  echo "$datei:$zeile: a database created outside the database layer (its connection writes past the runner)"
+  fehler=1
+done < <(grep -rnE 'Database::Create\(' src --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
 
 if [ "$fehler" -ne 0 ]; then
   echo "check_writers: a write to a database outside the runner (see docs/CONTRIBUTING.md, \"Recipe: add a writer\")" >&2

@@ -167,6 +167,8 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   v.eigene_ = mdlFehler::OeffnenOderWiederhergestellt(haupt.pfad, &grund);
   if (!v.eigene_) return scheitern({haupt}, grund);
   v.datenbank_ = v.eigene_.get();
+  // The one place the program lets a connection write: this run's, which ends with it.
+  if (!v.datenbank_->GrantWrites()) return scheitern({haupt}, v.datenbank_->LastError());
   if (paar) {
     v.tolvar_ = v.datenbank_->Attach(tolvar.pfad, &grund);
     if (v.tolvar_ == nullptr) return scheitern({tolvar}, grund);

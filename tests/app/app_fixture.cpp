@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -69,7 +70,7 @@ void AppTest::Befehl(const char* befehl) {
 }
 
 db::Recordset AppTest::ErsteZeile(const std::string& path, const std::string& table) {
-  auto database = db::Database::Open(path);
+  auto database = tolvar::test::OpenWritable(path);
   if (!database) return {};
   db::Recordset rs = database->OpenTable(table);
   if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -83,7 +84,7 @@ std::string AppTest::Feld(const std::string& path, const std::string& table, con
 
 void AppTest::FeldSetzen(const std::string& path, const std::string& table, const std::string& column,
                          const std::string& value) {
-  auto database = db::Database::Open(path);
+  auto database = tolvar::test::OpenWritable(path);
   ASSERT_TRUE(database) << path;
   ASSERT_TRUE(database->Execute("UPDATE " + db::QuoteIdentifier(table) + " SET " + db::QuoteIdentifier(column) + " = ?",
                                 {db::Value(value)}));

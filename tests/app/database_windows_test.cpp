@@ -32,6 +32,7 @@
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 #include "window_catalogue.h"
 
@@ -64,7 +65,7 @@ const QString kMaterial = QStringLiteral("M1020");
 
 // Name and price of the material `nr` in the material database at `pfad`.
 std::string Material(const std::string& pfad, const QString& nr) {
-  std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
+  std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return "(unreadable)";
   db::Recordset rs = datenbank->Query("SELECT Materialname, Preis FROM Material WHERE MaterialNr = ?", {ui::S(nr)});
   if (rs.RecordCount() == 0) return "(none)";
@@ -76,7 +77,7 @@ const QString kWurzel = QStringLiteral("Kultur");
 
 // The rows of table Standardgroessen of the material database at `pfad`.
 int Standardgroessen(const std::string& pfad) {
-  std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
+  std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return -1;
   return static_cast<int>(datenbank->Query("SELECT Bezeichnung FROM Standardgroessen").RecordCount());
 }
@@ -300,7 +301,7 @@ const std::vector<Wechsel>& WechselTabelle() {
          sys::CreateFolder(t.root.Join("Andere"));
          ASSERT_TRUE(sys::CopyFile(Materialdatenbank(), andere, true));
          {
-           std::unique_ptr<db::Database> datenbank = db::Database::Open(andere);
+           std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(andere);
            ASSERT_TRUE(datenbank);
            ASSERT_TRUE(
                datenbank->Execute("UPDATE Material SET Materialname = 'Steckschild', Preis = 0.05 WHERE MaterialNr = ?",
@@ -412,7 +413,7 @@ TEST_F(DamagedMaterialDatabaseTest, StandardSizesSaveIntoTheRestoredMaterialData
   for (const auto& box : prompts->messageBoxes()) texte << box.text;
   ASSERT_EQ(texte.size(), 1) << ui::S(texte.join(QStringLiteral("\n---\n")));
   EXPECT_TRUE(texte.front().contains(QStringLiteral("wiederhergestellt"))) << ui::S(texte.front());
-  std::unique_ptr<db::Database> datenbank = db::Database::Open(Materialdatenbank());
+  std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(Materialdatenbank());
   ASSERT_TRUE(datenbank);
   EXPECT_EQ(datenbank->Query("SELECT Volumen FROM Standardgroessen WHERE Bezeichnung = 'Neuer Topf'").RecordCount(), 1);
 }
@@ -425,7 +426,7 @@ TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDat
   MusterOeffnen();
   // The damaged file names the material otherwise than the shipped copy.
   {
-    std::unique_ptr<db::Database> datenbank = db::Database::Open(Materialdatenbank());
+    std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(Materialdatenbank());
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute("UPDATE Material SET Materialname = 'Alter Name', Preis = 9.99 WHERE MaterialNr = ?",
                                    {ui::S(kMaterial)}));

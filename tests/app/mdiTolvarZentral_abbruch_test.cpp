@@ -14,6 +14,7 @@
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -47,7 +48,7 @@ class Abbruch : public AppTest {
   // What the file holds once the engine has opened it (and played back a journal beside it).
   static std::string Nachher(const std::string& pfad) {
     if (!fs::exists(pfad)) return "fehlt";
-    db::Database::Open(pfad);
+    tolvar::test::OpenWritable(pfad);
     return Datenbankabbild(pfad);
   }
 
@@ -78,8 +79,8 @@ TEST_F(Abbruch, ASaveAsKilledBeforeItsCommitLeavesTheOldPair) {
   const std::string z = MusterKopieren(Pfad("Ziel/Kopie.mdb"));
   const std::string z2 = Pfad("Ziel/Kopie.Tolvar");
   // The old pair differs from what the copy writes.
-  ASSERT_TRUE(db::Database::Open(z)->Execute("DELETE FROM Lohn"));
-  ASSERT_TRUE(db::Database::Open(z2)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(z)->Execute("DELETE FROM Lohn"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(z2)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
   const std::pair<std::string, std::string> alt{Datenbankabbild(z), Datenbankabbild(z2)};
 
   for (const char* schritt : {"gesperrt", "kopiert"}) {

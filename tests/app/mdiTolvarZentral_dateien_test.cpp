@@ -8,6 +8,7 @@
 #include "data/state.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(FileCommandsTest, SwitchingEnterprisesSavesTheOldSettingsAndLoadsTheNewOn
   const std::string zweiter = MusterKopieren(root.Join("Andere/Zweiter Betrieb.mdb"));
   FeldSetzen(root.Join("Andere/Zweiter Betrieb.Tolvar"), "BetriebEinstellungen", "Jahr", "2040");
   {
-    auto database = db::Database::Open(zweiter);
+    auto database = tolvar::test::OpenWritable(zweiter);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute("DELETE FROM Kulturen WHERE KulturNr <> 'K1001'"));
   }

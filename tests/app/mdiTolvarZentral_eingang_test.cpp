@@ -19,6 +19,7 @@
 #include "platform/ui/prompts.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -48,7 +49,7 @@ class Eingang : public AppTest, public ::testing::WithParamInterface<Fall> {
 
   // An index on the last table of `pfad`, so that the file has an index page to damage.
   static void IndexAnlegen(const std::string& pfad) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(database) << pfad;
     const std::string tabelle =
         database

@@ -38,6 +38,7 @@
 #include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar::test {
@@ -61,7 +62,7 @@ class FaultInjectionTest : public AppTest {
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 4);
   }
   static void Ausfuehren(const std::string& path, const std::string& sql) {
-    auto database = db::Database::Open(path);
+    auto database = tolvar::test::OpenWritable(path);
     ASSERT_TRUE(database) << path;
     ASSERT_TRUE(database->Execute(sql)) << database->LastError();
   }
@@ -69,7 +70,7 @@ class FaultInjectionTest : public AppTest {
   // page: the schema and every other page stay intact.
   static void SeiteBeschaedigen(const std::string& path, const std::string& table) {
     for (int i = 0; i < 7; ++i) Ausfuehren(path, "INSERT INTO \"" + table + "\" SELECT * FROM \"" + table + "\"");
-    auto database = db::Database::Open(path);
+    auto database = tolvar::test::OpenWritable(path);
     ASSERT_TRUE(database) << path;
     const int64_t seite = database->Scalar("SELECT page_size FROM pragma_page_size").integerOr();
     const int64_t wurzel =

@@ -19,6 +19,7 @@
 #include "support/db_contents.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -148,7 +149,7 @@ const Quellenschaden kSchaeden[] = {
      "Die Datenbank ist beschädigt."},
     {"Trigger",
      [](const std::string& p) {
-       auto datenbank = db::Database::Open(p);
+       auto datenbank = tolvar::test::OpenWritable(p);
        return datenbank != nullptr &&
               datenbank->Execute("CREATE TRIGGER Fremd AFTER UPDATE ON Lohn BEGIN DELETE FROM Kulturen; END");
      },
@@ -206,7 +207,7 @@ TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
   befehl().vorbereiten(*this);
   const std::vector<std::string> ziele = befehl().ziele(*this);
   const std::string vorher = Datenbankabbild(ziele[0]);
-  auto anderes = db::Database::Open(ziele[1]);
+  auto anderes = tolvar::test::OpenWritable(ziele[1]);
   ASSERT_NE(anderes, nullptr);
   ASSERT_TRUE(anderes->Execute("BEGIN IMMEDIATE"));
   ASSERT_TRUE(anderes->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'anderes Programm'"));
@@ -233,7 +234,7 @@ TEST_P(Ziele, AHotJournalBesideATargetIsPlayedBackFirst) {
   ASSERT_GE(kind, 0);
   if (kind == 0) {
     // A small cache spills the changed pages into the file before the commit that never comes.
-    auto datenbank = db::Database::Open(ziele[0]);
+    auto datenbank = tolvar::test::OpenWritable(ziele[0]);
     const bool ok = datenbank && datenbank->Execute("PRAGMA cache_size = 1") && datenbank->Execute("BEGIN") &&
                     datenbank->Execute("UPDATE Lohn SET Beispiel = Beispiel || ' halb'") &&
                     datenbank->Execute("UPDATE Kulturen SET Kulturname = Kulturname || ' halb'") &&

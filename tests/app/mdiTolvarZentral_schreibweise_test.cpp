@@ -12,6 +12,7 @@
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Schreibweise, SaveAsOntoAPairOfAnotherSpellingWritesIntoIt) {
   ASSERT_TRUE(Datenbankabbild(Pfad("Ziel/kopie.tolvar")) != "fehlt");
   MusterOeffnen();
   // A change the copy carries.
-  ASSERT_TRUE(db::Database::Open(Muster())->Execute("UPDATE Lohn SET Beispiel = 'geändert'"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(Muster())->Execute("UPDATE Lohn SET Beispiel = 'geändert'"));
 
   prompts->AnswerFile(Q(Pfad("Ziel/Kopie.mdb")));
   Befehl("mnuspeichernunter");

@@ -42,6 +42,7 @@
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/writer_runs.h"
 #include "trees/tree_build.h"
 #include "trees/ui/frmStammdaten.h"
 
@@ -755,7 +756,7 @@ const std::vector<WriterEntry>& AllWriters() {
                const EnterpriseState& e = state().enterprise;
                if (materialPfad->empty()) *materialPfad = e.AktuelleEinstellungen.MaterialPfad;
                const auto materialdatenbank = [&e](const std::string& pfad) {
-                 auto tolvar = db::Database::Open(e.TolvarDatenbankPfad);
+                 auto tolvar = tolvar::test::OpenWritable(e.TolvarDatenbankPfad);
                  if (!tolvar || !tolvar->Execute("UPDATE BetriebEinstellungen SET MaterialPfad = ?", {pfad})) {
                    throw std::runtime_error("the settings row takes no material database");
                  }

@@ -44,6 +44,7 @@
 #include "support/file_faults.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::mdlKalkulation {
 namespace {
@@ -97,7 +98,7 @@ class KalkulationTest : public ::testing::Test {
 std::string TabellenseiteZerstoeren(const std::string& pfad, const std::string& tabelle) {
   std::string schaden;
   {
-    auto datenbank = db::Database::Open(pfad);
+    auto datenbank = tolvar::test::OpenWritable(pfad);
     EXPECT_TRUE(datenbank);
     if (!datenbank) return schaden;
     const int64_t seite =
@@ -213,7 +214,7 @@ TEST_F(KalkulationTest, MissingDataEmptiesOnlyTheTypeChecked) {
 // the culture's labour hours stay empty, on screen and in the stored row.
 TEST_F(KalkulationTest, APhaseStartThatCannotBeReadCountsNoWorkTwiceAndLeavesItsFiguresEmpty) {
   {
-    auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto datenbank = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute("UPDATE KulturPhasen SET Anfang = '1.6.202x' WHERE KP_ID = 'K1003_2'"));
   }
@@ -255,7 +256,7 @@ TEST_F(KalkulationTest, APhaseStartThatCannotBeReadCountsNoWorkTwiceAndLeavesIts
 TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) {
   const auto referenz = test::ReferenzJeKultur().at("K1003");
   const auto ausfuehren = [](const std::string& pfad, const char* sql) {
-    auto datenbank = db::Database::Open(pfad);
+    auto datenbank = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute(sql));
   };
@@ -660,7 +661,7 @@ TEST_F(KalkulationTest, AWeatherDatabaseRestoredAtOpeningKeepsTheStationAndTheHe
 // material and machines is computed, and so is everything after them.
 TEST_F(KalkulationTest, AMaterialRowWithATextQuantityAddsNothing) {
   {
-    auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto datenbank = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     ASSERT_TRUE(datenbank);
     // The fungicide (400 units at 0,02 €) and the second machine row (5,9 hours at 1,80 €).
     ASSERT_TRUE(datenbank->Execute("UPDATE Material SET Menge = 'abc' WHERE KulturNr = 'K1003' AND MaNr = 'M1024'"));
@@ -681,7 +682,7 @@ TEST_F(KalkulationTest, AMaterialRowWithAnEmptyQuantityIsMissingData) {
   for (const char* menge : {"''", "NULL"}) {
     SCOPED_TRACE(menge);
     {
-      auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+      auto datenbank = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
       ASSERT_TRUE(datenbank);
       ASSERT_TRUE(datenbank->Execute(std::string("UPDATE Material SET Menge = ") + menge +
                                      " WHERE KulturNr = 'K1003' AND MaNr = 'M1024'"));
@@ -970,7 +971,7 @@ bool LeerOderEndlich(const std::string& text) {
 TEST_F(KalkulationTest, APhaseWithoutPlantsLeavesHeatingAndLabourMissingAndNoFigureInfinite) {
   State& s = state();
   {
-    auto datenbank = db::Database::Open(s.enterprise.TolvarDatenbankPfad);
+    auto datenbank = tolvar::test::OpenWritable(s.enterprise.TolvarDatenbankPfad);
     ASSERT_TRUE(datenbank);
     // Phase 2 of K1003 begins within an occupancy and holds recorded work and material rows.
     ASSERT_TRUE(datenbank->Execute("UPDATE KulturPhasen SET AnzahlPflanzen = '0' WHERE KP_ID = 'K1003_2'"));

@@ -18,6 +18,7 @@
 #include "support/messages.h"
 #include "support/schema.h"
 #include "support/tables.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::mdlkulturVergleich {
 namespace {
@@ -50,7 +51,7 @@ class VergleichskulturTest : public testing::Test {
   }
 
   std::unique_ptr<db::Database> Oeffnen() {
-    auto datenbank = db::Database::Open(pfad);
+    auto datenbank = tolvar::test::OpenWritable(pfad);
     EXPECT_TRUE(datenbank);
     return datenbank;
   }

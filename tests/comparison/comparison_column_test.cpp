@@ -11,6 +11,7 @@
 #include "base/values.h"
 #include "comparison/ergebnis_fixture.h"
 #include "support/fixtures.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::comparison {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(SpalteTest, ZeroOverheadsLeaveTheProfitsAndEmptyTheirBoxes) {
     EXPECT_EQ(a.GewinnKultur, "");
     // Tiny overheads are still worked into the profit; only the boxes are emptied.
     EXPECT_EQ(s.Gewinn1000 == "0", std::string(gemein) == "0");
-    auto datenbank = db::Database::Open(pfad);
+    auto datenbank = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(datenbank->Execute("DELETE FROM \"Vergleichskulturen\" WHERE \"Nr\" = 1"));
   }
 }

@@ -12,6 +12,7 @@
 #include "data/comparison_table.h"
 #include "data/mdlFehler_datei.h"
 #include "support/fixtures.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::comparison {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   EXPECT_EQ(maengel(pfad), "");
   EXPECT_EQ(maengel(wenigeSpalten), "");
   // Copied either way, each column of the one the other lacks stays empty or is left out.
-  ASSERT_TRUE(db::Database::Open(wenigeSpalten)->Execute("INSERT INTO Vergleichskulturen VALUES (0, 'Alt')"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(wenigeSpalten)->Execute("INSERT INTO Vergleichskulturen VALUES (0, 'Alt')"));
   std::vector<VergleichskulturSatz> gelesen;
   ASSERT_TRUE(data::VergleichskulturenLesen(wenigeSpalten, gelesen));
   ASSERT_EQ(gelesen.size(), 1u);

@@ -11,6 +11,7 @@
 
 #include "platform/db/database.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -24,7 +25,7 @@ inline void ErgebnisdatenbankAnlegen(const std::string& pfad) {
 
 // Appends a row holding `spalten` (other columns Null).
 inline void ZeileEinfuegen(const std::string& pfad, const Spalten& spalten) {
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   ASSERT_TRUE(datenbank);
   std::string namen, platz;
   std::vector<db::Value> werte;
@@ -71,7 +72,7 @@ inline Spalten Beispielkultur(int nr, const std::string& name = "Cyclamen") {
 // Column `spalte` of every row, as text, in table order.
 inline std::vector<std::string> SpalteLesen(const std::string& pfad, const std::string& spalte) {
   std::vector<std::string> werte;
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return werte;
   db::Recordset rs = datenbank->OpenTable("Vergleichskulturen");
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) werte.push_back(rs[spalte].text());

@@ -5,6 +5,7 @@
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -63,7 +64,7 @@ void DataTest::Insert(db::Database& database, std::string_view table,
 }
 
 db::Recordset DataTest::FirstRow(const std::string& path, std::string_view table) {
-  std::unique_ptr<db::Database> database = db::Database::Open(path);
+  std::unique_ptr<db::Database> database = tolvar::test::OpenWritable(path);
   if (!database) return db::Recordset();
   db::Recordset rs = database->OpenTable(table);
   rs.MoveFirst();

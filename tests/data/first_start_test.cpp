@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -59,9 +60,9 @@ TEST_F(FirstStartTest, SeedsAMissingRootAndNamesTheSample) {
 TEST_F(FirstStartTest, LaterStartsKeepTheUsersData) {
   ASSERT_EQ(Seed().ausgang, Ausgang::Angelegt);
   {
-    auto system = db::Database::Open(Root("Tolvar_DB/SystemInfo.mdb"));
+    auto system = tolvar::test::OpenWritable(Root("Tolvar_DB/SystemInfo.mdb"));
     ASSERT_TRUE(system->Execute(R"(UPDATE "SystemInfo" SET "AktuellerBetrieb" = '/home/anna/Betrieb.mdb')"));
-    auto material = db::Database::Open(Root("Tolvar_DB/Material.mdb"));
+    auto material = tolvar::test::OpenWritable(Root("Tolvar_DB/Material.mdb"));
     ASSERT_TRUE(material->Execute(R"(UPDATE "Material" SET "Materialname" = 'geändert')"));
   }
   EXPECT_EQ(Seed().ausgang, Ausgang::SchonVorhanden);
@@ -123,7 +124,7 @@ TEST_F(FirstStartTest, TheShippedTreeOpensOnTheSampleEnterprise) {
 TEST_F(FirstStartTest, ADamagedSystemDatabaseIsRestored) {
   ASSERT_EQ(Seed().ausgang, Ausgang::Angelegt);
   {
-    auto material = db::Database::Open(Root("Tolvar_DB/Material.mdb"));
+    auto material = tolvar::test::OpenWritable(Root("Tolvar_DB/Material.mdb"));
     ASSERT_TRUE(material->Execute(R"(UPDATE "Material" SET "Materialname" = 'geändert')"));
   }
   for (const char* art : {"leer", "Zufall"}) {
@@ -147,7 +148,7 @@ TEST_F(FirstStartTest, ADamagedSystemDatabaseIsRestored) {
   EXPECT_EQ(e.ausgang, Ausgang::NichtWiederhergestellt);
   EXPECT_NE(data::Einrichtungsmeldung(e).find("Betrieb öffnen"), std::string::npos);
   // That message alone names it: opening it again in this run says nothing more.
-  EXPECT_EQ(db::Database::Open(Root("Tolvar_DB/SystemInfo.mdb")), nullptr);
+  EXPECT_EQ(tolvar::test::OpenWritable(Root("Tolvar_DB/SystemInfo.mdb")), nullptr);
   EXPECT_TRUE(Messages().empty());
 }
 

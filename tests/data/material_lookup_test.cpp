@@ -9,6 +9,7 @@
 
 #include "data/data_fixture.h"
 #include "data/mdlDatenLaden.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(MaterialVerzeichnisTest, TheLoaderBuildsTheLookupOfTheListItLoaded) {
   EXPECT_EQ(Gefunden("M1100"), "Topf");
 
   // The same number of materials, another content.
-  ASSERT_TRUE(db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad)
+  ASSERT_TRUE(tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.MaterialPfad)
                   ->Execute("UPDATE \"Material\" SET \"MaterialNr\" = 'M1300' WHERE \"Materialname\" = 'Topf'"));
   ASSERT_TRUE(mdlDatenLaden::MaterialienLaden());
   EXPECT_EQ(Gefunden("M1100"), "-");

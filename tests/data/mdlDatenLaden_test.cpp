@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(LoadersTest, TheDefaultMaterialDatabaseFoundDamagedWhileReadIsRestoredAnd
   ASSERT_TRUE(sys::SafeCopy(sys::JoinPath(sys::ShippedTree(), std::string(data::kStandardMaterialdatenbank)), pfad));
   int64_t seite = 0;
   {
-    auto datenbank = db::Database::Open(pfad);
+    auto datenbank = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(datenbank);
     seite = datenbank->Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Material'").integerOr(0);
     ASSERT_GT(seite, 1);

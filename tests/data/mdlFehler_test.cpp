@@ -16,6 +16,7 @@
 #include "platform/sys/files.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(ChecksTest, Morvin5Database) {
       {"Kulturen ohne Spalte Barcode",
        [&](const std::string& p) {
          MakeWithTables(p, all);
-         ASSERT_TRUE(db::Database::Open(p)->Execute("ALTER TABLE Kulturen DROP COLUMN Barcode"));
+         ASSERT_TRUE(tolvar::test::OpenWritable(p)->Execute("ALTER TABLE Kulturen DROP COLUMN Barcode"));
        },
        false},
   };
@@ -195,7 +196,7 @@ TEST_F(ChecksTest, TolvarDatabase) {
       {"ohne Spalte TT",
        [&](const std::string& p) {
          Make(p, kTolvarSchema);
-         ASSERT_TRUE(db::Database::Open(p)->Execute("ALTER TABLE KulturPhasen DROP COLUMN TT"));
+         ASSERT_TRUE(tolvar::test::OpenWritable(p)->Execute("ALTER TABLE KulturPhasen DROP COLUMN TT"));
        },
        false, "In der Tabelle \"KulturPhasen\" fehlt: \"TT\"."},
   };
@@ -240,7 +241,7 @@ TEST_F(ChecksTest, MaterialDatabase) {
       {"ohne Spalte Preis",
        [&] {
          Make(path, kMaterialSchema);
-         ASSERT_TRUE(db::Database::Open(path)->Execute("ALTER TABLE Material DROP COLUMN Preis"));
+         ASSERT_TRUE(tolvar::test::OpenWritable(path)->Execute("ALTER TABLE Material DROP COLUMN Preis"));
        },
        false},
   };
@@ -267,7 +268,7 @@ TEST_F(ChecksTest, MaterialDatabase) {
     }
     // Back to the old path for the next case.
     if (sys::FileExists(path)) sys::DeleteFile(path);
-    auto database = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute("UPDATE \"BetriebEinstellungen\" SET \"MaterialPfad\" = ?", {path});
   }
 }
@@ -303,7 +304,7 @@ TEST_F(ChecksTest, ADefaultRestoredInPlaceIsOpenedAgain) {
   EXPECT_TRUE(state().enterprise.PruefungOk);
   ExpectOneCritical("Die Standard-Material-Datenbank \"" + standard +
                     "\" war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt.");
-  EXPECT_NE(db::Database::Open(standard), nullptr);
+  EXPECT_NE(tolvar::test::OpenWritable(standard), nullptr);
 }
 
 TEST_F(ChecksTest, ResultDatabase) {
@@ -337,7 +338,7 @@ TEST_F(ChecksTest, ResultDatabase) {
       ExpectOneCritical(kErgebnisText);
     }
     if (sys::FileExists(path)) sys::DeleteFile(path);
-    auto database = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute("UPDATE \"BetriebEinstellungen\" SET \"Ergebnisdatenbank\" = ?", {path});
   }
 }
@@ -424,7 +425,7 @@ TEST_F(ChecksTest, HeatingModelDatabases) {
     for (const std::string& p : {tech, klima}) {
       if (sys::FileExists(p)) sys::DeleteFile(p);
     }
-    auto database = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute(
         "UPDATE \"BetriebEinstellungen\" SET \"VantelPfad\" = ?, \"KlimaPfad\" = ?, "
         "\"Wetterstation\" = 'Hof'",
@@ -457,7 +458,7 @@ TEST_F(ChecksTest, IncompleteClimateTableOfTheStationIsRestoredFromTheShippedOne
     ASSERT_TRUE(sys::SafeCopy(ausgeliefert, standard));
     Make(tech, kTechDatenSchema);
     {
-      auto klima = db::Database::Open(standard);
+      auto klima = tolvar::test::OpenWritable(standard);
       ASSERT_TRUE(klima);
       ASSERT_TRUE(klima->Execute(c.sql)) << klima->LastError();
     }
@@ -515,7 +516,7 @@ TEST_F(ChecksTest, FallbackWithoutSettingsRow) {
               data::InstallPath(data::kStandardMaterialdatenbank));
   }
   EXPECT_FALSE(sys::FileExists(Path("Betriebe/fehlt.Tolvar")));
-  auto database = db::Database::Open(Path("Betriebe/leer.Tolvar"));
+  auto database = tolvar::test::OpenWritable(Path("Betriebe/leer.Tolvar"));
   ASSERT_NE(database, nullptr);
   EXPECT_EQ(database->OpenTable("BetriebEinstellungen").RecordCount(), 0);
 }

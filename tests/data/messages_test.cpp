@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -63,7 +64,7 @@ void BeschaedigteDatenbank(const std::string& pfad) {
 
 // Rows of "t" read from `pfad`; false when they fail.
 bool Lesen(const std::string& pfad) {
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   return datenbank && datenbank->Query("SELECT * FROM t").ok();
 }
 
@@ -82,7 +83,7 @@ TEST(DamageCollectorTest, HoldsTheMessagesTheOwnerSaysAndShowsTheRestWhenItGoes)
     EXPECT_FALSE(Lesen(genommen));
     EXPECT_FALSE(Lesen(uebrig));
     EXPECT_TRUE(meldungen.messages.empty());
-    EXPECT_EQ(db::Database::Open(genommen), nullptr);
+    EXPECT_EQ(tolvar::test::OpenWritable(genommen), nullptr);
     EXPECT_EQ(sammler.Nehmen(genommen),
               "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet.");
     EXPECT_EQ(sammler.Nehmen(genommen), "");

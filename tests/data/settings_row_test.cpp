@@ -12,6 +12,7 @@
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/messages.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -241,7 +242,7 @@ TEST_F(SettingsRowTest, ClosingWriteRoundTrip) {
     ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
     ExpectSame(state().enterprise.AktuelleEinstellungen, Distinct());
 
-    auto database = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     ASSERT_NE(database, nullptr);
     db::Recordset rs = database->OpenTable("BetriebEinstellungen");
     ASSERT_EQ(rs.RecordCount(), std::max(c.rowsBefore, 1));
@@ -272,7 +273,7 @@ TEST_F(SettingsRowTest, AWriteKeepsWhatAnotherInstanceWroteMeanwhile) {
       << "nothing changed";
 
   {
-    auto anderer = db::Database::Open(pfad);
+    auto anderer = tolvar::test::OpenWritable(pfad);
     ASSERT_NE(anderer, nullptr);
     ASSERT_TRUE(anderer->Execute("UPDATE BetriebEinstellungen SET Strom = '0,31', Jahr = '2030'"));
   }

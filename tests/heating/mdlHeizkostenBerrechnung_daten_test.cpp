@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::mdlHeizkostenBerrechnung {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(HeatingDatabaseTest, StationNamesAreQuotedAndMustExist) {
       }
     }
   }
-  auto klima = db::Database::Open(dir.Join("Klimadaten.mdb"));
+  auto klima = tolvar::test::OpenWritable(dir.Join("Klimadaten.mdb"));
   ASSERT_TRUE(klima);
   EXPECT_TRUE(klima->HasTable("Nord-Temperatur"));
 }
@@ -177,7 +178,7 @@ TEST_F(HeatingDatabaseTest, MissingDatabasesMarkEveryOccupancy) {
 
 TEST_F(HeatingDatabaseTest, ShortClimateTableIsMissingData) {
   {
-    auto klima = db::Database::Open(dir.Join("Klimadaten.mdb"));
+    auto klima = tolvar::test::OpenWritable(dir.Join("Klimadaten.mdb"));
     ASSERT_TRUE(klima);
     ASSERT_TRUE(klima->Execute("DELETE FROM \"Nord-Einstrahlung\" WHERE \"Stunde\" = 23"));
   }

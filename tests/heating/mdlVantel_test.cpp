@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::mdlVantel {
 namespace {
@@ -51,7 +52,7 @@ class VantelTest : public testing::Test {
   }
 
   void Ausfuehren(const std::string& pfad, const std::string& sql) {
-    auto d = db::Database::Open(pfad);
+    auto d = test::OpenWritable(pfad);
     ASSERT_TRUE(d && d->ExecuteScript(sql)) << (d ? d->LastError() : "");
   }
 

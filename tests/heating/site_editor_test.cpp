@@ -19,6 +19,7 @@
 #include "support/schema.h"
 #include "support/tables.h"
 #include "support/write_lock.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::heating {
 namespace {
@@ -80,7 +81,7 @@ class SiteEditorTest : public testing::Test {
   }
 
   std::string Feld(const std::string& nr, const char* feld) {
-    auto d = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+    auto d = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     return d
         ->Scalar(std::string("SELECT ") + db::QuoteIdentifier(feld) +
                      " FROM \"Vantel\" WHERE "
@@ -149,7 +150,7 @@ TEST_F(SiteEditorTest, ActivationRefreshesListsAndWritesNothing) {
   Oeffnen("Aendern", 2, f);  // a site without a row
   f.txtLaenge = "25";
   f.comBrennstoff = "Gas";
-  auto v = db::Database::Open(state().enterprise.AktuelleEinstellungen.VantelPfad);
+  auto v = tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.VantelPfad);
   ASSERT_TRUE(v->Execute("INSERT INTO \"Heizmaterialien\" VALUES (3, 'Holz', 4.9, 5.3, 0.3)"));
   v.reset();
 
@@ -163,7 +164,7 @@ TEST_F(SiteEditorTest, ActivationRefreshesListsAndWritesNothing) {
   StandortFormular g;
   Oeffnen("Neu", 0, g);
   const auto liste = g.BrennstoffListe;
-  ASSERT_TRUE(db::Database::Open(state().enterprise.AktuelleEinstellungen.VantelPfad)
+  ASSERT_TRUE(tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.VantelPfad)
                   ->Execute("INSERT INTO \"Heizmaterialien\" VALUES (4, 'Stroh', 4, 4, 0.1)"));
   Aktivieren(g);
   EXPECT_EQ(g.BrennstoffListe, liste);
@@ -252,7 +253,7 @@ TEST_F(SiteEditorTest, EachHeatingValueIsCheckedByItsRuleBeforeAnythingIsWritten
     if (fall.gespeichert != nullptr) {
       EXPECT_TRUE(e.schliessen);
       EXPECT_EQ(Feld("Sta1010", fall.spalte), fall.gespeichert);
-      ASSERT_TRUE(db::Database::Open(pfad)->Execute("DELETE FROM \"Vantel\" WHERE \"StandortNr\" = 'Sta1010'"));
+      ASSERT_TRUE(tolvar::test::OpenWritable(pfad)->Execute("DELETE FROM \"Vantel\" WHERE \"StandortNr\" = 'Sta1010'"));
       continue;
     }
     EXPECT_FALSE(e.schliessen);
@@ -384,7 +385,7 @@ TEST_F(SiteEditorTest, AFailedReadOfTheHeatingRowsIsSaidAndNeverTakenForNoRow) {
       } else if (fall.fehler == Fehler::Beschaedigt) {
         ASSERT_TRUE(test::Beschaedigen(pfad, test::Schaden::LetzteSeite));
       } else if (fall.fehler == Fehler::OhneTabelle) {
-        ASSERT_TRUE(db::Database::Open(pfad)->Execute("DROP TABLE \"Vantel\""));
+        ASSERT_TRUE(tolvar::test::OpenWritable(pfad)->Execute("DROP TABLE \"Vantel\""));
       }
       const std::size_t gezeigt = sink.messages.size();
       StandortFormular f;
@@ -419,7 +420,7 @@ TEST_F(SiteEditorTest, AFailedReadOfTheHeatingRowsIsSaidAndNeverTakenForNoRow) {
 }
 
 TEST_F(SiteEditorTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
-  auto t = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+  auto t = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
   ASSERT_TRUE(t->Execute("CREATE TRIGGER sperre BEFORE INSERT ON \"Vantel\" BEGIN SELECT RAISE(ABORT, 'x'); END"));
   t.reset();
   StandortFormular f;

@@ -18,6 +18,7 @@
 #include "support/messages.h"
 #include "support/schema.h"
 #include "support/tables.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -49,7 +50,7 @@ class MaterialDb : public testing::Test {
   }
 
   void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    auto database = db::Database::Open(pfad_);
+    auto database = tolvar::test::OpenWritable(pfad_);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql, params)) << database->LastError() << " in " << sql;
   }
@@ -67,7 +68,7 @@ class MaterialDb : public testing::Test {
   // order; Null as "<Null>".
   std::vector<std::string> Spalte(const std::string& table, const std::string& column, const std::string& where = "1") {
     std::vector<std::string> werte;
-    auto database = db::Database::Open(pfad_);
+    auto database = tolvar::test::OpenWritable(pfad_);
     if (!database) return {"<keine Datenbank>"};
     db::Recordset rs =
         database->Query("SELECT \"" + column + "\" FROM \"" + table + "\" WHERE " + where + " ORDER BY rowid");

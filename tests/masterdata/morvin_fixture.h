@@ -16,6 +16,7 @@
 #include "support/messages.h"
 #include "support/schema.h"
 #include "support/tables.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -37,7 +38,7 @@ class DatenbankTest : public testing::Test {
     ASSERT_TRUE(database->ExecuteScript(schema)) << database->LastError();
   }
   static void Exec(const std::string& pfad, const std::string& sql, const std::vector<db::Value>& params = {}) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql, params)) << database->LastError() << " in " << sql;
   }

@@ -3,6 +3,7 @@
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -40,12 +41,14 @@ void SettingsTest::TearDown() {
   ResetState();
 }
 
-std::unique_ptr<db::Database> SettingsTest::Morvin() { return db::Database::Open(state().enterprise.AktuellerBetrieb); }
+std::unique_ptr<db::Database> SettingsTest::Morvin() {
+  return tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
+}
 std::unique_ptr<db::Database> SettingsTest::Tolvar() {
-  return db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+  return tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
 }
 std::unique_ptr<db::Database> SettingsTest::Vantel() {
-  return db::Database::Open(state().enterprise.AktuelleEinstellungen.VantelPfad);
+  return tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.VantelPfad);
 }
 
 void SettingsTest::Insert(db::Database& database, std::string_view table, const Zeile& values) {

@@ -18,6 +18,7 @@
 #include "support/file_faults.h"
 #include "support/fixtures.h"
 #include "support/tables.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -685,7 +686,7 @@ TEST_F(SettingsTest, AChosenDatabaseThatDoesNotReadWholeFallsBackToTheDefault) {
        "Die Datenbank ist beschädigt."},
       {"ein Trigger",
        [&] {
-         return db::Database::Open(gewaehlt)->Execute(
+         return tolvar::test::OpenWritable(gewaehlt)->Execute(
              "CREATE TRIGGER Fremd AFTER UPDATE ON Material BEGIN DELETE FROM Material; END");
        },
        "Die Datenbank enthält einen Trigger oder eine Sicht."},

@@ -34,6 +34,7 @@
 #include "support/fixtures.h"
 #include "support/messages.h"
 #include "support/schema.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -56,7 +57,7 @@ const std::set<std::string> kUngelesen = {
 // Drops `spalte` of `tabelle` (the whole table when `spalte` is empty) from the file; false when
 // SQLite cannot drop it (a primary key column).
 bool Entfernen(const std::string& pfad, const std::string& tabelle, const std::string& spalte) {
-  auto kopie = db::Database::Open(pfad);
+  auto kopie = tolvar::test::OpenWritable(pfad);
   if (!kopie) return false;
   if (spalte.empty()) return kopie->Execute("DROP TABLE \"" + tabelle + "\"");
   db::Recordset indexe = kopie->Query(
@@ -118,7 +119,7 @@ TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
     ASSERT_TRUE(d.nimmt(d.pfad));
     std::vector<std::string> tabellen;
     {
-      auto datenbank = db::Database::Open(vollstaendig);
+      auto datenbank = tolvar::test::OpenWritable(vollstaendig);
       ASSERT_TRUE(datenbank);
       tabellen = datenbank->Tables();
     }
@@ -128,7 +129,7 @@ TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
       const bool tabelleVerlangt = !d.nimmt(d.pfad);
       std::vector<std::string> spalten;
       {
-        auto datenbank = db::Database::Open(vollstaendig);
+        auto datenbank = tolvar::test::OpenWritable(vollstaendig);
         std::string fehler;
         ASSERT_TRUE(datenbank && datenbank->ReadColumns(tabelle, &spalten, &fehler));
       }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/db/database.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -24,7 +25,7 @@ db::Recordset Alle(db::Database& datenbank, const std::string& tabelle) {
 }  // namespace
 
 std::vector<std::string> Abfragezeilen(const std::string& pfad, const std::string& sql, std::string_view null) {
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return {"<keine Datenbank>"};
   db::Recordset rs = datenbank->Query(sql);
   EXPECT_TRUE(rs.ok()) << rs.error();
@@ -41,7 +42,7 @@ std::vector<std::string> Abfragezeilen(const std::string& pfad, const std::strin
 }
 
 std::string Tabelleninhalt(const std::string& pfad, const std::string& tabelle) {
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return "<keine Datenbank>";
   db::Recordset rs = Alle(*datenbank, tabelle);
   std::string text;
@@ -50,7 +51,7 @@ std::string Tabelleninhalt(const std::string& pfad, const std::string& tabelle) 
 }
 
 std::string Datenbankinhalt(const std::string& pfad) {
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return "<keine Datenbank>";
   std::string text;
   for (const std::string& tabelle : datenbank->Tables()) {

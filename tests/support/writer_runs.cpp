@@ -13,6 +13,18 @@ void InstallWriterChecks() {
     ADD_FAILURE() << "a writer ran through the runner without its declaration: \"" << lauf.befehl << "\" (" << lauf.pfad
                   << ")";
   });
+  db::SetUngrantedWriteHandler([](const std::string& pfad, std::string_view sql) {
+    ADD_FAILURE() << "a write past the runner, on a connection not granted writes: " << sql << " (" << pfad << ")";
+  });
+}
+
+std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error) {
+  std::unique_ptr<db::Database> database = db::Database::Open(path, error);
+  if (database && !database->GrantWrites()) {
+    if (error != nullptr) *error = database->LastError();
+    return nullptr;
+  }
+  return database;
 }
 
 }  // namespace tolvar::test

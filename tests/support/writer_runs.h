@@ -1,8 +1,15 @@
 #pragma once
 // The test build's watch on the writers: a run of the runner (data/writer.h) by a writer that
-// was not declared fails the running test, naming its command; and a busy file fails a write
+// was not declared fails the running test, naming its command; a statement that would write on
+// a connection the program did not grant writes (a write past the runner) fails it, naming the
+// statement and the file; and a busy file fails a write
 // after a short wait instead of the engine's two seconds, so that the tests of busy files do
 // not wait them out case after case. The test mains install both.
+
+#include <memory>
+#include <string>
+
+#include "platform/db/database.h"
 
 namespace tolvar::test {
 
@@ -10,5 +17,9 @@ namespace tolvar::test {
 inline constexpr int kTestBusyTimeoutMs = 100;
 
 void InstallWriterChecks();
+
+// Opens the database at `path` for a test's own writes (a fixture made or changed before the
+// program reads it): a connection granted writes. nullptr with the reason in *error.
+std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error = nullptr);
 
 }  // namespace tolvar::test

@@ -11,6 +11,7 @@
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::trees {
 namespace {
@@ -32,7 +33,7 @@ class RegroupTest : public testing::Test {
   void TearDown() override { ResetState(); }
 
   void Exec(const std::string& sql) {
-    auto db = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto db = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->Execute(sql));
   }
@@ -40,7 +41,7 @@ class RegroupTest : public testing::Test {
   static std::vector<std::string> Parents(const std::string& path, const char* table, const char* column,
                                           const std::string& nr) {
     std::vector<std::string> parents;
-    auto db = db::Database::Open(path);
+    auto db = tolvar::test::OpenWritable(path);
     db::Recordset rs = db->OpenTable(table);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs.Field(column).text() == nr) parents.push_back(rs.Field("UeberPNr").text());

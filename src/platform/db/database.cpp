@@ -128,6 +128,12 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
   // A closed database is then one self-contained file. A read-only file may refuse the
   // change; reading still works.
   RunPragma(db, "PRAGMA journal_mode=DELETE");
+  // Reads only until the connection is granted writes.
+  if (!RunPragma(db, "PRAGMA query_only=1")) {
+    reason = detail::ErrorText(what, db);
+    sqlite3_close(db);
+    return Fail(error, reason);
+  }
   return std::unique_ptr<Database>(new Database(db, path));
 }
 
@@ -146,7 +152,9 @@ std::unique_ptr<Database> Database::Create(const std::string& path, std::string*
     fs::remove(path, ec);
     return Fail(error, reason);
   }
-  return std::unique_ptr<Database>(new Database(db, path));
+  auto created = std::unique_ptr<Database>(new Database(db, path));
+  created->writes_ = true;
+  return created;
 }
 
 Database* Database::Attach(const std::string& path, std::string* error) {
@@ -183,6 +191,32 @@ Database* Database::Attach(const std::string& path, std::string* error) {
   }
   attached_.push_back(std::move(attached));
   return attached_.back().get();
+}
+
+bool Database::GrantWrites() {
+  if (owner_ != nullptr) return owner_->GrantWrites();
+  if (writes_) return true;
+  if (!RunPragma(db_, "PRAGMA query_only=0")) {
+    SetError("grant writes");
+    return false;
+  }
+  writes_ = true;
+  return true;
+}
+
+bool Database::WritesGranted() const { return owner_ != nullptr ? owner_->writes_ : writes_; }
+
+namespace detail {
+
+UngrantedWriteHandler& UngrantedWrite() {
+  static UngrantedWriteHandler handler = nullptr;
+  return handler;
+}
+
+}  // namespace detail
+
+UngrantedWriteHandler SetUngrantedWriteHandler(UngrantedWriteHandler handler) {
+  return std::exchange(detail::UngrantedWrite(), handler);
 }
 
 std::string Database::Qualified(std::string_view storedTable) const {

@@ -179,10 +179,20 @@ class Database {
 
   // Opens an existing database file; never creates one. A missing file, a folder or a file
   // that is not a database gives nullptr and a reason in *error; a damaged one (cut short, no
-  // database) goes to the damage reporter too.
+  // database) goes to the damage reporter too. The connection reads only until GrantWrites.
   static std::unique_ptr<Database> Open(const std::string& path, std::string* error = nullptr);
-  // Creates a new, empty database file (generators and tests); fails when the file exists.
+  // Creates a new, empty database file (generators and tests); fails when the file exists. The
+  // connection may write: it builds the file.
   static std::unique_ptr<Database> Create(const std::string& path, std::string* error = nullptr);
+
+  // A connection Open made reads only: the engine refuses every statement that would change a
+  // file on it (its query-only mode), and a statement that would is refused before it runs,
+  // told to the ungranted-write handler. GrantWrites lets the connection, and the files
+  // attached to it, write. The program grants writes in one place, the run of a writer
+  // (data/writer.h); tests and tools grant them to build their files. False with the engine's
+  // reason in LastError().
+  bool GrantWrites();
+  bool WritesGranted() const;
 
   const std::string& path() const { return path_; }
 
@@ -266,6 +276,8 @@ class Database {
   std::string schema_ = "main";
   // Set on a database attached to another's connection: that one closes the connection.
   Database* owner_ = nullptr;
+  // The connection may write (GrantWrites, Create); kept on the owner of the connection.
+  bool writes_ = false;
   // The files attached to this connection, closed before it.
   std::vector<std::unique_ptr<Database>> attached_;
   std::string lastError_;
@@ -313,6 +325,14 @@ UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler);
 // Returns the watcher it replaces.
 using OpenWatcher = void (*)(const std::string& path);
 OpenWatcher SetOpenWatcher(OpenWatcher watcher);
+
+// Hears of each statement that would change a file, prepared on a connection not granted writes
+// (Database::GrantWrites), with the database's path and the statement: a write that went past
+// the program's one door for writes. The statement is refused whatever the handler does; the
+// tests install a handler that fails the running test. None by default. Returns the handler it
+// replaces.
+using UngrantedWriteHandler = void (*)(const std::string& path, std::string_view sql);
+UngrantedWriteHandler SetUngrantedWriteHandler(UngrantedWriteHandler handler);
 
 // While one lives, damage met goes to no reporter: the check that holds it names the damage in
 // a message of its own (the gate a file passes before anything is read from it).

@@ -27,4 +27,7 @@ void ReportDamage(const std::string& path, const std::string& error);
 // Whether the file at `path`, under any spelling of its path, was found unusable (BlockFile).
 bool IsBlocked(const std::string& path);
 
+// The handler of SetUngrantedWriteHandler (none by default).
+UngrantedWriteHandler& UngrantedWrite();
+
 }  // namespace tolvar::db::detail

@@ -2,6 +2,7 @@
 // recordsets, a query's first value.
 
 #include "platform/db/database.h"
+#include "platform/db/database_internal.h"
 #include "platform/db/statement.h"
 
 namespace tolvar::db {
@@ -24,6 +25,12 @@ bool Database::Execute(std::string_view sql, const std::vector<Value>& params) {
 bool Database::ExecuteScript(std::string_view sql) {
   char* message = nullptr;
   const std::string script(sql);
+  // Scripts build files (schemas, seeds): only on a connection granted writes.
+  if (!WritesGranted()) {
+    lastError_ = "execute script: a connection not granted writes";
+    if (detail::UngrantedWrite() != nullptr) detail::UngrantedWrite()(path_, sql);
+    return false;
+  }
   if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     lastError_ = "execute script: ";
     lastError_ += message != nullptr ? message : sqlite3_errmsg(db_);

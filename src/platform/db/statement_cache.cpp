@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/db/database.h"
+#include "platform/db/database_internal.h"
 #include "platform/db/statement.h"
 
 namespace tolvar::db {
@@ -37,6 +38,12 @@ int KeepToOneFile(void* context, int action, const char* table, const char* /*co
   return SQLITE_DENY;
 }
 
+// Whether `sql` is a pragma: its first word, case-blind.
+bool Pragma(std::string_view sql) {
+  const std::size_t start = sql.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && detail::AsciiLower(sql.substr(start, 6)) == "pragma";
+}
+
 }  // namespace
 
 sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const {
@@ -60,6 +67,14 @@ sqlite3_stmt* Database::Prepared(std::string_view sql, std::string* error) const
   if (!prepared_ok) {
     if (!guard.refused.empty())
       *error = "prepare: table '" + guard.refused + "' is not in '" + path_ + "' but in another file of the connection";
+    return nullptr;
+  }
+  // A statement that would change a file runs only on a connection granted writes; the engine's
+  // query-only mode would refuse it when it steps, this names it before. A pragma is left to the
+  // engine: it counts many a pragma that only reads ("PRAGMA journal_mode") as not read-only.
+  if (!WritesGranted() && sqlite3_stmt_readonly(stmt.get()) == 0 && !Pragma(sql)) {
+    *error = "prepare: a statement that writes, on a connection not granted writes: " + key;
+    if (detail::UngrantedWrite() != nullptr) detail::UngrantedWrite()(path_, sql);
     return nullptr;
   }
   sqlite3_stmt* prepared = stmt.Release();

@@ -35,6 +35,7 @@
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -97,7 +98,7 @@ class VergleichsRahmenTest : public test::KalkulationFensterBasis {
   }
   // Runs SQL on the result database.
   void Ergebnisse(const std::string& sql, const std::vector<db::Value>& werte = {}) {
-    auto datenbank = db::Database::Open(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank);
+    auto datenbank = tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute(sql, werte)) << datenbank->LastError();
   }
@@ -137,7 +138,7 @@ TEST_F(VergleichsRahmenTest, AnotherResultDatabaseChosenInTheSettingsIsListedAtO
   ASSERT_TRUE(sys::CreateFolder(root.Join("Andere")));
   ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere, true));
   {
-    auto datenbank = db::Database::Open(andere);
+    auto datenbank = tolvar::test::OpenWritable(andere);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute("DELETE FROM Vergleichskulturen WHERE Nr = 0"));
     ASSERT_TRUE(datenbank->Execute("UPDATE Vergleichskulturen SET Nr = Nr - 1"));

@@ -30,6 +30,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -333,7 +334,7 @@ TEST_F(KalkulationFensterTest, StoringAppendsOneComparisonCultureSilently) {
 // follow the margin rules, and one message says what could not be read.
 TEST_F(KalkulationFensterTest, UnreadableRecordedWorkIsMissingDataAndSaidOnce) {
   const auto umbenennen = [](const std::string& von, const std::string& nach) {
-    auto morvin = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto morvin = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     ASSERT_TRUE(morvin);
     ASSERT_TRUE(morvin->Execute("ALTER TABLE \"" + von + "\" RENAME TO \"" + nach + "\""));
   };
@@ -396,7 +397,7 @@ TEST_F(KalkulationFensterTest, APhaseDateThatCouldNotBeReadLeavesItsBoxEmpty) {
         test::Abfragezeilen(Tolvar(), std::string("SELECT quote(") + fall.spalte + ") FROM KulturPhasen" + wo);
     ASSERT_EQ(gesund.size(), 1u);
     const auto ausfuehren = [&](const std::string& sql) {
-      auto tolvar = db::Database::Open(Tolvar());
+      auto tolvar = tolvar::test::OpenWritable(Tolvar());
       ASSERT_TRUE(tolvar);
       ASSERT_TRUE(tolvar->Execute(sql));
     };
@@ -417,7 +418,7 @@ TEST_F(KalkulationFensterTest, StoringRefusesCostsThatCouldNotBeComputed) {
   Waehlen("K1003");
   ASSERT_TRUE(test::TypeInto(f.txtPreis, QStringLiteral("3,20")));
   {
-    auto morvin = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto morvin = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     ASSERT_TRUE(morvin);
     ASSERT_TRUE(morvin->Execute("ALTER TABLE \"Taetigkeiten\" RENAME TO \"Weg\""));
   }

@@ -19,6 +19,7 @@
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/tabstrip.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(KostenInfoTest, HeatingGridListsEachOccupancyByFallingPlantDensity) {
 // within one phase and begins with it).
 TEST_F(KostenInfoTest, HeatingPerThousandPlantsCountsEachOccupancysOwnArea) {
   {
-    auto morvin = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto morvin = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     ASSERT_TRUE(morvin);
     ASSERT_TRUE(
         morvin->Execute("UPDATE KulturStandorte SET Flaeche = '120' WHERE KulturNr = 'K1003' AND "

@@ -23,6 +23,7 @@
 #include "support/tables.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -73,7 +74,7 @@ class BewegungsdatenFenster : public FensterTest {
   }
 
   static void Exec(const std::string& pfad, const std::string& sql) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql)) << database->LastError();
   }

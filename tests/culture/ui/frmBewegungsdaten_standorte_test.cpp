@@ -4,6 +4,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/datecontrols.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -291,7 +292,7 @@ TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
     const std::string tolvar = Datenbankinhalt(Tolvar());
     // Another program in the middle of reading the file.
     std::string grund;
-    std::unique_ptr<db::Database> leser = db::Database::Open(Tolvar(), &grund);
+    std::unique_ptr<db::Database> leser = tolvar::test::OpenWritable(Tolvar(), &grund);
     ASSERT_NE(leser, nullptr) << grund;
     ASSERT_TRUE(leser->Execute("BEGIN"));
     ASSERT_TRUE(leser->Query("SELECT * FROM KulturPhasen").ok());

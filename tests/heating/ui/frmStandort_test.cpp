@@ -32,6 +32,7 @@
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "support/write_lock.h"
+#include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar {
@@ -57,12 +58,12 @@ class StandortFensterTest : public test::FensterTest {
   }
 
   static void Exec(const std::string& pfad, const std::string& sql) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql)) << database->LastError();
   }
   static std::string Wert(const std::string& pfad, const std::string& sql) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     return database ? database->Scalar(sql).text() : "?";
   }
   std::string Vantel(const std::string& nr, const char* feld) const {

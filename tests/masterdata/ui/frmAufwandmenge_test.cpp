@@ -33,6 +33,7 @@
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "support/ui_steps.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -85,7 +86,7 @@ class RechnerVolumenTest : public test::MaterialEditorFixture {
     ASSERT_TRUE(test::TypeInto(rate.txtPreis, ui::Q(preis)));
   }
   void Ausfuehren(const std::string& sql) {
-    auto database = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.MaterialPfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql)) << sql;
   }

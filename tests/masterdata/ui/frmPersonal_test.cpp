@@ -38,6 +38,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar {
@@ -87,7 +88,7 @@ class PersonalEditorenTest : public test::FensterTest {
     return f;
   }
   std::string Wert(const std::string& sql, const std::vector<db::Value>& params = {}) const {
-    auto db = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto db = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     return db ? db->Scalar(sql, params).text() : std::string("<keine Datenbank>");
   }
   int Anzahl(const std::string& tabelle, const std::string& nr) const {
@@ -323,7 +324,7 @@ TEST_F(PersonalEditorenTest, WeeklyTimeAddsAndRemovesEntriesInGridOrder) {
 
 TEST_F(PersonalEditorenTest, WeeklyTimeGridGrowsSoNoStoredEntryIsLost) {
   {
-    auto db = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto db = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     for (int i = 0; i < 55; ++i) {
       db->Execute(
           "INSERT INTO Wochenarbeitszeit (PersonalNr, Wochenarbeitszeit, DatumAb) VALUES ('P1005', ?, '01.01.2020')",

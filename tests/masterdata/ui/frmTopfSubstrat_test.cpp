@@ -12,6 +12,7 @@
 #include "platform/ui/builders.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -20,7 +21,7 @@ class KombinationseditorTest : public test::MaterialEditorFixture {};
 
 TEST_F(KombinationseditorTest, ANewCombinationsPriceBeyondItsRuleShowsAndFocusesThePriceBox) {
   {
-    auto database = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    auto database = tolvar::test::OpenWritable(state().enterprise.AktuelleEinstellungen.MaterialPfad);
     ASSERT_TRUE(database);
     // Each within its rule: a pot per 1000 plants of 1,3 l and a substrate at 10^9 €/l give
     // 150 + 1,3 l × 10^9 €/l × 1000.

@@ -22,6 +22,7 @@
 #include "support/ui_fixture.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar {
@@ -54,7 +55,7 @@ class LoeschenTest : public test::FensterTest {
   }
   static int Anzahl(const std::string& pfad, const std::string& table, const std::string& column,
                     const std::string& wert) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     if (!database) return -1;
     return static_cast<int>(database
                                 ->Scalar("SELECT COUNT(*) FROM " + db::QuoteIdentifier(table) + " WHERE " +
@@ -63,7 +64,7 @@ class LoeschenTest : public test::FensterTest {
                                 .integerOr(-1));
   }
   static void Exec(const std::string& pfad, const std::string& sql) {
-    auto database = db::Database::Open(pfad);
+    auto database = tolvar::test::OpenWritable(pfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->Execute(sql)) << database->LastError();
   }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "db_test_support.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::db {
 namespace {
@@ -33,7 +34,7 @@ std::string Quelle(const TempDir& dir, const std::string& name = "quelle.db") {
 
 // Schema, rows with rowids in table order, sequences and version of the database at `pfad`.
 std::string Abbild(const std::string& pfad) {
-  auto db = Database::Open(pfad);
+  auto db = tolvar::test::OpenWritable(pfad);
   if (!db) return "keine Datenbank";
   std::string text = db->Scalar("PRAGMA user_version").text() + "\n";
   Recordset schema = db->Query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
@@ -57,7 +58,7 @@ TEST(ReadWhole, FindsARecordThatDoesNotDecodeAndWhatTheProgramNeverMakes) {
   // A record whose header claims more bytes than it has: every page reads.
   const std::string verstuemmelt = Quelle(dir, "verstuemmelt.db");
   {
-    auto db = Database::Open(verstuemmelt);
+    auto db = tolvar::test::OpenWritable(verstuemmelt);
     ASSERT_TRUE(db->Execute("UPDATE Notizen SET Text = 'xxxxxxxxxxxxxxxx' WHERE rowid = 2"));
   }
   {
@@ -76,7 +77,7 @@ TEST(ReadWhole, FindsARecordThatDoesNotDecodeAndWhatTheProgramNeverMakes) {
                             "CREATE VIEW v AS SELECT * FROM Kulturen"}) {
     SCOPED_TRACE(fremd);
     const std::string pfad = Quelle(dir, std::string("fremd") + fremd[7] + ".db");
-    ASSERT_TRUE(Database::Open(pfad)->Execute(fremd));
+    ASSERT_TRUE(tolvar::test::OpenWritable(pfad)->Execute(fremd));
     EXPECT_FALSE(ReadWhole(pfad, &e));
     EXPECT_EQ(e.failure, Failure::Foreign);
     EXPECT_EQ(e.file, pfad);
@@ -96,11 +97,11 @@ TEST(CopyDatabases, APairIsWrittenWholeWithRowidsSequencesAndIndexesKept) {
       << e.technical;
 
   EXPECT_EQ(Abbild(alt), Abbild(quelle));
-  EXPECT_EQ(Database::Open(neu)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 3").text(), "gestempelt");
-  EXPECT_EQ(Database::Open(neu)->Scalar("SELECT seq FROM sqlite_sequence").text(), "9");
+  EXPECT_EQ(tolvar::test::OpenWritable(neu)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 3").text(), "gestempelt");
+  EXPECT_EQ(tolvar::test::OpenWritable(neu)->Scalar("SELECT seq FROM sqlite_sequence").text(), "9");
   // A new row continues the source's sequence.
-  ASSERT_TRUE(Database::Open(alt)->Execute("INSERT INTO Kulturen (Name) VALUES ('neu')"));
-  EXPECT_EQ(Database::Open(alt)->Scalar("SELECT max(Nr) FROM Kulturen").text(), "10");
+  ASSERT_TRUE(tolvar::test::OpenWritable(alt)->Execute("INSERT INTO Kulturen (Name) VALUES ('neu')"));
+  EXPECT_EQ(tolvar::test::OpenWritable(alt)->Scalar("SELECT max(Nr) FROM Kulturen").text(), "10");
   EXPECT_FALSE(std::filesystem::exists(alt + "-journal"));
 }
 
@@ -109,9 +110,9 @@ TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) 
   const std::string quelle = Quelle(dir);
   const std::string erstes = Quelle(dir, "erstes.db");
   const std::string zweites = Quelle(dir, "zweites.db");
-  ASSERT_TRUE(Database::Open(erstes)->Execute("DELETE FROM Kulturen"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(erstes)->Execute("DELETE FROM Kulturen"));
   const std::string vorher = Abbild(erstes);
-  auto anderes = Database::Open(zweites);
+  auto anderes = tolvar::test::OpenWritable(zweites);
   ASSERT_TRUE(anderes->Execute("BEGIN IMMEDIATE"));
   ASSERT_TRUE(anderes->Execute("UPDATE Kulturen SET Name = 'anderes Programm'"));
 
@@ -124,7 +125,8 @@ TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) 
 
   // Neither file of the pair was written; the other program's change is in its file.
   EXPECT_EQ(Abbild(erstes), vorher);
-  EXPECT_EQ(Database::Open(zweites)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 7").text(), "anderes Programm");
+  EXPECT_EQ(tolvar::test::OpenWritable(zweites)->Scalar("SELECT Name FROM Kulturen WHERE Nr = 7").text(),
+            "anderes Programm");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db_test_support.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::db {
 namespace {
@@ -26,7 +27,7 @@ void Anlegen(const std::string& path, const std::string& schema) {
 // The values of column x of table `table` in the file at `path`, read on a connection of
 // its own.
 std::string Werte(const std::string& path, const std::string& table) {
-  auto db = Database::Open(path);
+  auto db = tolvar::test::OpenWritable(path);
   if (!db) return "<not opened>";
   return db->Scalar("SELECT group_concat(x) FROM " + QuoteIdentifier(table)).text();
 }
@@ -62,7 +63,7 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::string error;
-    auto db = Database::Open(erste, &error);
+    auto db = tolvar::test::OpenWritable(erste, &error);
     ASSERT_NE(db, nullptr) << error;
     Database* attached = db->Attach(zweite, &error);
     ASSERT_NE(attached, nullptr) << error;
@@ -70,7 +71,7 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
     // Another connection in a read transaction holds its file against any writer's commit.
     std::unique_ptr<Database> leser;
     if (f.leser != 0) {
-      leser = Database::Open(f.leser == 1 ? erste : zweite, &error);
+      leser = tolvar::test::OpenWritable(f.leser == 1 ? erste : zweite, &error);
       ASSERT_NE(leser, nullptr) << error;
       ASSERT_TRUE(leser->Execute("BEGIN"));
       ASSERT_TRUE(leser->Query(f.leser == 1 ? "SELECT * FROM a" : "SELECT * FROM b").ok());
@@ -102,8 +103,8 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
     EXPECT_FALSE(std::filesystem::exists(zweite + "-journal"));
     // Start the next case from the files as they were.
     if (f.geschrieben) {
-      auto a = Database::Open(erste);
-      auto b = Database::Open(zweite);
+      auto a = tolvar::test::OpenWritable(erste);
+      auto b = tolvar::test::OpenWritable(zweite);
       ASSERT_TRUE(a->Execute("DELETE FROM a WHERE x = 'neu'"));
       ASSERT_TRUE(b->Execute("DELETE FROM b WHERE x = 'neu'"));
     }
@@ -114,14 +115,14 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
 // file: the statement is refused; the tables of the database's own file are reached by name.
 TEST_F(AttachTest, EachDatabaseKeepsToTheTablesOfItsOwnFile) {
   auto erweitern = [](const std::string& path) {
-    auto db = Database::Open(path);
+    auto db = tolvar::test::OpenWritable(path);
     ASSERT_NE(db, nullptr);
     ASSERT_TRUE(db->ExecuteScript("CREATE TABLE beide (x TEXT);"));
   };
   erweitern(erste);
   erweitern(zweite);
   std::string error;
-  auto db = Database::Open(erste, &error);
+  auto db = tolvar::test::OpenWritable(erste, &error);
   ASSERT_NE(db, nullptr) << error;
   Database* attached = db->Attach(zweite, &error);
   ASSERT_NE(attached, nullptr) << error;
@@ -175,7 +176,7 @@ TEST_F(AttachTest, RefusesWhatOpenRefusesAndTheFileItself) {
   const std::string ordner = dir.File("Ordner.Tolvar");
   std::filesystem::create_directory(ordner);
   std::string error;
-  auto db = Database::Open(erste, &error);
+  auto db = tolvar::test::OpenWritable(erste, &error);
   ASSERT_NE(db, nullptr) << error;
   for (const std::string& path : {fehlt, notiz, ordner, erste, std::string()}) {
     SCOPED_TRACE(path);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "db_test_support.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::db {
 namespace {
@@ -30,9 +31,9 @@ TEST(DatabaseOpen, RefusesWhatIsNotADatabaseFile) {
   for (const std::string& path : {missing, text, folder, std::string()}) {
     SCOPED_TRACE(path);
     std::string error;
-    EXPECT_EQ(Database::Open(path, &error), nullptr);
+    EXPECT_EQ(tolvar::test::OpenWritable(path, &error), nullptr);
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(Database::Open(path), nullptr);  // no error pointer needed
+    EXPECT_EQ(tolvar::test::OpenWritable(path), nullptr);  // no error pointer needed
   }
   EXPECT_FALSE(std::filesystem::exists(missing)) << "opening must not create the file";
   EXPECT_FALSE(std::filesystem::exists(missing + "-journal"));
@@ -46,7 +47,7 @@ TEST(DatabaseOpen, ErrorNamesOperationAndCause) {
   std::ofstream(text) << "kein SQLite-Inhalt, aber lang genug fuer einen Kopf............\n";
   const DamageLeftToCheck check;
   std::string error;
-  ASSERT_EQ(Database::Open(text, &error), nullptr);
+  ASSERT_EQ(tolvar::test::OpenWritable(text, &error), nullptr);
   EXPECT_NE(error.find("open"), std::string::npos) << error;
   EXPECT_NE(error.find("not a database"), std::string::npos) << error;
 }
@@ -80,7 +81,7 @@ TEST(DatabaseOpen, ReadOnlyFileOpensForReading) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                          std::filesystem::perms::others_read);
   std::string error;
-  auto db = Database::Open(path, &error);
+  auto db = tolvar::test::OpenWritable(path, &error);
   ASSERT_NE(db, nullptr) << error;
   Recordset rs = db->OpenTable("t");
   ASSERT_TRUE(rs.ok()) << rs.error();
@@ -90,6 +91,71 @@ TEST(DatabaseOpen, ReadOnlyFileOpensForReading) {
     EXPECT_FALSE(db->Execute("INSERT INTO t VALUES ('y')"));
     EXPECT_FALSE(db->LastError().empty());
   }
+}
+
+// The statements that would change a file, refused on a connection Open made until it is granted
+// writes, each told to the ungranted-write handler; reading and transaction control are not.
+std::vector<std::string>& Ungranted() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+
+TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAttaches) {
+  TempDir dir;
+  const std::string path = dir.File("Betrieb.mdb");
+  const std::string zweite = dir.File("Betrieb.Tolvar");
+  for (const auto& [p, tabelle] : {std::pair{path, "t"}, std::pair{zweite, "u"}}) {
+    auto db = Database::Create(p);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->ExecuteScript(std::string("CREATE TABLE ") + tabelle + " (a TEXT); INSERT INTO " + tabelle +
+                                  " VALUES ('x');"));
+  }
+  Ungranted().clear();
+  const UngrantedWriteHandler vorher =
+      SetUngrantedWriteHandler([](const std::string&, std::string_view sql) { Ungranted().emplace_back(sql); });
+  {
+    auto db = Database::Open(path);
+    ASSERT_NE(db, nullptr);
+    EXPECT_FALSE(db->WritesGranted());
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM t"), Value(1));
+    {
+      Transaction tx = db->BeginTransaction();  // reading in a transaction is reading
+      EXPECT_TRUE(tx.active());
+      EXPECT_TRUE(tx.Commit());
+    }
+    EXPECT_TRUE(Ungranted().empty());
+
+    EXPECT_FALSE(db->Execute("INSERT INTO t VALUES (?)", {Value("y")}));
+    EXPECT_NE(db->LastError().find("not granted writes"), std::string::npos) << db->LastError();
+    EXPECT_FALSE(db->ExecuteScript("DELETE FROM t;"));
+    Recordset rs = db->OpenTable("t");
+    ASSERT_TRUE(rs.ok());
+    EXPECT_FALSE(rs.Edit() && rs.SetField("a", Value("z")) && rs.Update());
+    rs.CancelUpdate();
+    EXPECT_FALSE(rs.Delete());
+    // Taking the write lock is writing too.
+    EXPECT_FALSE(db->Execute("BEGIN IMMEDIATE"));
+    EXPECT_EQ(Ungranted(), (std::vector<std::string>{"INSERT INTO t VALUES (?)", "DELETE FROM t;",
+                                                     "UPDATE \"t\" SET \"a\"=? WHERE rowid=?",
+                                                     "DELETE FROM \"t\" WHERE rowid=?", "BEGIN IMMEDIATE"}));
+    // A pragma is left to the engine, which refuses one that writes.
+    EXPECT_FALSE(db->Execute("PRAGMA user_version=7"));
+    EXPECT_EQ(db->Scalar("PRAGMA user_version"), Value(0));
+    EXPECT_EQ(Ungranted().size(), 5u);
+
+    ASSERT_TRUE(db->GrantWrites());
+    Database* tolvar = db->Attach(zweite);
+    ASSERT_NE(tolvar, nullptr);
+    EXPECT_TRUE(tolvar->WritesGranted());
+    Transaction tx = db->BeginTransaction();
+    EXPECT_TRUE(db->Execute("INSERT INTO t VALUES ('y')"));
+    EXPECT_TRUE(tolvar->Execute("INSERT INTO u VALUES ('y')"));
+    EXPECT_TRUE(tx.Commit());
+  }
+  SetUngrantedWriteHandler(vorher);
+  EXPECT_EQ(Database::Open(path)->Scalar("SELECT group_concat(a) FROM t"), Value("x,y"));
+  EXPECT_EQ(Database::Open(zweite)->Scalar("SELECT group_concat(a) FROM u"), Value("x,y"));
+  EXPECT_EQ(Ungranted().size(), 5u);
 }
 
 TEST_F(DbTest, TableLookupIsCaseBlindAndGivesStoredSpelling) {
@@ -293,7 +359,7 @@ TEST(DatabaseWrite, WriteProtectedFolderIsNamedAsTheCause) {
   }
   std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into any folder";
-  auto database = Database::Open(path);
+  auto database = tolvar::test::OpenWritable(path);
   ASSERT_NE(database, nullptr);
   EXPECT_FALSE(database->Execute("INSERT INTO T VALUES (1)"));
   EXPECT_NE(database->LastError().find("Ordner '" + folder + "': "), std::string::npos) << database->LastError();
@@ -346,7 +412,7 @@ TEST_F(DamagedFileTest, DamagedPageIsFoundByThePageCheckAndFailsTheRead) {
   const std::string path = dir_.File("test.db");
   const std::string sound = ReadFile(path);
   {
-    auto database = Database::Open(path);
+    auto database = tolvar::test::OpenWritable(path);
     ASSERT_NE(database, nullptr);
     std::string error;
     EXPECT_TRUE(database->CheckPages({}, &error)) << error;
@@ -360,7 +426,7 @@ TEST_F(DamagedFileTest, DamagedPageIsFoundByThePageCheckAndFailsTheRead) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << sound;
     damage::Overwrite(path, static_cast<std::size_t>(c.page));
-    auto database = Database::Open(path);
+    auto database = tolvar::test::OpenWritable(path);
     ASSERT_NE(database, nullptr);
     std::string error;
     EXPECT_FALSE(database->CheckPages({}, &error));
@@ -397,14 +463,14 @@ TEST_F(DamagedFileTest, FileCutShortIsRefusedAtOpening) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << sound.substr(0, c.size);
     damage::Reports().clear();
     std::string error;
-    EXPECT_EQ(Database::Open(path, &error), nullptr);
+    EXPECT_EQ(tolvar::test::OpenWritable(path, &error), nullptr);
     EXPECT_NE(error.find("malformed"), std::string::npos) << error;
     ASSERT_EQ(damage::Reports().size(), 1u);
     EXPECT_EQ(damage::Reports()[0].path, path);
     EXPECT_EQ(damage::Reports()[0].error, error);
     {
       const DamageLeftToCheck check;
-      EXPECT_EQ(Database::Open(path), nullptr);
+      EXPECT_EQ(tolvar::test::OpenWritable(path), nullptr);
     }
     EXPECT_EQ(damage::Reports().size(), 1u);
     EXPECT_EQ(ReadFile(path).size(), c.size);  // nothing written
@@ -428,16 +494,16 @@ TEST_F(DamagedFileTest, FileCutShortIsRefusedAtOpening) {
     std::ofstream(path + j.suffix, std::ios::binary | std::ios::trunc) << j.inhalt;
     EXPECT_EQ(HeaderDamage(path).empty(), j.hot);
     if (!j.hot) {
-      EXPECT_EQ(Database::Open(path), nullptr);
+      EXPECT_EQ(tolvar::test::OpenWritable(path), nullptr);
     }
     std::filesystem::remove(path + j.suffix);
   }
   // A file that is no database is damage too; a missing file or a folder is none.
   damage::Reports().clear();
   std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
-  EXPECT_EQ(Database::Open(path), nullptr);
-  EXPECT_EQ(Database::Open(dir_.File("missing.db")), nullptr);
-  EXPECT_EQ(Database::Open(dir_.path().string()), nullptr);
+  EXPECT_EQ(tolvar::test::OpenWritable(path), nullptr);
+  EXPECT_EQ(tolvar::test::OpenWritable(dir_.File("missing.db")), nullptr);
+  EXPECT_EQ(tolvar::test::OpenWritable(dir_.path().string()), nullptr);
   ASSERT_EQ(damage::Reports().size(), 1u);
   EXPECT_EQ(damage::Reports()[0].path, path);
 }
@@ -449,7 +515,7 @@ TEST_F(DamagedFileTest, AHotJournalIsPlayedBackBeforeTheSizeIsChecked) {
   const std::string path = dir_.File("test.db");
   const std::string kopie = dir_.File("kopie.db");
   {
-    auto db = Database::Open(path);
+    auto db = tolvar::test::OpenWritable(path);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->Execute("PRAGMA cache_size = 1"));
     ASSERT_TRUE(db->Execute("BEGIN IMMEDIATE"));
@@ -465,7 +531,7 @@ TEST_F(DamagedFileTest, AHotJournalIsPlayedBackBeforeTheSizeIsChecked) {
   std::ofstream(kopie, std::ios::binary | std::ios::app) << std::string(100, 'x');
   ASSERT_NE(std::filesystem::file_size(kopie) % 4096, 0u);
   std::string error;
-  auto db = Database::Open(kopie, &error);
+  auto db = tolvar::test::OpenWritable(kopie, &error);
   ASSERT_TRUE(db) << error;
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM T WHERE length(x) = 200").integerOr(0), 2000);
   EXPECT_FALSE(std::filesystem::exists(kopie + "-journal"));

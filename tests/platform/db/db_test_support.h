@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/db/database.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::db::testing {
 
@@ -54,7 +55,7 @@ class DbTest : public ::testing::Test {
   void Reopen() {
     db_.reset();
     std::string error;
-    db_ = Database::Open(dir_.File("test.db"), &error);
+    db_ = tolvar::test::OpenWritable(dir_.File("test.db"), &error);
     ASSERT_NE(db_, nullptr) << error;
   }
 

@@ -21,6 +21,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -42,12 +43,12 @@ class StammdatenTest : public test::FensterTest {
 
   void Activate() { ui::FormAccess::Activate(*form_); }
   void Exec(const std::string& sql) {
-    auto db = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto db = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->Execute(sql));
   }
   std::string SiteParent(const std::string& nr) {
-    auto db = db::Database::Open(state().enterprise.AktuellerBetrieb);
+    auto db = tolvar::test::OpenWritable(state().enterprise.AktuellerBetrieb);
     db::Recordset rs = db->OpenTable("Standort");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs.Field("StandortNr").text() == nr) return rs.Field("UeberPNr").text();
@@ -55,7 +56,7 @@ class StammdatenTest : public test::FensterTest {
     return "?";
   }
   static int Anzahl(const std::string& pfad, const char* table, const char* column, const char* wert) {
-    auto db = db::Database::Open(pfad);
+    auto db = tolvar::test::OpenWritable(pfad);
     if (!db) return -1;
     return static_cast<int>(db->Scalar("SELECT COUNT(*) FROM " + db::QuoteIdentifier(table) + " WHERE " +
                                            db::QuoteIdentifier(column) + " = ?",
