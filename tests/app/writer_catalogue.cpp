@@ -384,7 +384,6 @@ std::string ZielPfad(Ziel ziel) {
 
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
-    auto gruppe = std::make_shared<std::string>();
     auto materialPfad = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
@@ -807,18 +806,13 @@ const std::vector<WriterEntry>& AllWriters() {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
                }),
-        {.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
-         .meldung = "Die Heizdaten der Häuser konnten nicht übernommen werden.",
-         .vorbereiten = [gruppe] { *gruppe = GruppeMitHaeusern(); },
-         // Not pressed: "Speichern und für alle Häuser in der Gruppe übernehmen" first writes the
-         // group's own heating row into the same file ("Standort bearbeiten: Speichern"), which
-         // meets the busy or write-protected file before the copy to its houses can; so the copy
-         // runs on its own.
-         .ausfuehren =
-             [gruppe] {
-               const EnterpriseState& e = state().enterprise;
-               mdlVantel::GruppenHeizdatenKopieren(e.TolvarDatenbankPfad, e.AktuellerBetrieb, *gruppe);
-             },
+        {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
+         .meldung = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.",
+         // A group with a house that has heating data, opened by "Ändern" in the pop-up menu of
+         // its node.
+         .vorbereiten =
+             [] { PopUpBefehl<frmStandort>(trees::Kind::Standorte, GruppeMitHaeusern(), "mnuPopUp2Aendern"); },
+         .ausfuehren = [] { Click(frmStandort::instanz().cmbFuerAlle); },
          .imSpeicher = Nichts},
     };
   }();
