@@ -22,6 +22,7 @@
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/sys/files.h"
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
@@ -37,6 +38,11 @@ constexpr int kPanel2Twips = 1500;
 // system database could not take it at closing (the reload would otherwise read the one
 // stored before and quietly open that).
 std::optional<std::string> betriebNachNeuLaden;
+
+// The settings row of the open enterprise, written when the program closes.
+const data::Schreiber& kBeenden = data::Deklarieren({.befehl = "Betrieb: Beenden (the settings row)",
+                                                     .datei = data::Dateiart::Tolvar,
+                                                     .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // Lists of a previous enterprise must not survive into one that fails to open.
 void ListenLeeren(State& s) {
@@ -168,7 +174,7 @@ void mdiTolvarZentral::MDIForm_Unload(bool& /*cancel*/) {
   mdlMenue::AlleFensterSchliessen();
   mdlDatenbank::SystemInfoSichern();
   if (state().enterprise.BetriebOffen) {
-    mdlDatenbank::EinstellungenSichern();
+    mdlDatenbank::EinstellungenSichern(kBeenden);
     mdlUpDate::RegistryEintraegeSchreiben();
   }
 }

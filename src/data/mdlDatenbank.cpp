@@ -16,6 +16,7 @@
 #include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
@@ -282,6 +283,17 @@ bool PaarBrauchbar(const std::string& mdb) {
   return true;
 }
 
+// The commands that write the open enterprise's settings row before they leave or copy it.
+const data::Schreiber& kOeffnen = data::Deklarieren({.befehl = "Betrieb: Betrieb öffnen",
+                                                     .datei = data::Dateiart::Tolvar,
+                                                     .fehlertext = kEinstellungenNichtGespeichert});
+const data::Schreiber& kSpeichernUnter = data::Deklarieren({.befehl = "Betrieb: Betrieb speichern unter ...",
+                                                            .datei = data::Dateiart::Tolvar,
+                                                            .fehlertext = kEinstellungenNichtGespeichert});
+const data::Schreiber& kSicherungLaden = data::Deklarieren({.befehl = "Datensicherung: Sicherungsdatei laden",
+                                                            .datei = data::Dateiart::Tolvar,
+                                                            .fehlertext = kEinstellungenNichtGespeichert});
+
 }  // namespace
 
 Befehlsergebnis BetriebOeffnen(const std::optional<std::string>& gewaehlt) {
@@ -292,7 +304,7 @@ Befehlsergebnis BetriebOeffnen(const std::optional<std::string>& gewaehlt) {
   if (!PaarBrauchbar(*gewaehlt)) return Nichts();
   State& s = state();
   // Settings typed in this session would be lost once the enterprise is switched.
-  if (s.enterprise.BetriebOffen && !EinstellungenSichernOderFragen(data::kTrotzdemOeffnen)) return Nichts();
+  if (s.enterprise.BetriebOffen && !EinstellungenSichernOderFragen(kOeffnen, data::kTrotzdemOeffnen)) return Nichts();
   s.enterprise.AktuellerBetrieb = *gewaehlt;
   s.enterprise.TolvarDatenbankPfad = data::Zwillingspfad(*gewaehlt, ".Tolvar");
   s.enterprise.BetriebOffen = false;
@@ -312,7 +324,7 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
   if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert)) return *ungueltig;
   // The copy carries the settings of this session.
-  if (!EinstellungenSichernOderFragen(data::kTrotzdemSpeichern)) return Nichts();
+  if (!EinstellungenSichernOderFragen(kSpeichernUnter, data::kTrotzdemSpeichern)) return Nichts();
   data::Platzierungsfehler fehler;
   if (!PaarKopieren(s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, ziel, &fehler))
     return NichtPlatziert(kNichtGespeichert, fehler);
@@ -341,7 +353,7 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   if (sys::FileExists(quelleM) && sys::FileExists(quelleT)) {
     if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT})) return *ungueltig;
   }
-  if (!EinstellungenSichernOderFragen(data::kTrotzdemLaden)) return Nichts();
+  if (!EinstellungenSichernOderFragen(kSicherungLaden, data::kTrotzdemLaden)) return Nichts();
   data::Platzierungsfehler fehler;
   if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return NichtPlatziert(kNichtGeladen, fehler);
   s.enterprise.AktuellerBetrieb = ziel.z;

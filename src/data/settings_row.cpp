@@ -130,10 +130,6 @@ bool BetriebEinstellungenLaden() {
 
 namespace mdlDatenbank {
 
-const data::Schreiber& kEinstellungenSchreiben = data::Deklarieren({.befehl = "Einstellungen: OK (the settings row)",
-                                                                    .datei = data::Dateiart::Tolvar,
-                                                                    .fehlertext = kEinstellungenNichtGespeichert});
-
 namespace {
 
 // The runner's run that writes `neu` into the settings row after the steps `vorher` (further
@@ -184,7 +180,7 @@ bool ZeileSchreiben(const data::Schreiber& schreiber, const EinstellungenSatz& n
 
 }  // namespace
 
-bool BetriebEinstellungenSchreiben(std::string* meldung, const data::Schreiber& schreiber) {
+bool BetriebEinstellungenSchreiben(const data::Schreiber& schreiber, std::string* meldung) {
   return ZeileSchreiben(schreiber, state().enterprise.AktuelleEinstellungen, false, {}, meldung);
 }
 
@@ -194,7 +190,7 @@ bool EinstellungenSpeichern(const data::Schreiber& schreiber, const Einstellunge
 }
 
 bool EinstellungenSichern(const data::Schreiber& schreiber) {
-  if (BetriebEinstellungenSchreiben(nullptr, schreiber)) return true;
+  if (BetriebEinstellungenSchreiben(schreiber)) return true;
   // The program goes on with what is on disk, not with a value that was never stored; a
   // database chosen and not yet stored (another material, heating model or result database)
   // stays in use until "Speichern" or the closing store it, and the windows showing it stay
@@ -213,9 +209,9 @@ bool EinstellungenSichern(const data::Schreiber& schreiber) {
   return false;
 }
 
-bool EinstellungenSichernOderFragen(std::string_view frage) {
+bool EinstellungenSichernOderFragen(const data::Schreiber& schreiber, std::string_view frage) {
   std::string meldung;
-  if (BetriebEinstellungenSchreiben(&meldung)) return true;
+  if (BetriebEinstellungenSchreiben(schreiber, &meldung)) return true;
   return data::AskYesNo(meldung + "\n\n" + std::string(frage));
 }
 

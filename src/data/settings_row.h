@@ -42,22 +42,22 @@ namespace mdlDatenbank {
 // program read or wrote that row before, only the fields changed since are written (none:
 // nothing is written), so a value another instance of the program confirmed meanwhile is
 // kept. Never creates the database file. Runs through the runner (data/writer.h) as the
-// writer `schreiber`; only after the commit is the row this program's state of it. False when
-// nothing could be written, with the failure message (the writer's text, the file and the
-// cause) in *meldung, or shown when meldung is nullptr.
+// writer `schreiber`, the command that writes the row, declared where that command is defined;
+// only after the commit is the row this program's state of it. False when nothing could be
+// written, with the failure message (the writer's text, the file and the cause) in *meldung,
+// or shown when meldung is nullptr.
 inline constexpr std::string_view kEinstellungenNichtGespeichert =
     "Die Einstellungen des Betriebs konnten nicht gespeichert werden.";
-extern const data::Schreiber& kEinstellungenSchreiben;
-bool BetriebEinstellungenSchreiben(std::string* meldung = nullptr,
-                                   const data::Schreiber& schreiber = kEinstellungenSchreiben);
+bool BetriebEinstellungenSchreiben(const data::Schreiber& schreiber, std::string* meldung = nullptr);
 
-// Writes the settings row as BetriebEinstellungenSchreiben does and reports a failure with a
-// critical message that says why. Used wherever the user confirmed settings and at closing,
-// so a confirmed change is on disk at once and a lost one is never silent. After a failure the
-// settings in memory are again the row as this program last read or wrote it, so nothing goes
-// on with a value that is not on disk; the tabs keep what was typed, so a second click can
-// store it. A database chosen and not yet stored (its path) stays in memory and in use.
-bool EinstellungenSichern(const data::Schreiber& schreiber = kEinstellungenSchreiben);
+// Writes the settings row by the writer `schreiber` as BetriebEinstellungenSchreiben does and
+// reports a failure with a critical message that says why. Used wherever the user confirmed
+// settings and at closing, so a confirmed change is on disk at once and a lost one is never
+// silent. After a failure the settings in memory are again the row as this program last read or
+// wrote it, so nothing goes on with a value that is not on disk; the tabs keep what was typed,
+// so a second click can store it. A database chosen and not yet stored (its path) stays in
+// memory and in use.
+bool EinstellungenSichern(const data::Schreiber& schreiber);
 
 // A tab's confirmed settings `neu`, written by the writer `schreiber` after the steps `vorher`
 // (other writes of the Tolvar-Datenbank that belong to the same command, in the same
@@ -66,10 +66,10 @@ bool EinstellungenSichern(const data::Schreiber& schreiber = kEinstellungenSchre
 bool EinstellungenSpeichern(const data::Schreiber& schreiber, const EinstellungenSatz& neu,
                             const std::function<bool(data::Schreibvorgang&)>& vorher = {});
 
-// Writes the settings row before a command leaves the open enterprise or copies it. When the
-// write fails, says why and asks `frage` (Yes goes on without the settings); false when the
-// user answers No, and the command then changes nothing.
-bool EinstellungenSichernOderFragen(std::string_view frage);
+// Writes the settings row by the writer `schreiber` (the command) before that command leaves
+// the open enterprise or copies it. When the write fails, says why and asks `frage` (Yes goes on
+// without the settings); false when the user answers No, and the command then changes nothing.
+bool EinstellungenSichernOderFragen(const data::Schreiber& schreiber, std::string_view frage);
 
 }  // namespace mdlDatenbank
 

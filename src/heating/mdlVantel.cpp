@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/values.h"
+#include "data/messages.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
 
@@ -14,8 +15,12 @@ namespace {
 const std::string kVantel = db::QuoteIdentifier("Vantel");
 const std::string kStandortNr = db::QuoteIdentifier(data::Vantelspalte(&VantelSatz::StandortNr));
 
-void Setzen(std::string* ziel, const std::string& wert, const char* fehlerText) {
-  if (ziel) *ziel = std::string(fehlerText) + (wert.empty() ? "" : " (" + wert + ")");
+// The houses of a group could not be read from the Morvin5-Datenbank at `pfad`: nothing is stored.
+void Melden(std::string* ziel, const std::string& pfad, const std::string& grund) {
+  if (ziel) {
+    *ziel = data::Datenbankfehler("Die Häuser der Gruppe konnten nicht gelesen werden. Es wurde nichts gespeichert.",
+                                  data::Artname(data::Dateiart::Morvin5), pfad, grund);
+  }
 }
 
 db::Value WertAus(const std::optional<std::string>& v) { return v ? db::Value(*v) : db::Value(); }
@@ -131,10 +136,65 @@ const data::Schreiber& kHeizdatenSpeichern =
                        .datei = data::Dateiart::Tolvar,
                        .fehlertext = "Die Heizdaten des Standorts konnten nicht gespeichert werden. Die gespeicherten "
                                      "Heizdaten bleiben unverändert."});
-const data::Schreiber& kGruppeUebernehmen =
-    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
+const data::Schreiber& kGruppeSpeichern =
+    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
                        .datei = data::Dateiart::Tolvar,
-                       .fehlertext = "Die Heizdaten der Häuser konnten nicht übernommen werden."});
+                       .fehlertext = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die "
+                                     "gespeicherten Heizdaten bleiben unverändert."});
+
+// The step that replaces the rows of site `alteNr` by `satz`, in the run `v`.
+bool ZeileErsetzen(data::Schreibvorgang& v, const std::string& alteNr, VantelSatz satz, bool GemeinkostenBehalten) {
+  db::Database& datenbank = v.Datenbank();
+  if (GemeinkostenBehalten) {
+    // The overheads belong to the settings' per-site distribution: the last old row's
+    // survive, Null as the empty text.
+    std::vector<VantelSatz> alt;
+    std::string grund;
+    if (!data::VantelZeilenLesen(datenbank, alt, alteNr, &grund)) return v.Fehler(grund);
+    satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
+  }
+  if (!datenbank.Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)})) {
+    return v.Fehler();
+  }
+  std::string spalten;
+  std::string fragen;
+  std::vector<db::Value> werte;
+  for (const data::VantelSpalte& s : data::kVantelSpalten) {
+    spalten += (spalten.empty() ? "" : ", ") + db::QuoteIdentifier(s.name);
+    werte.push_back(s.text ? WertAus(satz.*(s.text)) : WertAus(satz.*(s.merker)));
+  }
+  for (std::size_t i = 0; i < werte.size(); ++i) fragen += i == 0 ? "?" : ", ?";
+  return datenbank.Execute("INSERT INTO " + kVantel + " (" + spalten + ") VALUES (" + fragen + ")", werte) ||
+         v.Fehler();
+}
+
+// The step that copies the group-wide fields of the group's first row, as stored, into the
+// first row of each of `haeuser`, in the run `v`; counts the rows changed in `geaendert`.
+bool HaeuserUebernehmen(data::Schreibvorgang& v, const std::string& gruppenNr, const std::vector<std::string>& haeuser,
+                        int& geaendert) {
+  db::Database& datenbank = v.Datenbank();
+  db::Recordset quelle = datenbank.OpenTable("Vantel", kStandortNr + " = ?", {db::Value(gruppenNr)});
+  if (!quelle.ok()) return v.Fehler(quelle.error());
+  if (quelle.RecordCount() == 0) return true;
+  quelle.MoveFirst();
+  // Each field as stored, copied without a conversion.
+  std::string zuweisung;
+  std::vector<db::Value> werte;
+  for (const data::VantelSpalte& s : data::kVantelSpalten) {
+    if (!s.gruppe) continue;
+    zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(s.name) + " = ?";
+    werte.push_back(quelle[s.name]);
+  }
+  const std::string sql = "UPDATE " + kVantel + " SET " + zuweisung + " WHERE rowid = (SELECT min(rowid) FROM " +
+                          kVantel + " WHERE " + kStandortNr + " = ?)";
+  for (const std::string& haus : haeuser) {
+    std::vector<db::Value> parameter = werte;
+    parameter.emplace_back(haus);
+    if (!datenbank.Execute(sql, parameter)) return v.Fehler();
+    geaendert += datenbank.Changes();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -142,80 +202,40 @@ bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteN
                          bool GemeinkostenBehalten, std::string* fehler) {
   return data::Schreiben(
       kHeizdatenSpeichern,
-      [&](data::Schreibvorgang& v) {
-        db::Database& datenbank = v.Datenbank();
-        if (GemeinkostenBehalten) {
-          // The overheads belong to the settings' per-site distribution: the last old row's
-          // survive, Null as the empty text.
-          std::vector<VantelSatz> alt;
-          std::string grund;
-          if (!data::VantelZeilenLesen(datenbank, alt, alteNr, &grund)) return v.Fehler(grund);
-          satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
-        }
-        if (!datenbank.Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)})) {
-          return v.Fehler();
-        }
-        std::string spalten;
-        std::string fragen;
-        std::vector<db::Value> werte;
-        for (const data::VantelSpalte& s : data::kVantelSpalten) {
-          spalten += (spalten.empty() ? "" : ", ") + db::QuoteIdentifier(s.name);
-          werte.push_back(s.text ? WertAus(satz.*(s.text)) : WertAus(satz.*(s.merker)));
-        }
-        for (std::size_t i = 0; i < werte.size(); ++i) fragen += i == 0 ? "?" : ", ?";
-        return datenbank.Execute("INSERT INTO " + kVantel + " (" + spalten + ") VALUES (" + fragen + ")", werte) ||
-               v.Fehler();
-      },
-      {}, tolvarPfad, fehler);
+      [&](data::Schreibvorgang& v) { return ZeileErsetzen(v, alteNr, satz, GemeinkostenBehalten); }, {}, tolvarPfad,
+      fehler);
 }
 
-int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& morvinPfad, const std::string& gruppenNr,
-                             std::string* fehler) {
+std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morvinPfad, const std::string& gruppenNr,
+                                                         std::string* fehler) {
   std::string grund;
   auto morvin = db::Database::Open(morvinPfad, &grund);
   if (!morvin) {
-    Setzen(fehler, grund, "Die Morvin5-Datenbank konnte nicht geöffnet werden.");
-    return -1;
+    Melden(fehler, morvinPfad, grund);
+    return std::nullopt;
   }
   // Direct children only: their UeberPNr holds the group's four digits.
   const std::string gruppe = base::RightChars(gruppenNr, 4);
-  std::vector<std::string> mitglieder;
+  std::vector<std::string> haeuser;
   db::Recordset standorte = morvin->OpenTable("Standort");
   for (standorte.MoveFirst(); standorte.ok() && !standorte.Eof(); standorte.MoveNext()) {
-    if (standorte["UeberPNr"].text() == gruppe) mitglieder.push_back(standorte["StandortNr"].text());
+    if (standorte["UeberPNr"].text() == gruppe) haeuser.push_back(standorte["StandortNr"].text());
   }
   if (!standorte.ok()) {
-    Setzen(fehler, standorte.error(), "Die Standorte konnten nicht gelesen werden.");
-    return -1;
+    Melden(fehler, morvinPfad, standorte.error());
+    return std::nullopt;
   }
-  morvin.reset();
+  return haeuser;
+}
 
+int GruppeSpeichern(const std::string& tolvarPfad, const std::string& alteNr, const VantelSatz& satz,
+                    const std::vector<std::string>& haeuser, std::string* fehler) {
   int geaendert = 0;
   const bool ok = data::Schreiben(
-      kGruppeUebernehmen,
+      kGruppeSpeichern,
       [&](data::Schreibvorgang& v) {
-        db::Database& datenbank = v.Datenbank();
-        db::Recordset quelle = datenbank.OpenTable("Vantel", kStandortNr + " = ?", {db::Value(gruppenNr)});
-        if (!quelle.ok()) return v.Fehler(quelle.error());
-        if (quelle.RecordCount() == 0) return true;
-        quelle.MoveFirst();
-        // Each field as stored, copied without a conversion.
-        std::string zuweisung;
-        std::vector<db::Value> werte;
-        for (const data::VantelSpalte& s : data::kVantelSpalten) {
-          if (!s.gruppe) continue;
-          zuweisung += (zuweisung.empty() ? "" : ", ") + db::QuoteIdentifier(s.name) + " = ?";
-          werte.push_back(quelle[s.name]);
-        }
-        const std::string sql = "UPDATE " + kVantel + " SET " + zuweisung + " WHERE rowid = (SELECT min(rowid) FROM " +
-                                kVantel + " WHERE " + kStandortNr + " = ?)";
-        for (const std::string& mitglied : mitglieder) {
-          std::vector<db::Value> parameter = werte;
-          parameter.emplace_back(mitglied);
-          if (!datenbank.Execute(sql, parameter)) return v.Fehler();
-          geaendert += datenbank.Changes();
-        }
-        return true;
+        return ZeileErsetzen(v, alteNr, satz, false) &&
+               HaeuserUebernehmen(v, satz.StandortNr.value_or(alteNr), haeuser, geaendert);
       },
       {}, tolvarPfad, fehler);
   return ok ? geaendert : -1;

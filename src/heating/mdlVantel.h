@@ -46,15 +46,22 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad);
 bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
                          bool GemeinkostenBehalten, std::string* fehler = nullptr);
 
-// Copies the group-wide fields (the columns of data::kVantelSpalten marked `gruppe`: Stehwand,
-// Dach, Wege, Bauart, the five coverings, Brennstoff, Brennwert, ESchirm, Wirkungsgrad,
-// Einsparung, Anpassung) of the group's first row, as stored, into the first row of each direct
-// child (table Standort: UeberPNr = the last four characters of the group's number). Children
-// without a row are skipped. One transaction of the runner. Returns the number of rows changed,
-// or -1 with a reason or the writer's message in *fehler (shown when fehler is nullptr and the
-// write failed).
-int GruppenHeizdatenKopieren(const std::string& tolvarPfad, const std::string& morvinPfad, const std::string& gruppenNr,
-                             std::string* fehler = nullptr);
+// The direct children of group `gruppenNr` in table Standort of the Morvin5-Datenbank (UeberPNr
+// = the last four characters of the group's number), in table order; nullopt, with the reason in
+// *fehler, when the table cannot be read.
+std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morvinPfad, const std::string& gruppenNr,
+                                                         std::string* fehler = nullptr);
+
+// "Speichern und für alle Häuser in der Gruppe übernehmen": replaces the rows of group `alteNr`
+// by `satz` (its overheads as satz holds them) and copies the group-wide fields (the columns of
+// data::kVantelSpalten marked `gruppe`: Stehwand, Dach, Wege, Bauart, the five coverings,
+// Brennstoff, Brennwert, ESchirm, Wirkungsgrad, Einsparung, Anpassung) of the group's new first
+// row, as stored, into the first row of each of `haeuser`; houses without a row are skipped.
+// Both in one run of the runner, so that the group and its houses are stored together or not at
+// all. Returns the number of houses' rows changed, or -1 with the writer's message (the file and
+// the cause) in *fehler, shown when fehler is nullptr.
+int GruppeSpeichern(const std::string& tolvarPfad, const std::string& alteNr, const VantelSatz& satz,
+                    const std::vector<std::string>& haeuser, std::string* fehler = nullptr);
 
 // ---------------------------------------------------------------- editor values
 

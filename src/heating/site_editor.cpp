@@ -204,22 +204,26 @@ StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
   for (const Feldpruefung& p : Pruefliste(f)) gespeichert.*p.box = *base::FeldText(p.regel, f.*p.box);
   const mdlVantel::VantelSatz satz = mdlVantel::HeizdatenAusFormular(gespeichert, "");
   // A failure is said by the runner with the file and the cause.
-  if (!mdlVantel::VantelZeileErsetzen(s.enterprise.TolvarDatenbankPfad, alteNr, satz, aendern && !f.opbGruppe)) {
+  if (fuerAlle && f.opbGruppe) {
+    // The group's row and its houses' rows are stored in one run: all of them or none. A group
+    // being created has no houses yet; copying from the tree's selection would hand another
+    // group's data to that group's houses.
+    std::vector<std::string> haeuser;
+    if (aendern) {
+      std::string fehler;
+      auto gelesen = mdlVantel::HaeuserDerGruppe(s.enterprise.AktuellerBetrieb, f.txtNr, &fehler);
+      if (!gelesen) {
+        data::ShowCritical(fehler);
+        return ergebnis;
+      }
+      haeuser = std::move(*gelesen);
+    }
+    if (mdlVantel::GruppeSpeichern(s.enterprise.TolvarDatenbankPfad, alteNr, satz, haeuser) < 0) return ergebnis;
+  } else if (!mdlVantel::VantelZeileErsetzen(s.enterprise.TolvarDatenbankPfad, alteNr, satz, aendern && !f.opbGruppe)) {
     return ergebnis;
   }
 
   if (stammdaten && !stammdaten()) return ergebnis;
-
-  // A group being created has no houses yet; copying from the tree's selection would hand
-  // another group's data to that group's houses.
-  if (fuerAlle && aendern) {
-    std::string fehler;
-    if (mdlVantel::GruppenHeizdatenKopieren(s.enterprise.TolvarDatenbankPfad, s.enterprise.AktuellerBetrieb, f.txtNr,
-                                            &fehler) < 0) {
-      data::ShowCritical(fehler);
-      return ergebnis;
-    }
-  }
   ergebnis.schliessen = true;
   return ergebnis;
 }

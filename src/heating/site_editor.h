@@ -60,10 +60,10 @@ using StammdatensatzSpeichern = std::function<bool()>;
 // cmbSpeichern_Click (fuerAlle false) and cmbFuerAlle_Click (fuerAlle true). Checks first: an
 // empty name is refused with "Sie müssen erst einen Namen vergeben", a value refused by
 // HeizdatenPruefen with its message, and nothing is stored.
-// Then the site's row of table Vantel is replaced (change mode keeps a house's overheads),
-// the master record is saved through `stammdaten` (skipped when it is empty), and with
-// fuerAlle an existing group hands its data to its direct children. A group being created
-// has no houses yet: nothing is copied.
+// Then the site's row of table Vantel is replaced (change mode keeps a house's overheads), with
+// fuerAlle for a group in the same run as the copy of its data to its direct children (all
+// stored or none; a group being created has no houses yet: nothing is copied), and then the
+// master record is saved through `stammdaten` (skipped when it is empty).
 StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle, const StammdatensatzSpeichern& stammdaten);
 
 }  // namespace tolvar::heating

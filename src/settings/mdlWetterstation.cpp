@@ -5,10 +5,19 @@
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 #include "settings/db_access.h"
 
 namespace tolvar::mdlWetterstation {
+
+namespace {
+
+const data::Schreiber& kUebernehmen = data::Deklarieren({.befehl = "Wetterstationen: Auswahl übernehmen",
+                                                         .datei = data::Dateiart::Tolvar,
+                                                         .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+
+}  // namespace
 
 const std::array<Region, kAnzahlRegionen>& Regionen() {
   static const std::string standard(data::kStandardStation);
@@ -59,7 +68,7 @@ bool AuswahlUebernehmen() {
   if (st.windows.GewaehlteRegion.empty()) return false;
   st.enterprise.AktuelleEinstellungen.StandardStation = -1;
   st.enterprise.AktuelleEinstellungen.Wetterstation = st.windows.GewaehlteRegion;
-  return mdlDatenbank::EinstellungenSichern();
+  return mdlDatenbank::EinstellungenSichern(kUebernehmen);
 }
 
 std::string StationsdatenbankPfad() { return data::InstallPath(data::kStationsdatenbank); }

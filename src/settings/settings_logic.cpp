@@ -22,6 +22,13 @@ const data::Schreiber& kVermarktung =
     data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
                        .datei = data::Dateiart::Tolvar,
                        .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+const data::Schreiber& kErgebnisdatenbank =
+    data::Deklarieren({.befehl = "Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen...",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+const data::Schreiber& kDatenbanken = data::Deklarieren({.befehl = "Einstellungen, Datenbanken: Speichern",
+                                                         .datei = data::Dateiart::Tolvar,
+                                                         .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 }  // namespace
 
@@ -49,7 +56,7 @@ std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
       // confirmed setting and is written at once (a failure is said).
       // A failed write leaves the stored database in the settings; the box keeps the chosen
       // file, so that the next choice can store it.
-      if (state().enterprise.PruefungOk && !mdlDatenbank::EinstellungenSichern()) return pfad;
+      if (state().enterprise.PruefungOk && !mdlDatenbank::EinstellungenSichern(kErgebnisdatenbank)) return pfad;
       return e.Ergebnisdatenbank;
   }
   return pfad;
@@ -67,8 +74,8 @@ DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const
   mdlFehler::GewaehlteVantelDatenbankPruefen();
   if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
   // The whole row, so the weather and result databases chosen on this tab are on disk too.
-  return mdlDatenbank::EinstellungenSichern() ? DatenbankenSpeicherStatus::Gespeichert
-                                              : DatenbankenSpeicherStatus::Fehler;
+  return mdlDatenbank::EinstellungenSichern(kDatenbanken) ? DatenbankenSpeicherStatus::Gespeichert
+                                                          : DatenbankenSpeicherStatus::Fehler;
 }
 
 void StandardKlimapfadSetzen() {

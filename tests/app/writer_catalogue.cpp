@@ -13,6 +13,7 @@
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/paths.h"
+#include "data/settings_row.h"
 #include "data/state.h"
 #include "heating/mdlVantel.h"
 #include "heating/ui/frmStandort.h"
@@ -37,6 +38,7 @@
 #include "settings/mdlTarif.h"
 #include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "settings/ui/frmLandkarte.h"
 #include "settings/ui/frmTarif.h"
 #include "settings/ui/vantel_editors.h"
 #include "support/ui_fixture.h"
@@ -143,6 +145,35 @@ std::string Einstellungen() {
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   return e.Gemeinkosten + "|" + e.Gemeinkostentyp + "|" + e.Flaeche + "|" + e.Jahr + "|" + e.Belegung + "|" + e.Strom +
          "|" + e.Vermarktungskosten + "|" + e.Ergebnisdatenbank;
+}
+
+// The settings the program goes on with and the open enterprise.
+std::string OffenerBetrieb() { return Einstellungen() + "|" + state().enterprise.AktuellerBetrieb; }
+
+// The settings row in memory but the result database, which a failed write leaves in use
+// until it is stored.
+std::string EinstellungenOhneErgebnisdatenbank() {
+  const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+  return e.Jahr + "|" + e.Gemeinkosten + "|" + e.Strom + "|" + e.Wetterstation + "|" + e.MaterialPfad + "|" +
+         e.VantelPfad;
+}
+
+// A setting changed in this session and not yet on disk, which a command that leaves or copies
+// the open enterprise writes first, and the closing writes.
+void EinstellungGeaendert() { state().enterprise.AktuelleEinstellungen.Jahr = "2031"; }
+
+// The settings row's failure text, which each of its commands shows.
+const std::string kEinstellungen(mdlDatenbank::kEinstellungenNichtGespeichert);
+
+ScriptedPrompts& Antworten() { return dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts()); }
+
+// A file beside the enterprise's own (`name`, a copy of `quelle` unless it is that file).
+std::string Daneben(const std::string& name, const std::string& quelle = {}) {
+  const std::string pfad = std::filesystem::path(state().enterprise.AktuellerBetrieb).replace_filename(name).string();
+  if (!quelle.empty() && quelle != pfad) {
+    std::filesystem::copy_file(quelle, pfad, std::filesystem::copy_options::overwrite_existing);
+  }
+  return pfad;
 }
 
 std::string Nichts() { return {}; }
@@ -347,6 +378,24 @@ WriterEntry Loeschen(std::string befehl, Ziel ziel, trees::Kind kind, std::strin
           .imSpeicher = Nichts};
 }
 
+// A menu command `menue` of the main window that leaves or copies the open enterprise, with a
+// setting changed in this session: it writes the settings row first, and its failure message
+// asks whether to go on without the settings; answered No, nothing changes. `dateien` answers
+// its file dialogs.
+WriterEntry BetriebBefehl(std::string befehl, const char* menue, std::function<void()> dateien) {
+  return {.befehl = std::move(befehl),
+          .meldung = kEinstellungen,
+          .weitereMeldungen = -1,
+          .antworten = {ui::msgbox::No},
+          .vorbereiten =
+              [dateien = std::move(dateien)] {
+                EinstellungGeaendert();
+                dateien();
+              },
+          .ausfuehren = [menue] { TriggerCommand(&mdiTolvarZentral::instanz(), QString::fromLatin1(menue)); },
+          .imSpeicher = OffenerBetrieb};
+}
+
 // The number and name of the first record of `liste` that is no group.
 template <class Satz>
 std::pair<std::string, std::string> Erster(const std::vector<Satz>& liste, std::string Satz::*nummer,
@@ -385,7 +434,6 @@ std::string ZielPfad(Ziel ziel) {
 
 const std::vector<WriterEntry>& AllWriters() {
   static const std::vector<WriterEntry> writers = [] {
-    auto gruppe = std::make_shared<std::string>();
     auto materialPfad = std::make_shared<std::string>();
     return std::vector<WriterEntry>{
         // ------------------------------------------------------------ settings
@@ -443,7 +491,8 @@ const std::vector<WriterEntry>& AllWriters() {
          .vorbereiten = [] { ChooseEntry(TarifBearbeiten().comLohn, 1); },
          .ausfuehren = [] { Click(frmTarif::instanz().cmbEntfernen); },
          .imSpeicher = Lohngruppen},
-        {.befehl = "Einstellungen: OK (the settings row)",
+        {.befehl = "Einstellungen, Datenbanken: Speichern",
+         .meldung = kEinstellungen,
          // A weather station typed on the databases tab and confirmed: the row is written where it
          // changed.
          .vorbereiten =
@@ -454,6 +503,36 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbOK); },
          .imSpeicher = [] { return Einstellungen() + "|" + state().enterprise.AktuelleEinstellungen.Wetterstation; }},
+        {.befehl = "Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen...",
+         .meldung = kEinstellungen,
+         // A copy of the result database chosen: a file that passes its check is stored at once.
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 6);
+               Antworten().AnswerFile(
+                   ui::Q(Daneben("Gewählt.mdb", state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank)));
+             },
+         .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbErgebnisdatenbank); },
+         .imSpeicher = EinstellungenOhneErgebnisdatenbank},
+        {.befehl = "Wetterstationen: Auswahl übernehmen",
+         .meldung = kEinstellungen,
+         // The map opened from the databases tab, and another region than the stored one chosen.
+         .vorbereiten =
+             [] {
+               frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
+               ClickTab(f.regEinstellungen, 0);
+               Click(f.cmbVantel);
+               frmLandkarte& karte = frmLandkarte::instanz();
+               const bool muenchen = state().enterprise.AktuelleEinstellungen.Wetterstation == "München";
+               Click(karte.opbStation[muenchen ? 2 : 0]);
+             },
+         .ausfuehren = [] { Click(frmLandkarte::instanz().cmbOK); },
+         .imSpeicher =
+             [] {
+               const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+               return e.Wetterstation + "|" + std::to_string(e.StandardStation);
+             }},
         {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
          .vorbereiten =
              [] {
@@ -744,6 +823,28 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuEnde")); },
          .imSpeicher = Nichts},
+        {.befehl = "Betrieb: Beenden (the settings row)",
+         .meldung = kEinstellungen,
+         .vorbereiten =
+             [] {
+               if (!mdiTolvarZentral::IsLoaded()) mdiTolvarZentral::instanz().Show();
+               EinstellungGeaendert();
+             },
+         .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuEnde")); },
+         .imSpeicher = Nichts},
+        BetriebBefehl(
+            "Betrieb: Betrieb öffnen", "mnuoeffnen",
+            [] { Antworten().AnswerFile(ui::Q(Daneben("Anderer.mdb", state().enterprise.AktuellerBetrieb))); }),
+        BetriebBefehl("Betrieb: Betrieb speichern unter ...", "mnuspeichernunter",
+                      [] { Antworten().AnswerFile(ui::Q(Daneben("Kopie"))); }),
+        BetriebBefehl("Datensicherung: Sicherungsdatei laden", "mnuSicherungLaden",
+                      [] {
+                        // A backup of the enterprise: its two files under the backup's names.
+                        const EnterpriseState& e = state().enterprise;
+                        const std::string sicherung = Daneben("Sicherung.MSD", e.AktuellerBetrieb);
+                        Daneben("Sicherung.TSD", e.TolvarDatenbankPfad);
+                        Antworten().AnswerFile(ui::Q(sicherung)).AnswerFile(ui::Q(Daneben("Geladen")));
+                      }),
         {.befehl = "Datenbankprüfung: the default database taken into the settings row",
          .meldung = "Die Einstellungen des Betriebs konnten nicht gespeichert werden.",
          .weitereMeldungen = 1,
@@ -808,18 +909,13 @@ const std::vector<WriterEntry>& AllWriters() {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
                }),
-        {.befehl = "Standort bearbeiten: Speichern (the group's data for its houses)",
-         .meldung = "Die Heizdaten der Häuser konnten nicht übernommen werden.",
-         .vorbereiten = [gruppe] { *gruppe = GruppeMitHaeusern(); },
-         // Not pressed: "Speichern und für alle Häuser in der Gruppe übernehmen" first writes the
-         // group's own heating row into the same file ("Standort bearbeiten: Speichern"), which
-         // meets the busy or write-protected file before the copy to its houses can; so the copy
-         // runs on its own.
-         .ausfuehren =
-             [gruppe] {
-               const EnterpriseState& e = state().enterprise;
-               mdlVantel::GruppenHeizdatenKopieren(e.TolvarDatenbankPfad, e.AktuellerBetrieb, *gruppe);
-             },
+        {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
+         .meldung = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.",
+         // A group with a house that has heating data, opened by "Ändern" in the pop-up menu of
+         // its node.
+         .vorbereiten =
+             [] { PopUpBefehl<frmStandort>(trees::Kind::Standorte, GruppeMitHaeusern(), "mnuPopUp2Aendern"); },
+         .ausfuehren = [] { Click(frmStandort::instanz().cmbFuerAlle); },
          .imSpeicher = Nichts},
     };
   }();

@@ -33,7 +33,8 @@ struct WriterEntry {
   // Where the command has a failure message of its own, its start; empty: the message names
   // the file (its path) and the cause.
   std::string meldung{};
-  // Messages the command shows besides its failure message (a check's own before it).
+  // Messages the command shows besides its failure message (a check's own before it); -1 where
+  // the failure message is itself the command's last question, answered by `antworten`.
   int weitereMeldungen = 0;
   // The answers to the questions the command asks before it writes, in order (Yes to a
   // deletion's "Soll der Vorgang fortgesetzt werden?").
@@ -41,8 +42,7 @@ struct WriterEntry {
   // Makes the command ready on the open sample enterprise (selects the record, loads what its
   // window shows); may be empty.
   std::function<void()> vorbereiten{};
-  // Presses the command's button or menu command as a person does (a command the walk cannot
-  // press still runs its handler; its entry says why).
+  // Presses the command's button or menu command as a person does.
   std::function<void()> ausfuehren{};
   // What the program holds in memory of what the command writes, as text.
   std::function<std::string()> imSpeicher{};

@@ -17,6 +17,11 @@
 namespace tolvar::test {
 namespace {
 
+// The tests' own command that writes the settings row.
+const data::Schreiber& kProbe = data::Deklarieren({.befehl = "Probe: Einstellungen speichern",
+                                                   .datei = data::Dateiart::Tolvar,
+                                                   .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+
 using Row = std::vector<std::pair<std::string, db::Value>>;
 
 // A complete row of an enterprise that has been written before.
@@ -236,7 +241,7 @@ TEST_F(SettingsRowTest, ClosingWriteRoundTrip) {
       for (int i = 0; i < c.rowsBefore; ++i) Insert(*database, "BetriebEinstellungen", FullRow());
     }
     state().enterprise.AktuelleEinstellungen = Distinct();
-    ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben());
+    ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben(kProbe));
 
     state().enterprise.AktuelleEinstellungen = EinstellungenSatz();
     ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
@@ -268,7 +273,7 @@ TEST_F(SettingsRowTest, AWriteKeepsWhatAnotherInstanceWroteMeanwhile) {
   MakeTolvar(row);
   const std::string pfad = state().enterprise.TolvarDatenbankPfad;
   ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
-  ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben());
+  ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben(kProbe));
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["LetzteAenderung"].text(), "01.03.2025 08:00:00")
       << "nothing changed";
 
@@ -278,7 +283,7 @@ TEST_F(SettingsRowTest, AWriteKeepsWhatAnotherInstanceWroteMeanwhile) {
     ASSERT_TRUE(anderer->Execute("UPDATE BetriebEinstellungen SET Strom = '0,31', Jahr = '2030'"));
   }
   state().enterprise.AktuelleEinstellungen.Jahr = "2031";
-  ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben());
+  ASSERT_TRUE(mdlDatenbank::BetriebEinstellungenSchreiben(kProbe));
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["Strom"].text(), "0,31");
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["Jahr"].text(), "2031");
   EXPECT_EQ(FirstRow(pfad, "BetriebEinstellungen")["LetzteAenderung"].text(), "10.12.2024 14:05:09");
@@ -297,7 +302,7 @@ TEST_F(SettingsRowTest, AFailedWriteKeepsADatabaseChosenAndNotYetStored) {
   ASSERT_TRUE(sys::DeleteFile(state().enterprise.TolvarDatenbankPfad));
   {
     ScopedRecordingSink meldungen;
-    EXPECT_FALSE(mdlDatenbank::EinstellungenSichern());
+    EXPECT_FALSE(mdlDatenbank::EinstellungenSichern(kProbe));
     EXPECT_EQ(meldungen.messages.size(), 1U);
   }
   EXPECT_EQ(e.Jahr, "2023");
@@ -308,7 +313,7 @@ TEST_F(SettingsRowTest, AFailedWriteKeepsADatabaseChosenAndNotYetStored) {
 TEST_F(SettingsRowTest, ClosingWriteCreatesNoFile) {
   state().enterprise.TolvarDatenbankPfad = Path("Betriebe/fehlt.Tolvar");
   state().enterprise.AktuelleEinstellungen = Distinct();
-  EXPECT_FALSE(mdlDatenbank::BetriebEinstellungenSchreiben());
+  EXPECT_FALSE(mdlDatenbank::BetriebEinstellungenSchreiben(kProbe));
   EXPECT_FALSE(sys::FileExists(state().enterprise.TolvarDatenbankPfad));
 }
 

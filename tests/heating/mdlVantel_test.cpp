@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
+#include "support/tables.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::mdlVantel {
@@ -537,7 +538,12 @@ TEST_F(VantelTest, GroupCopyReachesDirectChildrenOnly) {
                          "\"Anpassung\" = '' WHERE \"StandortNr\" = 'Sta1001';");
 
   std::string fehler;
-  EXPECT_EQ(GruppenHeizdatenKopieren(tolvar, morvin, "Sta1001", &fehler), 1) << fehler;
+  const auto haeuser = HaeuserDerGruppe(morvin, "Sta1001", &fehler);
+  ASSERT_TRUE(haeuser) << fehler;
+  EXPECT_EQ(*haeuser, (std::vector<std::string>{"Sta1002", "Sta1003"}));
+  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", StandortzeilenLesen(tolvar, "Sta1001").value().at(0), *haeuser, &fehler),
+            1)
+      << fehler;
 
   const auto kind = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(kind.size(), 2u);
@@ -570,9 +576,45 @@ TEST_F(VantelTest, GroupCopyReachesDirectChildrenOnly) {
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1004").value().at(0).Bauart, "2");  // grandchild
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1005").value().at(0).Bauart, "2");  // another group's
 
-  // A group without a row copies nothing; a missing database is reported.
-  EXPECT_EQ(GruppenHeizdatenKopieren(tolvar, morvin, "Sta1005"), 0);
-  EXPECT_EQ(GruppenHeizdatenKopieren(tolvar, dir.Join("fehlt.mdb"), "Sta1001"), -1);
+  // A group without houses hands nothing on; a labour-time database that cannot be read is
+  // named with its cause.
+  EXPECT_EQ(HaeuserDerGruppe(morvin, "Sta1005").value(), std::vector<std::string>{});
+  EXPECT_FALSE(HaeuserDerGruppe(dir.Join("fehlt.mdb"), "Sta1001", &fehler));
+  EXPECT_NE(fehler.find("Die Häuser der Gruppe konnten nicht gelesen werden. Es wurde nichts gespeichert.\n\n"
+                        "Morvin5-Datenbank: " +
+                        dir.Join("fehlt.mdb")),
+            std::string::npos)
+      << fehler;
+}
+
+// The group's row and its houses' rows are stored together or not at all: a house whose row
+// cannot be written leaves the group's row and the other houses' rows as they were.
+TEST_F(VantelTest, AGroupSaveAHouseRefusesStoresNothing) {
+  Ausfuehren(tolvar, Zeile("Sta1001") + Zeile("Sta1002") + Zeile("Sta1003") +
+                         // Another program's rule refuses any change to the row of house Sta1003.
+                         "CREATE TRIGGER Gesperrt BEFORE UPDATE ON \"Vantel\" WHEN OLD.\"StandortNr\" = 'Sta1003' "
+                         "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;");
+  const std::string vorher = test::Datenbankinhalt(tolvar);
+  VantelSatz gruppe = StandortzeilenLesen(tolvar, "Sta1001").value().at(0);
+  gruppe.Bauart = "3";
+  gruppe.Brennstoff = "Öl";
+
+  std::string fehler;
+  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", gruppe, {"Sta1002", "Sta1003"}, &fehler), -1);
+  EXPECT_EQ(
+      fehler.rfind("Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die gespeicherten "
+                   "Heizdaten bleiben unverändert.\n\nTolvar-Datenbank: " +
+                       tolvar,
+                   0),
+      0u)
+      << fehler;
+  EXPECT_EQ(test::Datenbankinhalt(tolvar), vorher);
+
+  // Without the refusing house the same save stores the group and hands its data on.
+  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", gruppe, {"Sta1002"}, &fehler), 1) << fehler;
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1001").value().at(0).Bauart, "3");
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1002").value().at(0).Brennstoff, "Öl");
+  EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1003").value().at(0).Brennstoff, "Gas");
 }
 
 TEST_F(VantelTest, RenewedListsKeepSelectionsStillOffered) {

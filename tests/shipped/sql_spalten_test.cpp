@@ -27,6 +27,7 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
+#include "data/writer.h"
 #include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
@@ -38,6 +39,12 @@
 
 namespace tolvar {
 namespace {
+
+// The tests' own command that writes the settings row.
+const data::Schreiber& kEinstellungenProbe =
+    data::Deklarieren({.befehl = "Probe: Einstellungen speichern",
+                       .datei = data::Dateiart::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 struct Datenbank {
   const char* name;
@@ -220,7 +227,7 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
   const auto einstellungenSchreiben = [] {
     // A row this program has not read yet: every column is written.
     state().enterprise.EinstellungenStand.reset();
-    return mdlDatenbank::BetriebEinstellungenSchreiben();
+    return mdlDatenbank::BetriebEinstellungenSchreiben(kEinstellungenProbe);
   };
   const Tabelle tabellen[] = {
       {"KulturPhasen", s.enterprise.TolvarDatenbankPfad, Namen(kKulturPhasenSpalten),

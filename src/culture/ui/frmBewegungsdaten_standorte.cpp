@@ -196,11 +196,13 @@ void frmBewegungsdaten::trvStandort_DragDrop(const ui::DragSource& /*source*/, i
 }
 
 int frmBewegungsdaten::StandortZeileAnfuegen(int standortIndex) {
-  tolvar::State& s = state();
+  const tolvar::State& s = state();
   const StandortSatz& st = s.masters.StandortListe[static_cast<std::size_t>(standortIndex)];
   ui::Grid* g = dtgStandorteModus2;
-  const int r = ++s.culture.AnzahlKulturStandorte;
-  g->SetRows(std::max(g->Rows() + 1, r + 1));
+  // A new last row of the grid: the occupancies in memory change only when "Speichern" has
+  // stored them.
+  const int r = g->Rows();
+  g->SetRows(r + 1);
   m_standortNummern.resize(static_cast<std::size_t>(g->Rows()));
   g->SetTextMatrix(r, St::kSpalteStandort, Q(st.Standortname));
   g->SetTextMatrix(r, St::kSpalteFlaeche, QString());
@@ -350,15 +352,15 @@ void frmBewegungsdaten::cmbLoeschen_B_Click() {
     }
   }
   if (r < 1) return;
+  // The row leaves the grid; the occupancies in memory follow only once the save below has
+  // stored the grid (a failed save keeps them equal to the disk, and the grid as it shows).
   if (g->Rows() == 2) {
-    g->Clear();
-    m_standortNummern.assign(2, std::string());
+    g->SetRows(1);
+    m_standortNummern.assign(1, std::string());
   } else {
     g->RemoveItem(r);
     if (r < static_cast<int>(m_standortNummern.size())) m_standortNummern.erase(m_standortNummern.begin() + r);
   }
-  tolvar::State& s = state();
-  s.culture.AnzahlKulturStandorte = std::max(0, s.culture.AnzahlKulturStandorte - 1);
   cmbSpeichernStandort_Click();
 }
 

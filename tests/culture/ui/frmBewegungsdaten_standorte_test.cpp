@@ -69,7 +69,8 @@ TEST_F(Standortmodus, DropsAddOneRowPerSiteWithThePhaseDates) {
     form->KulturStandorteTabelleEinrichten();
     Ziehen(form->trvStandort, f.key, Gitter());
     ASSERT_EQ(Gitter()->Rows(), 4 + f.namen.size());
-    EXPECT_EQ(state().culture.AnzahlKulturStandorte, 3 + f.namen.size());
+    // Memory holds what is stored until "Speichern" stores the grid.
+    EXPECT_EQ(state().culture.AnzahlKulturStandorte, 3);
     for (int i = 0; i < f.namen.size(); ++i) {
       EXPECT_EQ(GitterZeile(Gitter(), 4 + i, 4), ui::S(f.namen[i]) + "||01.07.2024|28.07.2024");
     }
@@ -264,8 +265,9 @@ TEST_F(Standortmodus, RemovingARowSavesAtOnce) {
 
 // The occupancies and the phases reach their two files in one commit. While another program
 // reads the Tolvar-Datenbank that commit cannot finish: "Speichern" and "Standort löschen"
-// then leave both files as they were, name both files with the cause, and the grid keeps what
-// the user entered; once the file is free the same save goes through.
+// then leave both files as they were, name both files with the cause, memory keeps the stored
+// occupancies, and the grid keeps what the user entered; once the file is free the same save
+// goes through.
 TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
   struct Fall {
     const char* name;
@@ -290,6 +292,13 @@ TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
     }
     const std::string morvin = Datenbankinhalt(Morvin());
     const std::string tolvar = Datenbankinhalt(Tolvar());
+    const auto belegungenImSpeicher = [] {
+      const CultureData& k = state().culture;
+      std::string text = std::to_string(k.AnzahlKulturStandorte);
+      for (const KulturStandortSatz& b : k.KulturStandortListe) text += "|" + b.StandortNr + " " + b.Flaeche;
+      return text;
+    };
+    const std::string imSpeicher = belegungenImSpeicher();
     // Another program in the middle of reading the file.
     std::string grund;
     std::unique_ptr<db::Database> leser = tolvar::test::OpenWritable(Tolvar(), &grund);
@@ -310,6 +319,7 @@ TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
     leser.reset();
     EXPECT_EQ(Datenbankinhalt(Morvin()), morvin);
     EXPECT_EQ(Datenbankinhalt(Tolvar()), tolvar);
+    EXPECT_EQ(belegungenImSpeicher(), imSpeicher);
     ASSERT_EQ(Gitter()->Rows(), static_cast<int>(f.gitter.size()) + 1);
     for (std::size_t i = 0; i < f.gitter.size(); ++i) {
       EXPECT_EQ(GitterZeile(Gitter(), static_cast<int>(i) + 1, 4), f.gitter[i]);
