@@ -11,11 +11,10 @@
 #     data::Schreibvorgang& parameter, or a step that takes the run).
 # Each refusal names the file, the line and the function.
 #
-# Allowed: the runner itself; the database layer (src/platform/db/); the placement of files
+# Allowed: the runner itself; the database layer (src/platform/db/); and the placement of files
 # (src/data/placement.*), which copies a database as a database, with the fields it sets in the
-# same commit (the backup's stamp, the first start's row naming the sample enterprise); and the
-# indexes an enterprise made without them is given when it opens (src/data/culture_indexes.cpp).
-# Tests, the shipped tools' generators and the benchmarks build their databases as they need.
+# same commit (the backup's stamp, the first start's row naming the sample enterprise). Tests,
+# the shipped tools' generators and the benchmarks build their databases as they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +23,6 @@ erlaubt() {
     src/data/writer.h | src/data/writer.cpp) return 0 ;;
     src/platform/db/*) return 0 ;;
     src/data/placement.*) return 0 ;;
-    src/data/culture_indexes.cpp) return 0 ;;
   esac
   return 1
 }

@@ -12,6 +12,7 @@
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
+#include "data/culture_indexes.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "heating/mdlVantel.h"
@@ -818,6 +819,31 @@ const std::vector<WriterEntry>& AllWriters() {
              [gruppe] {
                const EnterpriseState& e = state().enterprise;
                mdlVantel::GruppenHeizdatenKopieren(e.TolvarDatenbankPfad, e.AktuellerBetrieb, *gruppe);
+             },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ upkeep at opening
+        {.befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
+         .ziel = Ziel::Morvin5,
+         .ungefragteWartung = true,
+         // The open enterprise loses its culture indexes, as a pair made before them had none;
+         // opening it again gives them back.
+         .vorbereiten =
+             [] {
+               const EnterpriseState& e = state().enterprise;
+               for (const auto& [pfad, indizes] : {std::pair{e.AktuellerBetrieb, data::Morvin5Indizes()},
+                                                   std::pair{e.TolvarDatenbankPfad, data::TolvarIndizes()}}) {
+                 auto database = db::Database::Open(pfad);
+                 for (const data::Kulturindex& index : indizes) {
+                   if (!database || !database->Execute("DROP INDEX IF EXISTS " + db::QuoteIdentifier(index.name)))
+                     throw std::runtime_error("the culture indexes of '" + pfad + "' stay");
+                 }
+               }
+             },
+         .ausfuehren =
+             [] {
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts())
+                   .AnswerFile(ui::Q(state().enterprise.AktuellerBetrieb));
+               TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen"));
              },
          .imSpeicher = Nichts},
     };
