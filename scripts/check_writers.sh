@@ -19,12 +19,10 @@
 #   - a database created (Database::Create, whose connection writes: it builds the file) in src/
 #     outside the database layer.
 #
-# Allowed: the runner itself; the database layer (src/platform/db/); the placement of files
-# (src/data/placement.*), which copies a database as a database, the backup's stamp in the same
-# commit; the first start, which names the sample enterprise in the system database before any
-# enterprise exists (src/data/first_start.cpp); and the indexes an enterprise made without them
-# is given when it opens (src/data/culture_indexes.cpp). Tests, the shipped tools' generators
-# and the benchmarks build their databases as they need.
+# Allowed: the runner itself; the database layer (src/platform/db/); and the placement of files
+# (src/data/placement.*), which copies a database as a database, with the fields it sets in the
+# same commit (the backup's stamp, the first start's row naming the sample enterprise). Tests,
+# the shipped tools' generators and the benchmarks build their databases as they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +31,6 @@ erlaubt() {
     src/data/writer.h | src/data/writer.cpp) return 0 ;;
     src/platform/db/*) return 0 ;;
     src/data/placement.*) return 0 ;;
-    src/data/first_start.cpp | src/data/culture_indexes.cpp) return 0 ;;
   esac
   return 1
 }

@@ -1,10 +1,12 @@
 #include "data/culture_indexes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/state.h"
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::data {
@@ -21,38 +23,69 @@ constexpr Kulturindex kTolvar[] = {
     {"Material_KulturNr", "Material", "KulturNr"},
 };
 
+// Upkeep the person never asked for: opening an enterprise (at the start, "Betrieb öffnen",
+// "Speichern unter", "Sicherungsdatei laden", the settings' reopening) gives a pair made before
+// its tables had their culture indexes those indexes. A failure only costs speed, so the
+// opening takes the runner's message back and shows none: an enterprise that is
+// write-protected or in use opens without a word about it.
+const Schreiber& kKulturindizes = Deklarieren({
+    .befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
+    .datei = Dateiart::Betrieb,
+});
+
+using Fehlend = std::vector<const Kulturindex*>;
+
+// The indexes of `indizes` that the database at `pfad` lacks; nullopt when it cannot be read.
+// Index names are case-blind, as the engine compares them.
+std::optional<Fehlend> FehlendeIndizes(const std::string& pfad, std::span<const Kulturindex> indizes) {
+  std::unique_ptr<db::Database> database = db::Database::Open(pfad);
+  if (!database) return std::nullopt;
+  Fehlend fehlend;
+  for (const Kulturindex& index : indizes) {
+    const db::Value vorhanden = database->Scalar(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {db::Value(index.name)});
+    if (vorhanden.isNull()) return std::nullopt;
+    if (vorhanden.integerOr() == 0) fehlend.push_back(&index);
+  }
+  return fehlend;
+}
+
+// Creates `fehlend` in the file that `database` reaches on the run's connection, under the
+// name `schema` the connection gives that file.
+bool Anlegen(db::Database& database, const std::string& schema, const Fehlend& fehlend) {
+  for (const Kulturindex* index : fehlend) {
+    if (!database.Execute("CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(schema) + "." +
+                          db::QuoteIdentifier(index->name) + " ON " + db::QuoteIdentifier(index->tabelle) + " (" +
+                          db::QuoteIdentifier(index->spalte) + ")"))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::span<const Kulturindex> Morvin5Indizes() { return kMorvin5; }
 
 std::span<const Kulturindex> TolvarIndizes() { return kTolvar; }
 
-bool IndizesAnlegen(const std::string& pfad, std::span<const Kulturindex> indizes) {
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad);
-  if (!database) return false;
-  // Index names are case-blind, as the engine compares them.
-  std::vector<const Kulturindex*> fehlend;
-  for (const Kulturindex& index : indizes) {
-    const db::Value vorhanden = database->Scalar(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {db::Value(index.name)});
-    if (vorhanden.isNull()) return false;
-    if (vorhanden.integerOr() == 0) fehlend.push_back(&index);
-  }
-  if (fehlend.empty()) return true;
-  db::Transaction transaktion = database->BeginTransaction();
-  if (!transaktion.active()) return false;
-  for (const Kulturindex* index : fehlend) {
-    const std::string sql = "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(index->name) + " ON " +
-                            db::QuoteIdentifier(index->tabelle) + " (" + db::QuoteIdentifier(index->spalte) + ")";
-    if (!database->Execute(sql)) return false;  // the transaction rolls back
-  }
-  return transaktion.Commit();
-}
-
-void KulturIndizesAnlegen() {
+bool KulturIndizesAnlegen(std::string* meldung) {
   const EnterpriseState& e = state().enterprise;
-  IndizesAnlegen(e.AktuellerBetrieb, Morvin5Indizes());
-  IndizesAnlegen(e.TolvarDatenbankPfad, TolvarIndizes());
+  const std::optional<Fehlend> morvin5 = FehlendeIndizes(e.AktuellerBetrieb, kMorvin5);
+  const std::optional<Fehlend> tolvar = FehlendeIndizes(e.TolvarDatenbankPfad, kTolvar);
+  if (!morvin5 || !tolvar) return false;
+  if (morvin5->empty() && tolvar->empty()) return true;
+  std::string ungezeigt;
+  return Schreiben(
+      kKulturindizes,
+      [&](Schreibvorgang& v) {
+        if (!Anlegen(v.Datenbank(), "main", *morvin5)) return v.Fehler();
+        // The Tolvar-Datenbank is the one file attached to the run's connection.
+        const std::string schema =
+            v.Tolvar().Scalar("SELECT name FROM pragma_database_list WHERE seq >= 2 ORDER BY seq").text();
+        if (schema.empty() || !Anlegen(v.Tolvar(), schema, *tolvar)) return v.TolvarFehler();
+        return true;
+      },
+      {}, {}, meldung != nullptr ? meldung : &ungezeigt);
 }
 
 }  // namespace tolvar::data

@@ -20,14 +20,13 @@ std::span<const Kulturindex> Morvin5Indizes();
 // KulturPhasen and Material (the culture material rows) of the Tolvar-Datenbank.
 std::span<const Kulturindex> TolvarIndizes();
 
-// Creates the indexes of `indizes` that the database at `pfad` lacks, all in one transaction.
-// An index holds no data of its own and changes no row; a file that has every index is not
-// written at all. A file that cannot take them (write-protected, locked, a name in use) stays
-// as it was and is only read more slowly: false then, and nothing is reported.
-bool IndizesAnlegen(const std::string& pfad, std::span<const Kulturindex> indizes);
-
-// The indexes of the open enterprise's pair (AktuellerBetrieb and TolvarDatenbankPfad), each
-// file on its own; run once both have passed their checks.
-void KulturIndizesAnlegen();
+// Creates the indexes the open enterprise's pair lacks (Morvin5Indizes in AktuellerBetrieb,
+// TolvarIndizes in TolvarDatenbankPfad) in one run of the runner, both files in one commit;
+// run once both have passed their checks. An index holds no data of its own and changes no
+// row; a pair that has every index is not written at all, and runs nothing. A pair that
+// cannot take them (write-protected, in use, a name taken) stays as it was and is only read
+// more slowly: false then, with the runner's message handed back in *meldung (where given)
+// and never shown. True when the pair has every index.
+bool KulturIndizesAnlegen(std::string* meldung = nullptr);
 
 }  // namespace tolvar::data

@@ -21,22 +21,6 @@ namespace {
 
 Ersteinrichtung Fehler(std::string grund) { return {Ersteinrichtung::Ausgang::Fehlgeschlagen, std::move(grund)}; }
 
-// Names the sample enterprise in a new SystemInfo row of the database at `pfad` where its table
-// has none (a row there was named as the file was put in place).
-bool MusterbetriebEintragen(const std::string& pfad, const std::string& musterbetrieb, std::string* fehler) {
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad, fehler);
-  if (!database) return false;
-  db::Recordset rs = database->OpenTable("SystemInfo");
-  if (rs.ok() && rs.RecordCount() > 0) return true;
-  bool ok = rs.ok() && rs.AddNew();
-  ok = ok && rs.SetField("AktuellerBetrieb", musterbetrieb) && rs.Update();
-  if (!ok) {
-    *fehler = "SystemInfo in '" + pfad + "' kann nicht geschrieben werden: " + rs.error();
-    rs.CancelUpdate();
-  }
-  return ok;
-}
-
 // The system database opens with table SystemInfo and the columns the program reads.
 // Every page of the file is read, so a damaged one is found before the row is trusted.
 bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nullptr) {
@@ -127,12 +111,11 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
   p.plaetze = {{ausgelieferteSystemdatenbank, systemdatenbank}};
   // A damaged system database is kept beside as "SystemInfo.mdb.beschädigt".
   p.beschaedigtBeiseite = true;
-  // The sample enterprise is named in the commit that puts the file in place.
-  if (muster) p.felder = {{0, "SystemInfo", "AktuellerBetrieb", musterbetrieb}};
+  // The sample enterprise is named in the commit that puts the file in place, in a row of its
+  // own where the shipped table has none.
+  if (muster) p.felder = {{0, "SystemInfo", "AktuellerBetrieb", musterbetrieb, true}};
   Platzierungsfehler nicht;
   if (!Platzieren(p, &nicht)) return Fehler(Platzierungsmeldung("", nicht));
-  // A shipped table without a row gets its row now.
-  if (muster && !MusterbetriebEintragen(systemdatenbank, musterbetrieb, &fehler)) return Fehler(fehler);
   return {Ersteinrichtung::Ausgang::Angelegt, {}};
 }
 

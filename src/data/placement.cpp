@@ -194,7 +194,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     jobs.push_back({p.plaetze[i].quelle, beiseite ? ziele[i].beiseite : ziele[i].pfad, beiseite});
   }
   std::vector<db::FirstRowField> felder;
-  for (const Feld& f : p.felder) felder.push_back({f.platz, f.tabelle, f.spalte, f.wert});
+  for (const Feld& f : p.felder) felder.push_back({f.platz, f.tabelle, f.spalte, f.wert, f.zeileAnlegen});
   db::CopyError e;
   if (!db::CopyDatabases(jobs, felder, &e)) {
     // The file the user knows: a hidden copy stands for its target.

@@ -24,12 +24,15 @@ struct Platz {
 };
 
 // A text field of the first row of a table of a target, written in the same commit as the
-// copy (the backup's stamp). `platz` is the index of the target.
+// copy (the backup's stamp). `platz` is the index of the target. With `zeileAnlegen`, a table
+// that has no row gets one holding the field in that commit (the first start names the sample
+// enterprise in a system database shipped without its row).
 struct Feld {
   std::size_t platz = 0;
   std::string tabelle;
   std::string spalte;
   std::string wert;
+  bool zeileAnlegen = false;
 };
 
 struct Platzierung {

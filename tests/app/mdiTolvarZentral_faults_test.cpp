@@ -422,7 +422,8 @@ TEST_F(FaultInjectionTest, AFileCutShortDuringARunIsRestoredOrNamedOnce) {
 }
 
 // An enterprise made before its tables had the culture-number indexes gets them when it opens,
-// with its rows unchanged; one whose file is write-protected opens as before and keeps its bytes.
+// with its rows unchanged; one whose file is write-protected opens as before, without a word,
+// and keeps its bytes, and its twin gets none either (both files take them in one commit).
 TEST_F(FaultInjectionTest, AnEnterpriseWithoutCultureIndexesGetsThemOrOpensAsBefore) {
   const auto indizes = [](const std::string& pfad) {
     return Abfragezeilen(pfad, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
@@ -451,12 +452,13 @@ TEST_F(FaultInjectionTest, AnEnterpriseWithoutCultureIndexesGetsThemOrOpensAsBef
     haupt.Unload();
     EXPECT_TRUE(Texte(*prompts).empty());
     EXPECT_EQ(Datenbankinhalt(Betrieb()), zeilen);
-    EXPECT_EQ(indizes(Zwilling()), (std::vector<std::string>{"KulturPhasen_Kulturnummer", "Material_KulturNr"}));
     if (geschuetzt) {
       EXPECT_TRUE(indizes(Betrieb()).empty());
+      EXPECT_TRUE(indizes(Zwilling()).empty());
       EXPECT_TRUE(Inhalt(Betrieb()) == vorher) << "changed";
     } else {
       EXPECT_EQ(indizes(Betrieb()), (std::vector<std::string>{"KulturStandorte_KulturNr", "Taetigkeiten_KulturNr"}));
+      EXPECT_EQ(indizes(Zwilling()), (std::vector<std::string>{"KulturPhasen_Kulturnummer", "Material_KulturNr"}));
     }
   }
 }

@@ -2,14 +2,16 @@
 // cases of the writer catalogue (app/writer_catalogue.h) run on the open sample enterprise with
 // the file it writes busy (another program holds the write lock) and write-protected: the
 // button or menu command is pressed as a person does, the runner's record of the run is found,
-// exactly one message is shown (its own failure message, with the file and the cause), nothing
-// changes on disk, and memory keeps what it held before, which is what is on disk. A declared
+// exactly one message is shown (its own failure message, with the file and the cause; none for
+// upkeep the person never asked for), nothing changes on disk (rows nor schema), and memory
+// keeps what it held before, which is what is on disk. A declared
 // writer without a case, and a case of no declared writer, fail the walk.
 
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "app/writer_catalogue.h"
@@ -27,6 +29,11 @@ std::vector<std::string> DeklarierteBefehle() {
   std::vector<std::string> befehle;
   for (const data::Schreiber* s : data::DeklarierteSchreiber()) befehle.emplace_back(s->befehl);
   return befehle;
+}
+
+// The tables and indexes of the database at `pfad`, as it declares them.
+std::vector<std::string> Schema(const std::string& pfad) {
+  return Abfragezeilen(pfad, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
 }
 
 // The case's name: the command's letters and digits.
@@ -58,8 +65,10 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
       if (w->vorbereiten) w->vorbereiten();
       const std::string pfad = ZielPfad(w->ziel);
       const std::string vorher = Datenbankinhalt(pfad);
+      const std::vector<std::string> schemaVorher = Schema(pfad);
       const std::string imSpeicher = w->imSpeicher();
       const std::size_t gezeigt = eigene->messageBoxes().size();
+      const std::size_t fehlermeldung = w->ungefragteWartung ? 0 : 1;
       data::SchreiblaeufeVergessen();
       {
         std::unique_ptr<ScopedWriteLock> sperre;
@@ -72,7 +81,8 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
           if (!schutz->Available()) continue;
         }
         for (const int antwort : w->antworten) eigene->AnswerMsgBox(antwort);
-        for (int i = 0; i <= w->weitereMeldungen; ++i) eigene->AnswerMsgBox(ui::msgbox::Ok);
+        for (std::size_t i = 0; i < fehlermeldung + static_cast<std::size_t>(w->weitereMeldungen); ++i)
+          eigene->AnswerMsgBox(ui::msgbox::Ok);
         w->ausfuehren();
       }
       const auto& laeufe = data::Schreiblaeufe();
@@ -80,17 +90,21 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
                               [&](const data::Schreiblauf& l) { return l.befehl == befehl && !l.geschrieben; }))
           << "no run of \"" << befehl << "\": its button or menu command did not reach the writer";
       const auto meldungen = eigene->messageBoxes();
-      EXPECT_EQ(meldungen.size(), gezeigt + w->antworten.size() + 1 + static_cast<std::size_t>(w->weitereMeldungen))
-          << "one message";
-      const std::string text = meldungen.empty() ? std::string() : meldungen.back().text.toStdString();
-      if (!w->meldung.empty()) {
-        EXPECT_NE(text.find(w->meldung), std::string::npos) << text;
+      EXPECT_EQ(meldungen.size(),
+                gezeigt + w->antworten.size() + fehlermeldung + static_cast<std::size_t>(w->weitereMeldungen))
+          << (w->ungefragteWartung ? "no message" : "one message");
+      if (!w->ungefragteWartung) {
+        const std::string text = meldungen.empty() ? std::string() : meldungen.back().text.toStdString();
+        if (!w->meldung.empty()) {
+          EXPECT_NE(text.find(w->meldung), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find(pfad), std::string::npos) << text;
+        EXPECT_NE(text.find(fehler == Fehler::Belegt ? "von einem anderen Programm verwendet" : "schreibgeschützt"),
+                  std::string::npos)
+            << text;
       }
-      EXPECT_NE(text.find(pfad), std::string::npos) << text;
-      EXPECT_NE(text.find(fehler == Fehler::Belegt ? "von einem anderen Programm verwendet" : "schreibgeschützt"),
-                std::string::npos)
-          << text;
       EXPECT_EQ(Datenbankinhalt(pfad), vorher);
+      EXPECT_EQ(Schema(pfad), schemaVorher);
       EXPECT_EQ(w->imSpeicher(), imSpeicher);
     }
   }

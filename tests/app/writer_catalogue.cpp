@@ -12,6 +12,7 @@
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
+#include "data/culture_indexes.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
@@ -916,6 +917,31 @@ const std::vector<WriterEntry>& AllWriters() {
          .vorbereiten =
              [] { PopUpBefehl<frmStandort>(trees::Kind::Standorte, GruppeMitHaeusern(), "mnuPopUp2Aendern"); },
          .ausfuehren = [] { Click(frmStandort::instanz().cmbFuerAlle); },
+         .imSpeicher = Nichts},
+        // ------------------------------------------------------------ upkeep at opening
+        {.befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
+         .ziel = Ziel::Morvin5,
+         .ungefragteWartung = true,
+         // The open enterprise loses its culture indexes, as a pair made before them had none;
+         // opening it again gives them back.
+         .vorbereiten =
+             [] {
+               const EnterpriseState& e = state().enterprise;
+               for (const auto& [pfad, indizes] : {std::pair{e.AktuellerBetrieb, data::Morvin5Indizes()},
+                                                   std::pair{e.TolvarDatenbankPfad, data::TolvarIndizes()}}) {
+                 auto database = db::Database::Open(pfad);
+                 for (const data::Kulturindex& index : indizes) {
+                   if (!database || !database->Execute("DROP INDEX IF EXISTS " + db::QuoteIdentifier(index.name)))
+                     throw std::runtime_error("the culture indexes of '" + pfad + "' stay");
+                 }
+               }
+             },
+         .ausfuehren =
+             [] {
+               dynamic_cast<ScriptedPrompts&>(ui::CurrentPrompts())
+                   .AnswerFile(ui::Q(state().enterprise.AktuellerBetrieb));
+               TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen"));
+             },
          .imSpeicher = Nichts},
     };
   }();

@@ -3,10 +3,10 @@
 // and the message it shows when that file cannot be written. The writers walk
 // (mdiTolvarZentral_writers_test.cpp) takes every declared writer, runs its cases here on the
 // open sample enterprise with the file busy (another program holds the write lock) and
-// write-protected, finds the runner's record of the run, and expects one message, nothing
-// changed on disk, and in memory what is on disk; a declared writer without a case here, or a
-// case of no declared writer, fails it. Adding a writer: see docs/CONTRIBUTING.md, "Recipe: add
-// a writer".
+// write-protected, finds the runner's record of the run, and expects one message (none for
+// upkeep the person never asked for), nothing changed on disk, and in memory what is on disk;
+// a declared writer without a case here, or a case of no declared writer, fails it. Adding a
+// writer: see docs/CONTRIBUTING.md, "Recipe: add a writer".
 
 #include <functional>
 #include <string>
@@ -36,6 +36,11 @@ struct WriterEntry {
   // Messages the command shows besides its failure message (a check's own before it); -1 where
   // the failure message is itself the command's last question, answered by `antworten`.
   int weitereMeldungen = 0;
+  // Only for upkeep the person never asked for, which a command does on the side (the culture
+  // indexes an enterprise gets when it opens): its failed write costs speed alone, so the
+  // command says nothing of it, and the walk expects no failure message. Every write a person
+  // asks for says its failure.
+  bool ungefragteWartung = false;
   // The answers to the questions the command asks before it writes, in order (Yes to a
   // deletion's "Soll der Vorgang fortgesetzt werden?").
   std::vector<int> antworten{};

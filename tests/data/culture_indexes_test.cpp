@@ -1,14 +1,16 @@
 // The culture-number indexes: in every shipped file under the names the opening looks for,
-// and added to a file made without them, holding no data and changing no row.
+// and added to a pair made without them in one commit, holding no data and changing no row.
 
 #include "data/culture_indexes.h"
 
 #include <algorithm>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/data_fixture.h"
+#include "data/writer.h"
 #include "platform/sys/files.h"
 #include "support/file_faults.h"
 #include "support/tables.h"
@@ -47,56 +49,79 @@ TEST_F(KulturindexTest, EveryShippedEnterpriseFileHasTheIndexesTheOpeningLooksFo
   }
 }
 
-// A file made without the indexes gets them with its rows unchanged; a second opening, and a
-// file that cannot take them, write nothing.
-TEST_F(KulturindexTest, AFileWithoutThemGetsThemAndNoRowChanges) {
-  struct Fall {
-    const char* datei;
-    const std::string& schema;
-    std::span<const data::Kulturindex> indizes;
-    const char* tabelle;
-  };
-  const Fall faelle[] = {{"Betriebe/Alt.mdb", kMorvin5Schema, data::Morvin5Indizes(), "Taetigkeiten"},
-                         {"Betriebe/Alt.Tolvar", kTolvarSchema, data::TolvarIndizes(), "Material"}};
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.datei);
-    const std::string pfad = Path(f.datei);
-    {
-      auto database = Make(pfad, f.schema);
-      Insert(*database, f.tabelle, {{"KulturNr", "K1001"}});
-      Insert(*database, f.tabelle, {{"KulturNr", db::Value()}});
-      Insert(*database, f.tabelle, {{"KulturNr", "K1000"}});
+class KulturindexPaarTest : public KulturindexTest {
+ public:
+  // The open enterprise: a pair made without the indexes, with culture rows in both files.
+  void SetUp() override {
+    KulturindexTest::SetUp();
+    for (const auto& [pfad, schema, tabelle] :
+         {std::tuple{mdb, &kMorvin5Schema, "Taetigkeiten"}, std::tuple{tolvar, &kTolvarSchema, "Material"}}) {
+      auto database = Make(pfad, *schema);
+      Insert(*database, tabelle, {{"KulturNr", "K1001"}});
+      Insert(*database, tabelle, {{"KulturNr", db::Value()}});
+      Insert(*database, tabelle, {{"KulturNr", "K1000"}});
     }
-    const std::string inhalt = Datenbankinhalt(pfad);
-    ASSERT_TRUE(Indizes(pfad).empty());
-
-    const std::string ungeschuetzt = FileContents(pfad);
-    {
-      ScopedWriteProtection schutz(pfad);
-      if (schutz.Available()) {
-        EXPECT_FALSE(data::IndizesAnlegen(pfad, f.indizes));
-        EXPECT_TRUE(FileContents(pfad) == ungeschuetzt);
-      }
-    }
-
-    EXPECT_TRUE(data::IndizesAnlegen(pfad, f.indizes));
-    EXPECT_EQ(Indizes(pfad), Erwartet(f.indizes));
-    EXPECT_EQ(Datenbankinhalt(pfad), inhalt);
-    const std::string mitIndizes = FileContents(pfad);
-    EXPECT_TRUE(data::IndizesAnlegen(pfad, f.indizes));
-    EXPECT_TRUE(FileContents(pfad) == mitIndizes);
+    state().enterprise.AktuellerBetrieb = mdb;
+    state().enterprise.TolvarDatenbankPfad = tolvar;
   }
+  std::string Abbild() const { return FileContents(mdb) + FileContents(tolvar); }
+
+  const std::string mdb = Path("Betriebe/Alt.mdb");
+  const std::string tolvar = Path("Betriebe/Alt.Tolvar");
+};
+
+// A pair made without the indexes gets them in one commit with its rows unchanged. While
+// either file is write-protected neither gets any, and the message is handed back, not shown;
+// a pair that has them all runs nothing, and a protected file that lacks none keeps nothing
+// from the other.
+TEST_F(KulturindexPaarTest, APairWithoutThemGetsThemInOneCommitAndNoRowChanges) {
+  const std::string inhalt = Datenbankinhalt(mdb) + Datenbankinhalt(tolvar);
+  ASSERT_TRUE(Indizes(mdb).empty() && Indizes(tolvar).empty());
+
+  for (const std::string* geschuetzt : {&mdb, &tolvar}) {
+    SCOPED_TRACE(*geschuetzt);
+    const std::string vorher = Abbild();
+    ScopedWriteProtection schutz(*geschuetzt);
+    if (!schutz.Available()) continue;
+    std::string meldung;
+    EXPECT_FALSE(data::KulturIndizesAnlegen(&meldung));
+    EXPECT_NE(meldung.find(*geschuetzt), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("schreibgeschützt"), std::string::npos) << meldung;
+    EXPECT_TRUE(Abbild() == vorher);
+  }
+
+  std::string meldung;
+  EXPECT_TRUE(data::KulturIndizesAnlegen(&meldung)) << meldung;
+  EXPECT_EQ(Indizes(mdb), Erwartet(data::Morvin5Indizes()));
+  EXPECT_EQ(Indizes(tolvar), Erwartet(data::TolvarIndizes()));
+  EXPECT_EQ(Datenbankinhalt(mdb) + Datenbankinhalt(tolvar), inhalt);
+
+  const std::string mitIndizes = Abbild();
+  data::SchreiblaeufeVergessen();
+  EXPECT_TRUE(data::KulturIndizesAnlegen());
+  EXPECT_TRUE(Abbild() == mitIndizes);
+  EXPECT_TRUE(data::Schreiblaeufe().empty());
+
+  ASSERT_TRUE(db::Database::Open(mdb)->Execute("DROP INDEX \"Taetigkeiten_KulturNr\""));
+  {
+    ScopedWriteProtection schutz(tolvar);
+    EXPECT_TRUE(data::KulturIndizesAnlegen());
+  }
+  EXPECT_EQ(Indizes(mdb), Erwartet(data::Morvin5Indizes()));
   EXPECT_TRUE(Messages().empty());
 }
 
-// Where one index cannot be made, none is: the transaction leaves the file as it was.
-TEST_F(KulturindexTest, AnIndexThatCannotBeMadeLeavesTheFileWithoutAny) {
-  const std::string pfad = Path("Betriebe/Belegt.mdb");
-  Make(pfad, kMorvin5Schema + "CREATE TABLE \"KulturStandorte_KulturNr\" (\"x\" TEXT);");
-  const std::string vorher = FileContents(pfad);
-  EXPECT_FALSE(data::IndizesAnlegen(pfad, data::Morvin5Indizes()));
-  EXPECT_TRUE(Indizes(pfad).empty());
-  EXPECT_TRUE(FileContents(pfad) == vorher);
+// Where one index cannot be made, none is: the commit over both files leaves the pair as it
+// was.
+TEST_F(KulturindexPaarTest, AnIndexThatCannotBeMadeLeavesThePairWithoutAny) {
+  ASSERT_TRUE(db::Database::Open(mdb)->Execute("CREATE TABLE \"KulturStandorte_KulturNr\" (\"x\" TEXT)"));
+  const std::string vorher = Abbild();
+  std::string meldung;
+  EXPECT_FALSE(data::KulturIndizesAnlegen(&meldung));
+  EXPECT_NE(meldung.find(mdb), std::string::npos) << meldung;
+  EXPECT_TRUE(Indizes(mdb).empty() && Indizes(tolvar).empty());
+  EXPECT_TRUE(Abbild() == vorher);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

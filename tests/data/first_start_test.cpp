@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/data_fixture.h"
 #include "data/mdlDatenbank_systeminfo.h"
@@ -12,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/tables.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -55,6 +57,28 @@ TEST_F(FirstStartTest, SeedsAMissingRootAndNamesTheSample) {
   // The shipped tree itself is not changed.
   EXPECT_EQ(Column(Shipped("Tolvar_DB/SystemInfo.mdb"), "SystemInfo", "AktuellerBetrieb"), "KeinAktuellerBetrieb");
   EXPECT_FALSE(sys::FileExists(Root("Tolvar_DB/SystemInfo.mdb.neu")));
+}
+
+// A system database shipped without its SystemInfo row gets one naming the sample enterprise,
+// in the commit that puts the file in place; without the sample it stays without a row.
+TEST_F(FirstStartTest, AShippedSystemInfoWithoutARowGetsOneNamingTheSample) {
+  ASSERT_TRUE(db::Database::Open(Shipped("Tolvar_DB/SystemInfo.mdb"))->Execute(R"(DELETE FROM "SystemInfo")"));
+  struct Fall {
+    const char* name;
+    bool muster;
+    std::vector<std::string> zeilen;
+  };
+  const Fall faelle[] = {{"with the sample", true, {Root("Betriebe/Mustergärtnerei.mdb")}},
+                         {"without the sample", false, {}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all(Root());
+    if (!f.muster) sys::DeleteFile(Shipped("Betriebe/Mustergärtnerei.mdb"));
+    const data::Ersteinrichtung e = Seed();
+    ASSERT_EQ(e.ausgang, Ausgang::Angelegt) << e.fehler;
+    EXPECT_EQ(Abfragezeilen(Root("Tolvar_DB/SystemInfo.mdb"), R"(SELECT "AktuellerBetrieb" FROM "SystemInfo")"),
+              f.zeilen);
+  }
 }
 
 TEST_F(FirstStartTest, LaterStartsKeepTheUsersData) {

@@ -362,8 +362,11 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
   for (const FirstRowField& field : fields) {
     if (field.job >= jobs.size()) continue;
     const std::string table = QuoteIdentifier(targets[field.job]) + "." + QuoteIdentifier(field.table);
-    if (!c.Run("UPDATE " + table + " SET " + QuoteIdentifier(field.column) +
-                   " = ? WHERE rowid = (SELECT min(rowid) FROM " + table + ")",
+    const std::string column = QuoteIdentifier(field.column);
+    if ((field.addRow &&
+         !c.Run("INSERT INTO " + table + " (" + column + ") SELECT ? WHERE NOT EXISTS (SELECT 1 FROM " + table + ")",
+                {Value(field.value)})) ||
+        !c.Run("UPDATE " + table + " SET " + column + " = ? WHERE rowid = (SELECT min(rowid) FROM " + table + ")",
                {Value(field.value)})) {
       c.Failed(error, jobs[field.job].target, "write '" + field.table + "'");
       rollback();

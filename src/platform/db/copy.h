@@ -53,12 +53,15 @@ struct CopyJob {
 };
 
 // A text field of the first row of a table of a job's target set in the same transaction as
-// the copy (a backup's stamp).
+// the copy (a backup's stamp). With `addRow`, a table that has no row gets one holding the
+// field, in the same transaction (the enterprise a system database shipped without its row
+// names).
 struct FirstRowField {
   std::size_t job = 0;
   std::string table;
   std::string column;
   std::string value;
+  bool addRow = false;
 };
 
 // Copies every job in one transaction of one connection: the first target is the main file,

@@ -105,6 +105,38 @@ TEST(CopyDatabases, APairIsWrittenWholeWithRowidsSequencesAndIndexesKept) {
   EXPECT_FALSE(std::filesystem::exists(alt + "-journal"));
 }
 
+// A field asked to add its row does so only where the source's table has none, in the copy's
+// commit; any other field changes the first row alone and never adds one.
+TEST(CopyDatabases, AFieldAddsItsRowOnlyToATableWithoutRowsWhereAsked) {
+  TempDir dir;
+  const std::string voll = Quelle(dir);
+  const std::string leer = Quelle(dir, "leer.db");
+  ASSERT_TRUE(Database::Open(leer)->Execute("DELETE FROM Kulturen"));
+  struct Fall {
+    const char* name;
+    const std::string& quelle;
+    bool addRow;
+    const char* zeilen;  // Nr|Name of the target's rows
+  };
+  const Fall faelle[] = {
+      {"no row, asked", leer, true, "10|eingetragen"},
+      {"no row, not asked", leer, false, ""},
+      {"rows, asked", voll, true, "3|eingetragen 7|Poinsettie"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ziel = dir.File(std::string("ziel ") + f.name + ".db");
+    CopyError e;
+    ASSERT_TRUE(CopyDatabases({{f.quelle, ziel, true}}, {{0, "Kulturen", "Name", "eingetragen", f.addRow}}, &e))
+        << e.technical;
+    std::string zeilen;
+    Recordset rs = Database::Open(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+      zeilen += (zeilen.empty() ? "" : " ") + rs.Field(0).text() + "|" + rs.Field(1).text();
+    EXPECT_EQ(zeilen, f.zeilen);
+  }
+}
+
 TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) {
   TempDir dir;
   const std::string quelle = Quelle(dir);
@@ -118,7 +150,11 @@ TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) 
 
   CopyError e;
   EXPECT_EQ(InspectTarget(zweites, &e), TargetState::Busy);
-  EXPECT_FALSE(CopyDatabases({{quelle, erstes, false}, {quelle, zweites, false}}, {}, &e));
+  // The row a field adds to the first target's empty table goes with the failed commit too.
+  const std::string leer = Quelle(dir, "leer.db");
+  ASSERT_TRUE(Database::Open(leer)->Execute("DELETE FROM Kulturen"));
+  EXPECT_FALSE(CopyDatabases({{leer, erstes, false}, {quelle, zweites, false}},
+                             {{0, "Kulturen", "Name", "eingetragen", true}}, &e));
   EXPECT_EQ(e.failure, Failure::Busy);
   EXPECT_EQ(e.file, zweites);
   ASSERT_TRUE(anderes->Execute("COMMIT"));
