@@ -78,11 +78,8 @@ bool KulturIndizesAnlegen(std::string* meldung) {
   return Schreiben(
       kKulturindizes,
       [&](Schreibvorgang& v) {
-        if (!Anlegen(v.Datenbank(), "main", *morvin5)) return v.Fehler();
-        // The Tolvar-Datenbank is the one file attached to the run's connection.
-        const std::string schema =
-            v.Tolvar().Scalar("SELECT name FROM pragma_database_list WHERE seq >= 2 ORDER BY seq").text();
-        if (schema.empty() || !Anlegen(v.Tolvar(), schema, *tolvar)) return v.TolvarFehler();
+        if (!Anlegen(v.Datenbank(), v.Datenbank().Schema(), *morvin5)) return v.Fehler();
+        if (!Anlegen(v.Tolvar(), v.Tolvar().Schema(), *tolvar)) return v.TolvarFehler();
         return true;
       },
       {}, {}, meldung != nullptr ? meldung : &ungezeigt);

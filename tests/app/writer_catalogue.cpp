@@ -929,7 +929,7 @@ const std::vector<WriterEntry>& AllWriters() {
                const EnterpriseState& e = state().enterprise;
                for (const auto& [pfad, indizes] : {std::pair{e.AktuellerBetrieb, data::Morvin5Indizes()},
                                                    std::pair{e.TolvarDatenbankPfad, data::TolvarIndizes()}}) {
-                 auto database = db::Database::Open(pfad);
+                 auto database = OpenWritable(pfad);
                  for (const data::Kulturindex& index : indizes) {
                    if (!database || !database->Execute("DROP INDEX IF EXISTS " + db::QuoteIdentifier(index.name)))
                      throw std::runtime_error("the culture indexes of '" + pfad + "' stay");

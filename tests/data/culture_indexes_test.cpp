@@ -14,6 +14,7 @@
 #include "platform/sys/files.h"
 #include "support/file_faults.h"
 #include "support/tables.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(KulturindexPaarTest, APairWithoutThemGetsThemInOneCommitAndNoRowChanges) 
   EXPECT_TRUE(Abbild() == mitIndizes);
   EXPECT_TRUE(data::Schreiblaeufe().empty());
 
-  ASSERT_TRUE(db::Database::Open(mdb)->Execute("DROP INDEX \"Taetigkeiten_KulturNr\""));
+  ASSERT_TRUE(test::OpenWritable(mdb)->Execute("DROP INDEX \"Taetigkeiten_KulturNr\""));
   {
     ScopedWriteProtection schutz(tolvar);
     EXPECT_TRUE(data::KulturIndizesAnlegen());
@@ -114,7 +115,7 @@ TEST_F(KulturindexPaarTest, APairWithoutThemGetsThemInOneCommitAndNoRowChanges) 
 // Where one index cannot be made, none is: the commit over both files leaves the pair as it
 // was.
 TEST_F(KulturindexPaarTest, AnIndexThatCannotBeMadeLeavesThePairWithoutAny) {
-  ASSERT_TRUE(db::Database::Open(mdb)->Execute("CREATE TABLE \"KulturStandorte_KulturNr\" (\"x\" TEXT)"));
+  ASSERT_TRUE(test::OpenWritable(mdb)->Execute("CREATE TABLE \"KulturStandorte_KulturNr\" (\"x\" TEXT)"));
   const std::string vorher = Abbild();
   std::string meldung;
   EXPECT_FALSE(data::KulturIndizesAnlegen(&meldung));

@@ -62,7 +62,7 @@ TEST_F(FirstStartTest, SeedsAMissingRootAndNamesTheSample) {
 // A system database shipped without its SystemInfo row gets one naming the sample enterprise,
 // in the commit that puts the file in place; without the sample it stays without a row.
 TEST_F(FirstStartTest, AShippedSystemInfoWithoutARowGetsOneNamingTheSample) {
-  ASSERT_TRUE(db::Database::Open(Shipped("Tolvar_DB/SystemInfo.mdb"))->Execute(R"(DELETE FROM "SystemInfo")"));
+  ASSERT_TRUE(test::OpenWritable(Shipped("Tolvar_DB/SystemInfo.mdb"))->Execute(R"(DELETE FROM "SystemInfo")"));
   struct Fall {
     const char* name;
     bool muster;

@@ -195,6 +195,9 @@ class Database {
   bool WritesGranted() const;
 
   const std::string& path() const { return path_; }
+  // The schema of this database's file on the connection: "main", or the name an attached
+  // file was given (what a statement that makes a new table or index names it by).
+  const std::string& Schema() const { return schema_; }
 
   // Opens the database file at `path` on this database's connection, after the checks of
   // Open, so that one transaction covers both files: a Commit writes both or neither (the
@@ -252,9 +255,6 @@ class Database {
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   friend class Recordset;
   friend class Transaction;
-  // The schema of this database's file on the connection: "main", or the name an attached
-  // file was given.
-  const std::string& Schema() const { return schema_; }
   // `storedTable` quoted, with the schema of an attached file before it.
   std::string Qualified(std::string_view storedTable) const;
   void SetError(std::string_view operation);

@@ -111,7 +111,7 @@ TEST(CopyDatabases, AFieldAddsItsRowOnlyToATableWithoutRowsWhereAsked) {
   TempDir dir;
   const std::string voll = Quelle(dir);
   const std::string leer = Quelle(dir, "leer.db");
-  ASSERT_TRUE(Database::Open(leer)->Execute("DELETE FROM Kulturen"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(leer)->Execute("DELETE FROM Kulturen"));
   struct Fall {
     const char* name;
     const std::string& quelle;
@@ -152,7 +152,7 @@ TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) 
   EXPECT_EQ(InspectTarget(zweites, &e), TargetState::Busy);
   // The row a field adds to the first target's empty table goes with the failed commit too.
   const std::string leer = Quelle(dir, "leer.db");
-  ASSERT_TRUE(Database::Open(leer)->Execute("DELETE FROM Kulturen"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(leer)->Execute("DELETE FROM Kulturen"));
   EXPECT_FALSE(CopyDatabases({{leer, erstes, false}, {quelle, zweites, false}},
                              {{0, "Kulturen", "Name", "eingetragen", true}}, &e));
   EXPECT_EQ(e.failure, Failure::Busy);
