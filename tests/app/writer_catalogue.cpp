@@ -812,7 +812,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFarbeOK); },
          .imSpeicher = [] { return std::to_string(state().windows.FarbeMorvin); }},
-        {.befehl = "Datei: Beenden (the open enterprise and the colours)",
+        {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
          .ziel = Ziel::System,
          .meldung = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.",
          .vorbereiten =
