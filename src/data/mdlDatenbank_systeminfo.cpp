@@ -35,7 +35,7 @@ bool SystemInfoLesen() {
 namespace {
 
 const data::Schreiber& kBeenden = data::Deklarieren(
-    {.befehl = "Datei: Beenden (the open enterprise and the colours)",
+    {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
      .datei = data::Dateiart::System,
      .fehlertext = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden."});
 const data::Schreiber& kFarbe =

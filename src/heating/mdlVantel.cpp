@@ -131,30 +131,38 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad) {
 
 namespace {
 
+// The site editor's two saves. Each writes the site's heating rows (table Vantel, in the
+// Tolvar-Datenbank) and the site's master record (table Standort, in the Morvin5-Datenbank) in one
+// commit: both are stored or neither.
 const data::Schreiber& kHeizdatenSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Dateiart::Betrieb,
                        .fehlertext = "Die Heizdaten des Standorts konnten nicht gespeichert werden. Die gespeicherten "
                                      "Heizdaten bleiben unverändert."});
 const data::Schreiber& kGruppeSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Dateiart::Betrieb,
                        .fehlertext = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die "
                                      "gespeicherten Heizdaten bleiben unverändert."});
 
+// The master record's step, where there is one, in the run `v`.
+bool StammsatzSchreiben(data::Schreibvorgang& v, const Stammsatzschritt& stammsatz) {
+  return !stammsatz.schreiben || stammsatz.schreiben(v);
+}
+
 // The step that replaces the rows of site `alteNr` by `satz`, in the run `v`.
 bool ZeileErsetzen(data::Schreibvorgang& v, const std::string& alteNr, VantelSatz satz, bool GemeinkostenBehalten) {
-  db::Database& datenbank = v.Datenbank();
+  db::Database& datenbank = v.Tolvar();
   if (GemeinkostenBehalten) {
     // The overheads belong to the settings' per-site distribution: the last old row's
     // survive, Null as the empty text.
     std::vector<VantelSatz> alt;
     std::string grund;
-    if (!data::VantelZeilenLesen(datenbank, alt, alteNr, &grund)) return v.Fehler(grund);
+    if (!data::VantelZeilenLesen(datenbank, alt, alteNr, &grund)) return v.TolvarFehler(grund);
     satz.Gemeinkosten = alt.empty() ? "0" : alt.back().Gemeinkosten.value_or("");
   }
   if (!datenbank.Execute("DELETE FROM " + kVantel + " WHERE " + kStandortNr + " = ?", {db::Value(alteNr)})) {
-    return v.Fehler();
+    return v.TolvarFehler();
   }
   std::string spalten;
   std::string fragen;
@@ -165,16 +173,16 @@ bool ZeileErsetzen(data::Schreibvorgang& v, const std::string& alteNr, VantelSat
   }
   for (std::size_t i = 0; i < werte.size(); ++i) fragen += i == 0 ? "?" : ", ?";
   return datenbank.Execute("INSERT INTO " + kVantel + " (" + spalten + ") VALUES (" + fragen + ")", werte) ||
-         v.Fehler();
+         v.TolvarFehler();
 }
 
 // The step that copies the group-wide fields of the group's first row, as stored, into the
 // first row of each of `haeuser`, in the run `v`; counts the rows changed in `geaendert`.
 bool HaeuserUebernehmen(data::Schreibvorgang& v, const std::string& gruppenNr, const std::vector<std::string>& haeuser,
                         int& geaendert) {
-  db::Database& datenbank = v.Datenbank();
+  db::Database& datenbank = v.Tolvar();
   db::Recordset quelle = datenbank.OpenTable("Vantel", kStandortNr + " = ?", {db::Value(gruppenNr)});
-  if (!quelle.ok()) return v.Fehler(quelle.error());
+  if (!quelle.ok()) return v.TolvarFehler(quelle.error());
   if (quelle.RecordCount() == 0) return true;
   quelle.MoveFirst();
   // Each field as stored, copied without a conversion.
@@ -190,7 +198,7 @@ bool HaeuserUebernehmen(data::Schreibvorgang& v, const std::string& gruppenNr, c
   for (const std::string& haus : haeuser) {
     std::vector<db::Value> parameter = werte;
     parameter.emplace_back(haus);
-    if (!datenbank.Execute(sql, parameter)) return v.Fehler();
+    if (!datenbank.Execute(sql, parameter)) return v.TolvarFehler();
     geaendert += datenbank.Changes();
   }
   return true;
@@ -198,12 +206,14 @@ bool HaeuserUebernehmen(data::Schreibvorgang& v, const std::string& gruppenNr, c
 
 }  // namespace
 
-bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
-                         bool GemeinkostenBehalten, std::string* fehler) {
+bool VantelZeileErsetzen(const std::string& alteNr, VantelSatz satz, bool GemeinkostenBehalten,
+                         const Stammsatzschritt& stammsatz, std::string* fehler) {
   return data::Schreiben(
       kHeizdatenSpeichern,
-      [&](data::Schreibvorgang& v) { return ZeileErsetzen(v, alteNr, satz, GemeinkostenBehalten); }, {}, tolvarPfad,
-      fehler);
+      [&](data::Schreibvorgang& v) {
+        return ZeileErsetzen(v, alteNr, satz, GemeinkostenBehalten) && StammsatzSchreiben(v, stammsatz);
+      },
+      stammsatz.uebernehmen, {}, fehler);
 }
 
 std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morvinPfad, const std::string& gruppenNr,
@@ -228,16 +238,16 @@ std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morv
   return haeuser;
 }
 
-int GruppeSpeichern(const std::string& tolvarPfad, const std::string& alteNr, const VantelSatz& satz,
-                    const std::vector<std::string>& haeuser, std::string* fehler) {
+int GruppeSpeichern(const std::string& alteNr, const VantelSatz& satz, const std::vector<std::string>& haeuser,
+                    const Stammsatzschritt& stammsatz, std::string* fehler) {
   int geaendert = 0;
   const bool ok = data::Schreiben(
       kGruppeSpeichern,
       [&](data::Schreibvorgang& v) {
-        return ZeileErsetzen(v, alteNr, satz, false) &&
+        return ZeileErsetzen(v, alteNr, satz, false) && StammsatzSchreiben(v, stammsatz) &&
                HaeuserUebernehmen(v, satz.StandortNr.value_or(alteNr), haeuser, geaendert);
       },
-      {}, tolvarPfad, fehler);
+      stammsatz.uebernehmen, {}, fehler);
   return ok ? geaendert : -1;
 }
 

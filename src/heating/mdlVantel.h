@@ -6,6 +6,7 @@
 // The editor and the heating run read the table by one reader (data/vantel_row.h): the
 // editor every row of a site, the heating run the first row of each site.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "data/records.h"
 #include "data/vantel_row.h"
 #include "heating/site_form.h"
+
+namespace tolvar::data {
+class Schreibvorgang;
+}  // namespace tolvar::data
 
 namespace tolvar::mdlVantel {
 
@@ -38,13 +43,23 @@ std::optional<std::vector<VantelSatz>> StandortzeilenLesen(const std::string& to
 // Coverings (GWHMaterial) and fuels (Heizmaterialien).
 Auswahllisten AuswahllistenLaden(const std::string& vantelPfad);
 
-// Replaces the rows of site `alteNr` by `satz` in one transaction. With `GemeinkostenBehalten`
-// the new row takes the overheads of the last replaced row ("0" when there was none); else
-// it keeps satz.Gemeinkosten. Runs through the runner (data/writer.h) as "Speichern" of the
-// site editor. On failure the table stays as it was; false, with the writer's message (the file
-// and the cause) in *fehler, or shown when fehler is nullptr.
-bool VantelZeileErsetzen(const std::string& tolvarPfad, const std::string& alteNr, VantelSatz satz,
-                         bool GemeinkostenBehalten, std::string* fehler = nullptr);
+// What the site editor's save writes beside the heating rows, in the same run: the site's master
+// record, a step on the run's Morvin5-Datenbank (v.Datenbank()), and what changes in memory once
+// the run has committed. Either may be empty.
+struct Stammsatzschritt {
+  std::function<bool(data::Schreibvorgang&)> schreiben{};
+  std::function<void()> uebernehmen{};
+};
+
+// "Speichern" of the site editor: replaces the rows of site `alteNr` by `satz` in the open
+// enterprise's Tolvar-Datenbank and writes the site's master record by `stammsatz` in its
+// Morvin5-Datenbank, in one run of the runner (data/writer.h) and one commit of both files. With
+// `GemeinkostenBehalten` the new row takes the overheads of the last replaced row ("0" when there
+// was none); else it keeps satz.Gemeinkosten. On failure both files stay as they were and nothing
+// in memory changes; false, with the writer's message (the file and the cause) in *fehler, or
+// shown when fehler is nullptr.
+bool VantelZeileErsetzen(const std::string& alteNr, VantelSatz satz, bool GemeinkostenBehalten,
+                         const Stammsatzschritt& stammsatz = {}, std::string* fehler = nullptr);
 
 // The direct children of group `gruppenNr` in table Standort of the Morvin5-Datenbank (UeberPNr
 // = the last four characters of the group's number), in table order; nullopt, with the reason in
@@ -57,11 +72,12 @@ std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morv
 // data::kVantelSpalten marked `gruppe`: Stehwand, Dach, Wege, Bauart, the five coverings,
 // Brennstoff, Brennwert, ESchirm, Wirkungsgrad, Einsparung, Anpassung) of the group's new first
 // row, as stored, into the first row of each of `haeuser`; houses without a row are skipped.
-// Both in one run of the runner, so that the group and its houses are stored together or not at
-// all. Returns the number of houses' rows changed, or -1 with the writer's message (the file and
-// the cause) in *fehler, shown when fehler is nullptr.
-int GruppeSpeichern(const std::string& tolvarPfad, const std::string& alteNr, const VantelSatz& satz,
-                    const std::vector<std::string>& haeuser, std::string* fehler = nullptr);
+// With the group's master record by `stammsatz`, all in one run of the runner and one commit of
+// both files, so that the group, its record and its houses are stored together or not at all.
+// Returns the number of houses' rows changed, or -1 with the writer's message (the file and the
+// cause) in *fehler, shown when fehler is nullptr.
+int GruppeSpeichern(const std::string& alteNr, const VantelSatz& satz, const std::vector<std::string>& haeuser,
+                    const Stammsatzschritt& stammsatz = {}, std::string* fehler = nullptr);
 
 // ---------------------------------------------------------------- editor values
 

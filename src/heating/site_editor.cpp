@@ -176,7 +176,7 @@ std::string HeizdatenPruefen(const StandortFormular& f) {
 }
 
 StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
-                                   const StammdatensatzSpeichern& stammdaten) {
+                                   const mdlVantel::Stammsatzschritt& stammsatz) {
   StandortSpeicherergebnis ergebnis;
   // Checked before anything is written, so a refused name leaves no row behind.
   if (base::Trim(f.txtName).empty()) {
@@ -203,9 +203,10 @@ StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
   StandortFormular gespeichert = f;
   for (const Feldpruefung& p : Pruefliste(f)) gespeichert.*p.box = *base::FeldText(p.regel, f.*p.box);
   const mdlVantel::VantelSatz satz = mdlVantel::HeizdatenAusFormular(gespeichert, "");
-  // A failure is said by the runner with the file and the cause.
+  // The rows and the master record in one run of the button's writer; a failure is said by the
+  // runner with the file and the cause, and leaves both files as they were.
   if (fuerAlle && f.opbGruppe) {
-    // The group's row and its houses' rows are stored in one run: all of them or none. A group
+    // The group's row, its record and its houses' rows are stored in one run: all or none. A group
     // being created has no houses yet; copying from the tree's selection would hand another
     // group's data to that group's houses.
     std::vector<std::string> haeuser;
@@ -218,12 +219,10 @@ StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
       }
       haeuser = std::move(*gelesen);
     }
-    if (mdlVantel::GruppeSpeichern(s.enterprise.TolvarDatenbankPfad, alteNr, satz, haeuser) < 0) return ergebnis;
-  } else if (!mdlVantel::VantelZeileErsetzen(s.enterprise.TolvarDatenbankPfad, alteNr, satz, aendern && !f.opbGruppe)) {
+    if (mdlVantel::GruppeSpeichern(alteNr, satz, haeuser, stammsatz) < 0) return ergebnis;
+  } else if (!mdlVantel::VantelZeileErsetzen(alteNr, satz, aendern && !f.opbGruppe, stammsatz)) {
     return ergebnis;
   }
-
-  if (stammdaten && !stammdaten()) return ergebnis;
   ergebnis.schliessen = true;
   return ergebnis;
 }

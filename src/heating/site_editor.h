@@ -4,9 +4,9 @@
 // with its master record. The window keeps its controls and layout; it copies its controls
 // into a StandortFormular, calls these functions and copies the form back.
 
-#include <functional>
 #include <string>
 
+#include "heating/mdlVantel.h"
 #include "heating/site_form.h"
 
 namespace tolvar::heating {
@@ -53,17 +53,16 @@ struct StandortSpeicherergebnis {
 // "Überprüfen Sie bitte Ihre Werte"; empty when all pass.
 std::string HeizdatenPruefen(const StandortFormular& f);
 
-// Saves the master record of the open editor into the labour-time database (the master-data
-// editors' routine); false when it stored nothing.
-using StammdatensatzSpeichern = std::function<bool()>;
-
 // cmbSpeichern_Click (fuerAlle false) and cmbFuerAlle_Click (fuerAlle true). Checks first: an
 // empty name is refused with "Sie müssen erst einen Namen vergeben", a value refused by
 // HeizdatenPruefen with its message, and nothing is stored.
-// Then the site's row of table Vantel is replaced (change mode keeps a house's overheads), with
-// fuerAlle for a group in the same run as the copy of its data to its direct children (all
-// stored or none; a group being created has no houses yet: nothing is copied), and then the
-// master record is saved through `stammdaten` (skipped when it is empty).
-StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle, const StammdatensatzSpeichern& stammdaten);
+// Then one run of the writer of the button (mdlVantel), one commit of both enterprise files:
+// the site's row of table Vantel is replaced (change mode keeps a house's overheads), the site's
+// master record written by `stammsatz` (the master-data editors' record, checked by the window
+// before), and with fuerAlle for a group its data copied to its direct children (a group being
+// created has no houses yet: nothing is copied). All of it is stored or none, and what
+// `stammsatz` changes in memory changes only after the commit.
+StandortSpeicherergebnis Speichern(const StandortFormular& f, bool fuerAlle,
+                                   const mdlVantel::Stammsatzschritt& stammsatz = {});
 
 }  // namespace tolvar::heating

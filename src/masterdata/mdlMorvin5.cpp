@@ -33,14 +33,11 @@ StammdatenSpeicherergebnis Ergebnis(SpeicherStatus status, std::string fokus = {
   return e;
 }
 
-// The master-record saves, one writer per editor, each writing the Morvin5-Datenbank.
+// The master-record saves, one writer per editor, each writing the Morvin5-Datenbank. The site's
+// record is written by the site editor's own writers, together with the site's heating rows.
 constexpr std::string_view kNichtGespeichert = "Der Datensatz kann nicht gespeichert werden.";
 const data::Schreiber& kKulturSpeichern = data::Deklarieren(
     {.befehl = "Kultur bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
-const data::Schreiber& kStandortSpeichern =
-    data::Deklarieren({.befehl = "Standort bearbeiten: Speichern (the site's master record)",
-                       .datei = data::Dateiart::Morvin5,
-                       .fehlertext = kNichtGespeichert});
 const data::Schreiber& kPersonalSpeichern = data::Deklarieren(
     {.befehl = "Personal bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
 const data::Schreiber& kTaetigkeitSpeichern = data::Deklarieren(
@@ -48,7 +45,6 @@ const data::Schreiber& kTaetigkeitSpeichern = data::Deklarieren(
 
 const data::Schreiber& SchreiberVon(const StammTabelle& tabelle) {
   if (&tabelle == &kKulturen) return kKulturSpeichern;
-  if (&tabelle == &kStandorte) return kStandortSpeichern;
   if (&tabelle == &kPersonal) return kPersonalSpeichern;
   return kTaetigkeitSpeichern;
 }
@@ -80,49 +76,57 @@ std::optional<db::Value> Barcode(const std::string& text) {
 
 std::string Jetzt() { return base::GeneralDateText(base::Now()); }
 
-// Adds one row with `felder`.
-StammdatenSpeicherergebnis NeuSchreiben(const std::string& pfad, const StammTabelle& tabelle, const Felder& felder) {
+// The step that adds one row with `felder`, in the run `v`.
+bool NeuSchreiben(data::Schreibvorgang& v, const StammTabelle& tabelle, const Felder& felder) {
+  db::Recordset rs = v.Datenbank().OpenTable(tabelle.tabelle, "0", {});
+  if (!rs.ok()) return v.Fehler(rs.error());
+  rs.AddNew();
+  for (const auto& [spalte, wert] : felder) {
+    if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
+  }
+  return rs.Update() || v.Fehler(rs.error());
+}
+
+// The step that changes the rows whose number column equals `nummer` exactly: all of them, or
+// only the first in table order. No such row is refused with a message, as the changes would be
+// lost: the run is given up, with `nichtGefunden` set where given.
+bool AenderungSchreiben(data::Schreibvorgang& v, const StammTabelle& tabelle, const std::string& nummer,
+                        const Felder& felder, bool alleTreffer, bool* nichtGefunden = nullptr) {
+  db::Recordset rs =
+      v.Datenbank().OpenTable(tabelle.tabelle, db::QuoteIdentifier(tabelle.nummerSpalte) + " = ?", {db::Value(nummer)});
+  if (!rs.ok()) return v.Fehler(rs.error());
+  if (rs.RecordCount() == 0) {
+    data::ShowCritical("Der Datensatz \"" + nummer +
+                       "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
+    if (nichtGefunden != nullptr) *nichtGefunden = true;
+    return v.Abbrechen();
+  }
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    rs.Edit();
+    for (const auto& [spalte, wert] : felder) {
+      if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
+    }
+    if (!rs.Update()) return v.Fehler(rs.error());
+    if (!alleTreffer) break;
+  }
+  return true;
+}
+
+// Adds one row with `felder`, in a run of the table's writer.
+StammdatenSpeicherergebnis NeuSpeichern(const std::string& pfad, const StammTabelle& tabelle, const Felder& felder) {
   const bool ok = data::Schreiben(
-      SchreiberVon(tabelle),
-      [&](data::Schreibvorgang& v) {
-        db::Recordset rs = v.Datenbank().OpenTable(tabelle.tabelle, "0", {});
-        if (!rs.ok()) return v.Fehler(rs.error());
-        rs.AddNew();
-        for (const auto& [spalte, wert] : felder) {
-          if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
-        }
-        return rs.Update() || v.Fehler(rs.error());
-      },
-      {}, pfad);
+      SchreiberVon(tabelle), [&](data::Schreibvorgang& v) { return NeuSchreiben(v, tabelle, felder); }, {}, pfad);
   return Ergebnis(ok ? SpeicherStatus::Gespeichert : SpeicherStatus::Fehler);
 }
 
-// Changes the rows whose number column equals `nummer` exactly: all of them, or only the
-// first in table order. No such row is refused with a message, as the changes would be lost.
-StammdatenSpeicherergebnis AenderungSchreiben(const std::string& pfad, const StammTabelle& tabelle,
+// Changes the rows of `nummer` (AenderungSchreiben), in a run of the table's writer.
+StammdatenSpeicherergebnis AenderungSpeichern(const std::string& pfad, const StammTabelle& tabelle,
                                               const std::string& nummer, const Felder& felder, bool alleTreffer) {
   bool nichtGefunden = false;
   const bool ok = data::Schreiben(
       SchreiberVon(tabelle),
       [&](data::Schreibvorgang& v) {
-        db::Recordset rs = v.Datenbank().OpenTable(tabelle.tabelle, db::QuoteIdentifier(tabelle.nummerSpalte) + " = ?",
-                                                   {db::Value(nummer)});
-        if (!rs.ok()) return v.Fehler(rs.error());
-        if (rs.RecordCount() == 0) {
-          data::ShowCritical("Der Datensatz \"" + nummer +
-                             "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
-          nichtGefunden = true;
-          return v.Abbrechen();
-        }
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-          rs.Edit();
-          for (const auto& [spalte, wert] : felder) {
-            if (!rs.SetField(spalte, wert)) return v.Fehler("Spalte \"" + std::string(spalte) + "\" fehlt");
-          }
-          if (!rs.Update()) return v.Fehler(rs.error());
-          if (!alleTreffer) break;
-        }
-        return true;
+        return AenderungSchreiben(v, tabelle, nummer, felder, alleTreffer, &nichtGefunden);
       },
       {}, pfad);
   if (ok) return Ergebnis(SpeicherStatus::Gespeichert);
@@ -181,7 +185,7 @@ StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const Kultu
       {"Bemerkungen", db::Value(e.txtBemerkung)},     {"Aktuell", db::Value::Bool(e.chbAktuell)},
       {"LetzteAenderung", db::Value(Jetzt())},
   };
-  if (!neu) return AenderungSchreiben(kontext.Datenbank, kKulturen, e.txtNr, felder, true);
+  if (!neu) return AenderungSpeichern(kontext.Datenbank, kKulturen, e.txtNr, felder, true);
 
   std::optional<db::Value> barcode = Barcode(e.txtCode);
   if (!barcode) return Ergebnis(SpeicherStatus::WerteFalsch);
@@ -190,39 +194,7 @@ StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const Kultu
                                {"UeberPNr", db::Value(kontext.UeberPNr)},
                                {"Gliederungspunkt", db::Value::Bool(e.opbGruppe)},
                                {"ID", db::Value(base::NewRecordId())}});
-  return NachNeu(kontext, NeuSchreiben(kontext.Datenbank, kKulturen, felder));
-}
-
-StammdatenSpeicherergebnis StandortMaskePruefen(const SpeicherKontext& kontext, const StandortMaske& e) {
-  if (NameLeer(e.txtName)) return NameFehlt("txtName");
-  Flaeche flaeche = FlaecheErmitteln(e);
-  if (!flaeche.ok) return Ergebnis(SpeicherStatus::WerteFalsch, flaeche.fokus);
-  if (kontext.Bearbeitungsmodus == kNeu && !Barcode(e.txtCode)) return Ergebnis(SpeicherStatus::WerteFalsch);
-  return Ergebnis(SpeicherStatus::Gespeichert);
-}
-
-StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortMaske& e) {
-  const bool neu = kontext.Bearbeitungsmodus == kNeu;
-  if (!neu && kontext.Bearbeitungsmodus != kAendern) return Ergebnis(SpeicherStatus::Nichts);
-  if (NameLeer(e.txtName)) return NameFehlt("txtName");
-  Flaeche flaeche = FlaecheErmitteln(e);
-  if (!flaeche.ok) return Ergebnis(SpeicherStatus::WerteFalsch, flaeche.fokus);
-  Felder felder = {
-      {"Standortname", db::Value(e.txtName)},     {"Kuerzel", db::Value(KuerzelVorgabe(e.txtKuerzel, e.txtName))},
-      {"Bemerkungen", db::Value(e.txtBemerkung)}, {"Aktuell", db::Value::Bool(e.chbAktuell)},
-      {"LetzteAenderung", db::Value(Jetzt())},
-  };
-  if (flaeche.wert) felder.push_back({"Fläche", db::Value(*flaeche.wert)});
-  if (!neu) return AenderungSchreiben(kontext.Datenbank, kStandorte, e.txtNr, felder, true);
-
-  std::optional<db::Value> barcode = Barcode(e.txtCode);
-  if (!barcode) return Ergebnis(SpeicherStatus::WerteFalsch);
-  felder.insert(felder.end(), {{"StandortNr", db::Value(e.txtNr)},
-                               {"Barcode", *barcode},
-                               {"UeberPNr", db::Value(kontext.UeberPNr)},
-                               {"Gliederungspunkt", db::Value::Bool(e.opbGruppe)},
-                               {"ID", db::Value(base::NewRecordId())}});
-  return NachNeu(kontext, NeuSchreiben(kontext.Datenbank, kStandorte, felder));
+  return NachNeu(kontext, NeuSpeichern(kontext.Datenbank, kKulturen, felder));
 }
 
 namespace {
@@ -250,7 +222,7 @@ StammdatenSpeicherergebnis RahmenSpeichern(SpeicherKontext& kontext, const Stamm
   felder.insert(felder.end(), {{"Bemerkungen", db::Value(*r.bemerkungen)}, {"LetzteAenderung", db::Value(Jetzt())}});
   if (!neu) {
     felder.push_back({"Aktuell", db::Value::Bool(r.aktuell)});
-    return AenderungSchreiben(kontext.Datenbank, tabelle, nummer, felder, false);
+    return AenderungSpeichern(kontext.Datenbank, tabelle, nummer, felder, false);
   }
   std::optional<db::Value> barcode = Barcode(*r.code);
   if (!barcode) return Ergebnis(SpeicherStatus::WerteFalsch);
@@ -261,7 +233,7 @@ StammdatenSpeicherergebnis RahmenSpeichern(SpeicherKontext& kontext, const Stamm
                                {"ID", db::Value(base::NewRecordId())},
                                {"Aktuell", db::Value::Bool(true)},
                                {"Gliederungspunkt", db::Value::Bool(r.gruppe)}});
-  return NachNeu(kontext, NeuSchreiben(kontext.Datenbank, tabelle, felder));
+  return NachNeu(kontext, NeuSpeichern(kontext.Datenbank, tabelle, felder));
 }
 
 // Neither option chosen: nothing is stored; a new save still switches the mode.
@@ -353,14 +325,60 @@ masterdata::StammdatenSpeicherergebnis MitState(Maske& maske, Speichern speicher
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturMaske& maske) {
   return MitState(maske, masterdata::KulturSpeichern);
 }
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortMaske& maske) {
-  return MitState(maske, masterdata::StandortSpeichern);
-}
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalMaske& maske) {
   return MitState(maske, masterdata::PersonalSpeichern);
 }
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitMaske& maske) {
   return MitState(maske, masterdata::TaetigkeitSpeichern);
+}
+
+masterdata::StandortStammsatz StandortStammsatz(const masterdata::StandortMaske& e) {
+  using masterdata::Ergebnis;
+  using masterdata::SpeicherStatus;
+  const State& s = state();
+  const bool neu = s.selection.Bearbeitungsmodus == masterdata::kNeu;
+  masterdata::StandortStammsatz satz;
+  if (masterdata::NameLeer(e.txtName)) {
+    satz.ergebnis = masterdata::NameFehlt("txtName");
+    return satz;
+  }
+  const masterdata::Flaeche flaeche = masterdata::FlaecheErmitteln(e);
+  if (!flaeche.ok) {
+    satz.ergebnis = Ergebnis(SpeicherStatus::WerteFalsch, flaeche.fokus);
+    return satz;
+  }
+  const std::optional<db::Value> barcode = neu ? masterdata::Barcode(e.txtCode) : db::Value();
+  if (!barcode) {
+    satz.ergebnis = Ergebnis(SpeicherStatus::WerteFalsch);
+    return satz;
+  }
+  // A mode that is neither stores no record.
+  if (!neu && s.selection.Bearbeitungsmodus != masterdata::kAendern) return satz;
+  masterdata::Felder felder = {
+      {"Standortname", db::Value(e.txtName)},
+      {"Kuerzel", db::Value(masterdata::KuerzelVorgabe(e.txtKuerzel, e.txtName))},
+      {"Bemerkungen", db::Value(e.txtBemerkung)},
+      {"Aktuell", db::Value::Bool(e.chbAktuell)},
+      {"LetzteAenderung", db::Value(masterdata::Jetzt())},
+  };
+  if (flaeche.wert) felder.push_back({"Fläche", db::Value(*flaeche.wert)});
+  if (!neu) {
+    satz.schreiben = [nummer = e.txtNr, felder](data::Schreibvorgang& v) {
+      return masterdata::AenderungSchreiben(v, masterdata::kStandorte, nummer, felder, true);
+    };
+    return satz;
+  }
+  felder.insert(felder.end(), {{"StandortNr", db::Value(e.txtNr)},
+                               {"Barcode", *barcode},
+                               {"UeberPNr", db::Value(s.selection.AktuelleUeberPNr)},
+                               {"Gliederungspunkt", db::Value::Bool(e.opbGruppe)},
+                               {"ID", db::Value(base::NewRecordId())}});
+  satz.schreiben = [felder](data::Schreibvorgang& v) {
+    return masterdata::NeuSchreiben(v, masterdata::kStandorte, felder);
+  };
+  // A new record stored here is changed from then on.
+  satz.uebernehmen = [] { state().selection.Bearbeitungsmodus = std::string(masterdata::kAendern); };
+  return satz;
 }
 
 }  // namespace tolvar::mdlMorvin5

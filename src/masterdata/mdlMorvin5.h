@@ -2,14 +2,21 @@
 // Saving the master records kept in the labour-time database: cultures, sites, staff and
 // standard activities with their groups. A new record adds one row; a change rewrites the
 // row (cultures and sites: every row) carrying the record's number. Each save is one
-// transaction: a failure leaves the table as it was and is shown as a critical message.
+// transaction: a failure leaves the table as it was and is shown as a critical message. A site's
+// record is written in the run of the site editor's save, with the site's heating rows, so that
+// both are stored in one commit or neither.
 //
 // The editors fill one of the input structs below with what their controls hold (texts as
 // typed, dates of the pickers, check boxes and options as Booleans) and call the save.
 
+#include <functional>
 #include <string>
 
 #include "base/values.h"
+
+namespace tolvar::data {
+class Schreibvorgang;
+}  // namespace tolvar::data
 
 namespace tolvar::masterdata {
 
@@ -110,14 +117,21 @@ struct StammdatenSpeicherergebnis {
 // The short name stored for an empty short-name box: the first ten characters of the name.
 std::string KuerzelVorgabe(const std::string& kuerzel, const std::string& name);
 
-// Cultures and sites: the short-name default goes only into the row.
+// Cultures: the short-name default goes only into the row.
 StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturMaske& maske);
-StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& kontext, const StandortMaske& maske);
 
-// The checks of the site save without writing anything (name; length and width when both
-// are given; the barcode of a new site), with their messages. The site window runs it before
-// it stores the greenhouse data, so a refused save leaves nothing half-written.
-StammdatenSpeicherergebnis StandortMaskePruefen(const SpeicherKontext& kontext, const StandortMaske& maske);
+// A site's master record as the site editor's save writes it, in its own run beside the site's
+// heating rows (mdlMorvin5::StandortStammsatz).
+struct StandortStammsatz {
+  // A refusal, said already, with the box for the cursor; otherwise not refused (Nichts).
+  StammdatenSpeicherergebnis ergebnis{};
+  // Writes the record on the run's Morvin5-Datenbank (v.Datenbank()): a new row, or every row of
+  // the number changed (none there: said, and the run given up). Empty after a refusal and when
+  // the mode stores no record.
+  std::function<bool(data::Schreibvorgang&)> schreiben{};
+  // After the commit: a new record is changed from then on (the mode becomes "Aendern").
+  std::function<void()> uebernehmen{};
+};
 
 // Staff and activities: the short-name default is also written into the input's box
 // (txtKuerzel or txtGruKuerzel), which the window then shows.
@@ -131,8 +145,14 @@ namespace tolvar::mdlMorvin5 {
 // The save for the open enterprise: database AktuellerBetrieb, mode Bearbeitungsmodus,
 // parent AktuelleUeberPNr; the mode after the save is written back to Bearbeitungsmodus.
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::KulturMaske& maske);
-masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(const masterdata::StandortMaske& maske);
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::PersonalMaske& maske);
 masterdata::StammdatenSpeicherergebnis StammdatensatzSpeichern(masterdata::TaetigkeitMaske& maske);
+
+// The site's record for the open enterprise, checked before anything is written, with their
+// messages: the name, length and width by the site editor's rules of their boxes (the area, their
+// product, only when both are given; a blank one leaves the stored area), and the barcode of a new
+// site. The short-name default goes only into the row. The record is the one of txtNr
+// ("Aendern") or a new row below AktuelleUeberPNr ("Neu"); another mode stores none.
+masterdata::StandortStammsatz StandortStammsatz(const masterdata::StandortMaske& maske);
 
 }  // namespace tolvar::mdlMorvin5

@@ -247,7 +247,7 @@ std::string GruppeMitHaeusern() {
       if (!zeilen || zeilen->empty()) continue;
       mdlVantel::VantelSatz satz = zeilen->front();
       satz.StandortNr = g.StandortNr;
-      mdlVantel::VantelZeileErsetzen(tolvar, g.StandortNr, satz, false);
+      mdlVantel::VantelZeileErsetzen(g.StandortNr, satz, false);
       return g.StandortNr;
     }
   }
@@ -408,6 +408,41 @@ std::pair<std::string, std::string> Erster(const std::vector<Satz>& liste, std::
 std::pair<std::string, std::string> MaterialVon(const std::string& gruppe) {
   const MaterialSatz& m = MaterialDerGruppe(gruppe);
   return {m.MaterialNr, m.Materialname};
+}
+
+// The sites in memory: number, name and parent of each.
+std::string Standorte() {
+  std::string text;
+  for (const StandortSatz& st : state().masters.StandortListe) {
+    text += st.StandortNr + "|" + st.Standortname + "|" + st.UeberPNr + "\n";
+  }
+  return text;
+}
+
+// "Speichern" of the site editor on the first site of the sample enterprise, with `ziel`, one of
+// the two files it writes, refusing the commit.
+WriterEntry StandortSpeichern(Ziel ziel) {
+  return Editor<frmStandort>(
+      "Standort bearbeiten: Speichern", ziel, "Die gespeicherten Heizdaten bleiben unverändert.",
+      trees::Kind::Standorte,
+      [] { return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname); },
+      Standorte);
+}
+
+// "Speichern und für alle Häuser in der Gruppe übernehmen" on a group with a house that has
+// heating data, opened by "Ändern" in the pop-up menu of its node, with `ziel` refusing the commit.
+WriterEntry GruppeSpeichern(Ziel ziel) {
+  return {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
+          .ziel = ziel,
+          .meldung = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.",
+          .vorbereiten =
+              [] {
+                frmStandort& f =
+                    PopUpBefehl<frmStandort>(trees::Kind::Standorte, GruppeMitHaeusern(), "mnuPopUp2Aendern");
+                TypeInto(f.txtName, f.txtName->text() + QStringLiteral(" neu"));
+              },
+          .ausfuehren = [] { Click(frmStandort::instanz().cmbFuerAlle); },
+          .imSpeicher = Standorte};
 }
 
 }  // namespace
@@ -606,13 +641,12 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
          .imSpeicher = Eindeckungen},
         // ------------------------------------------------------------ site editor
-        Editor<frmStandort>(
-            "Standort bearbeiten: Speichern", Ziel::Tolvar, "Die gespeicherten Heizdaten bleiben unverändert.",
-            trees::Kind::Standorte,
-            [] {
-              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
-            },
-            Nichts),
+        // Each save writes the site's heating rows and its master record in one commit: a case
+        // with each of the two files refusing it.
+        StandortSpeichern(Ziel::Tolvar),
+        StandortSpeichern(Ziel::Morvin5),
+        GruppeSpeichern(Ziel::Tolvar),
+        GruppeSpeichern(Ziel::Morvin5),
         // ------------------------------------------------------------ culture data
         {.befehl = "Kulturdaten, Kulturphasen: Speichern",
          .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
@@ -656,12 +690,6 @@ const std::vector<WriterEntry>& AllWriters() {
         Loeschen("Stammdaten, Material: Datensatz löschen (the material's rows)", Ziel::Material,
                  trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
-        Editor<frmStandort>(
-            "Standort bearbeiten: Speichern (the site's master record)", Ziel::Morvin5, {}, trees::Kind::Standorte,
-            [] {
-              return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname);
-            },
-            [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).Standortname; }),
         Ziehen(
             "Stammdaten, Standorte: a site dragged onto the top level", Ziel::Morvin5, trees::Kind::Standorte,
             [] {
@@ -813,7 +841,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFarbeOK); },
          .imSpeicher = [] { return std::to_string(state().windows.FarbeMorvin); }},
-        {.befehl = "Datei: Beenden (the open enterprise and the colours)",
+        {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
          .ziel = Ziel::System,
          .meldung = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.",
          .vorbereiten =
@@ -910,14 +938,6 @@ const std::vector<WriterEntry>& AllWriters() {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
                }),
-        {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
-         .meldung = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.",
-         // A group with a house that has heating data, opened by "Ändern" in the pop-up menu of
-         // its node.
-         .vorbereiten =
-             [] { PopUpBefehl<frmStandort>(trees::Kind::Standorte, GruppeMitHaeusern(), "mnuPopUp2Aendern"); },
-         .ausfuehren = [] { Click(frmStandort::instanz().cmbFuerAlle); },
-         .imSpeicher = Nichts},
         // ------------------------------------------------------------ upkeep at opening
         {.befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
          .ziel = Ziel::Morvin5,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state.h"
 #include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
@@ -50,7 +51,12 @@ class VantelTest : public testing::Test {
     ASSERT_TRUE(v && v->ExecuteScript(test::SchemaOf({"Heizmaterialien", "GWHMaterial"}) + kTechDaten));
     auto m = db::Database::Create(morvin);
     ASSERT_TRUE(m && m->ExecuteScript(test::SchemaOf("Standort")));
+    // The saves write the open enterprise's two files.
+    ResetState();
+    state().enterprise.TolvarDatenbankPfad = tolvar;
+    state().enterprise.AktuellerBetrieb = morvin;
   }
+  void TearDown() override { ResetState(); }
 
   void Ausfuehren(const std::string& pfad, const std::string& sql) {
     auto d = test::OpenWritable(pfad);
@@ -91,7 +97,7 @@ TEST_F(VantelTest, NewHouseSavedUnchangedStoresTheDefaults) {
   EXPECT_TRUE(f.txtGrenzStehL.empty());
   f.txtNr = "Sta1010";
 
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1010", HeizdatenAusFormular(f, ""), false));
   const auto zeilen = StandortzeilenLesen(tolvar, "Sta1010").value();
   ASSERT_EQ(zeilen.size(), 1u);
   const VantelSatz& z = zeilen[0];
@@ -231,7 +237,7 @@ TEST_F(VantelTest, TextsRoundTripUnchanged) {
   f.txtBreite = "";
   f.txtStehwand = "0";
   f.txtFaktor = "";
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1010", HeizdatenAusFormular(f, ""), false));
   const auto z = StandortzeilenLesen(tolvar, "Sta1010").value().at(0);
   EXPECT_EQ(z.Laenge, "0,5");
   EXPECT_EQ(z.Breite, "");
@@ -293,7 +299,7 @@ TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
       if (spalten[i].text) satz.*spalten[i].text = spalten[i].wert;
       if (spalten[i].merker) satz.*spalten[i].merker = i == wahr;
     }
-    ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1099", satz, false));
+    ASSERT_TRUE(VantelZeileErsetzen("Sta1099", satz, false));
 
     auto datenbank = db::Database::Open(tolvar);
     ASSERT_TRUE(datenbank);
@@ -329,7 +335,7 @@ TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
   // A row of Null columns reads back as Null everywhere.
   VantelSatz leer;
   leer.StandortNr = "Sta1099";
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1099", leer, false));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1099", leer, false));
   const std::vector<VantelSatz> gelesen = StandortzeilenLesen(tolvar, "Sta1099").value();
   ASSERT_EQ(gelesen.size(), 1u);
   EXPECT_TRUE(gelesen[0] == leer);
@@ -339,7 +345,7 @@ TEST_F(VantelTest, ReplaceKeepsOverheadsAndLeavesOneRow) {
   Ausfuehren(tolvar, Zeile("Sta1002", "900") + Zeile("Sta1002", "1200") + Zeile("Sta1003", "50"));
   StandortFormular f = NeuesHaus();
   f.txtNr = "Sta1002";
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1002", HeizdatenAusFormular(f, ""), true));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1002", HeizdatenAusFormular(f, ""), true));
   const auto zeilen = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");  // the last row's
@@ -347,13 +353,13 @@ TEST_F(VantelTest, ReplaceKeepsOverheadsAndLeavesOneRow) {
 
   // A site without a row gets "0" overheads in change mode.
   f.txtNr = "Sta1004";
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1004", HeizdatenAusFormular(f, ""), true));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1004", HeizdatenAusFormular(f, ""), true));
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1004").value().at(0).Gemeinkosten, "0");
 
   // Without keeping (a new record) a stray row under the number is replaced, overheads empty.
   Ausfuehren(tolvar, Zeile("Sta1010", "300"));
   f.txtNr = "Sta1010";
-  ASSERT_TRUE(VantelZeileErsetzen(tolvar, "Sta1010", HeizdatenAusFormular(f, ""), false));
+  ASSERT_TRUE(VantelZeileErsetzen("Sta1010", HeizdatenAusFormular(f, ""), false));
   const auto neu = StandortzeilenLesen(tolvar, "Sta1010").value();
   ASSERT_EQ(neu.size(), 1u);
   EXPECT_EQ(neu[0].Gemeinkosten, "");
@@ -367,14 +373,15 @@ TEST_F(VantelTest, FailedReplaceLeavesTheOldRows) {
   StandortFormular f = NeuesHaus();
   f.txtNr = "Sta1002";
   std::string fehler;
-  EXPECT_FALSE(VantelZeileErsetzen(tolvar, "Sta1002", HeizdatenAusFormular(f, ""), true, &fehler));
+  EXPECT_FALSE(VantelZeileErsetzen("Sta1002", HeizdatenAusFormular(f, ""), true, {}, &fehler));
   EXPECT_NE(fehler.find("nicht gespeichert"), std::string::npos);
   const auto zeilen = StandortzeilenLesen(tolvar, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Bauart, "2");
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
 
-  EXPECT_FALSE(VantelZeileErsetzen(dir.Join("fehlt.Tolvar"), "Sta1002", HeizdatenAusFormular(f, ""), true, &fehler));
+  state().enterprise.TolvarDatenbankPfad = dir.Join("fehlt.Tolvar");
+  EXPECT_FALSE(VantelZeileErsetzen("Sta1002", HeizdatenAusFormular(f, ""), true, {}, &fehler));
   EXPECT_NE(fehler.find("Tolvar-Datenbank: " + dir.Join("fehlt.Tolvar")), std::string::npos) << fehler;
 }
 
@@ -541,8 +548,7 @@ TEST_F(VantelTest, GroupCopyReachesDirectChildrenOnly) {
   const auto haeuser = HaeuserDerGruppe(morvin, "Sta1001", &fehler);
   ASSERT_TRUE(haeuser) << fehler;
   EXPECT_EQ(*haeuser, (std::vector<std::string>{"Sta1002", "Sta1003"}));
-  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", StandortzeilenLesen(tolvar, "Sta1001").value().at(0), *haeuser, &fehler),
-            1)
+  EXPECT_EQ(GruppeSpeichern("Sta1001", StandortzeilenLesen(tolvar, "Sta1001").value().at(0), *haeuser, {}, &fehler), 1)
       << fehler;
 
   const auto kind = StandortzeilenLesen(tolvar, "Sta1002").value();
@@ -600,7 +606,7 @@ TEST_F(VantelTest, AGroupSaveAHouseRefusesStoresNothing) {
   gruppe.Brennstoff = "Öl";
 
   std::string fehler;
-  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", gruppe, {"Sta1002", "Sta1003"}, &fehler), -1);
+  EXPECT_EQ(GruppeSpeichern("Sta1001", gruppe, {"Sta1002", "Sta1003"}, {}, &fehler), -1);
   EXPECT_EQ(
       fehler.rfind("Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die gespeicherten "
                    "Heizdaten bleiben unverändert.\n\nTolvar-Datenbank: " +
@@ -611,7 +617,7 @@ TEST_F(VantelTest, AGroupSaveAHouseRefusesStoresNothing) {
   EXPECT_EQ(test::Datenbankinhalt(tolvar), vorher);
 
   // Without the refusing house the same save stores the group and hands its data on.
-  EXPECT_EQ(GruppeSpeichern(tolvar, "Sta1001", gruppe, {"Sta1002"}, &fehler), 1) << fehler;
+  EXPECT_EQ(GruppeSpeichern("Sta1001", gruppe, {"Sta1002"}, {}, &fehler), 1) << fehler;
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1001").value().at(0).Bauart, "3");
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1002").value().at(0).Brennstoff, "Öl");
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1003").value().at(0).Brennstoff, "Gas");

@@ -11,6 +11,7 @@
 
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/writer.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
 #include "support/file_faults.h"
@@ -178,7 +179,8 @@ TEST_F(SiteEditorTest, EmptyNameStoresNothing) {
     Oeffnen("Neu", 0, f);
     f.txtName = name;
     bool stammdatenGerufen = false;
-    const StandortSpeicherergebnis e = Speichern(f, false, [&] { return stammdatenGerufen = true; });
+    const StandortSpeicherergebnis e =
+        Speichern(f, false, {.schreiben = [&](data::Schreibvorgang&) { return stammdatenGerufen = true; }});
     EXPECT_FALSE(e.schliessen);
     EXPECT_TRUE(e.fokusName);
     EXPECT_FALSE(stammdatenGerufen);
@@ -249,7 +251,7 @@ TEST_F(SiteEditorTest, EachHeatingValueIsCheckedByItsRuleBeforeAnythingIsWritten
     f.chbEnergieschirm = true;
     f.*fall.box = fall.wert;
     const std::string vorher = test::Datenbankinhalt(pfad);
-    const StandortSpeicherergebnis e = Speichern(f, false, [] { return true; });
+    const StandortSpeicherergebnis e = Speichern(f, false);
     if (fall.gespeichert != nullptr) {
       EXPECT_TRUE(e.schliessen);
       EXPECT_EQ(Feld("Sta1010", fall.spalte), fall.gespeichert);
@@ -278,46 +280,91 @@ TEST_F(SiteEditorTest, SavingIsCheckedWithTheEnergyScreenOff) {
   f.chbEnergieschirm = false;
   f.txtEinsparung = "abc";
   const std::string vorher = test::Datenbankinhalt(pfad);
-  const StandortSpeicherergebnis e = Speichern(f, true, nullptr);
+  const StandortSpeicherergebnis e = Speichern(f, true);
   EXPECT_FALSE(e.schliessen);
   EXPECT_EQ(e.fokus, "txtEinsparung");
   EXPECT_EQ(test::Datenbankinhalt(pfad), vorher);
 
   f.txtEinsparung = "30";
-  EXPECT_TRUE(Speichern(f, true, nullptr).schliessen);
+  EXPECT_TRUE(Speichern(f, true).schliessen);
   EXPECT_EQ(Feld("Sta1001", "Einsparung"), "30");
   EXPECT_EQ(Feld("Sta1002", "Einsparung"), "30");
 }
 
-TEST_F(SiteEditorTest, SaveStoresTheRowThenTheMasterRecord) {
-  StandortFormular f;
-  Oeffnen("Neu", 0, f);
-  f.txtName = "Neues Haus";
-  f.txtLaenge = "30";
-  f.txtBreite = "10";  // the group's row, whose defaults the new house shows, has a width of 0
-  int aufrufe = 0;
-  std::string zeileBeimMastersatz;
-  const StandortSpeicherergebnis e = Speichern(f, false, [&] {
-    ++aufrufe;
-    zeileBeimMastersatz = Feld("Sta1010", "Länge");
-    return true;
-  });
-  EXPECT_TRUE(e.schliessen);
-  EXPECT_EQ(aufrufe, 1);
-  EXPECT_EQ(zeileBeimMastersatz, "30");
-  EXPECT_EQ(Feld("Sta1010", "Gemeinkosten"), "");
+// The heating rows and the master record are stored in one commit of both files: a master record
+// the Morvin5-Datenbank refuses (another program writes it) leaves the heating rows as they were,
+// says so once with the file and the cause, and changes nothing in memory; once the file is free
+// the same save stores both, and memory changes after the commit. For a house and for a group
+// with the copy to its houses.
+TEST_F(SiteEditorTest, TheHeatingRowsAndTheMasterRecordAreStoredInOneCommit) {
+  struct Fall {
+    const char* name;
+    int index;
+    bool fuerAlle;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"house", 1, false, "Die Heizdaten des Standorts konnten nicht gespeichert werden."},
+      {"group", 0, true, "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden."},
+  };
+  const std::string& tolvar = state().enterprise.TolvarDatenbankPfad;
+  const std::string& morvin = state().enterprise.AktuellerBetrieb;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    StandortFormular f;
+    Oeffnen("Aendern", fall.index, f);
+    (fall.fuerAlle ? f.txtGruStehwand : f.txtStehwand) = "3,7";
+    const std::string nr = f.txtNr;
+    int uebernommen = 0;
+    std::string beimUebernehmen;
+    const mdlVantel::Stammsatzschritt stammsatz{
+        .schreiben =
+            [&nr](data::Schreibvorgang& v) {
+              return v.Datenbank().Execute("UPDATE \"Standort\" SET \"Standortname\" = 'Neu' WHERE \"StandortNr\" = ?",
+                                           {db::Value(nr)}) ||
+                     v.Fehler();
+            },
+        .uebernehmen =
+            [&] {
+              ++uebernommen;
+              beimUebernehmen = Feld("Sta1002", "Stehwand") + "|" +
+                                test::Abfragezeilen(morvin,
+                                                    "SELECT \"Standortname\" FROM \"Standort\" WHERE "
+                                                    "\"StandortNr\" = '" +
+                                                        nr + "'",
+                                                    "")
+                                    .at(0);
+            }};
+    const std::string vorherTolvar = test::Datenbankinhalt(tolvar);
+    const std::string vorherMorvin = test::Datenbankinhalt(morvin);
+    sink.messages.clear();
+    {
+      test::ScopedWriteLock sperre(morvin);
+      ASSERT_TRUE(sperre.Held());
+      EXPECT_FALSE(Speichern(f, fall.fuerAlle, stammsatz).schliessen);
+    }
+    EXPECT_EQ(test::Datenbankinhalt(tolvar), vorherTolvar);
+    EXPECT_EQ(test::Datenbankinhalt(morvin), vorherMorvin);
+    EXPECT_EQ(uebernommen, 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    EXPECT_EQ(text.rfind(fall.meldung, 0), 0u) << text;
+    EXPECT_NE(text.find("\n\nMorvin5-Datenbank: " + morvin + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("von einem anderen Programm verwendet"), std::string::npos) << text;
 
-  // A refused master record keeps the window open.
-  const StandortSpeicherergebnis abgelehnt = Speichern(f, false, [] { return false; });
-  EXPECT_FALSE(abgelehnt.schliessen);
-  EXPECT_EQ(StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1010").value().size(), 1u);
+    // The file free again: both stored, memory changed once, after the commit.
+    EXPECT_TRUE(Speichern(f, fall.fuerAlle, stammsatz).schliessen);
+    EXPECT_EQ(uebernommen, 1);
+    EXPECT_EQ(beimUebernehmen, "3,7|Neu");  // the house's row, by itself or from its group
+    EXPECT_EQ(sink.messages.size(), 1u);
+  }
 }
 
 TEST_F(SiteEditorTest, ChangingAHouseKeepsItsOverheads) {
   StandortFormular f;
   Oeffnen("Aendern", 1, f);
   f.txtHaus = "6,5";
-  EXPECT_TRUE(Speichern(f, false, nullptr).schliessen);
+  EXPECT_TRUE(Speichern(f, false).schliessen);
   const auto zeilen = StandortzeilenLesen(state().enterprise.TolvarDatenbankPfad, "Sta1002").value();
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
@@ -330,7 +377,7 @@ TEST_F(SiteEditorTest, ChangedGroupHandsItsDataToItsHouses) {
   Oeffnen("Aendern", 0, f);
   ASSERT_TRUE(f.opbGruppe);
   f.txtGruStehwand = "3,5";
-  EXPECT_TRUE(Speichern(f, true, nullptr).schliessen);
+  EXPECT_TRUE(Speichern(f, true).schliessen);
   EXPECT_EQ(Feld("Sta1001", "Gemeinkosten"), "0");
   EXPECT_EQ(Feld("Sta1002", "Stehwand"), "3,5");
   EXPECT_EQ(Feld("Sta1002", "Brennstoff"), "Gas");
@@ -346,7 +393,7 @@ TEST_F(SiteEditorTest, NewGroupCopiesToNoHouses) {
   GruppeWaehlen(f);
   f.txtName = "Neue Gruppe";
   f.txtGruStehwand = "7";
-  EXPECT_TRUE(Speichern(f, true, nullptr).schliessen);
+  EXPECT_TRUE(Speichern(f, true).schliessen);
   EXPECT_EQ(Feld("Sta1010", "Stehwand"), "7");
   EXPECT_EQ(Feld("Sta1002", "Stehwand"), "4");
   EXPECT_EQ(Feld("Sta1002", "Brennstoff"), "Kohle");
@@ -426,7 +473,8 @@ TEST_F(SiteEditorTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
   StandortFormular f;
   Oeffnen("Aendern", 1, f);
   bool stammdatenGerufen = false;
-  EXPECT_FALSE(Speichern(f, false, [&] { return stammdatenGerufen = true; }).schliessen);
+  EXPECT_FALSE(
+      Speichern(f, false, {.schreiben = [&](data::Schreibvorgang&) { return stammdatenGerufen = true; }}).schliessen);
   EXPECT_FALSE(stammdatenGerufen);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(Feld("Sta1002", "Gemeinkosten"), "1200");

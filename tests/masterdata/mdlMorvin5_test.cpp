@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/writer.h"
 #include "morvin_fixture.h"
 
 namespace tolvar {
@@ -18,11 +19,33 @@ using Zeilen = std::vector<std::string>;
 
 const char* const kNameFehlt = "Sie müssen erst einen Namen vergeben";
 
+// A run of the site's record by itself; the site editor's save writes it beside the heating rows.
+const data::Schreiber& kStandortProbe =
+    data::Deklarieren({.befehl = "Probe: Standort speichern", .datei = data::Dateiart::Morvin5});
+
 class MasterSaveTest : public test::MorvinTest {
  protected:
   SpeicherKontext Neu(const std::string& ueber = "1001") { return {morvin_, "Neu", ueber}; }
   SpeicherKontext Aendern() { return {morvin_, "Aendern", "9999"}; }
   Zeilen Tabelle(const std::string& sql) const { return Abfrage(morvin_, sql); }
+
+  // The site's record of `e` for the enterprise, mode and parent of `k`: checked, then written in
+  // a run; the mode afterwards back into `k`.
+  static masterdata::StammdatenSpeicherergebnis StandortSpeichern(SpeicherKontext& k,
+                                                                  const masterdata::StandortMaske& e) {
+    State& s = state();
+    s.enterprise.AktuellerBetrieb = k.Datenbank;
+    s.selection.Bearbeitungsmodus = k.Bearbeitungsmodus;
+    s.selection.AktuelleUeberPNr = k.UeberPNr;
+    const masterdata::StandortStammsatz satz = mdlMorvin5::StandortStammsatz(e);
+    masterdata::StammdatenSpeicherergebnis ergebnis = satz.ergebnis;
+    if (satz.schreiben) {
+      ergebnis.status = data::Schreiben(kStandortProbe, satz.schreiben, satz.uebernehmen) ? SpeicherStatus::Gespeichert
+                                                                                          : SpeicherStatus::Fehler;
+    }
+    k.Bearbeitungsmodus = s.selection.Bearbeitungsmodus;
+    return ergebnis;
+  }
 };
 
 masterdata::KulturMaske Kultur(const std::string& nr, const std::string& name) {
@@ -72,7 +95,7 @@ TEST_F(MasterSaveTest, AnEmptyNameIsRefusedAndNothingIsStoredForEveryKindAndFram
     };
     SpeicherKontext k{morvin_, modus, "0"};
     pruefe(masterdata::KulturSpeichern(k, Kultur("K1024", "")), k, "txtName");
-    pruefe(masterdata::StandortSpeichern(k, standort), k, "txtName");
+    pruefe(StandortSpeichern(k, standort), k, "txtName");
     pruefe(masterdata::PersonalSpeichern(k, person), k, "txtName");
     pruefe(masterdata::PersonalSpeichern(k, personalGruppe), k, "txtGruName");
     pruefe(masterdata::TaetigkeitSpeichern(k, taetigkeit), k, "txtName");
@@ -129,7 +152,7 @@ TEST_F(MasterSaveTest, SiteAreaIsLengthTimesWidthOnlyWhenBothAreGiven) {
     e.txtLaenge = f.laenge;
     e.txtBreite = f.breite;
     e.opbGruppe = true;
-    ASSERT_EQ(masterdata::StandortSpeichern(k, e).status, SpeicherStatus::Gespeichert);
+    ASSERT_EQ(StandortSpeichern(k, e).status, SpeicherStatus::Gespeichert);
     EXPECT_EQ(Tabelle("SELECT \"Fläche\", Gliederungspunkt FROM Standort WHERE StandortNr = '" + nummer + "'"),
               Zeilen({std::string(f.flaeche) + "|-1"}));
   }
@@ -140,7 +163,7 @@ TEST_F(MasterSaveTest, SiteAreaIsLengthTimesWidthOnlyWhenBothAreGiven) {
   e.txtNr = "Sta1002";
   e.txtName = "Haus neu";
   e.txtLaenge = "20";
-  ASSERT_EQ(masterdata::StandortSpeichern(k, e).status, SpeicherStatus::Gespeichert);
+  ASSERT_EQ(StandortSpeichern(k, e).status, SpeicherStatus::Gespeichert);
   EXPECT_EQ(Tabelle("SELECT Standortname, \"Fläche\" FROM Standort WHERE StandortNr = 'Sta1002'"),
             Zeilen({"Haus neu|40"}));
 }
@@ -171,15 +194,12 @@ TEST_F(MasterSaveTest, ALengthOrWidthThatIsNoNumberIsRefusedBeforeAnythingIsWrit
       e.txtCode = "300002";
       e.txtLaenge = f.laenge;
       e.txtBreite = f.breite;
-      masterdata::StammdatenSpeicherergebnis ergebnis = masterdata::StandortMaskePruefen(k, e);
-      EXPECT_EQ(ergebnis.status, SpeicherStatus::WerteFalsch);
-      EXPECT_EQ(ergebnis.fokus, f.fokus);
-      ergebnis = masterdata::StandortSpeichern(k, e);
+      const masterdata::StammdatenSpeicherergebnis ergebnis = StandortSpeichern(k, e);
       EXPECT_EQ(ergebnis.status, SpeicherStatus::WerteFalsch);
       EXPECT_EQ(ergebnis.fokus, f.fokus);
       EXPECT_EQ(k.Bearbeitungsmodus, modus);
       EXPECT_EQ(Texte(),
-                Zeilen(2, f.tausenderpunkte ? "Überprüfen Sie bitte Ihre Werte. Bitte geben Sie Dezimalstellen "
+                Zeilen(1, f.tausenderpunkte ? "Überprüfen Sie bitte Ihre Werte. Bitte geben Sie Dezimalstellen "
                                               "mit Komma und die Zahl ohne Tausenderpunkte ein."
                                             : "Überprüfen Sie bitte Ihre Werte"));
     }

@@ -213,7 +213,7 @@ TEST_F(ShippedSchema, TheLoadersAndWritersNeedEachColumnOfTheirList) {
     satz.StandortNr = "Sta1099";
     satz.Laenge = "20";
     satz.Brennwert = true;
-    return mdlVantel::VantelZeileErsetzen(state().enterprise.TolvarDatenbankPfad, "Sta1099", satz, false, nullptr);
+    return mdlVantel::VantelZeileErsetzen("Sta1099", satz, false);
   };
   const auto heizungLesen = [] {
     return mdlHeizkostenBerrechnung::Heizdaten::Laden(mdlHeizkostenBerrechnung::Datenquellen::DesBetriebs())

@@ -287,7 +287,8 @@ void frmStandort::Daneben(ui::Form& editor) {
 }
 
 // Checks the master record first, so a refused save stores nothing; the window then stays
-// open with the cursor in the box concerned.
+// open with the cursor in the box concerned. The heating rows and the master record are then
+// stored in one run; a failed run leaves the window open with what was typed.
 void frmStandort::Speichern(bool fuerAlle) {
   const StandortFormular f = FormularLesen();
   const masterdata::StandortMaske maske{.txtNr = f.txtNr,
@@ -303,18 +304,12 @@ void frmStandort::Speichern(bool fuerAlle) {
   std::string fokus;
   {
     EigenerZustand zustand(*this);
-    const tolvar::State& s = state();
-    const masterdata::SpeicherKontext kontext{s.enterprise.AktuellerBetrieb, s.selection.Bearbeitungsmodus,
-                                              s.selection.AktuelleUeberPNr};
-    const masterdata::StammdatenSpeicherergebnis pruefung = masterdata::StandortMaskePruefen(kontext, maske);
-    if (pruefung.abgelehnt()) {
-      fokus = pruefung.fokus;
+    const masterdata::StandortStammsatz stammsatz = mdlMorvin5::StandortStammsatz(maske);
+    if (stammsatz.ergebnis.abgelehnt()) {
+      fokus = stammsatz.ergebnis.fokus;
     } else {
-      ergebnis = heating::Speichern(f, fuerAlle, [&maske, &fokus] {
-        const masterdata::StammdatenSpeicherergebnis gespeichert = mdlMorvin5::StammdatensatzSpeichern(maske);
-        fokus = gespeichert.fokus;
-        return !gespeichert.abgelehnt();
-      });
+      ergebnis =
+          heating::Speichern(f, fuerAlle, {.schreiben = stammsatz.schreiben, .uebernehmen = stammsatz.uebernehmen});
     }
   }
   if (ergebnis.schliessen) {

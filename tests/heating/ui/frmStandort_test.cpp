@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
+#include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_fixture.h"
 #include "support/ui_forms.h"
@@ -522,6 +524,97 @@ TEST_F(StandortFensterTest, ChangedGroupHandsItsDataToItsHouses) {
   EXPECT_EQ(Vantel("Sta1002", "Länge"), "40");
   EXPECT_EQ(Vantel("Sta1002", "Gemeinkosten"), "1200");
   EXPECT_EQ(Vantel("Sta1006", "Stehwand"), "");  // another group's site has no row
+}
+
+// The heating rows and the master record are stored in one commit of both files: while the
+// Morvin5-Datenbank refuses the master record (another program writes it, or it is
+// write-protected), neither file changes, one message names the Morvin5-Datenbank and the cause,
+// and the window stays open with what was typed; once the file is free the same click stores
+// both. For "Speichern" of a house and "Speichern und für alle Häuser in der Gruppe übernehmen"
+// of a group.
+TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRowsUnchanged) {
+  struct Knopf {
+    const char* nr;
+    QPushButton* frmStandort::*knopf;
+    QLineEdit* frmStandort::*stehwand;
+    QString meldung;
+  };
+  const Knopf knoepfe[] = {
+      {"Sta1002", &frmStandort::cmbSpeichern, &frmStandort::txtStehwand,
+       QStringLiteral("Die Heizdaten des Standorts konnten nicht gespeichert werden.")},
+      {"Sta1001", &frmStandort::cmbFuerAlle, &frmStandort::txtGruStehwand,
+       QStringLiteral("Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.")},
+  };
+  enum class Fehler { Belegt, Schreibgeschuetzt };
+  const std::string name = "SELECT \"Standortname\" FROM \"Standort\" WHERE \"StandortNr\" = ";
+  for (const Knopf& k : knoepfe) {
+    for (const Fehler fehler : {Fehler::Belegt, Fehler::Schreibgeschuetzt}) {
+      SCOPED_TRACE(std::string(k.nr) + (fehler == Fehler::Belegt ? " busy" : " write-protected"));
+      const std::string vorherVantel = test::Tabelleninhalt(Tolvar(), "Vantel");
+      const std::string vorherStandort = test::Tabelleninhalt(Morvin(), "Standort");
+      frmStandort& f = Oeffnen(false, k.nr);
+      ASSERT_TRUE(test::TypeInto(f.txtName, QStringLiteral("Umbenannt")));
+      ASSERT_TRUE(test::TypeInto(f.*k.stehwand, QStringLiteral("3,7")));
+      const std::size_t gezeigt = prompts->messageBoxes().size();
+      {
+        std::unique_ptr<test::ScopedWriteLock> sperre;
+        std::unique_ptr<test::ScopedWriteProtection> schutz;
+        if (fehler == Fehler::Belegt) {
+          sperre = std::make_unique<test::ScopedWriteLock>(Morvin());
+          ASSERT_TRUE(sperre->Held());
+        } else {
+          schutz = std::make_unique<test::ScopedWriteProtection>(Morvin());
+          if (!schutz->Available()) {
+            ASSERT_TRUE(test::Click(f.cmbAbbruch));
+            continue;
+          }
+        }
+        prompts->AnswerMsgBox(ui::msgbox::Ok);
+        ASSERT_TRUE(test::Click(f.*k.knopf));
+        test::ProcessEvents();
+      }
+      ASSERT_TRUE(frmStandort::IsLoaded());
+      const auto meldungen = prompts->messageBoxes();
+      ASSERT_EQ(meldungen.size(), gezeigt + 1);
+      const QString& text = meldungen.back().text;
+      EXPECT_TRUE(text.startsWith(k.meldung)) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("\n\nMorvin5-Datenbank: ") + ui::Q(Morvin()))) << text.toStdString();
+      EXPECT_TRUE(text.contains(fehler == Fehler::Belegt ? QStringLiteral("von einem anderen Programm verwendet")
+                                                         : QStringLiteral("schreibgeschützt")))
+          << text.toStdString();
+      EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorherVantel);
+      EXPECT_EQ(test::Tabelleninhalt(Morvin(), "Standort"), vorherStandort);
+      EXPECT_EQ(f.txtName->text(), QStringLiteral("Umbenannt"));
+      EXPECT_EQ((f.*k.stehwand)->text(), QStringLiteral("3,7"));
+
+      // The file free again: the same click stores both and closes the window.
+      ASSERT_TRUE(test::Click(f.*k.knopf));
+      test::ProcessEvents();
+      EXPECT_FALSE(frmStandort::IsLoaded());
+      EXPECT_EQ(Vantel(k.nr, "Stehwand"), "3,7");
+      EXPECT_EQ(Vantel("Sta1002", "Stehwand"), "3,7");  // the house, by itself or from its group
+      EXPECT_EQ(Wert(Morvin(), name + "'" + k.nr + "'"), "Umbenannt");
+      EXPECT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    }
+  }
+}
+
+// A changed site whose master record another program has deleted meanwhile: said once, and the
+// site's heating rows stay as they were.
+TEST_F(StandortFensterTest, AChangedSiteWhoseRecordIsGoneStoresNoHeatingRows) {
+  frmStandort& f = Oeffnen(false, "Sta1002");
+  ASSERT_TRUE(test::TypeInto(f.txtStehwand, QStringLiteral("3,7")));
+  Exec(Morvin(), "DELETE FROM \"Standort\" WHERE \"StandortNr\" = 'Sta1002'");
+  const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  test::ProcessEvents();
+  EXPECT_TRUE(frmStandort::IsLoaded());
+  const auto meldungen = prompts->messageBoxes();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("\"Sta1002\" wurde nicht gefunden")))
+      << meldungen[0].text.toStdString();
+  EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorher);
 }
 
 // Another pop-up may change the program-wide mode and selection while the editor is open; the
