@@ -120,8 +120,8 @@ std::string KuerzelVorgabe(const std::string& kuerzel, const std::string& name);
 // Cultures: the short-name default goes only into the row.
 StammdatenSpeicherergebnis KulturSpeichern(SpeicherKontext& kontext, const KulturMaske& maske);
 
-// A site's master record as the site editor's save writes it, in its own run beside the site's
-// heating rows (mdlMorvin5::StandortStammsatz).
+// A site's master record as the site editor's save writes it: a step in the same run as the
+// site's heating rows, so that both are stored in one commit (mdlMorvin5::StandortStammsatz).
 struct StandortStammsatz {
   // A refusal, said already, with the box for the cursor; otherwise not refused (Nichts).
   StammdatenSpeicherergebnis ergebnis{};
