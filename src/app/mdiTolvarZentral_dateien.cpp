@@ -2,7 +2,6 @@
 // done by mdlDatenbank, which says whether the main window has to be reopened.
 #include <QString>
 
-#include "app/database_windows.h"
 #include "app/mdiTolvarZentral.h"
 #include "data/mdlDatenbank.h"
 #include "data/paths.h"
@@ -80,11 +79,10 @@ void mdiTolvarZentral::mnuSicherungLaden_Click() {
 
 void mdiTolvarZentral::mnuNeueErgebnisDB_Click() {
   if (!state().enterprise.BetriebOffen) return;
-  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
+  // The main window stays open: the comparison's windows follow the new result database once
+  // the command is done.
   const std::optional<std::string> ziel = ZielWaehlen();
   Ausfuehren(mdlDatenbank::ErgebnisdatenbankAnlegen(ziel));
-  // The main window stays open: the comparison's windows follow the new result database.
-  app::FensterFolgen(vorher);
 }
 
 }  // namespace tolvar

@@ -97,7 +97,15 @@ VergleichskulturAnzeige VergleichskulturenLaden(std::string_view fenster) {
   State& s = state();
   const std::string& pfad = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   std::string grund;
-  if (!data::VergleichskulturenLesen(pfad, s.comparison.VergleichskulturListe, &grund)) {
+  bool gelesen = false;
+  bool beschaedigt = false;
+  {
+    // Damage met while reading is said once, with its advice, when the collector ends.
+    data::BeschaedigungenSammeln sammeln;
+    gelesen = data::VergleichskulturenLesen(pfad, s.comparison.VergleichskulturListe, &grund);
+    beschaedigt = !gelesen && sammeln.Haelt(pfad);
+  }
+  if (!gelesen && !beschaedigt) {
     Melden("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden:", pfad, grund);
   }
   s.comparison.AnzahlVergleichskulturen = static_cast<int>(s.comparison.VergleichskulturListe.size());

@@ -110,9 +110,12 @@ void BeschaedigungMeldenEinrichten() { db::SetDamageReporter(&BeschaedigtMelden)
 
 ErneuertHandler SetErneuertHandler(ErneuertHandler handler) { return std::exchange(ErneuertBehandlung(), handler); }
 
+void DateiGewechselt(const std::string& pfad) {
+  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad);
+}
+
 void DateiErneuert(const std::string& pfad) {
   if (pfad.empty()) return;
-  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad);
   ++Erneuerungen()[std::filesystem::path(pfad).lexically_normal()];
   db::UnblockFile(pfad);
   // The marks of the file: "beschädigt|<file>" of damage said, "<file>|<table>" of a table
@@ -127,6 +130,7 @@ void DateiErneuert(const std::string& pfad) {
            std::filesystem::path(markierung.substr(0, trenner)).lexically_normal() == datei;
   };
   std::erase_if(state().enterprise.GemeldeteLesefehler, vonDatei);
+  DateiGewechselt(pfad);
 }
 
 BeschaedigungenSammeln::BeschaedigungenSammeln() : aeusserer_(Sammler()) { Sammler() = this; }
@@ -143,6 +147,11 @@ std::string BeschaedigungenSammeln::Nehmen(const std::string& pfad) {
   std::string ursache = sys::Fehlermeldung("", it->fehler);
   gehalten_.erase(it);
   return ursache + (ursache.empty() ? "" : " ") + NichtMehrGeoeffnet(pfad);
+}
+
+bool BeschaedigungenSammeln::Haelt(const std::string& pfad) const {
+  return !pfad.empty() && std::any_of(gehalten_.begin(), gehalten_.end(),
+                                      [&pfad](const Gehalten& g) { return GleicheDatei(g.pfad, pfad); });
 }
 
 bool BeschaedigungenSammeln::Halten(const std::string& pfad, const std::string& fehler) {

@@ -49,11 +49,15 @@ void BeschaedigungMeldenEinrichten();
 // The windows bound to a database follow it when it is put in place anew under the same path
 // (DateiStand changes), as when another path is chosen.
 void DateiErneuert(const std::string& pfad);
+// A file that became a database in use in place of another (a path chosen in the settings, a
+// new result database under another name): the windows bound to it are told as of a file put
+// in place anew, through the same handler (SetErneuertHandler), and follow it.
+void DateiGewechselt(const std::string& pfad);
 // How often `pfad` was put in place anew in this run (DateiErneuert): a database a window shows
 // is another one, though its path stays, when this changed since the window read it.
 std::uint64_t DateiStand(const std::string& pfad);
-// Told by DateiErneuert of each file put in place anew, before it is counted (DateiStand still
-// gives the former count), so that the windows bound to it can follow: the window layer sets
+// Told of each file put in place anew (DateiErneuert, once it is counted) or chosen in place of
+// another (DateiGewechselt), so that the windows bound to it can follow: the window layer sets
 // it. nullptr: none. Returns the previous one.
 using ErneuertHandler = void (*)(const std::string& pfad);
 ErneuertHandler SetErneuertHandler(ErneuertHandler handler);
@@ -76,6 +80,9 @@ class BeschaedigungenSammeln {
   // another, for the material or heating-model database to choose another under "Datenbanken"
   // in the settings, for any other file nothing more ("."); empty when none is held.
   std::string Nehmen(const std::string& pfad);
+
+  // Whether the damage of `pfad` is held (to be said when the collector ends).
+  bool Haelt(const std::string& pfad) const;
 
   // Holds the damage of `pfad` (the database layer's report); false when none collects.
   static bool Halten(const std::string& pfad, const std::string& fehler);

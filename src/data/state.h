@@ -65,6 +65,9 @@ struct MasterLists {
   // False when the last load of MaterialListe failed or read it only in part: the list is
   // then no complete list of the master materials.
   bool MaterialListeGelesen = true;
+  // The state of the material database the list was read from (data::DatenbankZustand): the
+  // list is read again when the database in use is another file.
+  std::string MaterialListeZustand;
   std::vector<PersonalSatz> PersonalListe;
   std::vector<StdTaetigkeitSatz> StdTaetigkeitListe;
   // The pots with their volumes, loaded right after the materials.

@@ -152,7 +152,10 @@ bool Laden(StandortFormular& f, const std::string& naechsteNr, const std::string
 }
 
 void Aktivieren(StandortFormular& f) {
-  if (!AendernModus()) return;
+  if (AendernModus()) ListenFolgen(f);
+}
+
+void ListenFolgen(StandortFormular& f) {
   const mdlVantel::Auswahllisten listen =
       mdlVantel::AuswahllistenLaden(state().enterprise.AktuelleEinstellungen.VantelPfad);
   // Lists that cannot be read now keep the entries shown so far.

@@ -25,6 +25,11 @@ bool Laden(StandortFormular& f, const std::string& naechsteNr = "", const std::s
 // its list still holds it. Typed values stay and nothing is stored.
 void Aktivieren(StandortFormular& f);
 
+// Another heating-model database in use, in either mode: the covering and fuel lists read from
+// it, each selection kept while its list holds it, else the list's first entry. Typed values
+// stay and nothing is stored.
+void ListenFolgen(StandortFormular& f);
+
 // opbHaus_Click: the house kind, then the defaults of the selected site (a failed read said
 // as by Laden; the values shown stay).
 void HausWaehlen(StandortFormular& f);

@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/values.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
@@ -30,6 +32,28 @@ const data::Schreiber& kDatenbanken = data::Deklarieren({.befehl = "Einstellunge
                                                          .datei = data::Dateiart::Tolvar,
                                                          .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
+// While it lives, notes the databases in use; when it ends, each one that another file replaced
+// is announced, so that the windows showing the former one follow once the command is done.
+class DatenbankwahlMelden {
+ public:
+  DatenbankwahlMelden() : vorher_(Pfade()) {}
+  ~DatenbankwahlMelden() {
+    const std::array<std::string, 4> jetzt = Pfade();
+    for (std::size_t i = 0; i < jetzt.size(); ++i) {
+      if (jetzt[i] != vorher_[i]) data::DateiGewechselt(jetzt[i]);
+    }
+  }
+  DatenbankwahlMelden(const DatenbankwahlMelden&) = delete;
+  DatenbankwahlMelden& operator=(const DatenbankwahlMelden&) = delete;
+
+ private:
+  static std::array<std::string, 4> Pfade() {
+    const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+    return {e.MaterialPfad, e.VantelPfad, e.KlimaPfad, e.Ergebnisdatenbank};
+  }
+  std::array<std::string, 4> vorher_;
+};
+
 }  // namespace
 
 std::string HilfethemaDesTabs(int tab) {
@@ -39,6 +63,7 @@ std::string HilfethemaDesTabs(int tab) {
 }
 
 std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
+  const DatenbankwahlMelden melden;
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   switch (datenbank) {
     case Datenbank::Material:
@@ -64,6 +89,7 @@ std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
 
 DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const std::string& materialPfad,
                                                const std::string& vantelPfad) {
+  const DatenbankwahlMelden melden;
   State& st = state();
   EinstellungenSatz& e = st.enterprise.AktuelleEinstellungen;
   e.Wetterstation = station;
@@ -79,6 +105,7 @@ DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const
 }
 
 void StandardKlimapfadSetzen() {
+  const DatenbankwahlMelden melden;
   state().enterprise.AktuelleEinstellungen.KlimaPfad = data::InstallPath(data::kStandardWetterdatenbank);
 }
 

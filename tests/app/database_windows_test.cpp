@@ -22,6 +22,9 @@
 #include "data/state.h"
 #include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmMaterial4opt.h"
+#include "masterdata/ui/frmSubstrat.h"
+#include "masterdata/ui/frmTopf.h"
+#include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
+#include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
@@ -118,9 +122,18 @@ class WindowsFollowTheirDatabaseTest : public AppTest, public ::testing::WithPar
   using AppTest::prompts;
   using AppTest::root;
 
+ public:
+  // Scripts the answers to the closing messages the switch about to run will show once it is
+  // done: the switches call it right before their command, after their own answers.
+  void Schliessmeldungen() {
+    for (int i = 0; i < m_schliessmeldungen; ++i) prompts->AnswerMsgBox(ui::msgbox::Ok);
+  }
+
  protected:
   // The culture chosen in the window before the switch (its tree key).
   QString gewaehlt;
+  // How many windows the switch closes with what was typed in them.
+  int m_schliessmeldungen = 0;
 };
 
 // The database a window shows and a command switches; the enterprise pair's commands switch
@@ -132,6 +145,9 @@ enum class Art { Ergebnis, Material, Betrieb };
 struct Fenster {
   const char* name;
   Art art;
+  // The title of the window where it holds typing and closes, with a message, when its own
+  // database is switched; nullptr where it follows without closing.
+  const char* schliesst;
   std::function<void(WindowsFollowTheirDatabaseTest&, QString&)> oeffnen;
   std::function<void(const QString&)> handeln;
 };
@@ -145,7 +161,7 @@ struct Wechsel {
 
 const std::vector<Fenster>& FensterTabelle() {
   static const std::vector<Fenster> tabelle = {
-      {"Vergleichskulturen bearbeiten", Art::Ergebnis,
+      {"Vergleichskulturen bearbeiten", Art::Ergebnis, "Vergleichskulturen bearbeiten",
        [](WindowsFollowTheirDatabaseTest& t, QString& gewaehlt) {
          t.Befehl("mnuVergleichNeu");
          frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
@@ -173,7 +189,7 @@ const std::vector<Fenster>& FensterTabelle() {
          }
          EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), Schluessel(Ergebnisdatenbank()));
        }},
-      {"Kulturen vergleichen", Art::Ergebnis,
+      {"Kulturen vergleichen", Art::Ergebnis, nullptr,
        [](WindowsFollowTheirDatabaseTest& t, QString& /*gewaehlt*/) {
          t.Befehl("mnuVergleichExe");
          frmKulturvergleich& f = frmKulturvergleich::instanz();
@@ -198,7 +214,7 @@ const std::vector<Fenster>& FensterTabelle() {
            EXPECT_EQ(ui::Q(state().comparison.VergleichsspalteListe[0].Kultur), f.comKultur[0]->currentText());
          }
        }},
-      {"Material ändern", Art::Material,
+      {"Material ändern", Art::Material, "Allgemeines Material",
        [](WindowsFollowTheirDatabaseTest& t, QString& gewaehlt) {
          t.Befehl("mnuStammdaten");
          frmStammdaten& s = frmStammdaten::instanz();
@@ -226,7 +242,7 @@ const std::vector<Fenster>& FensterTabelle() {
          ASSERT_TRUE(Click(f.cmbSpeichern));
          EXPECT_EQ(Material(Materialdatenbank(), gewaehlt), vorher) << "the editor saved a material it did not show";
        }},
-      {"Materialkosten, Vergleich", Art::Ergebnis,
+      {"Materialkosten, Vergleich", Art::Ergebnis, nullptr,
        [](WindowsFollowTheirDatabaseTest& /*t*/, QString& /*gewaehlt*/) {
          KatalogOeffnen("frmMaterialInfo Vergleich");
          ASSERT_EQ(Kostenfenster()->txtQualitaet->text(), Sterne(Ergebnisdatenbank()));
@@ -238,7 +254,7 @@ const std::vector<Fenster>& FensterTabelle() {
          // The stars are those of the first row of the database in use, none where it has none.
          EXPECT_EQ(f->txtQualitaet->text(), Sterne(Ergebnisdatenbank()));
        }},
-      {"Standardvolumen", Art::Material,
+      {"Standardvolumen", Art::Material, "Standardvolumen",
        [](WindowsFollowTheirDatabaseTest& /*t*/, QString& gewaehlt) {
          // The database it was opened on, for the check afterwards.
          gewaehlt = ui::Q(Materialdatenbank());
@@ -271,12 +287,14 @@ const std::vector<Wechsel>& WechselTabelle() {
       {"Neue Ergebnisdatenbank anlegen", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t) {
          t.prompts->AnswerFile(ui::Q(t.root.Join("Tolvar_DB/Neue Ergebnisse.mdb")));
+         t.Schliessmeldungen();
          t.Befehl("mnuNeueErgebnisDB");
        }},
       {"Neue Ergebnisdatenbank über die benutzte", Art::Ergebnis,
        [](WindowsFollowTheirDatabaseTest& t) {
          // The path stays; the file is a fresh one without the former cultures.
          t.prompts->AnswerFile(ui::Q(Ergebnisdatenbank())).AnswerMsgBox(ui::msgbox::Yes);
+         t.Schliessmeldungen();
          t.Befehl("mnuNeueErgebnisDB");
          ASSERT_TRUE(Schluessel(Ergebnisdatenbank()).isEmpty());
        }},
@@ -291,6 +309,7 @@ const std::vector<Wechsel>& WechselTabelle() {
          frmEinstellungen& e = frmEinstellungen::instanz();
          ASSERT_TRUE(ClickTab(e.regEinstellungen, 6));
          t.prompts->AnswerFile(ui::Q(andere));
+         t.Schliessmeldungen();
          ASSERT_TRUE(Click(e.cmbErgebnisdatenbank));
          ASSERT_EQ(Ergebnisdatenbank(), andere);
        }},
@@ -314,6 +333,7 @@ const std::vector<Wechsel>& WechselTabelle() {
          frmEinstellungen& e = frmEinstellungen::instanz();
          ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
          t.prompts->AnswerFile(ui::Q(andere));
+         t.Schliessmeldungen();
          ASSERT_TRUE(Click(e.cmbDurchsuchen));
          ASSERT_EQ(Materialdatenbank(), andere);
        }},
@@ -346,8 +366,21 @@ TEST_P(WindowsFollowTheirDatabaseTest, AfterTheSwitchTheWindowShowsAndActsInTheD
   const std::string material = Material(vorherMaterial, kMaterial);
 
   fenster.oeffnen(*this, gewaehlt);
+  // The window follows once the command is done; one that holds typing and closes says so.
+  const bool schliesst = fenster.schliesst != nullptr && wechsel.art == fenster.art;
+  m_schliessmeldungen = schliesst ? 1 : 0;
+  const std::size_t gezeigt = prompts->messageBoxes().size();
   wechsel.ausfuehren(*this);
   ProcessEvents();
+  if (schliesst) {
+    const QString wort =
+        fenster.art == Art::Material ? QStringLiteral("Materialdatenbank") : QStringLiteral("Ergebnisdatenbank");
+    ASSERT_GT(prompts->messageBoxes().size(), gezeigt);
+    EXPECT_EQ(prompts->messageBoxes().back().text,
+              QStringLiteral("Das Fenster \"%1\" wurde geschlossen, weil eine andere %2 verwendet wird. Die Eingaben "
+                             "darin wurden nicht gespeichert.")
+                  .arg(QString::fromUtf8(fenster.schliesst), wort));
+  }
   fenster.handeln(gewaehlt);
   ProcessEvents();
 
@@ -374,24 +407,79 @@ std::vector<std::tuple<int, int>> Faelle() {
 
 INSTANTIATE_TEST_SUITE_P(EachWindowAndSwitch, WindowsFollowTheirDatabaseTest, ::testing::ValuesIn(Faelle()));
 
-class DeclaredDatabaseTest : public AppTest {};
+class SiteEditorOnAnotherHeatingModelTest : public AppTest {};
 
-// A window that declared a database when it loaded and has no way of its own to follow it
-// closes when another file becomes that database: the site editor, on the heating model.
-TEST_F(DeclaredDatabaseTest, AWindowBoundToTheHeatingModelClosesWhenAnotherIsChosen) {
+// The site editor's own rows live in the enterprise pair; only its covering and fuel lists come
+// from the heating model. When another heating model is chosen in the settings, the editor stays
+// open, in new and in change mode, with what was typed in it; its lists are those of the new
+// database, each chosen name kept where the new list holds it, else the list's first entry.
+TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) {
+  struct Fall {
+    const char* name;
+    const char* knoten;  // the node of the site tree whose pop-up opens the editor
+    const char* befehl;
+    QLineEdit* frmStandort::*box;
+    const char* getippt;
+    const char* giebel;      // chosen for the gable, missing in the other database
+    const char* brennstoff;  // chosen, named otherwise in the other database
+  };
+  const std::vector<Fall> faelle = {
+      {"change mode", "Sta1002", "mnuPopUp3Aendern", &frmStandort::txtBemerkung, "Dach neu gedeckt",
+       "Stegdoppelplatte PC 16 mm", "Erdgas H (m³)"},
+      {"new mode", "Sta1001", "mnuPopUp2Neu", &frmStandort::txtLaenge, "30", "Doppelfolie aufgeblasen",
+       "Flüssiggas (l)"},
+  };
   MusterOeffnen();
-  KatalogOeffnen("frmStandort");
-  ASSERT_TRUE(frmStandort::IsLoaded());
-  const std::string andere = root.Join("Andere/Vantel.mdb");
+  const std::string vorher = state().enterprise.AktuelleEinstellungen.VantelPfad;
   sys::CreateFolder(root.Join("Andere"));
-  ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.VantelPfad, andere, true));
-  Befehl("Einstellungen");
-  frmEinstellungen& e = frmEinstellungen::instanz();
-  ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
-  prompts->AnswerFile(ui::Q(andere));
-  ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
-  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
-  EXPECT_FALSE(frmStandort::IsLoaded());
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
+    SCOPED_TRACE(fall.name);
+    // Another heating model without the covering of the house's gables and its fuel, and with
+    // a covering and a fuel of its own.
+    const std::string andere = root.Join("Andere/Vantel" + std::to_string(i) + ".mdb");
+    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    {
+      std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(andere);
+      ASSERT_TRUE(datenbank);
+      ASSERT_TRUE(datenbank->Execute("DELETE FROM GWHMaterial WHERE Material = ?", {std::string(fall.giebel)}));
+      ASSERT_TRUE(datenbank->Execute("UPDATE GWHMaterial SET Material = 'Neue Platte' WHERE Material = 'Isolierglas'"));
+      ASSERT_TRUE(datenbank->Execute("UPDATE Heizmaterialien SET Brennstoffart = 'Biogas (m³)' WHERE Brennstoffart = ?",
+                                     {std::string(fall.brennstoff)}));
+    }
+    Befehl("mnuStammdaten");
+    ASSERT_TRUE(PopUpCommand(frmStammdaten::instanz().trvStandort, QString::fromLatin1(fall.knoten),
+                             QString::fromLatin1(fall.befehl)));
+    ASSERT_TRUE(frmStandort::IsLoaded());
+    frmStandort& f = frmStandort::instanz();
+    ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Haus am Hang")));
+    ASSERT_TRUE(TypeInto(f.*fall.box, QString::fromLatin1(fall.getippt)));
+    ASSERT_TRUE(ClickTab(f.regStandort, 1));
+    ASSERT_TRUE(ChooseEntry(f.comEinDach, QStringLiteral("Einfachglas 4 mm")));
+    ASSERT_TRUE(ChooseEntry(f.comEinGiebelH, QString::fromUtf8(fall.giebel)));
+    ASSERT_TRUE(ClickTab(f.regStandort, 2));
+    ASSERT_TRUE(ChooseEntry(f.comBrennstoff, QString::fromUtf8(fall.brennstoff)));
+
+    Befehl("Einstellungen");
+    frmEinstellungen& e = frmEinstellungen::instanz();
+    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+    prompts->AnswerFile(ui::Q(andere));
+    ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
+    ProcessEvents();
+    ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
+    ASSERT_TRUE(frmStandort::IsLoaded());
+    EXPECT_EQ(f.txtName->text(), QStringLiteral("Haus am Hang"));
+    EXPECT_EQ((f.*fall.box)->text(), QString::fromLatin1(fall.getippt));
+    EXPECT_EQ(f.comEinDach->currentText(), QStringLiteral("Einfachglas 4 mm"));
+    EXPECT_EQ(f.comEinGiebelH->currentText(), QStringLiteral("Einfachglas 4 mm"));
+    EXPECT_EQ(f.comEinGiebelH->findText(QStringLiteral("Neue Platte")), 1);
+    EXPECT_EQ(f.comBrennstoff->currentText(), QStringLiteral("Heizöl EL (l)"));
+    EXPECT_GE(f.comBrennstoff->findText(QStringLiteral("Biogas (m³)")), 0);
+    EXPECT_TRUE(prompts->messageBoxes().empty());
+    f.Unload();
+    e.Unload();
+    ProcessEvents();
+  }
 }
 
 class DamagedMaterialDatabaseTest : public AppTest {};
@@ -442,8 +530,9 @@ TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDat
   KatalogOeffnen("frmVolumen");
   ASSERT_TRUE(frmMaterial4opt::IsLoaded());
   ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
-  // A size saved in "Standardvolumen" meets the damage; the database is restored.
-  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  // A size saved in "Standardvolumen" meets the damage; the database is restored, and once the
+  // command is done the editor closes and says so.
+  prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
   frmVolumen& v = frmVolumen::instanz();
   ASSERT_TRUE(TypeInto(v.txtBezeichnung, QStringLiteral("Neuer Topf")));
   ASSERT_TRUE(TypeInto(v.txtVolumen, QStringLiteral("0,6")));
@@ -457,6 +546,210 @@ TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDat
     EXPECT_EQ(Material(Materialdatenbank(), kMaterial), wiederhergestellt)
         << "the editor saved the row of the damaged file into the restored one";
   }
+}
+
+// A material editor of the master data, opened by "Neues Material eingeben" in the pop-up
+// menu of its group, with a new record typed in.
+struct Materialeditorfall {
+  const char* name;
+  const char* gruppe;
+  const char* titel;  // the window's title
+  std::function<ui::Form*()> fenster;
+  std::function<void()> eingeben;
+  std::function<QPushButton*()> speichern;
+};
+
+const std::vector<Materialeditorfall>& Materialeditoren() {
+  static const std::vector<Materialeditorfall> faelle = {
+      {"general material", "M1002", "Allgemeines Material",
+       [] { return frmMaterial4opt::IsLoaded() ? &frmMaterial4opt::instanz() : nullptr; },
+       [] {
+         frmMaterial4opt& f = frmMaterial4opt::instanz();
+         ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Topf Z")));
+         ASSERT_TRUE(TypeInto(f.txtMenge, QStringLiteral("1")));
+         ASSERT_TRUE(TypeInto(f.txtPreis, QStringLiteral("0,2")));
+       },
+       [] { return frmMaterial4opt::instanz().cmbSpeichern; }},
+      {"pot", "M1007", "Kulturgefäße", [] { return frmTopf::IsLoaded() ? &frmTopf::instanz() : nullptr; },
+       [] {
+         frmTopf& f = frmTopf::instanz();
+         ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Topf Z")));
+         ASSERT_TRUE(TypeInto(f.txtMenge, QStringLiteral("1")));
+         ASSERT_TRUE(TypeInto(f.txtPreis, QStringLiteral("0,2")));
+         ASSERT_TRUE(TypeInto(f.txtWdh, QStringLiteral("1")));
+         ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,5")));
+       },
+       [] { return frmTopf::instanz().cmbSpeichern; }},
+      {"substrate", "M1008", "Substrate", [] { return frmSubstrat::IsLoaded() ? &frmSubstrat::instanz() : nullptr; },
+       [] {
+         frmSubstrat& f = frmSubstrat::instanz();
+         ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Topf Z")));
+         ASSERT_TRUE(TypeInto(f.txtPreis, QStringLiteral("0,2")));
+       },
+       [] { return frmSubstrat::instanz().cmbSpeichern; }},
+      {"combination", "M1001", "Topf-Substrat-Kombinationen",
+       [] { return frmTopfSubstrat::IsLoaded() ? &frmTopfSubstrat::instanz() : nullptr; },
+       [] {
+         frmTopfSubstrat& f = frmTopfSubstrat::instanz();
+         ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Topf Z")));
+         ASSERT_TRUE(ChooseEntry(f.comTopf, QStringLiteral("Topf 14 cm")));
+         ASSERT_TRUE(ChooseEntry(f.comSubstrat, QStringLiteral("Torfsubstrat fein")));
+       },
+       [] { return frmTopfSubstrat::instanz().cmbSpeichern; }},
+  };
+  return faelle;
+}
+
+int Materialzeilen(const std::string& pfad, const char* name) {
+  std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(pfad);
+  if (!datenbank) return -1;
+  return datenbank->Query("SELECT 1 FROM Material WHERE Materialname = ?", {std::string(name)}).RecordCount();
+}
+
+// A new record saved in each material editor on a material database cut short: the database
+// is restored from the shipped copy, which is said once, inside the save and with the editor
+// still open behind the message; the record is stored in the restored file, the editor closes
+// by its own save, and the material list holds the record once the command is done.
+// Each case on a fresh data root: the program restores a database of its own once in a run.
+class DamagedMaterialDatabaseSaveTest : public AppTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(DamagedMaterialDatabaseSaveTest, EachMaterialEditorSavesANewRecordIntoTheRestoredFile) {
+  MusterOeffnen();
+  {
+    const Materialeditorfall& fall = Materialeditoren()[GetParam()];
+    SCOPED_TRACE(fall.name);
+    Befehl("mnuStammdaten");
+    ASSERT_TRUE(PopUpCommand(frmStammdaten::instanz().trvMaterial, QString::fromLatin1(fall.gruppe),
+                             QStringLiteral("mnuPopUp2Neu")));
+    ASSERT_NE(fall.fenster(), nullptr);
+    fall.eingeben();
+    ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    bool offenHinterDerMeldung = false;
+    prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { offenHinterDerMeldung = fall.fenster() != nullptr; });
+    ASSERT_TRUE(Click(fall.speichern()));
+    ProcessEvents();
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_TRUE(prompts->messageBoxes().back().text.contains(QStringLiteral("wiederhergestellt")))
+        << ui::S(prompts->messageBoxes().back().text);
+    EXPECT_TRUE(offenHinterDerMeldung) << "the editor closed while the message was shown";
+    EXPECT_EQ(Materialzeilen(Materialdatenbank(), "Topf Z"), 1);
+    EXPECT_EQ(fall.fenster(), nullptr);
+    // The material list was read again from the restored file once the command was done.
+    EXPECT_TRUE(std::any_of(state().masters.MaterialListe.begin(), state().masters.MaterialListe.end(),
+                            [](const MaterialSatz& m) { return m.Materialname == "Topf Z"; }))
+        << "the material list was not read again from the restored file";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEditor, DamagedMaterialDatabaseSaveTest, ::testing::Range<std::size_t>(0, 4));
+
+// "Standardvolumen" opened on a material database cut short restores it while it loads and
+// says so; it shows the restored file and stays open, and a size saved there goes into it.
+TEST_F(DamagedMaterialDatabaseTest, StandardSizesOpenedOnADamagedFileStayOpen) {
+  MusterOeffnen();
+  ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KatalogOeffnen("frmVolumen");
+  ProcessEvents();
+  ASSERT_EQ(prompts->messageBoxes().size(), 1u);
+  ASSERT_TRUE(frmVolumen::IsLoaded());
+  frmVolumen& f = frmVolumen::instanz();
+  EXPECT_EQ(f.trvVolumen->Children(QStringLiteral("Standard")).size(), Standardgroessen(Materialdatenbank()));
+  ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Schale klein")));
+  ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,3")));
+  const int zeilen = Standardgroessen(Materialdatenbank());
+  ASSERT_TRUE(Click(f.cmbSpeichern));
+  ProcessEvents();
+  EXPECT_EQ(Standardgroessen(Materialdatenbank()), zeilen + 1);
+  EXPECT_TRUE(frmVolumen::IsLoaded());
+  EXPECT_EQ(prompts->messageBoxes().size(), 1u);
+}
+
+class AnotherMaterialDatabaseTest : public AppTest {};
+
+// Each material editor holding a new record closes when another material database is chosen in
+// the settings, and says so once the command is done; nothing of it is stored anywhere.
+TEST_F(AnotherMaterialDatabaseTest, EachMaterialEditorClosesWithAWord) {
+  MusterOeffnen();
+  const std::string vorher = Materialdatenbank();
+  sys::CreateFolder(root.Join("Andere"));
+  for (std::size_t i = 0; i < Materialeditoren().size(); ++i) {
+    const Materialeditorfall& fall = Materialeditoren()[i];
+    SCOPED_TRACE(fall.name);
+    const std::string andere = root.Join("Andere/Material" + std::to_string(i) + ".mdb");
+    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    Befehl("mnuStammdaten");
+    ASSERT_TRUE(PopUpCommand(frmStammdaten::instanz().trvMaterial, QString::fromLatin1(fall.gruppe),
+                             QStringLiteral("mnuPopUp2Neu")));
+    ASSERT_NE(fall.fenster(), nullptr);
+    fall.eingeben();
+    Befehl("Einstellungen");
+    frmEinstellungen& e = frmEinstellungen::instanz();
+    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerFile(ui::Q(andere)).AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(Click(e.cmbDurchsuchen));
+    ProcessEvents();
+    ASSERT_EQ(Materialdatenbank(), andere);
+    EXPECT_EQ(fall.fenster(), nullptr);
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(prompts->messageBoxes().back().text,
+              QStringLiteral("Das Fenster \"%1\" wurde geschlossen, weil eine andere Materialdatenbank verwendet wird. "
+                             "Die Eingaben darin wurden nicht gespeichert.")
+                  .arg(QString::fromUtf8(fall.titel)));
+    EXPECT_EQ(Materialzeilen(andere, "Topf Z"), 0);
+    EXPECT_EQ(Materialzeilen(vorher, "Topf Z"), 0);
+    e.Unload();
+    ProcessEvents();
+  }
+}
+
+class AnotherResultDatabaseTest : public AppTest {};
+
+// The comparison-culture editor in "Neue Kultur eingeben" keeps what was typed when another
+// result database is chosen, and its tree lists the cultures of the database in use.
+TEST_F(AnotherResultDatabaseTest, ANewComparisonCultureBeingTypedStays) {
+  MusterOeffnen();
+  const std::string andere = root.Join("Andere/Ergebnisse.mdb");
+  sys::CreateFolder(root.Join("Andere"));
+  ASSERT_TRUE(sys::CopyFile(Ergebnisdatenbank(), andere, true));
+  ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
+  Befehl("mnuVergleichNeu");
+  frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+  ASSERT_TRUE(Click(f.opbKultur->Button(1)));
+  ASSERT_TRUE(TypeInto(f.txtKultur, QStringLiteral("Meine Kultur")));
+  ASSERT_TRUE(TypeInto(f.txtMenge, QStringLiteral("1000")));
+  Befehl("Einstellungen");
+  frmEinstellungen& e = frmEinstellungen::instanz();
+  ASSERT_TRUE(ClickTab(e.regEinstellungen, 6));
+  prompts->AnswerFile(ui::Q(andere));
+  ASSERT_TRUE(Click(e.cmbErgebnisdatenbank));
+  ProcessEvents();
+  ASSERT_EQ(Ergebnisdatenbank(), andere);
+  ASSERT_TRUE(frmKulturVergleichBearbeiten::IsLoaded());
+  EXPECT_EQ(&frmKulturVergleichBearbeiten::instanz(), &f) << "the editor was opened afresh";
+  EXPECT_EQ(f.txtKultur->text(), QStringLiteral("Meine Kultur"));
+  EXPECT_EQ(f.txtMenge->text(), QStringLiteral("1000"));
+  EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), Schluessel(andere));
+  EXPECT_TRUE(prompts->messageBoxes().empty());
+}
+
+// The comparison frame of a detail window opened on a result database cut short says the
+// damage once, with its advice, and lists no culture.
+TEST_F(AnotherResultDatabaseTest, TheComparisonFrameSaysADamagedResultDatabaseOnce) {
+  MusterOeffnen();
+  ASSERT_TRUE(Beschaedigen(Ergebnisdatenbank(), Schaden::LetzteSeite));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  KatalogOeffnen("frmMaterialInfo Vergleich");
+  ProcessEvents();
+  ASSERT_EQ(prompts->messageBoxes().size(), 1u);
+  EXPECT_TRUE(prompts->messageBoxes().front().text.contains(QStringLiteral("beschädigt")))
+      << ui::S(prompts->messageBoxes().front().text);
+  KostenInfoFenster* fenster = Kostenfenster();
+  ASSERT_NE(fenster, nullptr);
+  ASSERT_EQ(fenster->comVergleichskulturen->count(), 1);
+  EXPECT_EQ(fenster->comVergleichskulturen->itemText(0), QStringLiteral("Kein Datensatz vorhanden"));
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ namespace {
 
 using tolvar::ui::Q;
 
-// Message boxes are written out and answered; file dialogs take the paths given before.
+// Message boxes are written out and answered; file dialogs take the paths given before. They
+// answer at once, without the loop a real box runs: this second program is driven line by
+// line by a test that watches the files the two programs share, not the windows, and writes
+// each message out for that test to read.
 class Antworten final : public tolvar::ui::Prompts {
  public:
   int MsgBox(const QString& text, int style, const QString& /*title*/) override {

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 
+#include "app/database_windows.h"
 #include "app/mdiTolvarZentral.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlDatenbank.h"
@@ -21,6 +22,8 @@ namespace tolvar::test {
 FensterTest::FensterTest() {
   UnloadAllWindows();
   ResetState();
+  // The windows follow the databases they show, as the main window's loading sets up.
+  app::ErneuerungenFolgen();
 }
 
 FensterTest::~FensterTest() { ResetState(); }

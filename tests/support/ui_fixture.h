@@ -38,8 +38,8 @@ bool PopUpCommand(ui::KeyedTree* tree, const QString& key, const QString& comman
 
 class FensterTest : public ::testing::Test {
  protected:
-  // Unloads leftover windows, resets the program state and routes the logic's messages
-  // to the scripted prompts.
+  // Unloads leftover windows, resets the program state, routes the logic's messages to the
+  // scripted prompts and makes the windows follow the databases they show.
   FensterTest();
   ~FensterTest() override;
   // Unloads every window while the data root and the doubles still exist.

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/builders.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/tabstrip.h"
 #include "support/steps.h"
 #include "support/ui_desktop.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::test {
 
@@ -352,12 +355,66 @@ bool ActivateWindowOf(QWidget* control) {
   return true;
 }
 
+namespace {
+
+// The release of the click whose press is being handled (Click), until it is delivered.
+std::function<void()>& PendingRelease() {
+  static std::function<void()> release;
+  return release;
+}
+
+}  // namespace
+
+bool DeliverPendingRelease() {
+  std::function<void()> release = std::exchange(PendingRelease(), {});
+  if (!release) return false;
+  release();
+  return true;
+}
+
+// One button of the mouse pressed or released on the top-level `window` at `inWindow`, as the
+// window system delivers it, with nothing handled after it (QTest's own press handles the
+// events posted meanwhile before the release comes).
+void MouseButtonEvent(QWidget* window, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                      QPoint inWindow) {
+  QWindow* handle = window->windowHandle();
+  if (handle == nullptr) return;
+  const QPoint local = handle->mapFromGlobal(window->mapToGlobal(inWindow));
+  QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
+  QTest::lastMouseTimestamp += 1;
+  qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), QTestPrivate::qtestMouseButtons, button, type,
+                      modifiers, QTest::lastMouseTimestamp);
+  // No double click out of two clicks in a row.
+  if (type == QEvent::MouseButtonRelease) QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 bool Click(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
   if (!Usable(control, "click") || !ActivateWindowOf(control)) return false;
   if (at.isNull()) at = ClickPoint(control);
   if (!UnderPointer(control, at, QStringLiteral("click"))) return false;
-  MouseOnWindow(QTest::MouseClick, control, button, modifiers, at);
+  // The release follows the press as the window system delivers it: at once, or, when the
+  // press opened a box, while that box is shown (to the window the box blocks).
+  QPointer<QWidget> window = control->window();
+  const QPoint inWindow = control->mapTo(window, at);
+  PendingRelease() = [window, button, modifiers, inWindow] {
+    if (!window.isNull()) MouseButtonEvent(window, QEvent::MouseButtonRelease, button, modifiers, inWindow);
+  };
+  MouseButtonEvent(window, QEvent::MouseButtonPress, button, modifiers, inWindow);
+  DeliverPendingRelease();
   Settle();
+  return true;
+}
+
+bool ClickAnswer(QWidget* button) {
+  if (!Usable(button, "click")) return false;
+  if (QApplication::activeWindow() != button->window()) {
+    TOLVAR_STEP_FAILED() << "answer: " << ui::S(Describe(button->window())) << " is not the active window; it is "
+                         << ui::S(Describe(QApplication::activeWindow()));
+    return false;
+  }
+  const QPoint at = ClickPoint(button);
+  if (!UnderPointer(button, at, QStringLiteral("click"))) return false;
+  MouseOnWindow(QTest::MouseClick, button, Qt::LeftButton, Qt::NoModifier, at);
   return true;
 }
 

@@ -51,6 +51,8 @@ namespace tolvar::test {
 // its own coordinates) with `button`. The window is activated first when it is not (as the
 // window manager does on a click); the press gives the focus according to the control's focus
 // policy, as a real press does. Fails on a missing or hidden control.
+// A press that opens a message box gets its release while the box is shown, as on a desktop:
+// the window the box blocks never sees it.
 bool Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            QPoint at = QPoint());
 inline bool RightClick(QWidget* control, QPoint at = QPoint()) {

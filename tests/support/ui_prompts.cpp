@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/builders.h"
 #include "support/steps.h"
+#include "support/ui_desktop.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -28,19 +33,12 @@ int HarmlessAnswer(int style) {
   return answers.front();
 }
 
-// A modal box opens over the active window, holds the focus while it is shown, and closes.
-void TakeFocusAsAModalBox() {
-  QWidget* window = QApplication::activeWindow();
-  QDialog box(window);
-  box.setWindowTitle(QStringLiteral("Tolvar"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-  box.setModal(true);
-  box.show();
-  ActivateWindowOf(ok);
-  ok->setFocus(Qt::ActiveWindowFocusReason);
-  Settle();
-  box.hide();
-  if (window != nullptr && window->isVisible()) ActivateWindowOf(window);
+// A closed modal box gives the activation back to its owner: the window manager does so on the
+// desktop; without one, the window is asked for it here, and it comes as the window manager's
+// answer does, from the event loop.
+void ActivateAgain(const QPointer<QWidget>& owner) {
+  if (OnDesktop() || owner.isNull() || !owner->window()->isVisible()) return;
+  if (QApplication::activeWindow() != owner->window()) owner->window()->activateWindow();
 }
 
 }  // namespace
@@ -74,40 +72,65 @@ std::vector<ShownPrompt> ScriptedPrompts::messageBoxes() const {
 }
 
 int ScriptedPrompts::MsgBox(const QString& text, int style, const QString& title) {
-  // Called by the program in the middle of its work: a failed step of `whileOpen` ends the test
-  // once the program has finished.
-  const InsideEvent inside;
   m_shown.push_back({PromptKind::MsgBox, text, style, title, {}});
-  if (m_takesFocus) TakeFocusAsAModalBox();
-  const int harmless = HarmlessAnswer(style);
+  const std::vector<int> offered = ui::MsgBoxAnswers(style);
+  int answer = HarmlessAnswer(style);
+  std::function<void()> whileOpen;
   if (m_answers.empty() || m_answers.front().file) {
     ADD_FAILURE() << "Unscripted message box: \"" << ui::S(text) << "\" (style " << style << ", title \""
                   << ui::S(title) << "\")" << (m_answers.empty() ? "" : "; a file dialog was scripted next");
-    return harmless;
+  } else {
+    const int scripted = m_answers.front().msgBox;
+    whileOpen = std::move(m_answers.front().whileOpen);
+    m_answers.pop_front();
+    if (std::find(offered.begin(), offered.end(), scripted) != offered.end()) {
+      answer = scripted;
+    } else {
+      ADD_FAILURE() << "Scripted answer " << scripted << " is no button of the message box \"" << ui::S(text)
+                    << "\" (style " << style << ")";
+    }
   }
-  const int answer = m_answers.front().msgBox;
-  const std::function<void()> whileOpen = std::move(m_answers.front().whileOpen);
-  m_answers.pop_front();
-  if (whileOpen) whileOpen();
-  const std::vector<int> offered = ui::MsgBoxAnswers(style);
-  if (std::find(offered.begin(), offered.end(), answer) == offered.end()) {
-    ADD_FAILURE() << "Scripted answer " << answer << " is no button of the message box \"" << ui::S(text)
-                  << "\" (style " << style << ")";
-    return harmless;
-  }
-  return answer;
+  QPointer<QWidget> owner;
+  const int given =
+      ui::ShowMessageBox(text, style, title, [answer, whileOpen, &owner](const ui::MessageBoxOpening& opening) {
+        owner = opening.box->parentWidget();
+        QPointer<QWidget> box = opening.box;
+        QPointer<QAbstractButton> button;
+        for (const auto& [offeredAnswer, offeredButton] : opening.buttons) {
+          if (offeredAnswer == answer) button = offeredButton;
+        }
+        AnswerInsideLoop(opening.box, [box, button, whileOpen] {
+          if (whileOpen) whileOpen();
+          // What whileOpen did may have closed the box (a window unloaded with its owner).
+          if (box.isNull() || !box->isVisible() || button.isNull()) return;
+          ClickAnswer(button);
+        });
+      });
+  ActivateAgain(owner);
+  return given;
 }
 
 std::optional<QString> ScriptedPrompts::fileAnswer(PromptKind kind, const ui::FileDialogRequest& request) {
   m_shown.push_back({kind, request.title, 0, request.title, request});
+  std::optional<QString> path;
   if (m_answers.empty() || !m_answers.front().file) {
     ADD_FAILURE() << "Unscripted file dialog: \"" << ui::S(request.title) << "\""
                   << (m_answers.empty() ? "" : "; a message box answer was scripted next");
-    return std::nullopt;
+  } else {
+    path = m_answers.front().path;
+    m_answers.pop_front();
   }
-  std::optional<QString> path = m_answers.front().path;
-  m_answers.pop_front();
-  return path;
+  QPointer<QWidget> owner;
+  std::optional<QString> chosen =
+      ui::ShowFileDialog(request, kind == PromptKind::SaveFile, [path, &owner](QFileDialog& dialog) {
+        owner = dialog.parentWidget();
+        QPointer<QFileDialog> shown = &dialog;
+        AnswerInsideLoop(&dialog, [shown, path] {
+          if (!shown.isNull() && shown->isVisible()) ui::CloseFileDialog(*shown, path);
+        });
+      });
+  ActivateAgain(owner);
+  return chosen;
 }
 
 std::optional<QString> ScriptedPrompts::OpenFileDialog(const ui::FileDialogRequest& request) {
@@ -169,6 +192,68 @@ void WatchUntilClosed(QWidget* dialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the events delivered anywhere but to its own timer, and answers the dialog at the
+// first turn of the timer that finds none delivered since the turn before: one pass of the
+// dialog's loop delivered nothing else. Made a child of the dialog, it goes with it.
+class QuietAnswer final : public QObject {
+ public:
+  QuietAnswer(QWidget* dialog, std::function<void()> answer)
+      : QObject(dialog), m_dialog(dialog), m_answer(std::move(answer)) {
+    m_since.start();
+    m_turn = startTimer(0);
+    qApp->installEventFilter(this);
+  }
+  ~QuietAnswer() override { qApp->removeEventFilter(this); }
+  QuietAnswer(const QuietAnswer&) = delete;
+  QuietAnswer& operator=(const QuietAnswer&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!(watched == this && event->type() == QEvent::Timer)) ++m_delivered;
+    return false;
+  }
+
+  void timerEvent(QTimerEvent* event) override {
+    if (event->timerId() != m_turn) return;
+    // A click's release that arrives while the box is shown comes first.
+    if (DeliverPendingRelease()) m_delivered = 1;
+    const bool quiet = m_delivered == 0;
+    m_delivered = 0;
+    const bool shown = m_dialog->isVisible() && (!OnDesktop() || QApplication::activeWindow() == m_dialog->window());
+    if (!(quiet && shown)) {
+      if (m_since.elapsed() < kNeverAnsweredMs) return;
+      ADD_FAILURE() << "the dialog " << Described(m_dialog) << " never became "
+                    << (m_dialog->isVisible() ? "the active window" : "visible") << ", or its loop never came quiet";
+    }
+    killTimer(m_turn);
+    qApp->removeEventFilter(this);
+    const InsideEvent inside;
+    WatchUntilClosed(m_dialog);
+    const std::function<void()> answer = std::move(m_answer);
+    if (quiet && shown) {
+      answer();
+    } else if (auto* dialog = qobject_cast<QDialog*>(m_dialog)) {
+      dialog->reject();
+    }
+    deleteLater();
+  }
+
+ private:
+  // Only a bound for a dialog that never shows or whose loop never comes quiet.
+  static constexpr qint64 kNeverAnsweredMs = 120000;
+  QWidget* m_dialog;
+  std::function<void()> m_answer;
+  QElapsedTimer m_since;
+  int m_turn = 0;
+  long m_delivered = 0;
+};
+
+}  // namespace
+
+void AnswerInsideLoop(QWidget* dialog, std::function<void()> answer) { new QuietAnswer(dialog, std::move(answer)); }
 
 void WhenModalOpens(std::function<bool(QWidget*)> fits, std::function<void(QWidget*)> answer) {
   // Only a bound for a dialog that never opens: waiting ends when it shows.

@@ -1,6 +1,11 @@
 #pragma once
-// Scripted prompt double for window tests: the test queues the answers, every prompt shown is
+// Scripted prompts for window tests: the test queues the answers, every prompt shown is
 // recorded, and a prompt nobody scripted fails the test at once and gets a harmless answer.
+// Each prompt is the program's own box or file dialog, shown with its owner and running its own
+// loop, as a person sees it; the scripted answer is given from inside that loop once one pass
+// of it delivers nothing else (and, on the desktop, once the box is the active window): what
+// the loop runs while a real box is shown (queued calls, timers, deletions posted meanwhile, a
+// mouse release) has run by then.
 
 #include <QString>
 #include <QWidget>
@@ -31,17 +36,13 @@ class ScriptedPrompts : public ui::Prompts {
   ScriptedPrompts(const ScriptedPrompts&) = delete;
   ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
-  // Queue, in the order the prompts will come. `whileOpen` runs while the message box is
-  // shown, before it is answered: what it sees is what a person sees behind the box.
+  // Queue, in the order the prompts will come. `whileOpen` runs inside the message box's loop,
+  // before it is answered: what it sees is what a person sees behind the box.
   ScriptedPrompts& AnswerMsgBox(int answer, std::function<void()> whileOpen = {});
   ScriptedPrompts& AnswerFile(const QString& path);
   ScriptedPrompts& CancelFile();
   // Unused answers are not an error (for a shared, answer-less fallback).
   void SetExpectAllUsed(bool expect) { m_expectAllUsed = expect; }
-  // Each message box is also a real modal window while it is answered: it takes the focus
-  // from the window and gives it back when it closes, as on a desktop, so the window's focus
-  // handling sees what a person's message box does to it.
-  void SetTakesFocus(bool takes) { m_takesFocus = takes; }
 
   const std::vector<ShownPrompt>& shown() const { return m_shown; }
   std::vector<ShownPrompt> messageBoxes() const;
@@ -66,7 +67,6 @@ class ScriptedPrompts : public ui::Prompts {
   std::vector<ShownPrompt> m_shown;
   int m_beeps = 0;
   bool m_expectAllUsed = true;
-  bool m_takesFocus = false;
 };
 
 // Installs a ScriptedPrompts for its lifetime (its own, or one given) and restores the
@@ -102,6 +102,20 @@ class ScopedQtPrompts {
  private:
   ui::Prompts* m_previous;
 };
+
+// The input helpers' part of an answer (ui_input.cpp). A click on `button` of the program's
+// modal box, the active window, from inside the box's own loop: the box closes and its loop
+// goes on, with nothing waited for afterwards.
+bool ClickAnswer(QWidget* button);
+// The release of a click whose press is being handled, when a box opened meanwhile: delivered
+// from the box's loop before it is answered. False when there is none.
+bool DeliverPendingRelease();
+
+// Runs `answer` from inside the loop of the modal `dialog` that is about to run it, once one pass
+// of that loop delivers nothing else and, on the desktop, the dialog is the active window. A
+// dialog left open by its answer, or one never answered, fails the test after a bound only a
+// hung program reaches.
+void AnswerInsideLoop(QWidget* dialog, std::function<void()> answer);
 
 // Runs `answer` on the program's modal dialog once it has opened, as a person answers a
 // dialog when it shows: events are handled until a modal window for which `fits` holds is the

@@ -13,6 +13,7 @@
 #include "base/values.h"
 #include "calculation/mdlkulturVergleich.h"
 #include "calculation/ui/frmKalkulation.h"
+#include "data/database_binding.h"
 #include "data/state.h"
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
@@ -55,6 +56,11 @@ KostenInfoFenster::KostenInfoFenster(const QString& caption, const Rahmen& rahme
     : ui::Form(ui::Q(Daten(rahmen.art).detailfenster), ui::FormKind::Window), m_rahmen(rahmen) {
   setCaption(caption);
   if (!rahmen.imFensterBauen) RahmenBauen(this, 0, 0);
+  // The comparison frame lists the cultures of the result database in use: on another one a
+  // shown frame reads its list afresh (a hidden one reads it whenever it is shown).
+  DeclareDatabases({{data::kErgebnisdatenbank, ui::Follow::Refresh, [this] {
+                       if (fraVergleich != nullptr && !fraVergleich->isHidden()) VergleichskulturenLaden();
+                     }}});
 }
 
 void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {
@@ -156,6 +162,7 @@ void KostenInfoFenster::VergleichskulturenLaden() {
     txtKostenVergleichskultur->setText(ui::Q(anzeige.txtKostenVergleichskultur));
     if (anzeige.txtQualitaet) txtQualitaet->setText(ui::Q(*anzeige.txtQualitaet));
   }
+  RecordDatabaseState(data::kErgebnisdatenbank);
 }
 
 void KostenInfoFenster::comVergleichskulturen_Click() {

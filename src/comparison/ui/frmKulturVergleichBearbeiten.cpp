@@ -215,7 +215,26 @@ std::string frmKulturVergleichBearbeiten::EigeneDatenbank() {
 }
 
 void frmKulturVergleichBearbeiten::Form_Load() {
-  DeclareDatabases({data::kErgebnisdatenbank});
+  // Another result database: a culture being typed stays and the tree lists what the database
+  // in use holds; a stored culture shown for change is one of the former database, and the
+  // window closes; the transfer frames open afresh on the database in use.
+  ui::DatabaseUse ergebnis(data::kErgebnisdatenbank);
+  ergebnis.decide = [this] {
+    switch (opbKultur->Selected()) {
+      case 0:
+        return ui::Follow::CloseEditor;
+      case 1:
+        return ui::Follow::Refresh;
+      default:
+        return ui::Follow::Reopen;
+    }
+  };
+  ergebnis.refresh = [this] {
+    AktuelleDatenbank = EigeneDatenbank();
+    trvKulturVergleichBesetzen();
+  };
+  ergebnis.reopen = [] { instanz().Show(); };
+  DeclareDatabases({ergebnis});
   Frame()->move(0, 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

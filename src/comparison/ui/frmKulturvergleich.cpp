@@ -164,7 +164,9 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
 }
 
 void frmKulturvergleich::Form_Load() {
-  DeclareDatabases({data::kErgebnisdatenbank});
+  // Its lists and pop-ups show the rows of the result database it was opened on: on another
+  // one it opens afresh, as its menu command opens it.
+  DeclareDatabases({{data::kErgebnisdatenbank, ui::Follow::Reopen, [] { instanz().Show(); }}});
   Frame()->move(sys::TwipsToPixels(-100), 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

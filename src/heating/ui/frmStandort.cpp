@@ -211,7 +211,10 @@ void frmStandort::Layout(bool gruppe) {
 }
 
 void frmStandort::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank, data::kHeizmodell});
+  // The site's own rows live in the enterprise pair; only its covering and fuel lists come
+  // from the heating-model database: on another one they are read afresh, and what was typed
+  // stays.
+  DeclareDatabases({data::kBetriebsdatenbank, {data::kHeizmodell, ui::Follow::Refresh, [this] { ListenFolgen(); }}});
   mdlMauszeiger::MauszeigerSetzen(*this);
   tolvar::State& s = state();
   m_modus = s.selection.Bearbeitungsmodus;
@@ -256,6 +259,13 @@ void frmStandort::Form_Activate() {
     EigenerZustand zustand(*this);
     heating::Aktivieren(f);
   }
+  ListenZeigen(f);
+}
+
+void frmStandort::ListenFolgen() {
+  if (!state().enterprise.BetriebOffen) return;
+  StandortFormular f = FormularLesen();
+  heating::ListenFolgen(f);
   ListenZeigen(f);
 }
 

@@ -134,6 +134,8 @@ class frmStandort : public ui::FormOf<frmStandort> {
   void Aufbauen();
   std::array<Flaeche, 4> Flaechen() const;
   void ListenZeigen(const StandortFormular& f);
+  // The covering and fuel lists read from the heating-model database in use; typing stays.
+  void ListenFolgen();
   void Layout(bool gruppe);
   void FlaecheWaehlen(QLineEdit* temperatur, int index);
   void Speichern(bool fuerAlle);

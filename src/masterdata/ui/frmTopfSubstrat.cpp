@@ -151,7 +151,7 @@ void frmTopfSubstrat::ListenFuellen() {
 }
 
 void frmTopfSubstrat::Form_Load() {
-  DeclareDatabases({data::kMaterialdatenbank});
+  DeclareDatabases({{data::kMaterialdatenbank, ui::Follow::CloseEditor}});
   tolvar::State& s = state();
   m_kontext = MaterialKontext{s.selection.Bearbeitungsmodus, std::string(), "1001"};
   const MaterialSatz* gewaehlt = masterdata::ui::MaterialAn(s.selection.MaterialIndex);

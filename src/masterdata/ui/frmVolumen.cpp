@@ -77,7 +77,9 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
 }
 
 void frmVolumen::Form_Load() {
-  DeclareDatabases({data::kMaterialdatenbank});
+  // It lists the sizes of the material database and adds to it: on another one it closes with
+  // what was typed, and says so.
+  DeclareDatabases({{data::kMaterialdatenbank, ui::Follow::CloseEditor}});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   m_formular = masterdata::VolumenFormular{};
   StandardVolumenAnzeigen();
@@ -108,6 +110,8 @@ void frmVolumen::StandardVolumenAnzeigen() {
     }
   }
   for (const QString& key : trvVolumen->Keys()) trvVolumen->SetExpanded(key, true);
+  // The list shows the material database in use now (restored meanwhile, say).
+  RecordDatabaseStates();
 }
 
 void frmVolumen::trvVolumen_Click(const QString& key) {

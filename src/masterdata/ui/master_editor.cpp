@@ -10,6 +10,7 @@
 
 #include "app/mdlHilfe.h"
 #include "app/mdlMauszeiger.h"
+#include "data/database_binding.h"
 #include "data/records_material.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -50,6 +51,9 @@ void FokusAufFeld(QWidget& fenster, const std::string& name) {
 Stammdatenfenster::Stammdatenfenster(const QString& name, int baum, std::string thema)
     : tolvar::ui::Form(name, tolvar::ui::FormKind::Window), m_baum(baum), m_thema(std::move(thema)) {
   setCaption(name);
+  // An editor of a material, pot, substrate or combination shows a row of the material
+  // database and saves into it: on another one it closes with what was typed, and says so.
+  if (baum == Materialien) DeclareDatabases({{data::kMaterialdatenbank, tolvar::ui::Follow::CloseEditor}});
   cmbHilfe = tolvar::ui::MakeButton(this, QStringLiteral("cmbHilfe"), QStringLiteral("Hilfe"));
   connect(cmbHilfe, &QPushButton::clicked, this, [this] { cmbHilfe_Click(); });
 }

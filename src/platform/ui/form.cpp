@@ -8,10 +8,12 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <utility>
 
 #include "platform/ui/formregistry.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainform.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/placement.h"
 
@@ -70,22 +72,47 @@ std::vector<Form*>& LoadingForms() {
   static std::vector<Form*> loading;
   return loading;
 }
+
+DatabaseStateSource& StateSource() {
+  static DatabaseStateSource source = nullptr;
+  return source;
+}
+
 }  // namespace
+
+DatabaseStateSource SetDatabaseStateSource(DatabaseStateSource source) { return std::exchange(StateSource(), source); }
 
 void FormAccess::Load(Form& form) {
   if (form.m_kind == FormKind::MdiChild) form.hostIn(Forms::Main());
   LoadingForms().push_back(&form);
   form.Form_Load();
   LoadingForms().pop_back();
+  // What the loading read, a file restored on the way included.
+  if (form.m_state == Form::State::Loaded) form.RecordDatabaseStates();
 }
 
 Form* Forms::Loading() { return LoadingForms().empty() ? nullptr : LoadingForms().back(); }
 
-void Form::DeclareDatabases(std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) {
-    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    if (!m_databases.contains(text)) m_databases << text;
+void Form::DeclareDatabases(std::initializer_list<DatabaseUse> uses) {
+  for (const DatabaseUse& use : uses) {
+    const QString text = QString::fromUtf8(use.name.data(), static_cast<qsizetype>(use.name.size()));
+    if (m_databases.contains(text)) continue;
+    m_databases << text;
+    m_uses.push_back(use);
   }
+}
+
+std::string Form::ReadState(std::string_view name) const {
+  const auto it = m_readStates.find(name);
+  return it == m_readStates.end() ? std::string() : it->second;
+}
+
+void Form::RecordDatabaseStates() {
+  for (const DatabaseUse& use : m_uses) RecordDatabaseState(use.name);
+}
+
+void Form::RecordDatabaseState(std::string_view name) {
+  if (StateSource() != nullptr) m_readStates[std::string(name)] = StateSource()(name);
 }
 
 void Form::hostIn(MainForm* main) {
@@ -145,6 +172,7 @@ void Form::Show(bool modal) {
   if (isVisible()) hide();
   setWindowModality(Qt::ApplicationModal);
   Restore(this);
+  const ModalLoop modalLoop;
   QEventLoop loop;
   m_modalLoop = &loop;
   QPointer<Form> self(this);

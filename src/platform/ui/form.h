@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +42,40 @@ enum class StartPosition {
 inline constexpr int ShiftMask = 1;
 inline constexpr int CtrlMask = 2;
 inline constexpr int AltMask = 4;
+
+// How a window follows a database it declared once that database is another file than the one
+// it read (another path chosen, or the same path put in place anew).
+enum class Follow {
+  Close,        // it shows rows of the former database only: it closes
+  CloseEditor,  // it holds what was typed for the former database: it closes and says so
+  Reopen,       // it closes and, where it was shown, opens afresh on the database in use
+  Refresh,      // it reads its lists of the database afresh and keeps what was typed
+};
+
+// A database a window reads rows of, by the data layer's name (data/database_binding.h), and
+// how the window follows it.
+struct DatabaseUse {
+  // `then`: for Follow::Refresh the window's refresh, for Follow::Reopen its opening afresh.
+  DatabaseUse(std::string_view database, Follow how = Follow::Close, std::function<void()> then = {})
+      : name(database), follow(how) {
+    (how == Follow::Refresh ? refresh : reopen) = std::move(then);
+  }
+
+  std::string_view name;
+  Follow follow;
+  // Reads the window's lists of the database afresh (Follow::Refresh).
+  std::function<void()> refresh;
+  // Opens the window afresh once it has closed (Follow::Reopen).
+  std::function<void()> reopen;
+  // Where the window's mode decides how it follows: asked when it follows, in place of `follow`.
+  std::function<Follow()> decide;
+};
+
+// The state of the database `name` in use now, as the data layer words it (its file and how
+// often that was put in place anew); a window records it for each database it declared when
+// it has loaded and whenever it refreshes. Set by the program (app/database_windows.h).
+using DatabaseStateSource = std::string (*)(std::string_view name);
+DatabaseStateSource SetDatabaseStateSource(DatabaseStateSource source);
 
 class Form : public QWidget {
   Q_OBJECT
@@ -108,10 +145,10 @@ class Form : public QWidget {
   Form(const QString& name, FormKind kind);
   void setHelperWindow(bool helper) { m_helperWindow = helper; }
 
-  // The databases the window reads rows of, declared by name when it loads (the names are the
-  // data layer's: data/database_binding.h). A window that reads a database it did not
-  // declare fails the walk over every window.
-  void DeclareDatabases(std::initializer_list<std::string_view> names);
+  // The databases the window reads rows of, declared when it loads, each with how the window
+  // follows it. A window that reads a database it did not declare fails the walk over every
+  // window.
+  void DeclareDatabases(std::initializer_list<DatabaseUse> uses);
 
   virtual void Form_Load() {}
   virtual void Form_Unload(bool& cancel) { (void)cancel; }
@@ -127,6 +164,13 @@ class Form : public QWidget {
 
  public:
   const QStringList& DeclaredDatabases() const { return m_databases; }
+  const std::vector<DatabaseUse>& DatabaseUses() const { return m_uses; }
+  // The state of the declared database `name` when the window last read it ("" when never).
+  std::string ReadState(std::string_view name) const;
+  // Records the state of each declared database as the one the window shows: done when the
+  // window has loaded and after it refreshed.
+  void RecordDatabaseStates();
+  void RecordDatabaseState(std::string_view name);
 
  private:
   enum class State { Loaded, Unloading, Unloaded };
@@ -142,6 +186,8 @@ class Form : public QWidget {
   FormKind m_kind;
   QString m_caption;
   QStringList m_databases;
+  std::vector<DatabaseUse> m_uses;
+  std::map<std::string, std::string, std::less<>> m_readStates;
   State m_state = State::Loaded;
   QPointer<QMdiSubWindow> m_subWindow;
   // Size the form was built with; its MDI frame takes it on the first show.

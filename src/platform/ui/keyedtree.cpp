@@ -69,8 +69,10 @@ class KeyedTreeView : public QTreeWidget {
     // A press from the desktop has given this view the focus before it arrives here. When the
     // control that had the focus kept it (its check refused its input, and its message may
     // have been answered meanwhile), the press does nothing: no node is selected and no click
-    // follows, so the tree keeps marking what the window shows.
-    const QWidget* fokus = QApplication::focusWidget();
+    // follows, so the tree keeps marking what the window shows. The window's own focus is
+    // asked: right after the message closed the window may not be active again yet, and the
+    // program has no focus at all.
+    const QWidget* fokus = window()->focusWidget();
     if (e->spontaneous() && (focusPolicy() & Qt::ClickFocus) && fokus != nullptr && fokus != this &&
         fokus->window() == window()) {
       m_tree->m_leftPressed = false;

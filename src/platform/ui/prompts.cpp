@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -20,6 +21,8 @@
 #include <QTreeView>
 
 #include "platform/ui/focus.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/placement.h"
 
 namespace tolvar::ui {
@@ -169,6 +172,12 @@ class TypedNameDialog final : public QFileDialog {
     setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   }
 
+  // Closes the dialog with `path` chosen as if typed and confirmed.
+  void ChooseTyped(const QString& path) {
+    m_typed = path;
+    QDialog::accept();
+  }
+
   // The file the dialog was closed with.
   std::optional<QString> Chosen() const {
     if (m_typed) return m_typed;
@@ -259,60 +268,30 @@ void Present(QDialog& dialog, const QWidget* owner) {
   KeepRestored(&dialog);
 }
 
+// The window a box or dialog belongs to: the active window; right after another box closed,
+// before the window manager has given the activation back, that box's owner; else the main
+// window.
+QWidget* OwnerOfNextBox() {
+  static QPointer<QWidget> last;
+  QWidget* owner = QApplication::activeWindow();
+  if (owner == nullptr && !last.isNull() && last->isVisible()) owner = last;
+  if (owner == nullptr && Forms::Main() != nullptr && Forms::Main()->isVisible()) owner = Forms::Main();
+  last = owner;
+  return owner;
+}
+
 class QtPrompts final : public Prompts {
  public:
   int MsgBox(const QString& text, int style, const QString& title) override {
-    QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(IconOf(style), TitleOrDefault(title), text, QMessageBox::NoButton, owner);
-    const std::vector<int> answers = MsgBoxAnswers(style);
-    std::vector<QPushButton*> buttons;
-    for (int answer : answers) buttons.push_back(box.addButton(ButtonText(answer), RoleOf(answer)));
-    const std::size_t defaultIndex = (style & msgbox::DefaultButton3) ? 2 : (style & msgbox::DefaultButton2) ? 1 : 0;
-    box.setDefaultButton(buttons.at(defaultIndex < buttons.size() ? defaultIndex : 0));
-    const int dismiss = MsgBoxDismissAnswer(style);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      if (answers[i] == dismiss && (dismiss != msgbox::No)) box.setEscapeButton(buttons[i]);
-    }
-    KeepTitleWhole(box);
-    Present(box, owner);
-    // Shown after the user went to another program (while a UserPresence follows it), the box
-    // takes no keyboard there, where a Return would confirm it unread: it waits to be answered.
-    if (const UserPresence* anwesend = UserPresence::Current(); anwesend != nullptr && !anwesend->InProgram()) {
-      HoldFocusBackAtShow(&box);
-    }
-    box.exec();
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      if (box.clickedButton() == buttons[i]) return answers[i];
-    }
-    return dismiss;
+    return ShowMessageBox(text, style, title);
   }
-
-  std::optional<QString> OpenFileDialog(const FileDialogRequest& request) override { return Run(request, false); }
-  std::optional<QString> SaveFileDialog(const FileDialogRequest& request) override { return Run(request, true); }
+  std::optional<QString> OpenFileDialog(const FileDialogRequest& request) override {
+    return ShowFileDialog(request, false);
+  }
+  std::optional<QString> SaveFileDialog(const FileDialogRequest& request) override {
+    return ShowFileDialog(request, true);
+  }
   void Beep() override { QApplication::beep(); }
-
- private:
-  static std::optional<QString> Run(const FileDialogRequest& request, bool save) {
-    // Without a title of its own a dialog is titled as the system titles its file dialogs.
-    const QString title = !request.title.isEmpty() ? request.title
-                          : save                   ? QStringLiteral("Speichern unter")
-                                                   : QStringLiteral("Öffnen");
-    QWidget* owner = QApplication::activeWindow();
-    TypedNameDialog dialog(owner, title, request.folder, save);
-    // The commands ask their own question before replacing a file, or replace it silently.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    ShowDetailsWhole(dialog);
-    const QString filter = QtFileFilter(request.filter);
-    ApplyPattern(dialog, filter.isEmpty() ? QStringList() : filter.split(QStringLiteral(";;")), request.pattern);
-    Present(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Chosen();
-  }
 };
 
 Prompts*& Installed() {
@@ -410,5 +389,81 @@ std::optional<QString> SaveFileDialog(const QString& title, const QString& folde
 }
 
 void Beep() { CurrentPrompts().Beep(); }
+
+int ShowMessageBox(const QString& text, int style, const QString& title,
+                   const std::function<void(const MessageBoxOpening&)>& beforeLoop) {
+  QWidget* owner = OwnerOfNextBox();
+  // On the heap, owned by its owner: a box on the stack would be destroyed a second time when
+  // its owner goes while the box's loop runs.
+  QPointer<QMessageBox> box = new QMessageBox(IconOf(style), TitleOrDefault(title), text, QMessageBox::NoButton, owner);
+  box->setAttribute(Qt::WA_DeleteOnClose, false);
+  const std::vector<int> answers = MsgBoxAnswers(style);
+  MessageBoxOpening opening{.box = box, .buttons = {}};
+  for (int answer : answers) opening.buttons.emplace_back(answer, box->addButton(ButtonText(answer), RoleOf(answer)));
+  const std::size_t defaultIndex = (style & msgbox::DefaultButton3) ? 2 : (style & msgbox::DefaultButton2) ? 1 : 0;
+  box->setDefaultButton(
+      static_cast<QPushButton*>(opening.buttons.at(defaultIndex < opening.buttons.size() ? defaultIndex : 0).second));
+  const int dismiss = MsgBoxDismissAnswer(style);
+  for (const auto& [answer, button] : opening.buttons) {
+    if (answer == dismiss && (dismiss != msgbox::No)) box->setEscapeButton(button);
+  }
+  KeepTitleWhole(*box);
+  Present(*box, owner);
+  // Shown after the user went to another program (while a UserPresence follows it), the box
+  // takes no keyboard there, where a Return would confirm it unread: it waits to be answered.
+  if (const UserPresence* anwesend = UserPresence::Current(); anwesend != nullptr && !anwesend->InProgram()) {
+    HoldFocusBackAtShow(box);
+  }
+  const ModalLoop modal;
+  if (beforeLoop) beforeLoop(opening);
+  if (box.isNull()) return dismiss;
+  box->exec();
+  if (box.isNull()) return dismiss;
+  int result = dismiss;
+  for (const auto& [answer, button] : opening.buttons) {
+    if (box->clickedButton() == button) result = answer;
+  }
+  delete box.data();
+  return result;
+}
+
+std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool save,
+                                      const std::function<void(QFileDialog&)>& beforeLoop) {
+  // Without a title of its own a dialog is titled as the system titles its file dialogs.
+  const QString title = !request.title.isEmpty() ? request.title
+                        : save                   ? QStringLiteral("Speichern unter")
+                                                 : QStringLiteral("Öffnen");
+  QWidget* owner = OwnerOfNextBox();
+  // On the heap, owned by its owner, as a message box (ShowMessageBox).
+  QPointer<TypedNameDialog> dialog = new TypedNameDialog(owner, title, request.folder, save);
+  // The commands ask their own question before replacing a file, or replace it silently.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog->setLabelText(QFileDialog::Accept, save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+  dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+  dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+  dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  ShowDetailsWhole(*dialog);
+  const QString filter = QtFileFilter(request.filter);
+  ApplyPattern(*dialog, filter.isEmpty() ? QStringList() : filter.split(QStringLiteral(";;")), request.pattern);
+  Present(*dialog, owner);
+  const ModalLoop modal;
+  if (beforeLoop) beforeLoop(*dialog);
+  if (dialog.isNull()) return std::nullopt;
+  const int closed = dialog->exec();
+  if (dialog.isNull()) return std::nullopt;
+  std::optional<QString> chosen = closed == QDialog::Accepted ? dialog->Chosen() : std::nullopt;
+  delete dialog.data();
+  return chosen;
+}
+
+void CloseFileDialog(QFileDialog& dialog, const std::optional<QString>& path) {
+  auto* typed = dynamic_cast<TypedNameDialog*>(&dialog);
+  if (path && typed != nullptr) {
+    typed->ChooseTyped(*path);
+  } else {
+    dialog.reject();
+  }
+}
 
 }  // namespace tolvar::ui

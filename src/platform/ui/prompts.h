@@ -3,8 +3,14 @@
 // scripted double (tests/support/ui_prompts.h) so nothing modal ever waits for a person.
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class QAbstractButton;
+class QFileDialog;
+class QMessageBox;
 
 namespace tolvar::ui {
 
@@ -67,6 +73,27 @@ class Prompts {
   virtual std::optional<QString> SaveFileDialog(const FileDialogRequest& request) = 0;
   virtual void Beep() = 0;
 };
+
+// The program's own message box, once it is built and placed and just before its loop starts:
+// the box, and each answer with its button. A test answers a box through this hook, from
+// inside the loop the box runs, as a person answers it.
+struct MessageBoxOpening {
+  QMessageBox* box = nullptr;
+  std::vector<std::pair<int, QAbstractButton*>> buttons;
+};
+
+// Shows the program's message box and returns the answer; `beforeLoop` (may be empty) runs
+// just before the box's loop starts. The box is owned by the active window (right after another
+// box closed, by that one's owner; else by the main window); when its owner is destroyed while
+// the box is shown, the box goes with it and the dismiss answer is returned.
+int ShowMessageBox(const QString& text, int style, const QString& title,
+                   const std::function<void(const MessageBoxOpening&)>& beforeLoop = {});
+// Shows the program's file dialog; `beforeLoop` (may be empty) runs just before its loop starts.
+std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool save,
+                                      const std::function<void(QFileDialog&)>& beforeLoop = {});
+// Closes a dialog of ShowFileDialog with `path` chosen, as a name typed into its name box and
+// confirmed, or cancelled (nullopt).
+void CloseFileDialog(QFileDialog& dialog, const std::optional<QString>& path);
 
 // The installed service (the Qt dialogs unless something else is installed).
 Prompts& CurrentPrompts();

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/database_windows.h"
 #include "app/mdiTolvarZentral.h"
 #include "app/mdlGroesse_farben.h"
 #include "app/mdlHilfe.h"
@@ -147,25 +146,19 @@ void frmEinstellungen::cmbAbbruch_Click() { Unload(); }
 void frmEinstellungen::cmbDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   txtMaterialPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Material, *datei)));
-  app::FensterFolgen(vorher);
 }
 
 void frmEinstellungen::cmbVantelDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Vantel, *datei)));
-  app::FensterFolgen(vorher);
 }
 
 void frmEinstellungen::cmbErgebnisdatenbank_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   txtErgebnisdatenbank->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Ergebnis, *datei)));
-  app::FensterFolgen(vorher);
 }
 
 void frmEinstellungen::cmbVantel_Click() {
@@ -179,10 +172,8 @@ void frmEinstellungen::cmbVantel_Click() {
 }
 
 void frmEinstellungen::cmbOK_Click() {
-  const app::Datenbankstand vorher = app::Datenbankstand::Jetzt();
   const settings::DatenbankenSpeicherStatus ergebnis =
       settings::DatenbankenSpeichern(S(txtStation), S(txtMaterialPfad), S(txtVantelPfad));
-  app::FensterFolgen(vorher);
   if (ergebnis == settings::DatenbankenSpeicherStatus::Gespeichert) Unload();
 }
 

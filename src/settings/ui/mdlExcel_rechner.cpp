@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/prompts.h"
 #include "settings/mdlExcel.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
@@ -66,6 +67,8 @@ bool Ausfuehren(Rechner rechner) {
   }
   frmTabellenrechner& mappe = frmTabellenrechner::instanz();
   mappe.BlattAktivieren(rechner);
+  // The workbook's window waits inside this command, as a modal window does.
+  const ui::ModalLoop modal;
   QEventLoop warten;
   QObject::connect(&mappe, &frmTabellenrechner::Geschlossen, &warten, &QEventLoop::quit);
   g_laeuft = true;

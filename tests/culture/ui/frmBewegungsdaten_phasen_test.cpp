@@ -275,7 +275,6 @@ TEST_F(Phasenmodus, LeavingTheStartBoxByTabOrMouseChecksItAndTheEndBoxTakesTheCa
   form->Show();
   KulturWaehlen("K1003");
   ASSERT_TRUE(ClickNode(form->trvPhasen, form->trvPhasen->KeyAt(1)));
-  prompts->SetTakesFocus(true);
   ASSERT_TRUE(TypeInto(form->txtEnde, QStringLiteral("03.07.2024")));
   ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("05.07.2024")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
@@ -306,7 +305,6 @@ TEST_F(Phasenmodus, ARefusedStartKeepsTheCultureShownMarkedInTheTree) {
   form->Show();
   KulturWaehlen("K1003");
   ASSERT_TRUE(ClickNode(form->trvPhasen, QStringLiteral("K1003_1")));
-  prompts->SetTakesFocus(true);
   ASSERT_TRUE(TypeInto(form->txtEnde, QStringLiteral("03.07.2024")));
   ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("05.07.2024")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);

@@ -190,7 +190,6 @@ TEST(DatePicker, ADateTypedAsItsLabelShowsItIsTakenExactly) {
 // typing up without a message.
 TEST(DatePicker, ATypedTextThatIsNoDateKeepsTheDateWithAMessage) {
   test::ScopedPrompts prompts;
-  prompts->SetTakesFocus(true);
   PickerWindow w;
   struct Fall {
     base::Date vorher;

@@ -191,8 +191,13 @@ TEST_F(GemeinkostenTest, AmountsAboveTheOverheadsAreReportedAndNotSaved) {
   ASSERT_TRUE(TypeInto(f.txtGemeinkosten, QStringLiteral("500")));
   ASSERT_TRUE(Betrag(f, 1, QStringLiteral("300")));
   ASSERT_TRUE(Betrag(f, 2, QStringLiteral("300")));
-  // Leaving the grid sums (and reports) the amounts; "Speichern" refuses the negative rest.
-  prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
+  // The press on "Speichern" leaves the grid, which sums (and reports) the amounts; the release
+  // comes while the message is shown, so the button is not clicked. The next click saves, and
+  // the save refuses the negative rest.
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  ASSERT_EQ(Meldungen().size(), 1u);
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
   ASSERT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Meldungen()[0], Meldungen()[1]);
@@ -225,7 +230,6 @@ TEST_F(GemeinkostenTest, TooHighAmountsAreReportedOnceByEnterAndOnceByLeavingThe
   Settle();
   ASSERT_TRUE(Meldungen().empty());
 
-  prompts->SetTakesFocus(true);
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(PressEnter());
   Settle();
