@@ -1,7 +1,10 @@
-# Run by `cmake --install` (install(SCRIPT)): writes the desktop entry whose Exec names the
-# program where this installation puts it, <prefix>/bin/tolvar. The prefix is the one of the
-# install (`cmake --install --prefix`), known only now. Reads TOLVAR_DESKTOP_TEMPLATE and writes
-# TOLVAR_DESKTOP_ENTRY.
+# Run by `cmake --install` (install(SCRIPT)): installs the desktop entry
+# <prefix>/share/applications/tolvar.desktop, whose Exec names the program where this
+# installation puts it, <prefix>/bin/tolvar. The prefix is the one of the install
+# (`cmake --install --prefix`), known only now. The entry is written in the folder it goes to,
+# below $DESTDIR and the prefix, under a name of this install's own, and put in place by
+# file(INSTALL), which lists it in the install manifest; nothing is written anywhere else. Reads
+# TOLVAR_DESKTOP_TEMPLATE.
 set(exec "${CMAKE_INSTALL_PREFIX}/bin/tolvar")
 # The program's path as one quoted argument of Exec: a backslash, a double quote, a backquote and
 # a dollar sign are escaped inside the quotes, a percent sign is doubled (it starts a field
@@ -10,4 +13,10 @@ string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 string(REPLACE "\\" "\\\\" exec "${exec}")
 set(TOLVAR_DESKTOP_EXEC "\"${exec}\"")
-configure_file("${TOLVAR_DESKTOP_TEMPLATE}" "${TOLVAR_DESKTOP_ENTRY}" @ONLY)
+
+set(applications "${CMAKE_INSTALL_PREFIX}/share/applications")
+string(RANDOM LENGTH 12 own)
+set(written "$ENV{DESTDIR}${applications}/.tolvar.desktop.${own}")
+configure_file("${TOLVAR_DESKTOP_TEMPLATE}" "${written}" @ONLY)
+file(INSTALL DESTINATION "${applications}" TYPE FILE RENAME tolvar.desktop FILES "${written}")
+file(REMOVE "${written}")

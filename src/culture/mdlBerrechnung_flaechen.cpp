@@ -18,11 +18,22 @@ bool BelegungZaehlt(const PhasenSatz& phase, const KulturStandortSatz& belegung)
   return !davor && !danach;
 }
 
+PhasenFlaeche FlaechenDerPhase(const PhasenSatz& phase, const CultureData& kultur) {
+  double netto = 0.0;
+  double brutto = 0.0;
+  // The occupancies and the free slot after them.
+  for (const KulturStandortSatz& b : UsedSlots(kultur.KulturStandortListe, kultur.AnzahlKulturStandorte + 1)) {
+    if (!BelegungZaehlt(phase, b)) continue;
+    const double a = base::Int(base::NumberOr(b.Flaeche, 0.0));
+    netto += a;
+    brutto += base::Round(a * (1.0 + base::NumberOr(b.Wege, 0.0) / 100.0));
+  }
+  return {.Phase = 0, .Flaeche = base::NumberText(netto), .BruttoFlaeche = base::NumberText(brutto)};
+}
+
 std::vector<PhasenFlaeche> PhasenFlaechenBerechnen(CultureData& kultur) {
   std::vector<PhasenFlaeche> ergebnis;
   const int phasen = std::min(kultur.AnzahlPhasen, static_cast<int>(kultur.PhasenListe.size()) - 1);
-  // The occupancies and the free slot after them.
-  const auto belegungen = UsedSlots(kultur.KulturStandortListe, kultur.AnzahlKulturStandorte + 1);
   for (int p = 1; p <= phasen; ++p) {
     PhasenSatz& phase = kultur.PhasenListe[static_cast<std::size_t>(p)];
     if (phase.KP_ID.empty() || phase.KP_ID == "0") continue;
@@ -34,16 +45,9 @@ std::vector<PhasenFlaeche> PhasenFlaechenBerechnen(CultureData& kultur) {
       ergebnis.push_back({p, phase.Flaeche, phase.BruttoFlaeche});
       continue;
     }
-    double netto = 0.0;
-    double brutto = 0.0;
-    for (const KulturStandortSatz& b : belegungen) {
-      if (!BelegungZaehlt(phase, b)) continue;
-      const double a = base::Int(base::NumberOr(b.Flaeche, 0.0));
-      netto += a;
-      brutto += base::Round(a * (1.0 + base::NumberOr(b.Wege, 0.0) / 100.0));
-    }
-    phase.Flaeche = base::NumberText(netto);
-    phase.BruttoFlaeche = base::NumberText(brutto);
+    const PhasenFlaeche f = FlaechenDerPhase(phase, kultur);
+    phase.Flaeche = f.Flaeche;
+    phase.BruttoFlaeche = f.BruttoFlaeche;
     ergebnis.push_back({p, phase.Flaeche, phase.BruttoFlaeche});
   }
   return ergebnis;

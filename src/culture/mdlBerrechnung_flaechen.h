@@ -20,6 +20,11 @@ struct PhasenFlaeche {
 // before the phase's first day, or starts on or after its last day, does not.
 bool BelegungZaehlt(const PhasenSatz& phase, const KulturStandortSatz& belegung);
 
+// The areas of `phase` (Phase 0) from the occupancies of `kultur` (slots
+// 0..AnzahlKulturStandorte) as PhasenFlaechenBerechnen works them out; the phase's start and
+// end must have been read.
+PhasenFlaeche FlaechenDerPhase(const PhasenSatz& phase, const CultureData& kultur);
+
 // For every filled phase slot 1..AnzahlPhasen of `kultur` sums the occupancies of KulturStandortListe
 // (slots 0..AnzahlKulturStandorte) that overlap it, comparing whole days: one that lies
 // wholly before the phase's first day, or starts on or after its last day, does not count.

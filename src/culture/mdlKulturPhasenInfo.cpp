@@ -8,6 +8,7 @@
 
 #include "base/field_rules.h"
 #include "culture/grid_values.h"
+#include "culture/mdlBerrechnung_flaechen.h"
 #include "culture/selection.h"
 #include "data/messages.h"
 #include "data/state.h"
@@ -192,6 +193,28 @@ void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturna
                      " neu ein; bis dahin werden die Kulturphasen nicht gespeichert.");
 }
 
+std::vector<PhasenZeile> FlaechenReparierterPhasen(std::vector<PhasenZeile> zeilen,
+                                                   const std::vector<UnlesbaresDatum>& unlesbar,
+                                                   const CultureData& kultur) {
+  for (std::size_t i = 0; i < zeilen.size() && i < unlesbar.size(); ++i) {
+    PhasenZeile& z = zeilen[i];
+    const int r = static_cast<int>(i) + 1;
+    if (z[kSpalteName].empty() || (!unlesbar[i].Beginn && !unlesbar[i].Ende)) continue;
+    // A date still missing or no date: the check refuses the row.
+    if (LeerStattDatum(r, z, unlesbar[i])) continue;
+    const auto beginn = Beginn(z[kSpalteBeginn]);
+    const auto ende = beginn ? Ende(z[kSpalteEnde], *beginn) : std::nullopt;
+    if (!ende) continue;
+    PhasenSatz phase;
+    phase.Anfang = *beginn;
+    phase.Ende = *ende;
+    const mdlBerrechnung::PhasenFlaeche f = mdlBerrechnung::FlaechenDerPhase(phase, kultur);
+    z[kSpalteFlaeche] = f.Flaeche;
+    z[kSpalteBrutto] = f.BruttoFlaeche;
+  }
+  return zeilen;
+}
+
 std::optional<Phasenverweigerung> UnlesbareDatenVerweigerung(const std::vector<PhasenZeile>& zeilen,
                                                              const std::vector<UnlesbaresDatum>& unlesbar) {
   for (std::size_t i = 0; i < zeilen.size() && i < unlesbar.size(); ++i) {
@@ -307,9 +330,10 @@ bool Speichern(const std::vector<PhasenZeile>& zeilen, const std::string& geloes
                const culture::ZellenMalen& malen, const std::vector<UnlesbaresDatum>& unlesbar) {
   const auto kulturNr = culture::AusgewaehlteKulturNr();
   if (!kulturNr) return false;
+  const std::vector<PhasenZeile> gespeichert = FlaechenReparierterPhasen(zeilen, unlesbar, state().culture);
   // Every cell is checked before anything is written.
-  if (PhasenzeilenPruefen(zeilen, malen, unlesbar)) return false;
-  const std::vector<PhasenSatz> neu = PhasenAusZeilen(zeilen, *kulturNr);
+  if (PhasenzeilenPruefen(gespeichert, malen, unlesbar)) return false;
+  const std::vector<PhasenSatz> neu = PhasenAusZeilen(gespeichert, *kulturNr);
 
   return data::Schreiben(
       geloeschteKpId.empty() ? kSpeichern : kLoeschen,

@@ -71,6 +71,14 @@ std::vector<UnlesbaresDatum> UnlesbareDaten(const CultureData& kultur);
 // read (shown empty), with a critical message; nothing when there is none.
 void UnlesbareDatenMelden(const CultureData& kultur, const std::string& kulturname);
 
+// The rows `zeilen` with the areas of each named row whose stored start or end could not be
+// read (`unlesbar`) and now holds both dates worked out from those days and the occupancies of
+// `kultur`, as the return from the site mode works them out (mdlBerrechnung): without its days
+// the phase showed no areas, which a save is not to store as 0. Other rows stay as they are.
+std::vector<PhasenZeile> FlaechenReparierterPhasen(std::vector<PhasenZeile> zeilen,
+                                                   const std::vector<UnlesbaresDatum>& unlesbar,
+                                                   const CultureData& kultur);
+
 // The rule of a number column the saver writes (Menge, the areas, TT, NT, light); nullptr for
 // the name and date columns.
 const base::Feldregel* Spaltenregel(int spalte);
@@ -117,7 +125,8 @@ inline bool TermineGelesen(const PhasenSatz& p) { return p.Anfang != base::kNoDa
 // order (rows without a name are passed over, so no gap is stored), and replaces the
 // culture's rows of KulturPhasen with them in one transaction. A date cell must hold a date
 // after 01.01.1900, the program's "no date". Empty cells give "0", an empty Beginn today, an empty Ende Beginn plus one
-// day, except a date cell of a phase whose stored date could not be read (UnlesbareDaten of PhasenListe). A cell
+// day, except a date cell of a phase whose stored date could not be read (UnlesbareDaten of PhasenListe); such a
+// phase, its dates typed again, is stored with the areas its occupancies give (FlaechenReparierterPhasen). A cell
 // PhasenzeilenPruefen refuses refuses the whole save (through `malen` and its message) and writes nothing; a database
 // failure is reported and leaves the stored rows as they were. Returns true when stored.
 bool KulturphasenSpeichern(const std::vector<PhasenZeile>& zeilen, const culture::ZellenMalen& malen = {});

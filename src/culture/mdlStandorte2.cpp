@@ -376,7 +376,9 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
         // A phase whose stored date could not be read (the phase of grid row n is slot n) is not
         // stored with an empty date cell.
         const auto unlesbar = mdlKulturPhasenInfo::UnlesbareDaten(kultur);
-        const std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
+        std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
+        // Its dates typed again, its areas are worked out from them.
+        gespeichert = mdlKulturPhasenInfo::FlaechenReparierterPhasen(std::move(gespeichert), unlesbar, kultur);
         if (const auto verweigert = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert, unlesbar)) {
           PhasenVerweigerungMelden(*verweigert, phasen, unlesbar, kultur, *neu, malenStandorte, malenPhasen);
           return v.Abbrechen();

@@ -9,6 +9,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/datecontrols.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -477,6 +478,73 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
               (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur eng|2024-07-29|2024-09-15",
                                         "3|Topfkultur weit|2024-09-16|2024-12-06"}));
     EXPECT_EQ(form->dtgPhase->TextMatrix(2, 3), QStringLiteral("29.07.2024"));
+  }
+}
+
+// A phase whose stored start could not be read has no areas once the site mode has been left
+// (they follow from its days). Its start typed again, every save of it stores the areas its
+// sites give, worked out as the return from the site mode does, not 0 for the empty cells:
+// "Endtopf" of "Cyclamen 12 cm" from 22.07.2024 lies on 250 Nm² of Venlo-Haus 2, 275 Nm² with
+// its paths. The start is typed after the return or before the trip through the site mode, and
+// stored by each save the phase mode and the site mode offer.
+TEST_F(Phasenmodus, ARepairedPhaseIsStoredWithTheAreasItsSitesGive) {
+  enum class Weg { Speichern, EnterImLetztenFeld, ZurueckZuKulturphasen, StandorteSpeichern };
+  const auto phasen = [this] {
+    return Abfragezeilen(Tolvar(),
+                         "SELECT KP_ID, Anfang, \"Fläche\", \"BruttoFläche\" FROM KulturPhasen WHERE "
+                         "Kulturnummer = 'K1004' ORDER BY CAST(Phasennummer AS INTEGER)");
+  };
+  const std::vector<std::string> repariert{"K1004_1|2024-06-10|50|55", "K1004_2|2024-07-22|250|275"};
+  const Purpose speichert{QStringLiteral("stored no phase with the areas its sites give"),
+                          [&] { return phasen() == repariert; }};
+  for (const auto& [weg, name] :
+       {std::pair{Weg::Speichern, "Speichern"}, std::pair{Weg::EnterImLetztenFeld, "Enter in the last box"},
+        std::pair{Weg::ZurueckZuKulturphasen, "Zurück zu Kulturphasen"},
+        std::pair{Weg::StandorteSpeichern, "Speichern of the site mode"}}) {
+    SCOPED_TRACE(name);
+    Exec(Tolvar(),
+         "UPDATE KulturPhasen SET Anfang = 'kein Datum', \"Fläche\" = '250', \"BruttoFläche\" = '275' "
+         "WHERE KP_ID = 'K1004_2'");
+    prompts->AnswerMsgBox(ui::msgbox::Ok);  // the start that could not be read is said
+    KulturWaehlen("K1004");
+    const std::size_t gezeigt = Meldungen().size();
+    const bool zuerstZurueck = weg == Weg::Speichern || weg == Weg::EnterImLetztenFeld;
+    if (zuerstZurueck) {
+      // The return saves nothing while the start is empty; it opens the phase for the start.
+      ASSERT_TRUE(Click(form->cmbStandorte));
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ASSERT_TRUE(Click(form->cmbAbbruch));
+      ASSERT_EQ(Meldungen().size(), gezeigt + 1);
+      EXPECT_EQ(GitterZeile(form->dtgPhase, 2, 4), "Endtopf|5000||");
+      ASSERT_EQ(FocusWidget(), form->txtBeginn);
+    } else {
+      ASSERT_TRUE(ClickNode(form->trvPhasen, QStringLiteral("K1004_2")));
+    }
+    ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("22.07.2024")));
+    switch (weg) {
+      case Weg::Speichern:
+        ClickFor(form->cmbSpeichern, speichert);
+        break;
+      case Weg::EnterImLetztenFeld:
+        ASSERT_TRUE(FocusByClick(form->txtDauer));
+        PressFor(
+            QStringLiteral("Enter in txtDauer"), [] { return PressEnter(); }, speichert);
+        break;
+      case Weg::ZurueckZuKulturphasen:
+        ASSERT_TRUE(Click(form->cmbStandorte));
+        ClickFor(form->cmbAbbruch, speichert);
+        break;
+      case Weg::StandorteSpeichern:
+        ASSERT_TRUE(Click(form->cmbStandorte));
+        ClickFor(form->cmbSpeichernStandort, speichert);
+        ASSERT_TRUE(Click(form->cmbAbbruch));
+        break;
+    }
+    EXPECT_EQ(Meldungen().size(), gezeigt + (zuerstZurueck ? 1 : 0));
+    EXPECT_EQ(phasen(), repariert);
+    // What the calculation reads.
+    EXPECT_EQ(state().culture.PhasenListe[2].Flaeche, "250");
+    EXPECT_EQ(state().culture.PhasenListe[2].BruttoFlaeche, "275");
   }
 }
 
