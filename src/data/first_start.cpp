@@ -141,8 +141,19 @@ std::string Einrichtungsmeldung(const Ersteinrichtung& einrichtung) {
 
 Ersteinrichtung DatenwurzelEinrichten() { return DatenwurzelEinrichten(sys::ShippedTree(), sys::DataRoot()); }
 
+namespace {
+
+// Opens the database at `pfad` once, so that the engine plays back a journal left beside it;
+// damage found is said when the program opens the file for use.
+void Zurueckspielen(const std::string& pfad) {
+  const db::DamageLeftToCheck spaeter;
+  db::Database::Open(pfad);
+}
+
+}  // namespace
+
 std::vector<std::string> RestkopienEntfernen() {
-  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true);
+  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true, Zurueckspielen);
   mdlDatenbank::SystemInfoLesen();
   const std::string betrieb = state().enterprise.AktuellerBetrieb;
   const std::string ordner = sys::FolderOf(betrieb);
@@ -150,7 +161,8 @@ std::vector<std::string> RestkopienEntfernen() {
   const std::string wurzel = sys::DataRoot() + "/";
   if (betrieb != kKeinAktuellerBetrieb && !ordner.empty() && ordner.rfind(wurzel, 0) != 0 &&
       ordner != sys::DataRoot()) {
-    for (std::string& pfad : sys::RemoveLeftoverCopies(ordner, false)) entfernt.push_back(std::move(pfad));
+    for (std::string& pfad : sys::RemoveLeftoverCopies(ordner, false, Zurueckspielen))
+      entfernt.push_back(std::move(pfad));
   }
   return entfernt;
 }

@@ -45,8 +45,9 @@ Ersteinrichtung DatenwurzelEinrichten();
 
 // At start: removes the hidden copies that a save killed halfway left behind (named as the
 // safe-write names them, sys::RemoveLeftoverCopies) below the data root and in the folder of
-// the enterprise SystemInfo names. Copies a running save of another instance owns stay.
-// Returns the paths removed or put back.
+// the enterprise SystemInfo names, a super-journal among them once the journals it lists are
+// played back. Copies a running save of another instance owns stay. Returns the paths removed
+// or put back.
 std::vector<std::string> RestkopienEntfernen();
 
 }  // namespace tolvar::data

@@ -1,7 +1,8 @@
 // A second instance of the program killed at each step of putting a pair in place (the seam
-// db::KillPoint): the pair it wrote is then, once the engine has resolved the journals on the
-// next opening, the old pair or the new one, never half of each; a new pair's ".mdb" never
-// stands without its ".Tolvar"; and the next start's cleanup leaves no hidden copy behind.
+// db::KillPoint, and inside the commit): the pair it wrote is then, once the engine has
+// resolved the journals on the next opening, the old pair or the new one, never half of each;
+// a new pair's ".mdb" never stands without its ".Tolvar"; and the next start's cleanup leaves
+// no hidden copy or super-journal behind.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "data/first_start.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
@@ -70,6 +72,27 @@ class Abbruch : public AppTest {
     }
     return namen;
   }
+
+  // The super-journals left in `ordner`, hidden or not.
+  static std::vector<std::string> Superjournale(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& datei : fs::directory_iterator(ordner)) {
+      const std::string name = datei.path().filename().string();
+      if (name.find("-mj") != std::string::npos) namen.push_back(name);
+    }
+    return namen;
+  }
+
+  // The next start's cleanup, as the program runs it before its main window opens; the
+  // messages it shows.
+  std::vector<QString> Starten() {
+    const std::size_t vorher = Texte(*prompts).size();
+    data::RestkopienEntfernen();
+    const std::vector<QString> alle = Texte(*prompts);
+    return {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()};
+  }
+
+  static void Abschneiden(const std::string& pfad) { fs::resize_file(pfad, fs::file_size(pfad) / 4); }
 };
 
 // Save-as onto an existing pair, killed while the targets are locked and while they are
@@ -93,7 +116,7 @@ TEST_F(Abbruch, ASaveAsKilledBeforeItsCommitLeavesTheOldPair) {
 }
 
 // Save-as onto a new pair, killed after the commit and between the two renames: nothing, or
-// the ".Tolvar" alone, stands under the new names; the start's cleanup removes the copies.
+// the ".Tolvar" alone, stands under the new names; the cleanup of the copies removes them.
 TEST_F(Abbruch, ASaveAsOfANewPairKilledWhileRenamingLeavesNoMdbWithoutItsTwin) {
   SystemInfoSetzen(Muster());
   ASSERT_TRUE(sys::CreateFolder(Pfad("Ziel")));
@@ -110,6 +133,45 @@ TEST_F(Abbruch, ASaveAsOfANewPairKilledWhileRenamingLeavesNoMdbWithoutItsTwin) {
     sys::RemoveLeftoverCopies(Pfad("Ziel"), false);
     EXPECT_TRUE(Versteckte(Pfad("Ziel")).empty());
     fs::remove(z2);
+  }
+}
+
+// Save-as killed inside its commit, the super-journal beside its first target written: the
+// next start removes a copy's super-journal once no journal it lists is left, the copies'
+// with the copies and a target's in place played back first, so that neither a new pair nor
+// an old one keeps half of the commit, and a super-journal is never left for good.
+TEST_F(Abbruch, TheStartAfterASaveAsKilledInsideItsCommitLeavesTheOldPairAndNoSuperJournal) {
+  SystemInfoSetzen(Muster());
+  struct Fall {
+    const char* name;
+    bool vorhanden;  // the pair exists, its ".mdb" cut short, so that it is written beside
+  };
+  for (const Fall fall : {Fall{"a new pair", false}, Fall{"a pair with a cut .mdb", true}}) {
+    SCOPED_TRACE(fall.name);
+    fs::remove_all(Pfad("Ziel"));
+    ASSERT_TRUE(sys::CreateFolder(Pfad("Ziel")));
+    const std::string z = Pfad("Ziel/Kopie.mdb");
+    const std::string z2 = Pfad("Ziel/Kopie.Tolvar");
+    if (fall.vorhanden) {
+      MusterKopieren(z);
+      ASSERT_TRUE(tolvar::test::OpenWritable(z2)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
+      Abschneiden(z);
+    }
+    const std::string altMdb = fall.vorhanden ? Inhalt(z) : std::string();
+    const std::string altTolvar = fall.vorhanden ? Datenbankabbild(z2) : "fehlt";
+
+    ASSERT_TRUE(GetoetetBei("festschreibend", {"oeffnen", "datei " + z, "befehl mnuspeichernunter", "beenden"}));
+    ASSERT_FALSE(Superjournale(Pfad("Ziel")).empty()) << "not killed inside the commit";
+    EXPECT_EQ(Starten(), std::vector<QString>{});
+
+    EXPECT_TRUE(Versteckte(Pfad("Ziel")).empty());
+    EXPECT_TRUE(Superjournale(Pfad("Ziel")).empty());
+    EXPECT_EQ(Nachher(z2), altTolvar);
+    if (fall.vorhanden) {
+      EXPECT_TRUE(Inhalt(z) == altMdb) << "the cut file was replaced";
+    } else {
+      EXPECT_FALSE(fs::exists(z));
+    }
   }
 }
 
