@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/mdlDatenbank_systeminfo.h"
+#include "data/messages.h"
 #include "data/paths.h"
 #include "data/placement.h"
 #include "data/state.h"
@@ -150,10 +151,18 @@ void Zurueckspielen(const std::string& pfad) {
   db::Database::Open(pfad);
 }
 
+// The placements finished in `ordner` (and below it when `rekursiv`), then the copies left
+// there removed.
+std::vector<std::string> Aufraeumen(const std::string& ordner, bool rekursiv, std::vector<Abschluss>* abschluesse) {
+  for (Abschluss& a : PlatzierungenAbschliessen(ordner, rekursiv)) abschluesse->push_back(std::move(a));
+  return sys::RemoveLeftoverCopies(ordner, rekursiv, Zurueckspielen);
+}
+
 }  // namespace
 
 std::vector<std::string> RestkopienEntfernen() {
-  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true, Zurueckspielen);
+  std::vector<Abschluss> abschluesse;
+  std::vector<std::string> entfernt = Aufraeumen(sys::DataRoot(), true, &abschluesse);
   mdlDatenbank::SystemInfoLesen();
   const std::string betrieb = state().enterprise.AktuellerBetrieb;
   const std::string ordner = sys::FolderOf(betrieb);
@@ -161,9 +170,17 @@ std::vector<std::string> RestkopienEntfernen() {
   const std::string wurzel = sys::DataRoot() + "/";
   if (betrieb != kKeinAktuellerBetrieb && !ordner.empty() && ordner.rfind(wurzel, 0) != 0 &&
       ordner != sys::DataRoot()) {
-    for (std::string& pfad : sys::RemoveLeftoverCopies(ordner, false, Zurueckspielen))
-      entfernt.push_back(std::move(pfad));
+    for (std::string& pfad : Aufraeumen(ordner, false, &abschluesse)) entfernt.push_back(std::move(pfad));
   }
+  // One message, a line for each placement finished or not.
+  std::string text;
+  bool alle = true;
+  for (const Abschluss& a : abschluesse) {
+    text += (text.empty() ? "" : "\n") + a.meldung;
+    alle = alle && a.abgeschlossen;
+  }
+  if (!text.empty() && alle) CurrentMessageSink().Show(text, MessageStyle::Information, kMeldungTitel);
+  if (!text.empty() && !alle) ShowCritical(text);
   return entfernt;
 }
 

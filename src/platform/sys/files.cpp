@@ -55,7 +55,7 @@ std::string Cut(const std::string& name, std::size_t bytes) {
 // digits). Copies made before the random part was added end with the counter.
 const std::regex& HiddenName() {
   static const std::regex name(
-      R"(^\.(.+)\.(tmp|neu|alt)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?(-journal|-mj[0-9A-F]{6}9[0-9A-F]{2})?$)");
+      R"(^\.(.+)\.(tmp|neu|alt|marke)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?(-journal|-mj[0-9A-F]{6}9[0-9A-F]{2})?$)");
   return name;
 }
 
@@ -150,6 +150,15 @@ std::string HiddenPathBeside(const std::string& target, std::string_view kind) {
   const std::size_t fixed = 1 + std::strlen(suffix) + kJournal;
   const std::string name = Cut(path.filename().string(), max > fixed ? max - fixed : 0);
   return (path.parent_path() / ("." + name + suffix)).string();
+}
+
+std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind) {
+  std::vector<std::string> found;
+  ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
+    if (m[2].str() == kind && !m[5].matched) found.push_back(path.string());
+  });
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive,

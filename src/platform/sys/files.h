@@ -36,10 +36,15 @@ bool NameTooLong(const std::string& path);
 // A hidden name beside `target` for a copy that is not yet in place: "." and the target's
 // name, then "." `kind` "-" process id "-" counter "-" eight random hex digits (kind "tmp":
 // SafeCopy's own copies; "neu" and "alt": a new file and an old one kept aside while a pair
-// of files is replaced). A long target name is shortened so the hidden name, and the engine's
-// "-journal" and super-journal ("-mj" and nine hex digits) beside it, still fit into the
-// folder.
+// of files is replaced; "marke": the mark of a placement's commit, data/placement.cpp). A long
+// target name is shortened so the hidden name, and the engine's "-journal" and super-journal
+// ("-mj" and nine hex digits) beside it, still fit into the folder.
 std::string HiddenPathBeside(const std::string& target, std::string_view kind);
+
+// The hidden files of `kind`, in `folder` (and below it when `recursive`), named as
+// HiddenPathBeside names them that no running save owns (as RemoveLeftoverCopies judges it),
+// sorted; no journal beside one.
+std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind);
 
 // Removes, in `folder` (and below it when `recursive`), the hidden copies named as
 // HiddenPathBeside names them that no running save owns: their process is gone, the machine

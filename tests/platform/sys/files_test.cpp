@@ -290,7 +290,8 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
 // A hidden copy's super-journal goes once no journal it lists is left: the copies' journals
 // go with the copies, and a database in place whose journal it lists is handed over to be
 // played back first; without that, or while its journal stays, the super-journal stays, as
-// one of a database in place or of a running save always does.
+// one of a database in place or of a running save always does. The marks of placements are
+// found for the start and go as leftovers.
 TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   test::TempDir dir;
   const std::string tot = std::to_string(EndedProcess());
@@ -298,6 +299,7 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   const std::string mj = "-mjA1B2C39F3";
   const std::string neu = ".Neu.mdb.neu-" + tot + "-0-0a1b2c3d";
   const std::string ziel = ".Ziel.mdb.neu-" + tot + "-1-0a1b2c3d";
+  const std::string marke = ".Ziel.mdb.marke-" + tot + "-2-0a1b2c3d";
   struct Case {
     std::string superJournal;
     std::vector<std::string> listed;  // the journals, those but "Weg.Tolvar-journal" there
@@ -326,12 +328,16 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   }
   WriteBytes(dir.Join(neu), "kopie");
   WriteBytes(dir.Join(ziel), "kopie");
+  WriteBytes(dir.Join(marke), "marke");
+  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "marke"), std::vector<std::string>{dir.Join(marke)});
+  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "neu"), (std::vector<std::string>{dir.Join(neu), dir.Join(ziel)}));
 
   RemoveLeftoverCopies(dir.Path(), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.superJournal);
     EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneAtOnce);
   }
+  EXPECT_FALSE(FileExists(dir.Join(marke)));
   EXPECT_TRUE(FileExists(dir.Join("Ziel.Tolvar-journal"))) << "a journal of a database in place";
 
   // The engine, opening a database, plays its journal back and removes it.
