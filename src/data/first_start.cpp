@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/mdlDatenbank_systeminfo.h"
+#include "data/messages.h"
 #include "data/paths.h"
 #include "data/placement.h"
 #include "data/state.h"
@@ -141,8 +142,27 @@ std::string Einrichtungsmeldung(const Ersteinrichtung& einrichtung) {
 
 Ersteinrichtung DatenwurzelEinrichten() { return DatenwurzelEinrichten(sys::ShippedTree(), sys::DataRoot()); }
 
+namespace {
+
+// Opens the database at `pfad` once, so that the engine plays back a journal left beside it;
+// damage found is said when the program opens the file for use.
+void Zurueckspielen(const std::string& pfad) {
+  const db::DamageLeftToCheck spaeter;
+  db::Database::Open(pfad);
+}
+
+// The placements finished in `ordner` (and below it when `rekursiv`), then the copies left
+// there removed.
+std::vector<std::string> Aufraeumen(const std::string& ordner, bool rekursiv, std::vector<Abschluss>* abschluesse) {
+  for (Abschluss& a : PlatzierungenAbschliessen(ordner, rekursiv)) abschluesse->push_back(std::move(a));
+  return sys::RemoveLeftoverCopies(ordner, rekursiv, Zurueckspielen);
+}
+
+}  // namespace
+
 std::vector<std::string> RestkopienEntfernen() {
-  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true);
+  std::vector<Abschluss> abschluesse;
+  std::vector<std::string> entfernt = Aufraeumen(sys::DataRoot(), true, &abschluesse);
   mdlDatenbank::SystemInfoLesen();
   const std::string betrieb = state().enterprise.AktuellerBetrieb;
   const std::string ordner = sys::FolderOf(betrieb);
@@ -150,8 +170,17 @@ std::vector<std::string> RestkopienEntfernen() {
   const std::string wurzel = sys::DataRoot() + "/";
   if (betrieb != kKeinAktuellerBetrieb && !ordner.empty() && ordner.rfind(wurzel, 0) != 0 &&
       ordner != sys::DataRoot()) {
-    for (std::string& pfad : sys::RemoveLeftoverCopies(ordner, false)) entfernt.push_back(std::move(pfad));
+    for (std::string& pfad : Aufraeumen(ordner, false, &abschluesse)) entfernt.push_back(std::move(pfad));
   }
+  // One message, a line for each placement finished or not.
+  std::string text;
+  bool alle = true;
+  for (const Abschluss& a : abschluesse) {
+    text += (text.empty() ? "" : "\n") + a.meldung;
+    alle = alle && a.abgeschlossen;
+  }
+  if (!text.empty() && alle) CurrentMessageSink().Show(text, MessageStyle::Information, kMeldungTitel);
+  if (!text.empty() && !alle) ShowCritical(text);
   return entfernt;
 }
 

@@ -1,7 +1,10 @@
 #include "data/placement.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -96,6 +99,126 @@ std::string OrdnerMangel(const std::string& ziel) {
   return {};
 }
 
+// The mark of a placement's commit. A placement that writes a target through a hidden copy
+// writes this file beside the first such target before its commit, and syncs it: every target
+// (its place, the copy it is written through or none, what stood there, whether that is kept
+// as "<name>.beschädigt") in the order of the placement.
+//
+// Why a file written before the commit, and not a row written in it: the targets take their
+// sources' contents exactly, so none can carry a row of the placement's own, and a database of
+// its own attached to the copy's transaction would be one more file in each of its commits.
+// The commit itself makes the mark valid instead. A hidden copy is an empty file when the
+// transaction begins; the commit leaves it a whole database, and a transaction the engine did
+// not commit is undone the first time the copy is opened again, down to that empty file (its
+// journal is hot as long as the super-journal it names exists, and the start removes such a
+// super-journal only after that, sys::RemoveLeftoverCopies). So a mark whose copies, once
+// opened, hold a database stands for a commit that happened; one whose copies are empty, or
+// were never made, for one that did not, and it goes with them. Synced before the commit, no
+// commit happens without its mark.
+constexpr std::string_view kMarkenkopf = "Tolvar-Platzierung 1";
+constexpr std::string_view kMarkenende = "ende";
+
+// One target of a mark.
+struct Markeneintrag {
+  std::string ziel;
+  std::string kopie;  // empty: written in place
+  std::string stand;
+  bool beiseite = false;
+};
+
+// What stands at `pfad`: "fehlt", or the file by its device, number, size and time of change,
+// so that a file put there since is told apart from the one a placement found.
+std::string Stand(const std::string& pfad) {
+  struct stat st {};
+  if (::lstat(pfad.c_str(), &st) != 0) return errno == ENOENT ? "fehlt" : "?";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+std::string Absolut(const std::string& pfad) {
+  std::error_code ec;
+  const fs::path absolut = fs::absolute(pfad, ec);
+  return ec ? pfad : absolut.string();
+}
+
+// Writes `inhalt` as the new file `pfad` and syncs it and its folder; 0, or the system's error
+// number.
+int SicherSchreiben(const std::string& pfad, const std::string& inhalt) {
+  const int datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (datei < 0) return errno;
+  int nummer = 0;
+  for (std::size_t geschrieben = 0; nummer == 0 && geschrieben < inhalt.size();) {
+    const ssize_t n = ::write(datei, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+    if (n > 0)
+      geschrieben += static_cast<std::size_t>(n);
+    else if (n < 0 && errno != EINTR)
+      nummer = errno;
+  }
+  if (nummer == 0 && ::fsync(datei) != 0) nummer = errno;
+  ::close(datei);
+  if (nummer == 0) {
+    std::string ordner = sys::FolderOf(pfad);
+    if (ordner.empty()) ordner = ".";
+    if (const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); verzeichnis >= 0) {
+      ::fsync(verzeichnis);
+      ::close(verzeichnis);
+    }
+    return 0;
+  }
+  std::error_code ignored;
+  fs::remove(pfad, ignored);
+  return nummer;
+}
+
+// Writes the mark of the placement of `ziele` at `marke`; false with the failure in *e, named
+// as a failure of `e->file`, the target beside which it lies.
+bool MarkeSchreiben(const std::string& marke, const std::vector<Ziel>& ziele, bool beiseite, db::CopyError* e) {
+  std::string inhalt(kMarkenkopf);
+  inhalt += '\0';
+  for (const Ziel& z : ziele) {
+    for (const std::string& feld : {Absolut(z.pfad), z.beiseite.empty() ? std::string() : Absolut(z.beiseite),
+                                    z.vorhanden ? Stand(z.pfad) : std::string("fehlt"),
+                                    std::string(!z.beiseite.empty() && z.vorhanden && beiseite ? "1" : "0")}) {
+      inhalt += feld;
+      inhalt += '\0';
+    }
+  }
+  inhalt += kMarkenende;
+  inhalt += '\0';
+  const int nummer = SicherSchreiben(marke, inhalt);
+  if (nummer == 0) return true;
+  e->failure = nummer == ENOSPC || nummer == EDQUOT                     ? db::Failure::Full
+               : nummer == EACCES || nummer == EPERM || nummer == EROFS ? db::Failure::ReadOnly
+                                                                        : db::Failure::Other;
+  e->technical = "'" + marke + "': " + std::strerror(nummer);
+  return false;
+}
+
+// The targets of the mark at `pfad`; none when it is not one whole mark (a kill cut it short
+// while it was written, before any commit).
+std::optional<std::vector<Markeneintrag>> MarkeLesen(const std::string& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  std::vector<std::string> teile;
+  for (std::string teil; std::getline(in, teil, '\0');) teile.push_back(teil);
+  if (in.bad() || teile.size() < 2 || teile.front() != kMarkenkopf || teile.back() != kMarkenende ||
+      (teile.size() - 2) % 4 != 0)
+    return std::nullopt;
+  std::vector<Markeneintrag> eintraege;
+  for (std::size_t i = 1; i + 1 < teile.size(); i += 4)
+    eintraege.push_back({teile[i], teile[i + 1], teile[i + 2], teile[i + 3] == "1"});
+  return eintraege;
+}
+
+// "\"a\"", "\"a\" und \"b\"", "\"a\", \"b\" und \"c\"".
+std::string Aufzaehlung(const std::vector<std::string>& pfade) {
+  std::string text;
+  for (std::size_t i = 0; i < pfade.size(); ++i) {
+    if (i > 0) text += i + 1 == pfade.size() ? " und " : ", ";
+    text += "\"" + pfade[i] + "\"";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string QuelleMaengel(const std::string& pfad) {
@@ -188,6 +311,28 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     z.beiseite = sys::HiddenPathBeside(z.pfad, "neu");
   }
 
+  // The mark of the commit, beside the first target written through a hidden copy.
+  std::string marke;
+  const auto verdeckt = std::find_if(ziele.begin(), ziele.end(), [](const Ziel& z) { return !z.beiseite.empty(); });
+  if (verdeckt != ziele.end()) {
+    marke = sys::HiddenPathBeside(verdeckt->pfad, "marke");
+    db::CopyError m;
+    m.file = verdeckt->pfad;
+    if (!MarkeSchreiben(marke, ziele, p.beschaedigtBeiseite, &m)) {
+      aufraeumen();
+      return Fehler(fehler, verdeckt->pfad, Ursache(m, !verdeckt->vorhanden && m.failure == db::Failure::ReadOnly));
+    }
+  }
+  auto markeEntfernen = [&marke] {
+    std::error_code ignored;
+    if (!marke.empty()) fs::remove(marke, ignored);
+  };
+  // The mark first: without it, no copy left is taken for one to put in place.
+  auto verwerfen = [&] {
+    markeEntfernen();
+    aufraeumen();
+  };
+
   std::vector<db::CopyJob> jobs;
   for (std::size_t i = 0; i < ziele.size(); ++i) {
     const bool beiseite = !ziele[i].beiseite.empty();
@@ -206,7 +351,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
         ordner = !z.vorhanden && e.failure == db::Failure::ReadOnly;
       }
     }
-    aufraeumen();
+    verwerfen();
     db::CopyError genannt = e;
     genannt.file = datei;
     return Fehler(fehler, datei, Ursache(genannt, ordner));
@@ -222,21 +367,93 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     erste = false;
     std::string grund;
     if (z.vorhanden && p.beschaedigtBeiseite && !BeschaedigtBehalten(z.pfad, &grund)) {
-      aufraeumen();
+      verwerfen();
       return Fehler(fehler, z.pfad, sys::Fehlermeldung("", grund));
     }
     std::error_code ec;
     fs::rename(z.beiseite, z.pfad, ec);
     if (ec) {
-      aufraeumen();
+      verwerfen();
       const std::string ursache = sys::UrsacheAufDeutsch(ec.message());
       return Fehler(fehler, z.pfad, ursache.empty() ? ec.message() : ursache);
     }
     z.beiseite.clear();
     z.sperre.reset();
   }
+  markeEntfernen();
   for (const Ziel& z : ziele) DateiErneuert(z.pfad);
   return true;
+}
+
+std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool rekursiv) {
+  std::vector<Abschluss> abschluesse;
+  for (const std::string& marke : sys::LeftoverCopies(ordner, rekursiv, "marke")) {
+    const std::optional<std::vector<Markeneintrag>> eintraege = MarkeLesen(marke);
+    if (!eintraege) continue;
+    // The copies not yet renamed, in the order of the placement; a copy renamed before the
+    // kill has left its target in place.
+    std::vector<const Markeneintrag*> offen;
+    std::vector<std::string> alle;
+    for (const Markeneintrag& e : *eintraege) {
+      alle.push_back(e.ziel);
+      if (!e.kopie.empty() && sys::FileExists(e.kopie)) offen.push_back(&e);
+    }
+    if (offen.empty()) continue;
+    // Each copy read whole, which lets the engine settle its journal first: a commit that did
+    // not happen leaves every copy empty.
+    std::vector<std::string> beschaedigt;
+    bool festgeschrieben = false;
+    for (const Markeneintrag* e : offen) {
+      const std::string maengel = QuelleMaengel(e->kopie);
+      std::error_code ec;
+      const bool leer = fs::file_size(e->kopie, ec) == 0 || ec;
+      festgeschrieben = festgeschrieben || !leer;
+      if (leer || !maengel.empty()) beschaedigt.push_back(e->ziel);
+    }
+    if (!festgeschrieben) continue;
+    // A file put in a target's place since is newer than what the placement wrote.
+    if (std::any_of(offen.begin(), offen.end(), [](const Markeneintrag* e) { return Stand(e->ziel) != e->stand; }))
+      continue;
+    const std::string was = "Das unterbrochene Speichern von " + Aufzaehlung(alle);
+    if (!beschaedigt.empty()) {
+      const bool eine = beschaedigt.size() == 1;
+      abschluesse.push_back({false, was + " wurde nicht abgeschlossen: Die neue" +
+                                        (eine ? " Fassung von " : "n Fassungen von ") + Aufzaehlung(beschaedigt) +
+                                        (eine ? " ist" : " sind") + " beschädigt. " + Aufzaehlung(beschaedigt) +
+                                        (eine ? " bleibt" : " bleiben") + " unverändert."});
+      continue;
+    }
+    // Into place as the placement puts them, the twin first, each existing target under its
+    // exclusive lock.
+    std::string nicht;
+    for (auto it = offen.rbegin(); nicht.empty() && it != offen.rend(); ++it) {
+      const Markeneintrag& e = **it;
+      std::unique_ptr<db::ExclusiveLock> sperre;
+      if (e.stand != "fehlt") {
+        sperre = std::make_unique<db::ExclusiveLock>(e.ziel);
+        if (!sperre->Held() && sperre->error().failure != db::Failure::Damaged) {
+          nicht = "\"" + e.ziel + "\": " + Ursache(sperre->error(), false);
+          break;
+        }
+      }
+      std::string grund;
+      if (e.beiseite && !BeschaedigtBehalten(e.ziel, &grund)) {
+        nicht = "\"" + e.ziel + "\": " + sys::Fehlermeldung("", grund);
+        break;
+      }
+      std::error_code ec;
+      fs::rename(e.kopie, e.ziel, ec);
+      if (ec) {
+        const std::string ursache = sys::UrsacheAufDeutsch(ec.message());
+        nicht = "\"" + e.ziel + "\": " + (ursache.empty() ? ec.message() : ursache);
+        break;
+      }
+      DateiErneuert(e.ziel);
+    }
+    abschluesse.push_back(nicht.empty() ? Abschluss{true, was + " wurde abgeschlossen."}
+                                        : Abschluss{false, was + " wurde nicht abgeschlossen. " + nicht});
+  }
+  return abschluesse;
 }
 
 }  // namespace tolvar::data

@@ -7,7 +7,9 @@
 // refused), and the targets of a pair are written in one transaction over both files, so a
 // kill at any moment leaves the old pair or the new one. A damaged target, which the engine
 // cannot write, is replaced as a file under its exclusive lock; a new target is written beside
-// and renamed into place, the twin first. Every target written is put back into use
+// and renamed into place, the twin first, after a mark naming these copies was written beside
+// them, which lets the next start finish a placement a kill stopped between its commit and its
+// renames (PlatzierungenAbschliessen). Every target written is put back into use
 // (DateiErneuert). scripts/check_placement.sh refuses a file copy, rename or removal of a
 // database file anywhere else.
 
@@ -56,6 +58,23 @@ struct Platzierungsfehler {
 // Puts every target of `p` in place, all or nothing. False with the file and the cause in
 // *fehler; then no target has changed. A target that was written is put back into use.
 bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler);
+
+// What the start did with a placement a kill stopped after its commit, before every copy it
+// wrote beside a target was renamed into place: `abgeschlossen` when the start renamed them,
+// and the one line of the start's message that says so, or why it did not.
+struct Abschluss {
+  bool abgeschlossen = false;
+  std::string meldung;
+};
+
+// At start, before the leftover copies go (sys::RemoveLeftoverCopies): finishes the placements
+// in `ordner` (and below it when `rekursiv`) that a kill stopped after their commit, as the
+// mark each wrote with its commit names them. A copy is renamed into place only once it reads
+// whole (QuelleMaengel) and where its target is still the file the placement found; a copy
+// that does not read leaves the file it was to replace as it is, and says so. A placement
+// whose commit did not happen, or whose target another file has replaced since, is left to
+// the cleanup and said nowhere. One Abschluss for each placement finished or not finished.
+std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool rekursiv);
 
 // The message of a failed placement: what failed (the command's own sentence), an empty line,
 // "Datei: " and the file, and the cause.

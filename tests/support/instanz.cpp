@@ -13,12 +13,25 @@
 //   farbe <0..5>         the settings window: the pointer colour of the own windows chosen
 //                        and confirmed (the restart question answered No)
 //   beenden              "Beenden" (the closing sequence); the process ends
+//
+// A placement is killed at the step the environment variable TOLVAR_HALT_BEI names
+// (db::KillPoint), and also inside its commit with "festschreibend": once the engine has written
+// and synced the super-journal of the commit over several files, every journal naming it and
+// every file, and is about to remove the super-journal, which is the moment the commit takes
+// effect.
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <csignal>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
+#include <regex>
 #include <string>
+#include <string_view>
 
 #include "app/mdiTolvarZentral.h"
 #include "app/message_sink.h"
@@ -67,6 +80,38 @@ class Antworten final : public tolvar::ui::Prompts {
   }
 };
 
+// The engine's own file system, below the one that halts inside a commit.
+sqlite3_vfs* g_unten = nullptr;
+
+// `pfad` is the super-journal of a placement's commit: it lists the journal of a copy written
+// beside its target (the runner's commits of the open pair list none).
+bool SuperjournalEinerPlatzierung(const char* pfad) {
+  static const std::regex superjournal(R"(-mj[0-9A-F]{6}9[0-9A-F]{2}$)");
+  if (pfad == nullptr || !std::regex_search(pfad, superjournal)) return false;
+  std::ifstream in(pfad, std::ios::binary);
+  for (std::string journal; std::getline(in, journal, '\0');) {
+    if (journal.find(".neu-") != std::string::npos) return true;
+  }
+  return false;
+}
+
+int LoeschenMitHalt(sqlite3_vfs* /*vfs*/, const char* pfad, int ordnerSynchronisieren) {
+  if (SuperjournalEinerPlatzierung(pfad)) std::raise(SIGKILL);
+  return g_unten->xDelete(g_unten, pfad, ordnerSynchronisieren);
+}
+
+// With TOLVAR_HALT_BEI "festschreibend", every connection of the process goes through a file
+// system that kills it before it removes the super-journal of a placement's commit.
+void HaltImFestschreibenEinrichten() {
+  const char* bei = std::getenv("TOLVAR_HALT_BEI");
+  if (bei == nullptr || std::string_view(bei) != "festschreibend") return;
+  g_unten = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs halt = *g_unten;
+  halt.zName = "tolvar-halt-im-festschreiben";
+  halt.xDelete = LoeschenMitHalt;
+  sqlite3_vfs_register(&halt, 1);
+}
+
 bool StromSetzen(const QString& preis) {
   tolvar::ui::MainForm* haupt = tolvar::ui::Forms::Main();
   if (haupt == nullptr || !tolvar::test::TriggerCommand(haupt, QStringLiteral("mnuEinstellungen"))) return false;
@@ -93,6 +138,7 @@ bool FarbeSetzen(const QString& farbe) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  HaltImFestschreibenEinrichten();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   tolvar::ui::PrepareApplication();
   QApplication app(argc, argv);

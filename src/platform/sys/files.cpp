@@ -50,10 +50,12 @@ std::string Cut(const std::string& name, std::size_t bytes) {
 }
 
 // The names HiddenPathBeside gives, with the target's name, the kind and the process id, and
-// the journal the engine keeps beside such a copy while it writes it. Copies made before the
-// random part was added end with the counter.
+// the journal the engine keeps beside such a copy while it writes it, or the super-journal of
+// a commit whose first file it is (the engine names it "-mj", six hex digits, "9" and two hex
+// digits). Copies made before the random part was added end with the counter.
 const std::regex& HiddenName() {
-  static const std::regex name(R"(^\.(.+)\.(tmp|neu|alt)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?(-journal)?$)");
+  static const std::regex name(
+      R"(^\.(.+)\.(tmp|neu|alt|marke)-([0-9]{1,10})-[0-9]{1,10}(-[0-9a-f]{8})?(-journal|-mj[0-9A-F]{6}9[0-9A-F]{2})?$)");
   return name;
 }
 
@@ -81,6 +83,52 @@ bool Owned(const fs::path& path, long pid) {
   return true;
 }
 
+// Calls `look` with each file of `folder` (and below it when `recursive`) that HiddenPathBeside
+// named and no running save owns, with the parts of its name.
+template <typename Look>
+void ForEachLeftover(const std::string& folder, bool recursive, Look look) {
+  auto visit = [&look](const fs::directory_entry& entry) {
+    std::error_code ec;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return;
+    const std::string name = entry.path().filename().string();
+    std::smatch m;
+    if (!std::regex_match(name, m, HiddenName())) return;
+    if (Owned(entry.path(), std::stol(m[3].str()))) return;
+    look(entry.path(), m);
+  };
+  std::error_code ec;
+  const auto options = fs::directory_options::skip_permission_denied;
+  if (recursive) {
+    for (auto it = fs::recursive_directory_iterator(fs::path(folder), options, ec); !ec && it != fs::end(it);
+         it.increment(ec))
+      visit(*it);
+  } else {
+    for (auto it = fs::directory_iterator(fs::path(folder), options, ec); !ec && it != fs::end(it); it.increment(ec))
+      visit(*it);
+  }
+}
+
+// The journals a super-journal lists, each a path ended by a zero byte; none when the file
+// does not read.
+std::optional<std::vector<std::string>> ListedJournals(const fs::path& superJournal) {
+  std::ifstream in(superJournal, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> journals;
+  std::string journal;
+  while (std::getline(in, journal, '\0')) {
+    if (!journal.empty()) journals.push_back(journal);
+  }
+  if (in.bad()) return std::nullopt;
+  return journals;
+}
+
+// Something is at `path`, or it cannot be told.
+bool Left(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  return !fs::status_known(status) || status.type() != fs::file_type::not_found;
+}
+
 }  // namespace
 
 bool NameTooLong(const std::string& path) {
@@ -96,41 +144,56 @@ std::string HiddenPathBeside(const std::string& target, std::string_view kind) {
                 static_cast<long>(::getpid()), counter.fetch_add(1), static_cast<unsigned>(random()));
   const fs::path path(target);
   const std::size_t max = NameMax(path.parent_path());
-  // Room for the "-journal" the engine names beside a copy it writes.
-  constexpr std::size_t kJournal = 8;
+  // Room for the "-journal" and the super-journal ("-mj" and nine digits) the engine names
+  // beside a copy it writes.
+  constexpr std::size_t kJournal = 12;
   const std::size_t fixed = 1 + std::strlen(suffix) + kJournal;
   const std::string name = Cut(path.filename().string(), max > fixed ? max - fixed : 0);
   return (path.parent_path() / ("." + name + suffix)).string();
 }
 
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive) {
+std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind) {
+  std::vector<std::string> found;
+  ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
+    if (m[2].str() == kind && !m[5].matched) found.push_back(path.string());
+  });
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive,
+                                              const std::function<void(const std::string& database)>& playBack) {
   std::vector<std::string> done;
-  auto look = [&done](const fs::directory_entry& entry) {
+  std::vector<fs::path> superJournals;
+  ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
     std::error_code ec;
-    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return;
-    const std::string name = entry.path().filename().string();
-    std::smatch m;
-    if (!std::regex_match(name, m, HiddenName())) return;
-    if (Owned(entry.path(), std::stol(m[3].str()))) return;
-    const fs::path target = entry.path().parent_path() / m[1].str();
-    const bool journal = m[5].matched;
-    if (!journal && m[2].str() == "alt" && !fs::exists(fs::symlink_status(target, ec))) {
-      // The old file was moved aside and the new one never came: it goes back.
-      fs::rename(entry.path(), target, ec);
-    } else {
-      fs::remove(entry.path(), ec);
+    if (m[5].matched && m[5].str() != "-journal") {
+      superJournals.push_back(path);
+      return;
     }
-    if (!ec) done.push_back(entry.path().string());
-  };
-  std::error_code ec;
-  const auto options = fs::directory_options::skip_permission_denied;
-  if (recursive) {
-    for (auto it = fs::recursive_directory_iterator(fs::path(folder), options, ec); !ec && it != fs::end(it);
-         it.increment(ec))
-      look(*it);
-  } else {
-    for (auto it = fs::directory_iterator(fs::path(folder), options, ec); !ec && it != fs::end(it); it.increment(ec))
-      look(*it);
+    const fs::path target = path.parent_path() / m[1].str();
+    if (!m[5].matched && m[2].str() == "alt" && !fs::exists(fs::symlink_status(target, ec))) {
+      // The old file was moved aside and the new one never came: it goes back.
+      fs::rename(path, target, ec);
+    } else {
+      fs::remove(path, ec);
+    }
+    if (!ec) done.push_back(path.string());
+  });
+  // The hidden copies and their journals are gone now; the journals of databases in place that
+  // a super-journal lists are played back before it goes.
+  const std::string journalSuffix = "-journal";
+  for (const fs::path& superJournal : superJournals) {
+    const std::optional<std::vector<std::string>> journals = ListedJournals(superJournal);
+    if (!journals) continue;
+    for (const std::string& journal : *journals) {
+      if (playBack && Left(journal) && journal.ends_with(journalSuffix))
+        playBack(journal.substr(0, journal.size() - journalSuffix.size()));
+    }
+    if (std::any_of(journals->begin(), journals->end(), Left)) continue;
+    std::error_code ec;
+    fs::remove(superJournal, ec);
+    if (!ec) done.push_back(superJournal.string());
   }
   return done;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // File-system services over std::filesystem. Paths are UTF-8 strings with '/' separators.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,15 @@ bool NameTooLong(const std::string& path);
 // A hidden name beside `target` for a copy that is not yet in place: "." and the target's
 // name, then "." `kind` "-" process id "-" counter "-" eight random hex digits (kind "tmp":
 // SafeCopy's own copies; "neu" and "alt": a new file and an old one kept aside while a pair
-// of files is replaced). A long target name is shortened so the hidden name, and the engine's
-// "-journal" beside it, still fit into the folder.
+// of files is replaced; "marke": the mark of a placement's commit, data/placement.cpp). A long
+// target name is shortened so the hidden name, and the engine's "-journal" and super-journal
+// ("-mj" and nine hex digits) beside it, still fit into the folder.
 std::string HiddenPathBeside(const std::string& target, std::string_view kind);
+
+// The hidden files of `kind`, in `folder` (and below it when `recursive`), named as
+// HiddenPathBeside names them that no running save owns (as RemoveLeftoverCopies judges it),
+// sorted; no journal beside one.
+std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind);
 
 // Removes, in `folder` (and below it when `recursive`), the hidden copies named as
 // HiddenPathBeside names them that no running save owns: their process is gone, the machine
@@ -45,7 +52,16 @@ std::string HiddenPathBeside(const std::string& target, std::string_view kind);
 // this is called at start), each with the engine's "-journal" beside it. An "alt" copy whose
 // target file is missing is put back in its place instead. Other files, and the journals of
 // databases in place, are never touched. Returns the paths removed or put back.
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive);
+//
+// The super-journal of a hidden copy (the engine's list of the journals of a commit over
+// several files, named after the first of them) goes last, and only once none of the journals
+// it lists is left: a journal of a database in place that names it still undoes a commit cut
+// short there, and would be taken for stale once its super-journal is gone. `playBack` is
+// given each such database, to open it so that the engine plays its journal back; without it,
+// or while a journal stays, the super-journal stays. A super-journal of a database in place is
+// never touched: opening that database settles it.
+std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive,
+                                              const std::function<void(const std::string& database)>& playBack = {});
 
 // Replaces `to` with a copy of `from`; same guarantees as SafeCopy.
 inline bool SafeReplace(const std::string& from, const std::string& to, std::string* error = nullptr) {

@@ -154,7 +154,7 @@ TEST(SafeCopy, LongestNameTheFolderTakes) {
   EXPECT_FALSE(NameTooLong(dir.Join(name)));
   EXPECT_TRUE(NameTooLong(dir.Join("xx" + name)));
   const std::string hidden = FileNameOf(HiddenPathBeside(dir.Join(name), "neu"));
-  EXPECT_LE(hidden.size(), 255u);
+  EXPECT_LE((hidden + "-mjA1B2C39F3").size(), 255u) << "the engine's super-journal beside it";
   EXPECT_EQ(hidden.rfind(".ää", 0), 0u);
 }
 
@@ -285,6 +285,74 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   EXPECT_TRUE(FileExists(dir.Join("unten/" + unten))) << "below the folder only when asked";
   RemoveLeftoverCopies(dir.Path(), true);
   EXPECT_FALSE(FileExists(dir.Join("unten/" + unten)));
+}
+
+// A hidden copy's super-journal goes once no journal it lists is left: the copies' journals
+// go with the copies, and a database in place whose journal it lists is handed over to be
+// played back first; without that, or while its journal stays, the super-journal stays, as
+// one of a database in place or of a running save always does. The marks of placements are
+// found for the start and go as leftovers.
+TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
+  test::TempDir dir;
+  const std::string tot = std::to_string(EndedProcess());
+  const std::string laeuft = std::to_string(::getppid());
+  const std::string mj = "-mjA1B2C39F3";
+  const std::string neu = ".Neu.mdb.neu-" + tot + "-0-0a1b2c3d";
+  const std::string ziel = ".Ziel.mdb.neu-" + tot + "-1-0a1b2c3d";
+  const std::string marke = ".Ziel.mdb.marke-" + tot + "-2-0a1b2c3d";
+  struct Case {
+    std::string superJournal;
+    std::vector<std::string> listed;  // the journals, those but "Weg.Tolvar-journal" there
+    bool goneAtOnce;
+    bool goneOncePlayedBack;
+  };
+  const Case cases[] = {
+      {neu + mj, {neu + "-journal", ".Neu.Tolvar.neu-" + tot + "-3-0a1b2c3d-journal"}, true, true},
+      {ziel + mj, {ziel + "-journal", "Ziel.Tolvar-journal"}, false, true},
+      {".Weg.mdb.neu-" + tot + "-4-0a1b2c3d" + mj, {"Weg.Tolvar-journal"}, true, true},
+      {".Leer.mdb.neu-" + tot + "-5-0a1b2c3d" + mj, {}, true, true},  // killed before it was written
+      // A database's own: opening it settles it.
+      {"Ziel.mdb" + mj, {"Ziel.mdb-journal", ".Ziel.Tolvar.neu-" + tot + "-6-0a1b2c3d-journal"}, false, false},
+      {".Lauf.mdb.neu-" + laeuft + "-7-0a1b2c3d" + mj,
+       {".Lauf.mdb.neu-" + laeuft + "-7-0a1b2c3d-journal"},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    std::string list;
+    for (const std::string& journal : c.listed) {
+      list += dir.Join(journal) + '\0';
+      if (journal != "Weg.Tolvar-journal") WriteBytes(dir.Join(journal), "journal");
+    }
+    WriteBytes(dir.Join(c.superJournal), list);
+  }
+  WriteBytes(dir.Join(neu), "kopie");
+  WriteBytes(dir.Join(ziel), "kopie");
+  WriteBytes(dir.Join(marke), "marke");
+  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "marke"), std::vector<std::string>{dir.Join(marke)});
+  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "neu"), (std::vector<std::string>{dir.Join(neu), dir.Join(ziel)}));
+
+  RemoveLeftoverCopies(dir.Path(), false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.superJournal);
+    EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneAtOnce);
+  }
+  EXPECT_FALSE(FileExists(dir.Join(marke)));
+  EXPECT_TRUE(FileExists(dir.Join("Ziel.Tolvar-journal"))) << "a journal of a database in place";
+
+  // The engine, opening a database, plays its journal back and removes it.
+  std::vector<std::string> played;
+  RemoveLeftoverCopies(dir.Path(), false, [&played](const std::string& database) {
+    played.push_back(database);
+    std::error_code ignored;
+    fs::remove(database + "-journal", ignored);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.superJournal);
+    EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneOncePlayedBack);
+  }
+  EXPECT_EQ(played, std::vector<std::string>{dir.Join("Ziel.Tolvar")});
+  EXPECT_TRUE(FileExists(dir.Join("Ziel.mdb-journal")));
 }
 
 TEST(CopyFolderTree, CopiesNestedTreeAndOverwrites) {
