@@ -12,11 +12,17 @@
 //   PaarKopieren/...     "Betrieb speichern unter ..." and "Sicherungsdatei erstellen" onto an
 //                        existing pair: the source pair read whole, then written into the
 //                        targets through the engine (data::Platzieren); "Dateikopie" is the
-//                        way before it, the page check and a file copy renamed over the pair
+//                        way before it, the page check and a file copy renamed over the pair;
+//                        "Engine" is what the engine itself needs for the same work, its
+//                        quick_check and its online backup of each file of the pair. Run them
+//                        interleaved in one process to compare:
+//                        --benchmark_filter='PaarKopieren/.*/100'
+//                        --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 
 #include "support/grossbetrieb.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -226,7 +233,29 @@ void BM_KulturSpeichern(benchmark::State& st) { KulturSpeichern(st, true); }
 void BM_KulturSpeichernOhneIndizes(benchmark::State& st) { KulturSpeichern(st, false); }
 
 // The kinds of copying a pair onto an existing pair.
-enum class Kopie { SpeichernUnter, Sicherung, Dateikopie };
+enum class Kopie { SpeichernUnter, Sicherung, Dateikopie, Engine };
+
+// The engine's own copy of `quelle` onto the existing `ziel`: its quick_check of the source,
+// then its online backup, each file on connections of its own.
+bool EngineKopie(const std::string& quelle, const std::string& ziel) {
+  sqlite3* von = nullptr;
+  sqlite3* nach = nullptr;
+  bool ok = sqlite3_open_v2(quelle.c_str(), &von, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_open_v2(ziel.c_str(), &nach, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  sqlite3_stmt* pruefung = nullptr;
+  ok = ok && sqlite3_prepare_v2(von, "PRAGMA quick_check(1)", -1, &pruefung, nullptr) == SQLITE_OK &&
+       sqlite3_step(pruefung) == SQLITE_ROW &&
+       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(pruefung, 0))) == "ok";
+  sqlite3_finalize(pruefung);
+  if (ok) {
+    sqlite3_backup* sicherung = sqlite3_backup_init(nach, "main", von, "main");
+    ok = sicherung != nullptr && sqlite3_backup_step(sicherung, -1) == SQLITE_DONE;
+    ok = sqlite3_backup_finish(sicherung) == SQLITE_OK && ok;
+  }
+  sqlite3_close(von);
+  sqlite3_close(nach);
+  return ok;
+}
 
 void PaarKopieren(benchmark::State& st, Kopie art) {
   const bench::Grossbetrieb& b = Betrieb(st);
@@ -241,6 +270,12 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
   if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
   const bool ganz = art != Kopie::Dateikopie;
   for (auto _ : st) {
+    if (art == Kopie::Engine) {
+      for (std::size_t i = 0; i < 2; ++i) {
+        if (!EngineKopie(quellen[i], ziele[i])) return st.SkipWithError("the engine's copy failed");
+      }
+      continue;
+    }
     // The commands' check of the source pair before anything is asked.
     if (!mdlFehler::DateiMaengelMitArt(quellen[0], mdlFehler::Bedarfsart::Morvin5, ganz).empty() ||
         !mdlFehler::DateiMaengelMitArt(quellen[1], mdlFehler::Bedarfsart::Tolvar, ganz).empty())
@@ -277,6 +312,7 @@ GROESSEN(BM_KulturSpeichernOhneIndizes);
 KOPIE(SpeichernUnter, Kopie::SpeichernUnter);
 KOPIE(Sicherung, Kopie::Sicherung);
 KOPIE(Dateikopie, Kopie::Dateikopie);
+KOPIE(Engine, Kopie::Engine);
 #define PRUEFUNG(name, check) \
   BENCHMARK_CAPTURE(Pruefung, name, check)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 PRUEFUNG(Morvin5, mdlFehler::Morvin5DatenbankPruefen);

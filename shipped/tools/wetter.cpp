@@ -20,27 +20,29 @@ namespace {
 
 void writeClimate(const std::vector<Region>& regions, const std::filesystem::path& out) {
   NewDatabase db(out);
+  // Every table first, then the rows of each: the file is laid out as the program's copy of it
+  // lays out its targets, so a copy restored from it is the same file byte for byte.
+  std::vector<std::pair<std::string, WeekTable>> tables;
   for (const auto& r : regions) {
-    const ClimateTables tables = climateFor(r);
-    const std::pair<const char*, const WeekTable*> kinds[] = {{"-Temperatur", &tables.temperature},
-                                                              {"-Einstrahlung", &tables.radiation}};
-    for (const auto& [suffix, table] : kinds) {
-      const std::string name = quoted(r.caption + suffix);
-      std::string create = "CREATE TABLE " + name + " (\"Stunde\" INTEGER";
-      std::string insert = "INSERT INTO " + name + " VALUES (?";
-      for (int w = 1; w <= kWeeks; ++w) {
-        create += ", \"W" + std::to_string(w) + "\" REAL";
-        insert += ", ?";
-      }
-      db.exec(create + ")");
-      sqlite3_stmt* st = db.prepare(insert + ")");
-      for (int h = 0; h < kHours; ++h) {  // hours 0 to 23 in rowid order
-        sqlite3_bind_int(st, 1, h);
-        for (int w = 0; w < kWeeks; ++w) sqlite3_bind_double(st, w + 2, (*table)[h][w]);
-        db.step(st);
-      }
-      sqlite3_finalize(st);
+    const ClimateTables climate = climateFor(r);
+    tables.emplace_back(quoted(r.caption + "-Temperatur"), climate.temperature);
+    tables.emplace_back(quoted(r.caption + "-Einstrahlung"), climate.radiation);
+  }
+  for (const auto& [name, table] : tables) {
+    std::string create = "CREATE TABLE " + name + " (\"Stunde\" INTEGER";
+    for (int w = 1; w <= kWeeks; ++w) create += ", \"W" + std::to_string(w) + "\" REAL";
+    db.exec(create + ")");
+  }
+  for (const auto& [name, table] : tables) {
+    std::string insert = "INSERT INTO " + name + " VALUES (?";
+    for (int w = 1; w <= kWeeks; ++w) insert += ", ?";
+    sqlite3_stmt* st = db.prepare(insert + ")");
+    for (int h = 0; h < kHours; ++h) {  // hours 0 to 23 in rowid order
+      sqlite3_bind_int(st, 1, h);
+      for (int w = 0; w < kWeeks; ++w) sqlite3_bind_double(st, w + 2, table[h][w]);
+      db.step(st);
     }
+    sqlite3_finalize(st);
   }
   db.commit();
 }

@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "data/state.h"
+#include "platform/db/copy.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
@@ -191,6 +192,59 @@ INSTANTIATE_TEST_SUITE_P(Alle, Quellen,
                            return std::string(Befehle()[std::get<0>(fall.param)].name) +
                                   kSchaeden[std::get<1>(fall.param)].name;
                          });
+
+// ---------------------------------------------------------------- a source changed after its check
+
+// The backup's replace question stands between the check of the open pair, which reads each
+// file whole, and the copy. A source changed while the question is open is read whole again in
+// the copy and refused there when it no longer reads whole; a source left alone is read whole
+// once, by the check.
+TEST_F(Platzierung, ASourceChangedWhileTheReplaceQuestionIsOpenIsReadWholeAgain) {
+  struct Fall {
+    const char* name;
+    // Changes the Morvin5-Datenbank of the open pair; empty for nothing.
+    std::function<bool(const std::string&)> aendern;
+    int64_t ganzGelesen;
+    bool erstellt;
+  };
+  const auto zeileSchreiben = [](const std::string& p) {
+    auto datenbank = tolvar::test::OpenWritable(p);
+    return datenbank != nullptr && datenbank->Execute("UPDATE Kulturen SET Kulturname = Kulturname || ' geändert'");
+  };
+  const Fall faelle[] = {
+      {"unchanged", {}, 2, true},
+      {"a row written", zeileSchreiben, 3, true},
+      {"a row written and a record garbled",
+       [&zeileSchreiben](const std::string& p) { return zeileSchreiben(p) && ErstenDatensatzVerstuemmeln(p, "Lohn"); },
+       3, false},
+  };
+  MusterOeffnen();
+  Sichern();
+  const std::vector<std::string> ziele = {Sicherung(".MSD"), Sicherung(".TSD")};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::vector<std::string> vorher = Abbilder(ziele);
+    bool geaendert = !f.aendern;
+    prompts->AnswerMsgBox(ui::msgbox::Yes, [&] { geaendert = f.aendern ? f.aendern(Muster()) : true; });
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    const int64_t gelesen = db::WholeReads();
+
+    Befehl("mnuBetriebSichern");
+    ProcessEvents();
+
+    ASSERT_TRUE(geaendert);
+    EXPECT_EQ(db::WholeReads() - gelesen, f.ganzGelesen);
+    const std::string text = ui::S(Texte(*prompts).back());
+    if (f.erstellt) {
+      EXPECT_EQ(text, "Datensicherung erfolgreich abgeschlossen");
+      EXPECT_EQ(Datenbankabbild(ziele[0]), Datenbankabbild(Muster()));
+    } else {
+      EXPECT_EQ(text, "Die Sicherungsdatei konnte nicht erstellt werden.\n\nDatei: " + Muster() +
+                          "\nDie Datenbank ist beschädigt.");
+      EXPECT_EQ(Abbilder(ziele), vorher);
+    }
+  }
+}
 
 // ---------------------------------------------------------------- the targets
 

@@ -3,10 +3,17 @@
 #include "platform/db/copy.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -143,15 +150,113 @@ void KillPoint(std::string_view step) {
   if (at != nullptr && step == at) std::raise(SIGKILL);
 }
 
-bool ReadWhole(const std::string& path, CopyError* error) {
-  Connection c;
-  if (!c.Open(path, false, error)) return false;
+namespace {
+
+// What shows a database file unchanged since it was read whole: its identity, size and
+// modification time, and the change counter and page count the engine reads in it. A commit of
+// the engine raises the change counter; a file written or replaced otherwise changes its time,
+// size or identity.
+struct FileState {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedSeconds = 0;
+  int64_t modifiedNanoseconds = 0;
+  uint32_t changeCounter = 0;
+  int64_t pages = 0;
+  bool operator==(const FileState&) const = default;
+};
+
+// The state of each file that the last whole read of it found sound, by its identity; a copy
+// takes it out as it compares.
+std::mutex g_readWholeMutex;
+std::map<std::pair<uint64_t, uint64_t>, FileState> g_readWhole;
+std::atomic<int64_t> g_wholeReads{0};
+
+// The first bytes of the file of `schema` (up to 100) and its size, read through the engine's
+// own handle of the file. A second descriptor of the file would drop the engine's locks of it
+// when closed: the system keeps a process's locks of a file per file, not per descriptor.
+bool EngineHeader(sqlite3* db, const std::string& schema, std::array<unsigned char, 100>* header, std::size_t* read,
+                  sqlite3_int64* size) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, schema.c_str(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+      file->pMethods == nullptr)
+    return false;
+  if (file->pMethods->xFileSize(file, size) != SQLITE_OK) return false;
+  header->fill(0);
+  *read = static_cast<std::size_t>(std::clamp<sqlite3_int64>(*size, 0, static_cast<sqlite3_int64>(header->size())));
+  if (*read == 0) return true;
+  const int rc = file->pMethods->xRead(file, header->data(), static_cast<int>(*read), 0);
+  return rc == SQLITE_OK;
+}
+
+// Takes the read lock of the file of `schema` for the running transaction (which plays back a
+// hot journal first) and records in *state what shows the file unchanged while it is held.
+// *state stays empty where these tell nothing: a file in write-ahead mode or with a "-wal" file
+// beside it, whose commits leave the file's header alone, or one whose size the engine sees
+// otherwise than the file system. False with the error when the lock or the read fails.
+bool LockAndState(Connection& c, const std::string& schema, const std::string& path, std::optional<FileState>* state,
+                  CopyError* error) {
+  state->reset();
+  int64_t pages = 0;
+  std::string why;
+  if (!c.Run(
+          "PRAGMA " + QuoteIdentifier(schema) + ".page_count", {},
+          [&pages](sqlite3_stmt* s) { pages = sqlite3_column_int64(s, 0); }, &why))
+    return c.Failed(error, path, "read '" + path + "'");
+  std::array<unsigned char, 100> header{};
+  std::size_t read = 0;
+  sqlite3_int64 size = 0;
+  if (!EngineHeader(c.get(), schema, &header, &read, &size) || read < header.size()) return true;
+  // Bytes 18 and 19: the versions for writing and reading, 1 for the rollback journal.
+  if (header[18] != 1 || header[19] != 1) return true;
+  struct stat wal {};
+  if (::stat((path + "-wal").c_str(), &wal) == 0 || errno != ENOENT) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || st.st_size != size) return true;
+  FileState s;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = static_cast<int64_t>(st.st_size);
+  s.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+  s.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+  s.changeCounter = static_cast<uint32_t>(header[24]) << 24 | static_cast<uint32_t>(header[25]) << 16 |
+                    static_cast<uint32_t>(header[26]) << 8 | static_cast<uint32_t>(header[27]);
+  s.pages = pages;
+  *state = s;
+  return true;
+}
+
+// The file at `path`: no state of a sound whole read is kept for it any more.
+void ForgetWholeRead(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return;
+  const std::lock_guard<std::mutex> lock(g_readWholeMutex);
+  g_readWhole.erase({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+}
+
+// Whether `state` is the one the last sound whole read of the file recorded; that record is
+// used up.
+bool AsReadWhole(const FileState& state) {
+  const std::lock_guard<std::mutex> lock(g_readWholeMutex);
+  const auto found = g_readWhole.find({state.device, state.inode});
+  if (found == g_readWhole.end()) return false;
+  const bool same = found->second == state;
+  g_readWhole.erase(found);
+  return same;
+}
+
+// Reads the database of `schema` on `c` whole, inside the running transaction: what the
+// program never makes is refused first, then the header, every page and every record.
+bool ReadWholeIn(Connection& c, const std::string& schema, const std::string& path, CopyError* error) {
+  ++g_wholeReads;
+  const std::string master = QuoteIdentifier(schema) + ".sqlite_master";
   std::string why;
   // The schema first: what the program never makes is refused before a row is read.
   std::string foreign;
   if (!c.Run(
-          "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') OR (type = 'table' AND "
-          "sql LIKE 'CREATE VIRTUAL TABLE%')",
+          "SELECT type, name FROM " + master +
+              " WHERE type IN ('trigger', 'view') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%')",
           {},
           [&foreign](sqlite3_stmt* s) {
             if (foreign.empty()) foreign = Text(s, 0) + " '" + Text(s, 1) + "'";
@@ -160,27 +265,63 @@ bool ReadWhole(const std::string& path, CopyError* error) {
     return c.Failed(error, path, "read '" + path + "'");
   if (!foreign.empty())
     return Fail(error, Failure::Foreign, path, "'" + path + "' holds " + foreign + ", which the program never makes");
-  if (std::string damage = HeaderDamage(path); !damage.empty())
+  // The header against the file's size, read through the engine: its read lock is held, so no
+  // journal beside the file is left to play back.
+  std::array<unsigned char, 100> header{};
+  std::size_t read = 0;
+  sqlite3_int64 size = 0;
+  if (!EngineHeader(c.get(), schema, &header, &read, &size))
+    return Fail(error, Failure::Other, path, "read '" + path + "': the engine gives no handle of the file");
+  if (std::string damage = detail::HeaderDamageOf(header, read, static_cast<std::uintmax_t>(size)); !damage.empty())
     return Fail(error, Failure::Damaged, path, "read '" + path + "': " + damage);
   // Every page of every tree and of the free list.
   std::string found;
   if (!c.Run(
-          "PRAGMA quick_check(1)", {}, [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why))
+          "PRAGMA " + QuoteIdentifier(schema) + ".quick_check(1)", {},
+          [&found](sqlite3_stmt* s) { found = Text(s, 0); }, &why))
     return c.Failed(error, path, "read '" + path + "'");
   if (found != "ok") return Fail(error, Failure::Damaged, path, std::string(detail::kMalformed) + ": " + found);
   // Every record: stepping a row decodes each column it gives.
   std::vector<std::string> tables;
   if (!c.Run(
-          "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", {},
+          "SELECT name FROM " + master + " WHERE type = 'table' ORDER BY rowid", {},
           [&tables](sqlite3_stmt* s) { tables.push_back(Text(s, 0)); }, &why))
     return c.Failed(error, path, "read '" + path + "'");
   for (const std::string& table : tables) {
     if (!c.Run(
-            "SELECT * FROM " + QuoteIdentifier(table), {}, [](sqlite3_stmt*) {}, &why))
+            "SELECT * FROM " + QuoteIdentifier(schema) + "." + QuoteIdentifier(table), {}, [](sqlite3_stmt*) {}, &why))
       return c.Failed(error, path, "read table '" + table + "' of '" + path + "'");
   }
   return true;
 }
+
+}  // namespace
+
+bool ReadWhole(const std::string& path, CopyError* error) {
+  Connection c;
+  if (!c.Open(path, false, error)) {
+    ForgetWholeRead(path);
+    return false;
+  }
+  // One read transaction: what shows the file unchanged is recorded under the same read lock
+  // as the file was read whole. A cache that holds the file keeps the pages the page check read
+  // for the reading of the records.
+  c.Run("PRAGMA cache_size = -131072");
+  std::optional<FileState> state;
+  const bool whole = c.Run("BEGIN")
+                         ? ReadWholeIn(c, "main", path, error) && LockAndState(c, "main", path, &state, error)
+                         : c.Failed(error, path, "read '" + path + "'");
+  c.Run("ROLLBACK");
+  if (!whole || !state) {
+    ForgetWholeRead(path);
+    return whole;
+  }
+  const std::lock_guard<std::mutex> lock(g_readWholeMutex);
+  g_readWhole[{state->device, state->inode}] = *state;
+  return true;
+}
+
+int64_t WholeReads() { return g_wholeReads; }
 
 TargetState InspectTarget(const std::string& path, CopyError* error) {
   Connection c;
@@ -254,33 +395,62 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
         return writeFailed("drop '" + e.name + "'");
     }
   }
+  // Every table and index in the source's order, empty. The rows of each table then go in with
+  // one statement whose every column is the source's, which the engine runs as a copy of the
+  // stored records and index entries as they stand, without decoding them: the source was read
+  // whole under the read lock this transaction holds, or before it with nothing changed since.
   bool sequences = false;
+  std::vector<std::string> tables;
   for (const Entry& e : source) {
-    if (e.type != "table") continue;
     if (detail::AsciiLower(e.name).starts_with("sqlite_")) {
-      sequences = sequences || detail::AsciiLower(e.name) == "sqlite_sequence";
+      sequences = sequences || (e.type == "table" && detail::AsciiLower(e.name) == "sqlite_sequence");
       continue;
     }
+    if (e.type == "index" && e.sql.empty()) continue;
+    if (e.type != "table" && e.type != "index") continue;
     const std::optional<std::string> create = Qualify(e.sql, to);
-    if (!create) return Fail(error, Failure::Foreign, job.source, "table '" + e.name + "' is no table of the program");
-    if (!c.Run(*create)) return writeFailed("create table '" + e.name + "'");
+    if (!create)
+      return Fail(error, Failure::Foreign, job.source,
+                  e.type + " '" + e.name + "' is no " + e.type + " of the program");
+    if (!c.Run(*create)) return writeFailed("create " + e.type + " '" + e.name + "'");
+    if (e.type == "table") tables.push_back(e.name);
+  }
+  for (const std::string& name : tables) {
+    const std::string table = QuoteIdentifier(name);
+    if (!c.Run("INSERT INTO " + t + "." + table + " SELECT * FROM " + f + "." + table)) {
+      const Failure failure = FailureOf(sqlite3_extended_errcode(c.get()), sqlite3_system_errno(c.get()));
+      // Damage met now lies in the source, read in this transaction.
+      return failure == Failure::Damaged ? readFailed("copy rows of '" + name + "'")
+                                         : writeFailed("copy rows of '" + name + "'");
+    }
+    // Each row keeps its rowid, and the rows come in table order. The copy of the records keeps
+    // them where the table has an index or an alias of the rowid; else it numbers the rows
+    // anew from 1, which keeps them only where the source's rowids run from 1 without a gap.
+    detail::Statement probe;
+    if (!probe.Prepare(c.get(), "SELECT rowid FROM " + f + "." + table + " LIMIT 0", &why)) continue;
+    probe.Finalize();
+    const auto ends = [&](const std::string& schema, std::string* bounds) {
+      return c.Run(
+          "SELECT (SELECT min(rowid) FROM " + schema + "." + table + "), (SELECT max(rowid) FROM " + schema + "." +
+              table + ")",
+          {}, [bounds](sqlite3_stmt* s) { *bounds = Text(s, 0) + "|" + Text(s, 1); }, &why);
+    };
+    std::string kept;
+    std::string given;
+    if (!ends(f, &given)) return readFailed("read rows of '" + name + "'");
+    if (!ends(t, &kept)) return writeFailed("read rows of '" + name + "'");
+    if (kept == given) continue;
     std::string columns;
     if (!c.Run(
-            "SELECT name FROM pragma_table_info(?, ?) ORDER BY cid", {Value(e.name), Value(from)},
+            "SELECT name FROM pragma_table_info(?, ?) ORDER BY cid", {Value(name), Value(from)},
             [&columns](sqlite3_stmt* s) { columns += ", " + QuoteIdentifier(Text(s, 0)); }, &why))
-      return readFailed("read columns of '" + e.name + "'");
-    const std::string table = QuoteIdentifier(e.name);
-    // Each row keeps its rowid, and the rows come in table order.
-    detail::Statement probe;
-    const bool rowid = probe.Prepare(c.get(), "SELECT rowid FROM " + f + "." + table + " LIMIT 0", &why);
-    probe.Finalize();
-    const std::string keep = rowid ? "rowid" + columns : columns.substr(2);
-    if (!c.Run("INSERT INTO " + t + "." + table + "(" + keep + ") SELECT " + keep + " FROM " + f + "." + table +
-               (rowid ? " ORDER BY rowid" : ""))) {
+      return readFailed("read columns of '" + name + "'");
+    if (!c.Run("DELETE FROM " + t + "." + table) ||
+        !c.Run("INSERT INTO " + t + "." + table + "(rowid" + columns + ") SELECT rowid" + columns + " FROM " + f + "." +
+               table + " ORDER BY rowid")) {
       const Failure failure = FailureOf(sqlite3_extended_errcode(c.get()), sqlite3_system_errno(c.get()));
-      // Damage met now lies in the source, read again in this transaction.
-      return failure == Failure::Damaged ? readFailed("copy rows of '" + e.name + "'")
-                                         : writeFailed("copy rows of '" + e.name + "'");
+      return failure == Failure::Damaged ? readFailed("copy rows of '" + name + "'")
+                                         : writeFailed("copy rows of '" + name + "'");
     }
   }
   if (sequences) {
@@ -288,12 +458,6 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
         !c.Run("INSERT INTO " + t + ".sqlite_sequence(name, seq) SELECT name, seq FROM " + f +
                ".sqlite_sequence ORDER BY rowid"))
       return writeFailed("copy sequences");
-  }
-  for (const Entry& e : source) {
-    if (e.type != "index" || e.sql.empty()) continue;
-    const std::optional<std::string> create = Qualify(e.sql, to);
-    if (!create) return Fail(error, Failure::Foreign, job.source, "index '" + e.name + "' is no index of the program");
-    if (!c.Run(*create)) return writeFailed("create index '" + e.name + "'");
   }
   for (const char* version : {"user_version", "application_id"}) {
     int64_t value = 0;
@@ -329,11 +493,15 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
       return c.Failed(error, jobs[i].source, "attach '" + jobs[i].source + "'");
   }
   // The rollback journal lets the engine commit the files of one connection together. A cache
-  // that holds what the copy writes spares writing pages twice before the commit.
+  // that holds what the copy writes spares writing pages twice before the commit. The old
+  // content of a target is freed without writing zeros over each of its pages first (secure
+  // delete FAST): the copy takes those pages again and writes its own over them; where the old
+  // content was larger, the pages left on the free list keep what they held.
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (!c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".journal_mode = DELETE"))
       return c.Failed(error, jobs[i].target, "journal mode of '" + jobs[i].target + "'");
     c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".cache_size = -131072");
+    c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".secure_delete = FAST");
   }
   if (!c.Run("BEGIN")) return c.Failed(error, jobs[0].target, "begin");
   auto rollback = [&c] { c.Run("ROLLBACK"); };
@@ -353,6 +521,24 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
     }
   }
   KillPoint("gesperrt");
+  // Every source's read lock, held from here to the commit, and what shows each unchanged
+  // since its whole read: a source not as that read left it, or never read whole in this
+  // process, is read whole again under the lock before anything of it is copied.
+  std::vector<bool> asRead(jobs.size(), false);
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    std::optional<FileState> state;
+    if (!LockAndState(c, sources[i], jobs[i].source, &state, error)) {
+      rollback();
+      return false;
+    }
+    asRead[i] = state && AsReadWhole(*state);
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (!asRead[i] && !ReadWholeIn(c, sources[i], jobs[i].source, error)) {
+      rollback();
+      return false;
+    }
+  }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (!CopyOne(c, sources[i], targets[i], jobs[i].created, jobs[i], error)) {
       rollback();

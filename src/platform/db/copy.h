@@ -5,6 +5,7 @@
 // of the one way the program puts a database file in place (data/placement.h); nothing else
 // calls them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,15 @@ struct CopyError {
 // settings for a file of unknown origin (defensive mode on, the schema not trusted, no
 // trigger or view run): every page (the engine's quick_check) and every record of every table
 // (each column of each row decoded). A trigger, a view or a virtual table is refused as
-// Foreign. True when the file reads whole.
+// Foreign. True when the file reads whole; then what shows the file unchanged is recorded in
+// the same read transaction (its identity, size and modification time, the change counter
+// and page count the engine reads, a rollback journal and no "-wal" file), which lets
+// CopyDatabases copy the file without reading it whole again.
 bool ReadWhole(const std::string& path, CopyError* error);
+
+// How many times this process has read a database whole: ReadWhole, and CopyDatabases for a
+// source not as its last whole read left it.
+int64_t WholeReads();
 
 // The state of an existing target before it is written: its write lock taken with a short
 // wait, which lets the engine play back a hot journal beside it first, and its pages read.
@@ -66,8 +74,10 @@ struct FirstRowField {
 
 // Copies every job in one transaction of one connection: the first target is the main file,
 // the other targets and all sources are attached. The write lock of each target is taken with
-// a short wait before anything is written; the sources are read in the same transaction. False
-// with the file and the cause in *error; then no target has changed.
+// a short wait before anything is written, then the read lock of each source, held to the
+// commit. A source that is not as its last whole read (ReadWhole) left it is read whole again
+// under that lock; the records and index entries are then copied as stored. False with the
+// file and the cause in *error; then no target has changed.
 bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error);
 
 // The seam of the tests that kill a placement at each of its steps: where the environment

@@ -1,8 +1,12 @@
 #pragma once
 // Internal helpers the files of the database layer share: the engine's text for damage, a file
-// under any spelling of its path, the journal that may still restore a file, and the damage
-// reporter and the files found unusable as opening a file meets them.
+// under any spelling of its path, the journal that may still restore a file, the damage a
+// file's header shows, and the damage reporter and the files found unusable as opening a file
+// meets them.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +23,10 @@ std::string FileKey(const std::string& path);
 // number and at least one frame after its header. An empty journal, one whose header was
 // zeroed when its transaction ended, or any other file is no such journal.
 bool HotJournal(const std::string& path);
+
+// The damage HeaderDamage finds, judged from the first `read` bytes of the file's header (at
+// most 100) and the file's `size`, however they were read.
+std::string HeaderDamageOf(const std::array<unsigned char, 100>& header, std::size_t read, std::uintmax_t size);
 
 // Hands damage met in the file at `path` to the damage reporter, unless a DamageLeftToCheck
 // lives.

@@ -59,24 +59,33 @@ std::string HeaderDamage(const std::string& path) {
   std::array<unsigned char, 100> header{};
   std::ifstream in(path, std::ios::binary);
   in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  return detail::HeaderDamageOf(header, static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)), size);
+}
+
+namespace detail {
+
+std::string HeaderDamageOf(const std::array<unsigned char, 100>& header, std::size_t read, std::uintmax_t size) {
+  if (size == 0) return {};
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  if (std::string_view(reinterpret_cast<const char*>(header.data()), kMagic.size()) != kMagic) return {};
-  if (in.gcount() < static_cast<std::streamsize>(header.size()))
-    return std::string(detail::kMalformed) + ": the file ends inside its header";
+  if (read < kMagic.size() || std::string_view(reinterpret_cast<const char*>(header.data()), kMagic.size()) != kMagic)
+    return {};
+  if (read < header.size()) return std::string(kMalformed) + ": the file ends inside its header";
   uint32_t pageSize = BigEndian(header, 16, 2);
   if (pageSize == 1) pageSize = 65536;
   // A page size the engine does not know makes the file no database; the engine says so.
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return {};
   if (size % pageSize != 0)
-    return std::string(detail::kMalformed) + ": the file of " + std::to_string(size) + " bytes ends inside a page of " +
+    return std::string(kMalformed) + ": the file of " + std::to_string(size) + " bytes ends inside a page of " +
            std::to_string(pageSize) + " bytes";
   const uint32_t pages = BigEndian(header, 28, 4);
   const bool countValid = BigEndian(header, 92, 4) == BigEndian(header, 24, 4);
   if (countValid && static_cast<std::uintmax_t>(pages) * pageSize > size)
-    return std::string(detail::kMalformed) + ": the header promises " + std::to_string(pages) +
-           " pages, the file holds " + std::to_string(size / pageSize);
+    return std::string(kMalformed) + ": the header promises " + std::to_string(pages) + " pages, the file holds " +
+           std::to_string(size / pageSize);
   return {};
 }
+
+}  // namespace detail
 
 std::optional<int64_t> Database::CountRows(std::string_view storedTable, std::string* error) {
   sqlite3_stmt* stmt = Prepared("SELECT count(*) FROM " + Qualified(storedTable) + " NOT INDEXED", error);
