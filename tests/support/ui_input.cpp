@@ -311,6 +311,7 @@ void ForgetShownWindows() {
 
 void Settle() {
   for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+  AwaitActivationAfterBoxes();
   WaitForNewWindows();
   EndTestIfStepFailed();
 }

@@ -36,12 +36,28 @@ int HarmlessAnswer(int style) {
 // A closed modal box gives the activation back to its owner: the window manager does so on the
 // desktop; without one, the window is asked for it here, and it comes as the window manager's
 // answer does, from the event loop.
+QPointer<QWidget>& ActivationAwaited() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
 void ActivateAgain(const QPointer<QWidget>& owner) {
-  if (OnDesktop() || owner.isNull() || !owner->window()->isVisible()) return;
-  if (QApplication::activeWindow() != owner->window()) owner->window()->activateWindow();
+  if (owner.isNull() || !owner->window()->isVisible()) return;
+  if (OnDesktop()) {
+    ActivationAwaited() = owner->window();
+  } else if (QApplication::activeWindow() != owner->window()) {
+    owner->window()->activateWindow();
+  }
 }
 
 }  // namespace
+
+void AwaitActivationAfterBoxes() {
+  const QPointer<QWidget> owner = std::exchange(ActivationAwaited(), nullptr);
+  if (owner.isNull() || !owner->isVisible()) return;
+  // A window that does not come back is named by the test's own check of the focus.
+  static_cast<void>(WaitForWindowManager([] { return QApplication::activeWindow() != nullptr; }));
+}
 
 ScriptedPrompts::~ScriptedPrompts() {
   if (m_expectAllUsed && !m_answers.empty()) {

@@ -111,6 +111,11 @@ bool ClickAnswer(QWidget* button);
 // from the box's loop before it is answered. False when there is none.
 bool DeliverPendingRelease();
 
+// After a scripted box closed on the desktop, the window manager gives the activation back to
+// a window of the program, as it does after a person's answer: the input helpers wait for it
+// when they settle.
+void AwaitActivationAfterBoxes();
+
 // Runs `answer` from inside the loop of the modal `dialog` that is about to run it, once one pass
 // of that loop delivers nothing else and, on the desktop, the dialog is the active window. A
 // dialog left open by its answer, or one never answered, fails the test after a bound only a

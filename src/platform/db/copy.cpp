@@ -494,14 +494,14 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
   }
   // The rollback journal lets the engine commit the files of one connection together. A cache
   // that holds what the copy writes spares writing pages twice before the commit. The old
-  // content of a target is freed without writing zeros over each of its pages first (secure
-  // delete FAST): the copy takes those pages again and writes its own over them; where the old
-  // content was larger, the pages left on the free list keep what they held.
+  // content of a target is overwritten with zeros as it is freed (the engine's secure delete):
+  // where the old content was larger than the copy, the pages left free would keep what they
+  // held, another enterprise's data in this one's file.
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (!c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".journal_mode = DELETE"))
       return c.Failed(error, jobs[i].target, "journal mode of '" + jobs[i].target + "'");
     c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".cache_size = -131072");
-    c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".secure_delete = FAST");
+    c.Run("PRAGMA " + QuoteIdentifier(targets[i]) + ".secure_delete = ON");
   }
   if (!c.Run("BEGIN")) return c.Failed(error, jobs[0].target, "begin");
   auto rollback = [&c] { c.Run("ROLLBACK"); };
