@@ -68,6 +68,13 @@ std::string NichtMehrGeoeffnet(const std::string& path) {
   return text + ".";
 }
 
+// The cause of the damage `error` of the file at `path` in German and that the file is not
+// opened again, with what to do.
+std::string NichtMehrGeoeffnetWeil(const std::string& path, const std::string& error) {
+  const std::string ursache = sys::Fehlermeldung("", error);
+  return ursache + (ursache.empty() ? "" : " ") + NichtMehrGeoeffnet(path);
+}
+
 // The message of a damaged file, said on its own.
 std::string BeschaedigtText(const std::string& path, const std::string& error) {
   return sys::Fehlermeldung(
@@ -82,6 +89,7 @@ void BeschaedigtMelden(const std::string& path, const std::string& error) {
   if (mdlFehler::WaehrendDesLaufsWiederherstellen(path, error)) return;
   db::BlockFile(path);
   if (!state().enterprise.GemeldeteLesefehler.insert("beschädigt|" + path).second) return;
+  state().enterprise.GesagteBeschaedigungen[path] = error;
   if (BeschaedigungenSammeln::Halten(path, error)) return;
   ShowCritical(BeschaedigtText(path, error));
 }
@@ -130,6 +138,9 @@ void DateiErneuert(const std::string& pfad) {
            std::filesystem::path(markierung.substr(0, trenner)).lexically_normal() == datei;
   };
   std::erase_if(state().enterprise.GemeldeteLesefehler, vonDatei);
+  std::erase_if(state().enterprise.GesagteBeschaedigungen, [&datei](const auto& eintrag) {
+    return std::filesystem::path(eintrag.first).lexically_normal() == datei;
+  });
   DateiGewechselt(pfad);
 }
 
@@ -144,9 +155,9 @@ std::string BeschaedigungenSammeln::Nehmen(const std::string& pfad) {
   const auto gleich = [&pfad](const Gehalten& g) { return GleicheDatei(g.pfad, pfad); };
   const auto it = std::find_if(gehalten_.begin(), gehalten_.end(), gleich);
   if (pfad.empty() || it == gehalten_.end()) return {};
-  std::string ursache = sys::Fehlermeldung("", it->fehler);
+  const std::string fehler = std::move(it->fehler);
   gehalten_.erase(it);
-  return ursache + (ursache.empty() ? "" : " ") + NichtMehrGeoeffnet(pfad);
+  return NichtMehrGeoeffnetWeil(pfad, fehler);
 }
 
 bool BeschaedigungenSammeln::Haelt(const std::string& pfad) const {
@@ -158,6 +169,19 @@ bool BeschaedigungenSammeln::Halten(const std::string& pfad, const std::string& 
   if (Sammler() == nullptr) return false;
   Sammler()->gehalten_.push_back({pfad, fehler});
   return true;
+}
+
+std::string GesagteBeschaedigung(const std::string& pfad) {
+  constexpr std::string_view kBeschaedigt = "beschädigt|";
+  const EnterpriseState& e = state().enterprise;
+  for (auto it = e.GemeldeteLesefehler.lower_bound(std::string(kBeschaedigt));
+       it != e.GemeldeteLesefehler.end() && it->starts_with(kBeschaedigt); ++it) {
+    const std::string datei = it->substr(kBeschaedigt.size());
+    if (!GleicheDatei(datei, pfad)) continue;
+    const auto fehler = e.GesagteBeschaedigungen.find(datei);
+    return NichtMehrGeoeffnetWeil(pfad, fehler == e.GesagteBeschaedigungen.end() ? std::string() : fehler->second);
+  }
+  return {};
 }
 
 MessageSink& CurrentMessageSink() {
@@ -174,8 +198,10 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 
 std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad,
                             std::string_view grund) {
-  const std::string ursache = sys::UrsacheAufDeutsch(grund);
+  std::string ursache = sys::UrsacheAufDeutsch(grund);
   if (ursache.empty()) return sys::Fehlermeldung(was, grund);
+  // A file whose damage was said fails for that damage: named as it was then.
+  if (std::string gesagt = GesagteBeschaedigung(pfad); !gesagt.empty()) ursache = std::move(gesagt);
   return std::string(was) + "\n\n" + std::string(art) + ": " + pfad + "\n" + ursache;
 }
 

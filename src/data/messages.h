@@ -96,11 +96,20 @@ class BeschaedigungenSammeln {
   std::vector<Gehalten> gehalten_;
 };
 
+// The damage of the file at `pfad` said in this run (on its own, or in the message of the
+// action that met it), in the words Nehmen gives: its cause and that the file is not opened
+// again, with what to do; empty when none was said since the file was last put in place
+// (DateiErneuert). The file is not opened again in this run: a read that fails on it has
+// nothing more to say, and an operation that fails on it names its damage so, as often as it
+// is tried.
+std::string GesagteBeschaedigung(const std::string& pfad);
+
 // The text of an operation on the database of kind `art` ("Materialdatenbank") at `pfad` that
 // failed: `was`, then, where `grund` is a failure of the file or the database, the kind and the
 // file before the German cause ("Materialdatenbank: <pfad>\nDie Datenbank ist beschädigt."),
-// so that a person with several databases knows which one failed. A reason of the program's
-// own (a refused value) follows `was` as it stands.
+// so that a person with several databases knows which one failed; a file whose damage was said
+// in this run is named with that damage (GesagteBeschaedigung). A reason of the program's own
+// (a refused value) follows `was` as it stands.
 std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad,
                             std::string_view grund);
 

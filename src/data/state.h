@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +51,10 @@ struct EnterpriseState {
   // Tables a loader could read only in part, as "<file>|<table>": each is reported once per
   // run, however often the list is loaded again.
   std::set<std::string> GemeldeteLesefehler;
+  // The technical text each damaged file was found with when its damage was said (its mark
+  // "beschädigt|<file>" above), by the file's path as it was opened: a later failure on the
+  // file, which is not opened again, names the same cause.
+  std::map<std::string, std::string> GesagteBeschaedigungen;
 };
 
 // The enterprise's master data as loaded from its databases, in load order.

@@ -43,14 +43,20 @@ struct Datei {
 };
 
 // The one message of a failed write: the writer's text, an empty line, the files the failure
-// lies with and the cause in German (a damage held for the failed file is its cause); then each
-// other file of the run found damaged meanwhile, with its damage.
+// lies with and the cause in German (a damage held for the failed file is its cause, and so is
+// one said before in this run, for which the file is not opened again: each try says the same);
+// then each other file of the run found damaged meanwhile, with its damage.
 std::string Meldung(std::string_view was, const std::vector<Datei>& fehlerhaft, const std::string& grund,
                     const std::vector<Datei>& alle, BeschaedigungenSammeln& sammler) {
   std::string beschaedigt;
   for (const Datei& d : fehlerhaft) {
     const std::string b = sammler.Nehmen(d.pfad);
     if (beschaedigt.empty()) beschaedigt = b;
+  }
+  if (beschaedigt.empty() && !sys::UrsacheAufDeutsch(grund).empty()) {
+    for (const Datei& d : fehlerhaft) {
+      if (beschaedigt.empty()) beschaedigt = GesagteBeschaedigung(d.pfad);
+    }
   }
   // The cause in German where it is known; a reason of the program's own, or one the program
   // does not know, as it stands.

@@ -18,21 +18,13 @@ using db::QuoteIdentifier;
 
 const std::string kTabelle = "Standardgroessen";
 
-// The material database through the shared open-or-restore path: the program's own database
-// restored as it was found damaged opens restored, and its restore is said once.
-std::unique_ptr<db::Database> Oeffnen() {
-  std::string grund;
-  std::unique_ptr<db::Database> database =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.MaterialPfad, &grund);
-  if (!database)
-    data::ShowCritical(data::Datenbankfehler("Die Materialdatenbank kann nicht geöffnet werden.", "Materialdatenbank",
-                                             state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
-  return database;
-}
+std::string Materialpfad() { return state().enterprise.AktuelleEinstellungen.MaterialPfad; }
 
-void Melden(const std::string& grund) {
+// A size that was not stored, with the file and the cause: `beschaedigt`, the damage a
+// collector held for the file, where there is one.
+void Melden(const std::string& grund, const std::string& beschaedigt = {}) {
   data::ShowCritical(data::Datenbankfehler("Die Standardgröße wurde nicht gespeichert.", "Materialdatenbank",
-                                           state().enterprise.AktuelleEinstellungen.MaterialPfad, grund));
+                                           Materialpfad(), grund, beschaedigt));
 }
 
 const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Standardgefäße: Speichern",
@@ -67,8 +59,7 @@ void Leeren(VolumenFormular* f) {
 }  // namespace
 
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden() {
-  std::unique_ptr<db::Database> database =
-      mdlFehler::OeffnenOderWiederhergestellt(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(Materialpfad());
   if (!database) return std::nullopt;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return std::nullopt;
@@ -112,12 +103,21 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
 
   if (f->NeuesVolumen) {
     {
-      // The question about a name given twice comes before anything is written.
-      std::unique_ptr<db::Database> database = Oeffnen();
-      if (!database) return VolumenSpeicherStatus::Fehler;
+      // The question about a name given twice comes before anything is written. The material
+      // database opens through the shared open-or-restore path: the program's own database,
+      // found damaged, opens restored, and its restore is said once. Damage found otherwise is
+      // said in the one message that the size was not stored.
+      const std::string pfad = Materialpfad();
+      data::BeschaedigungenSammeln beschaedigungen;
+      std::string grund;
+      std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
+      if (!database) {
+        Melden(grund, beschaedigungen.Nehmen(pfad));
+        return VolumenSpeicherStatus::Fehler;
+      }
       db::Recordset rs = database->OpenTable(kTabelle);
       if (!rs.ok()) {
-        Melden(rs.error());
+        Melden(rs.error(), beschaedigungen.Nehmen(pfad));
         return VolumenSpeicherStatus::Fehler;
       }
       for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -128,6 +128,11 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
                             data::kMeldungTitel, /*questionIcon=*/false)) {
           return VolumenSpeicherStatus::Abgelehnt;
         }
+      }
+      // Rows that failed to read: the table was not read whole, and nothing is added.
+      if (beschaedigungen.Haelt(pfad)) {
+        Melden(rs.error(), beschaedigungen.Nehmen(pfad));
+        return VolumenSpeicherStatus::Fehler;
       }
     }
     const bool ok = data::Schreiben(kSpeichern, [f](data::Schreibvorgang& v) {

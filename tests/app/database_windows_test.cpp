@@ -3,10 +3,12 @@
 // show one database and load, save or delete in another.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "support/file_faults.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 #include "window_catalogue.h"
@@ -482,7 +485,21 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
   }
 }
 
-class DamagedMaterialDatabaseTest : public AppTest {};
+class DamagedMaterialDatabaseTest : public AppTest {
+ protected:
+  // The sample enterprise with its material database cut short, and "Standardvolumen" opened
+  // on it: the file is restored from the shipped copy while the window loads, which is said
+  // once, and the window stays open.
+  void StandardvolumenAufBeschaedigterDatei() {
+    MusterOeffnen();
+    ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    KatalogOeffnen("frmVolumen");
+    ProcessEvents();
+    ASSERT_EQ(prompts->messageBoxes().size(), 1u);
+    ASSERT_TRUE(frmVolumen::IsLoaded());
+  }
+};
 
 // "Standardvolumen" on a damaged material database of the program's own: the database is
 // restored from the delivered copy, which is said once, and "Speichern" stores the size in the
@@ -647,13 +664,7 @@ INSTANTIATE_TEST_SUITE_P(EachEditor, DamagedMaterialDatabaseSaveTest, ::testing:
 // "Standardvolumen" opened on a material database cut short restores it while it loads and
 // says so; it shows the restored file and stays open, and a size saved there goes into it.
 TEST_F(DamagedMaterialDatabaseTest, StandardSizesOpenedOnADamagedFileStayOpen) {
-  MusterOeffnen();
-  ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
-  prompts->AnswerMsgBox(ui::msgbox::Ok);
-  KatalogOeffnen("frmVolumen");
-  ProcessEvents();
-  ASSERT_EQ(prompts->messageBoxes().size(), 1u);
-  ASSERT_TRUE(frmVolumen::IsLoaded());
+  StandardvolumenAufBeschaedigterDatei();
   frmVolumen& f = frmVolumen::instanz();
   EXPECT_EQ(f.trvVolumen->Children(QStringLiteral("Standard")).size(), Standardgroessen(Materialdatenbank()));
   ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Schale klein")));
@@ -665,6 +676,56 @@ TEST_F(DamagedMaterialDatabaseTest, StandardSizesOpenedOnADamagedFileStayOpen) {
   EXPECT_TRUE(frmVolumen::IsLoaded());
   EXPECT_EQ(prompts->messageBoxes().size(), 1u);
 }
+
+// "Standardvolumen" on a material database of the program's own found damaged a second time,
+// after its one restore in the run, so that it is not opened again: each "Speichern", adding a
+// size or changing the one shown, says in one message that the size was not stored, with the
+// damage and its advice, and says the same on the next press.
+struct Groessenfall {
+  const char* name;
+  bool neu;  // a size typed after "Neu"; else the size shown, changed
+};
+constexpr Groessenfall kGroessenfaelle[] = {{"new size", true}, {"changed size", false}};
+
+class BlockedMaterialDatabaseTest : public DamagedMaterialDatabaseTest,
+                                    public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BlockedMaterialDatabaseTest, EachSaveOfAStandardSizeSaysItWasNotStored) {
+  const Groessenfall& fall = kGroessenfaelle[GetParam()];
+  SCOPED_TRACE(fall.name);
+  // The damage met first is mended from the shipped copy.
+  StandardvolumenAufBeschaedigterDatei();
+  frmVolumen& f = frmVolumen::instanz();
+  const QStringList groessen = f.trvVolumen->Children(QStringLiteral("Standard"));
+  ASSERT_FALSE(groessen.empty());
+  if (fall.neu) {
+    ASSERT_TRUE(Click(f.cmbNeu));
+    ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Schale klein")));
+  } else {
+    ASSERT_TRUE(ClickNode(f.trvVolumen, groessen.front()));
+  }
+  ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,35")));
+  const std::string pfad = Materialdatenbank();
+  ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
+  const QString erwartet =
+      ui::Q("Die Standardgröße wurde nicht gespeichert.\n\nMaterialdatenbank: " + pfad +
+            "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte wählen Sie in den "
+            "Einstellungen unter \"Datenbanken\" eine andere.");
+  for (int druck = 1; druck <= 2; ++druck) {
+    SCOPED_TRACE(druck);
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(ClickFor(f.cmbSpeichern, ShowsAMessage(*prompts)));
+    ProcessEvents();
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1) << ui::S(prompts->messageBoxes().back().text);
+    EXPECT_EQ(prompts->messageBoxes().back().text, erwartet);
+    ASSERT_TRUE(frmVolumen::IsLoaded());
+    EXPECT_EQ(f.txtVolumen->text(), QStringLiteral("0,35"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AddedAndChanged, BlockedMaterialDatabaseTest,
+                         ::testing::Range<std::size_t>(0, std::size(kGroessenfaelle)));
 
 class AnotherMaterialDatabaseTest : public AppTest {};
 
@@ -751,6 +812,67 @@ TEST_F(AnotherResultDatabaseTest, TheComparisonFrameSaysADamagedResultDatabaseOn
   ASSERT_EQ(fenster->comVergleichskulturen->count(), 1);
   EXPECT_EQ(fenster->comVergleichskulturen->itemText(0), QStringLiteral("Kein Datensatz vorhanden"));
 }
+
+// A press of the comparison-culture editor on the result database: its button, and the sentence
+// of its failure.
+struct Vergleichsdruck {
+  const char* name;
+  QPushButton* frmKulturVergleichBearbeiten::*knopf;
+  const char* meldung;
+};
+const Vergleichsdruck kVergleichsdruecke[] = {
+    {"Speichern", &frmKulturVergleichBearbeiten::cmbSpeichern, "Die Vergleichskultur konnte nicht gespeichert werden:"},
+    {"Löschen", &frmKulturVergleichBearbeiten::cmbLoeschen, "Die Vergleichskultur konnte nicht gelöscht werden:"},
+};
+
+class DamagedResultDatabaseTest : public AppTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// "Speichern" and "Löschen" of the comparison-culture editor on a result database cut short
+// while a stored culture is being changed: each press says one message, the same each time,
+// naming the damage and its advice; the tree keeps the cultures the person worked on and the
+// boxes what was typed. A later read of the file, whose damage was said, says nothing more.
+TEST_P(DamagedResultDatabaseTest, EachPressSaysOneMessageAndTheTreeStays) {
+  const Vergleichsdruck& fall = kVergleichsdruecke[GetParam()];
+  SCOPED_TRACE(fall.name);
+  MusterOeffnen();
+  const std::string pfad = Ergebnisdatenbank();
+  Befehl("mnuVergleichNeu");
+  ASSERT_TRUE(frmKulturVergleichBearbeiten::IsLoaded());
+  frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+  ASSERT_TRUE(Click(f.opbKultur->Button(0)));
+  const QStringList kulturen = f.trvKulturvergleich->Children(kWurzel);
+  ASSERT_GE(kulturen.size(), 2);
+  ASSERT_TRUE(ClickNode(f.trvKulturvergleich, kulturen.front()));
+  const QString name = f.txtKultur->text();
+  ASSERT_FALSE(name.isEmpty());
+  ASSERT_TRUE(TypeInto(f.txtBemerkung, QStringLiteral("Neu bewertet")));
+  ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
+  const QString erwartet = ui::Q(std::string(fall.meldung) + "\n\nErgebnisdatenbank: " + pfad +
+                                 "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; "
+                                 "bitte wählen Sie in den Einstellungen eine andere Ergebnisdatenbank oder legen Sie "
+                                 "mit \"Neue Ergebnisdatenbank anlegen\" eine neue an.");
+  for (int druck = 1; druck <= 2; ++druck) {
+    SCOPED_TRACE(druck);
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(ClickFor(f.*fall.knopf, ShowsAMessage(*prompts)));
+    ProcessEvents();
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1) << ui::S(prompts->messageBoxes().back().text);
+    EXPECT_EQ(prompts->messageBoxes().back().text, erwartet);
+    EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), kulturen);
+    EXPECT_EQ(f.txtKultur->text(), name);
+    EXPECT_EQ(f.txtBemerkung->toPlainText(), QStringLiteral("Neu bewertet"));
+  }
+  // "Neue Kultur eingeben" reads the tree again: the file's damage was said, and no message
+  // follows (none is scripted).
+  const std::size_t gezeigt = prompts->messageBoxes().size();
+  ASSERT_TRUE(Click(f.opbKultur->Button(1)));
+  ProcessEvents();
+  EXPECT_EQ(prompts->messageBoxes().size(), gezeigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveAndDelete, DamagedResultDatabaseTest,
+                         ::testing::Range<std::size_t>(0, std::size(kVergleichsdruecke)));
 
 }  // namespace
 }  // namespace tolvar::test

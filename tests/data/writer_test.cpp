@@ -6,8 +6,11 @@
 #include <string>
 
 #include "data/data_fixture.h"
+#include "data/messages.h"
 #include "data/state.h"
 #include "platform/db/database.h"
+#include "platform/sys/files.h"
+#include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/write_lock.h"
 
@@ -75,6 +78,41 @@ TEST_F(WriterTest, AFailedRunSaysItOnceWithTheFileAndTheCauseAndTakesNothingOver
   EXPECT_EQ(meldung, erwartet);
   ASSERT_EQ(data::Schreiblaeufe().size(), 2u);
   EXPECT_FALSE(data::Schreiblaeufe()[0].geschrieben);
+}
+
+// A file found damaged is not opened again in the run: every run on it says the same message,
+// its damage and what to do, whether the damage was met by this writer or said before by a
+// read; put in place anew from a sound copy, it is written again.
+TEST_F(WriterTest, EachRunOnAFileFoundDamagedSaysTheSame) {
+  const std::string& pfad = state().enterprise.TolvarDatenbankPfad;
+  const std::string gesund = Path("Betriebe/Gesund.Tolvar");
+  ASSERT_TRUE(sys::CopyFile(pfad, gesund, true));
+  const std::string erwartet = "Die Probe wurde nicht gespeichert.\n\nTolvar-Datenbank: " + pfad +
+                               "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte "
+                               "stellen Sie eine Sicherung wieder her.";
+  const auto schritte = [](data::Schreibvorgang& v) { return LohnAnfuegen(v.Datenbank()) || v.Fehler(); };
+  for (const bool gelesen : {false, true}) {
+    SCOPED_TRACE(gelesen ? "said by a read" : "met by the writer");
+    ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
+    std::size_t gesagt = Messages().size();
+    if (gelesen) {
+      EXPECT_EQ(db::Database::Open(pfad), nullptr);
+      ASSERT_EQ(Messages().size(), gesagt + 1);
+      EXPECT_FALSE(data::GesagteBeschaedigung(pfad).empty());
+      ++gesagt;
+    }
+    EXPECT_FALSE(data::Schreiben(kProbe, schritte));
+    EXPECT_FALSE(data::Schreiben(kProbe, schritte));
+    ASSERT_EQ(Messages().size(), gesagt + 2);
+    EXPECT_EQ(Messages()[gesagt].text, erwartet);
+    EXPECT_EQ(Messages()[gesagt + 1].text, erwartet);
+
+    ASSERT_TRUE(sys::CopyFile(gesund, pfad, true));
+    data::DateiErneuert(pfad);
+    EXPECT_TRUE(data::GesagteBeschaedigung(pfad).empty());
+    EXPECT_TRUE(data::Schreiben(kProbe, schritte));
+    EXPECT_EQ(Messages().size(), gesagt + 2);
+  }
 }
 
 // A run of both enterprise files whose second step fails names the Tolvar-Datenbank and leaves

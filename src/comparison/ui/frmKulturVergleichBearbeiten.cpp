@@ -271,7 +271,10 @@ void frmKulturVergleichBearbeiten::trvKulturVergleichBesetzen() {
   baum->Add(QString(), Q(comparison::kWurzelSchluessel), QStringLiteral("Kulturen"), QStringLiteral("open"));
   std::vector<VergleichskulturSatz> kulturen;
   std::string fehler;
-  if (!data::VergleichskulturenLesen(AktuelleDatenbank, kulturen, &fehler)) {
+  // A file whose damage was said (now, as the read met it, or before) is not opened again in
+  // this run: its tree holds the root alone, and nothing more is said.
+  if (!data::VergleichskulturenLesen(AktuelleDatenbank, kulturen, &fehler) &&
+      data::GesagteBeschaedigung(AktuelleDatenbank).empty()) {
     Meldung(QStringLiteral("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden:"),
             AktuelleDatenbank, fehler);
   }
@@ -381,10 +384,10 @@ void frmKulturVergleichBearbeiten::trvKulturvergleich_NodeClick(const QString& k
   }
 }
 
-void frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
+bool frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
   // Changing a stored culture needs one chosen in the own tree; without it nothing is
   // replaced and nothing appended.
-  if (opbKultur->Value(0) && !state().comparison.NeueVergleichskultur && AuswahlSchluessel.empty()) return;
+  if (opbKultur->Value(0) && !state().comparison.NeueVergleichskultur && AuswahlSchluessel.empty()) return true;
   comparison::Kultureingabe e;
   e.Kultur = S(txtKultur);
   e.Beginn = S(txtBeginn);
@@ -400,7 +403,7 @@ void frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
   // A box the table's rules refuse is named and gets the focus before the table is touched.
   if (const auto spalte = comparison::ErsteVerweigerung(e)) {
     VerweigerungMelden(*spalte);
-    return;
+    return true;
   }
   comparison::VorgabenEinsetzen(e);
   txtKultur->setText(Q(e.Kultur));
@@ -418,8 +421,9 @@ void frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
     // A failed write has been said with the file and the cause; a refused row is said here.
     if (!fehler.empty()) {
       Meldung(QStringLiteral("Die Vergleichskultur konnte nicht gespeichert werden:"), AktuelleDatenbank, fehler);
+      return true;
     }
-    return;
+    return false;
   }
   // The replaced culture now is the last row: follow it, so that a further save or delete
   // acts on it and not on whichever culture took over its old number.
@@ -428,6 +432,7 @@ void frmKulturVergleichBearbeiten::VergleichskulturSpeichern() {
     AuswahlText = e.Kultur;
     AuswahlMerken();
   }
+  return true;
 }
 
 void frmKulturVergleichBearbeiten::VerweigerungMelden(std::string_view spalte) {
@@ -450,22 +455,25 @@ void frmKulturVergleichBearbeiten::VerweigerungMelden(std::string_view spalte) {
   box->setFocus(Qt::OtherFocusReason);
 }
 
-void frmKulturVergleichBearbeiten::VergleichskulturLoeschen() {
+bool frmKulturVergleichBearbeiten::VergleichskulturLoeschen() {
   // A failed write has been said with the file and the cause.
-  if (!comparison::KulturLoeschen(AktuelleDatenbank, AuswahlSchluessel)) return;
+  if (!comparison::KulturLoeschen(AktuelleDatenbank, AuswahlSchluessel)) return false;
   // The old key may belong to another culture after the renumbering.
   AuswahlSchluessel.clear();
   AuswahlText.clear();
   m_auswahlDatenbank.clear();
+  return true;
 }
 
+// A save or delete whose write failed has said so; the window stays as the person worked on
+// it, with the cultures listed before, and the file is not read again for that press.
 void frmKulturVergleichBearbeiten::cmbSpeichern_Click() {
-  VergleichskulturSpeichern();
+  if (!VergleichskulturSpeichern()) return;
   trvKulturVergleichBesetzen();
 }
 
 void frmKulturVergleichBearbeiten::cmbLoeschen_Click() {
-  VergleichskulturLoeschen();
+  if (!VergleichskulturLoeschen()) return;
   trvKulturVergleichBesetzen();
   TextFelderLeeren();
 }

@@ -80,8 +80,9 @@ class frmKulturVergleichBearbeiten : public ui::FormOf<frmKulturVergleichBearbei
   void AuswahlEintragen();
   void DatenQualitaet();
   void TextFelderLeeren();
-  void VergleichskulturSpeichern();
-  void VergleichskulturLoeschen();
+  // False when the write failed (the runner said so): nothing changed in the database.
+  bool VergleichskulturSpeichern();
+  bool VergleichskulturLoeschen();
   void opbKultur_Click(int index);
   void trvKulturvergleich_NodeClick(const QString& key);
   void cmbSpeichern_Click();
