@@ -79,6 +79,7 @@ Befehlsergebnis Laufzeitfehler(const std::string& grund, std::string_view was = 
 constexpr std::string_view kNichtErstellt = "Die Sicherungsdatei konnte nicht erstellt werden.";
 constexpr std::string_view kNichtGeladen = "Die Sicherungsdatei konnte nicht geladen werden.";
 constexpr std::string_view kNichtGespeichert = "Der Betrieb konnte nicht gespeichert werden.";
+constexpr std::string_view kNichtAngelegt = "Die Ergebnisdatenbank konnte nicht angelegt werden.";
 std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad + "' wurde nicht gefunden."; }
 
 Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufzeitfehler(grund, kNichtErstellt); }
@@ -227,7 +228,7 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   data::Platzierung p;
   p.plaetze = {{vorlage, zieldatei}};
   data::Platzierungsfehler nicht;
-  if (!data::Platzieren(p, &nicht)) return NichtPlatziert("Die Ergebnisdatenbank konnte nicht angelegt werden.", nicht);
+  if (!data::Platzieren(p, &nicht)) return NichtPlatziert(kNichtAngelegt, nicht);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }
@@ -428,8 +429,12 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
 Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialogName) {
   const State& s = state();
   if (!s.enterprise.BetriebOffen || Abgebrochen(dialogName)) return Nichts();
-  const std::string zieldatei = data::Zieldatei(*dialogName);
-  if (sys::NameTooLong(zieldatei)) return Hinweis(data::kNameZuLang);
+  const std::string gewaehlt = data::Zieldatei(*dialogName);
+  if (sys::NameTooLong(gewaehlt)) return Hinweis(data::kNameZuLang);
+  // The target as the other commands take it: the name as typed, else its one twin of another
+  // letter case, which is then the file the replace question asks about.
+  if (std::optional<Befehlsergebnis> m = Mehrdeutig(kNichtAngelegt, {gewaehlt})) return *m;
+  const std::string zieldatei = data::Schreibweise(gewaehlt);
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   for (const std::string& inBenutzung :
        {s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, data::InstallPath(data::kSystemdatenbank),

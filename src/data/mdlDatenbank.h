@@ -145,7 +145,9 @@ data::Befehlsergebnis BetriebSichern();
 data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen);
 
 // "Neue Ergebnisdatenbank anlegen" with the save dialog's name (nullopt: cancelled). Only
-// while BetriebOffen. Copies "\Tolvar_DB\VorlageErgebnisse.tvd" onto the target (an existing
+// while BetriebOffen. The target is the chosen name, else the one file of its folder whose name
+// differs from it by letter case only (data::Schreibweise); two or more such files are named and
+// nothing is made. Copies "\Tolvar_DB\VorlageErgebnisse.tvd" onto the target (an existing
 // file only after ErgebnisdatenbankErsetzen's question) and, after the copy succeeded, makes
 // it AktuelleEinstellungen.Ergebnisdatenbank. Files in use (the open pair, the system
 // database, the material, heating-model and weather databases) are refused. No reopening.

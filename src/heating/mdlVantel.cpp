@@ -137,13 +137,13 @@ namespace {
 const data::Schreiber& kHeizdatenSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern",
                        .datei = data::Dateiart::Betrieb,
-                       .fehlertext = "Die Heizdaten des Standorts konnten nicht gespeichert werden. Die gespeicherten "
-                                     "Heizdaten bleiben unverändert."});
+                       .fehlertext = "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte "
+                                     "bleiben unverändert."});
 const data::Schreiber& kGruppeSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
                        .datei = data::Dateiart::Betrieb,
-                       .fehlertext = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die "
-                                     "gespeicherten Heizdaten bleiben unverändert."});
+                       .fehlertext = "Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten "
+                                     "Standorte bleiben unverändert."});
 
 // The master record's step, where there is one, in the run `v`.
 bool StammsatzSchreiben(data::Schreibvorgang& v, const Stammsatzschritt& stammsatz) {

@@ -11,6 +11,7 @@
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
+#include "support/tables.h"
 #include "support/ui_input.h"
 #include "support/writer_runs.h"
 
@@ -109,6 +110,59 @@ TEST_F(Schreibweise, SaveAsOntoAPairOfAnotherSpellingWritesIntoIt) {
   EXPECT_EQ(namen, (std::vector<std::string>{"KOPIE.MDB", "kopie.tolvar"}));
   EXPECT_EQ(Feld(Pfad("Ziel/KOPIE.MDB"), "Lohn", "Beispiel"), "geändert");
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Pfad("Ziel/KOPIE.MDB"));
+}
+
+// "Neue Ergebnisdatenbank anlegen" onto "ergebnisse" while "Ergebnisse.mdb" is the result
+// database in use: the replace question is asked about that file, No keeps it with the user's
+// cultures, Yes replaces it, and no second file "ergebnisse.mdb" is made beside it.
+TEST_F(Schreibweise, ANewResultDatabaseTakesTheOneFileOfAnotherSpellingAfterTheReplaceQuestion) {
+  MusterOeffnen();
+  const std::string inBenutzung = Pfad("Tolvar_DB/Ergebnisse.mdb");
+  ASSERT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, inBenutzung);
+  const std::string vorher = Datenbankabbild(inBenutzung);
+  ASSERT_NE(Tabelleninhalt(inBenutzung, "Vergleichskulturen"),
+            Tabelleninhalt(Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), "Vergleichskulturen"));
+
+  prompts->AnswerFile(Q(Pfad("Tolvar_DB/ergebnisse"))).AnswerMsgBox(ui::msgbox::No);
+  Befehl("mnuNeueErgebnisDB");
+
+  ASSERT_EQ(Texte(*prompts).size(), 1u);
+  EXPECT_EQ(Texte(*prompts)[0], QStringLiteral("Eine Ergebnisdatenbank unter diesem Namen besteht bereits.\n\n"
+                                               " Soll diese Datei ersetzt werden?"));
+  EXPECT_EQ(Datenbankabbild(inBenutzung), vorher);
+  EXPECT_FALSE(sys::FileExists(Pfad("Tolvar_DB/ergebnisse.mdb")));
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, inBenutzung);
+
+  prompts->AnswerFile(Q(Pfad("Tolvar_DB/ergebnisse"))).AnswerMsgBox(ui::msgbox::Yes);
+  Befehl("mnuNeueErgebnisDB");
+
+  EXPECT_EQ(Texte(*prompts).size(), 2u) << ui::S(Texte(*prompts).back());
+  EXPECT_FALSE(sys::FileExists(Pfad("Tolvar_DB/ergebnisse.mdb")));
+  EXPECT_EQ(Datenbankabbild(inBenutzung), Datenbankabbild(Pfad("Tolvar_DB/VorlageErgebnisse.tvd")));
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, inBenutzung);
+}
+
+// Two files whose names differ from the one typed by letter case only: the command names them,
+// in the message the other file commands give, and makes and replaces nothing.
+TEST_F(Schreibweise, ANewResultDatabaseBesideTwoFilesOfOtherSpellingsMakesNothing) {
+  MusterOeffnen();
+  const std::string inBenutzung = Pfad("Tolvar_DB/Ergebnisse.mdb");
+  ASSERT_TRUE(sys::CopyFile(inBenutzung, Pfad("Tolvar_DB/ERGEBNISSE.mdb"), false));
+  const std::string vorher = Datenbankabbild(inBenutzung);
+  prompts->AnswerFile(Q(Pfad("Tolvar_DB/ergebnisse"))).AnswerMsgBox(ui::msgbox::Ok);
+
+  Befehl("mnuNeueErgebnisDB");
+
+  ASSERT_EQ(Texte(*prompts).size(), 1u);
+  const std::string text = ui::S(Texte(*prompts)[0]);
+  EXPECT_TRUE(text.starts_with("Die Ergebnisdatenbank konnte nicht angelegt werden.\n\nFür \"" +
+                               Pfad("Tolvar_DB/ergebnisse.mdb") + "\" gibt es mehrere Dateien"))
+      << text;
+  EXPECT_NE(text.find("\n" + inBenutzung + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n" + Pfad("Tolvar_DB/ERGEBNISSE.mdb") + "\n"), std::string::npos) << text;
+  EXPECT_FALSE(sys::FileExists(Pfad("Tolvar_DB/ergebnisse.mdb")));
+  EXPECT_EQ(Datenbankabbild(inBenutzung), vorher);
+  EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, inBenutzung);
 }
 
 }  // namespace

@@ -423,7 +423,8 @@ std::string Standorte() {
 // the two files it writes, refusing the commit.
 WriterEntry StandortSpeichern(Ziel ziel) {
   return Editor<frmStandort>(
-      "Standort bearbeiten: Speichern", ziel, "Die gespeicherten Heizdaten bleiben unverändert.",
+      "Standort bearbeiten: Speichern", ziel,
+      "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert.",
       trees::Kind::Standorte,
       [] { return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname); },
       Standorte);
@@ -434,7 +435,9 @@ WriterEntry StandortSpeichern(Ziel ziel) {
 WriterEntry GruppeSpeichern(Ziel ziel) {
   return {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
           .ziel = ziel,
-          .meldung = "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.",
+          .meldung =
+              "Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte bleiben "
+              "unverändert.",
           .vorbereiten =
               [] {
                 frmStandort& f =

@@ -608,8 +608,8 @@ TEST_F(VantelTest, AGroupSaveAHouseRefusesStoresNothing) {
   std::string fehler;
   EXPECT_EQ(GruppeSpeichern("Sta1001", gruppe, {"Sta1002", "Sta1003"}, {}, &fehler), -1);
   EXPECT_EQ(
-      fehler.rfind("Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden. Die gespeicherten "
-                   "Heizdaten bleiben unverändert.\n\nTolvar-Datenbank: " +
+      fehler.rfind("Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte bleiben "
+                   "unverändert.\n\nTolvar-Datenbank: " +
                        tolvar,
                    0),
       0u)

@@ -304,8 +304,10 @@ TEST_F(SiteEditorTest, TheHeatingRowsAndTheMasterRecordAreStoredInOneCommit) {
     const char* meldung;
   };
   const Fall faelle[] = {
-      {"house", 1, false, "Die Heizdaten des Standorts konnten nicht gespeichert werden."},
-      {"group", 0, true, "Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden."},
+      {"house", 1, false,
+       "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert."},
+      {"group", 0, true,
+       "Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert."},
   };
   const std::string& tolvar = state().enterprise.TolvarDatenbankPfad;
   const std::string& morvin = state().enterprise.AktuellerBetrieb;

@@ -541,9 +541,11 @@ TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRo
   };
   const Knopf knoepfe[] = {
       {"Sta1002", &frmStandort::cmbSpeichern, &frmStandort::txtStehwand,
-       QStringLiteral("Die Heizdaten des Standorts konnten nicht gespeichert werden.")},
+       QStringLiteral(
+           "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert.")},
       {"Sta1001", &frmStandort::cmbFuerAlle, &frmStandort::txtGruStehwand,
-       QStringLiteral("Die Heizdaten der Gruppe und ihrer Häuser konnten nicht gespeichert werden.")},
+       QStringLiteral("Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte "
+                      "bleiben unverändert.")},
   };
   enum class Fehler { Belegt, Schreibgeschuetzt };
   const std::string name = "SELECT \"Standortname\" FROM \"Standort\" WHERE \"StandortNr\" = ";
