@@ -102,7 +102,7 @@ std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::ar
 std::optional<Befehlsergebnis> OffenesPaarUngueltig(std::string_view was) {
   const EnterpriseState& e = state().enterprise;
   for (const std::string& quelle : {e.AktuellerBetrieb, e.TolvarDatenbankPfad}) {
-    if (!sys::FileExists(quelle)) return Laufzeitfehler(NichtGefunden(quelle), was);
+    if (!sys::NameTaken(quelle)) return Laufzeitfehler(NichtGefunden(quelle), was);
   }
   return PaarUngueltig(was, {e.AktuellerBetrieb, e.TolvarDatenbankPfad});
 }
@@ -195,7 +195,7 @@ bool NameZuLang(const Zielpaar& ziel) { return sys::NameTooLong(ziel.z) || sys::
 // Copies the pair S, T onto Z, Z2. An existing Z whose twin is missing is an error before
 // anything changes, as is a missing source.
 bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
-  if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::FileExists(ziel.z2)) {
+  if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::NameTaken(ziel.z2)) {
     *fehler = {ziel.z2, "Die Datei wurde nicht gefunden."};
     return false;
   }
@@ -264,9 +264,10 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
 namespace {
 
 // The chosen enterprise file and its existing ".Tolvar" twin pass their checks; a failure is
-// reported. A file that does not exist is left to the opening, which then opens nothing.
+// reported. A file that does not exist is left to the opening, which then opens nothing; a name
+// that exists but is no regular file is refused by the check like a damaged file.
 bool PaarBrauchbar(const std::string& mdb) {
-  if (!sys::FileExists(mdb)) return true;
+  if (!sys::NameTaken(mdb)) return true;
   if (const std::string m = mdlFehler::DateiMaengel(mdb, mdlFehler::Bedarfsart::Morvin5); !m.empty()) {
     mdlFehler::MeldungMorvin5DatenbankUngueltig(m);
     return false;
@@ -276,7 +277,7 @@ bool PaarBrauchbar(const std::string& mdb) {
     return false;
   }
   const std::string twin = data::Zwillingspfad(mdb, ".Tolvar");
-  if (!sys::FileExists(twin)) return true;
+  if (!sys::NameTaken(twin)) return true;
   if (const std::string m = mdlFehler::DateiMaengel(twin, mdlFehler::Bedarfsart::Tolvar); !m.empty()) {
     mdlFehler::MeldungTolvarDatenbankUngueltig(m);
     return false;
@@ -351,7 +352,7 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   // The backup pair passes the checks of an enterprise pair before anything is written or
   // replaced: a damaged backup never replaces the open enterprise, nor becomes a pair that
   // cannot be opened. A missing file is left to the copy, which says so.
-  if (sys::FileExists(quelleM) && sys::FileExists(quelleT)) {
+  if (sys::NameTaken(quelleM) && sys::NameTaken(quelleT)) {
     if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT})) return *ungueltig;
   }
   if (!EinstellungenSichernOderFragen(kSicherungLaden, data::kTrotzdemLaden)) return Nichts();
@@ -396,6 +397,12 @@ Befehlsergebnis BetriebSichern() {
   if (std::optional<Befehlsergebnis> m =
           Mehrdeutig(kNichtErstellt, {sys::JoinPath(ordner, namen.morvin5), sys::JoinPath(ordner, namen.tolvar)}))
     return *m;
+  // A name of the backup pair that is no regular file is neither asked about nor replaced.
+  for (const std::string& name : {namen.morvin5, namen.tolvar}) {
+    const std::string ziel = data::Schreibweise(sys::JoinPath(ordner, name));
+    if (sys::IsSpecialFile(ziel))
+      return NichtPlatziert(kNichtErstellt, {ziel, std::string(sys::kKeineGewoehnlicheDatei)});
+  }
   // Only the ".TSD" decides whether a backup exists (".tsd" too, as renamed outside the program).
   if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar)))) return SicherungErsetzen(ordner, namen);
   return SicherungSchreiben(ordner, namen);
@@ -406,16 +413,25 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
   // The stamp of the old backup; nullopt when it fails the checks of a Tolvar-Datenbank or
   // has no settings row, so that it shows no stamp.
   std::optional<std::string> stempel;
-  if (mdlFehler::DateiMaengel(tsd, mdlFehler::Bedarfsart::Tolvar).empty()) {
+  std::string maengel = mdlFehler::DateiMaengel(tsd, mdlFehler::Bedarfsart::Tolvar);
+  if (maengel.empty()) {
     // A stamp that fails to read is damage the question names: it is not said on its own.
     const db::DamageLeftToCheck selbstGenannt;
-    std::unique_ptr<db::Database> database = db::Database::Open(tsd);
+    std::string grund;
+    std::unique_ptr<db::Database> database = db::Database::Open(tsd, &grund);
     db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
-    if (rs.ok() && rs.RecordCount() > 0) {
+    if (database && !rs.ok()) grund = rs.error();
+    if (sys::Belegt(grund)) {
+      maengel = mdlFehler::Einzelheiten(tsd, std::string(sys::kDateiBelegt));
+    } else if (rs.ok() && rs.RecordCount() > 0) {
       rs.MoveFirst();
       stempel = rs.Field("LetzteAenderung").text();
     }
   }
+  // An old backup another program holds is not damaged, and cannot be replaced now: the command
+  // ends before the question.
+  if (mdlFehler::DateiBelegt(maengel))
+    return Mit(std::string(kNichtErstellt) + "\n\n" + maengel, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
   constexpr std::string_view kErsetzen = " Soll diese Sicherungsdatei mit der aktuellen Datei ersetzt werden?";
   // A damaged old backup is named and may be replaced, so it never blocks a new one.
   const std::string frage =

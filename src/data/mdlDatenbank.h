@@ -141,7 +141,9 @@ data::Befehlsergebnis BetriebSichern();
 // The replace question for an existing backup pair in `ordner`, showing the stamp of the
 // existing ".TSD"; Yes replaces the pair by the open enterprise's pair, stamps it and confirms.
 // A ".TSD" that fails the checks of a Tolvar-Datenbank, or whose settings table has no row,
-// is named as damaged in the question instead, so it never blocks a new backup.
+// is named as damaged in the question instead, so it never blocks a new backup. A ".TSD" another
+// program holds is not damaged: the command ends before the question with the file and that
+// cause.
 data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen);
 
 // "Neue Ergebnisdatenbank anlegen" with the save dialog's name (nullopt: cancelled). Only

@@ -36,12 +36,15 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
   // What is wrong is said by the caller's message, not as damage met during the run.
   const db::DamageLeftToCheck selbstGenannt;
   if (sys::FolderExists(path)) return "Der Name bezeichnet einen Ordner, keine Datei.";
+  if (sys::IsSpecialFile(path)) return std::string(sys::kKeineGewoehnlicheDatei);
   if (!sys::FileExists(path)) return "Die Datei wurde nicht gefunden.";
   // The engine takes an empty file for an empty database: every table would be named missing.
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) == 0 && !ec) return "Die Datei ist leer.";
   std::string grund;
   std::unique_ptr<db::Database> database = db::Database::Open(path, &grund);
+  // A file another program holds is no damage: that is its one cause, wherever it was met.
+  if (!database && sys::Belegt(grund)) return std::string(sys::kDateiBelegt);
   if (!database) return Zeile("Die Datei kann nicht als Datenbank geöffnet werden.", grund);
   const std::vector<std::string> tabellen = database->Tables();
   std::string maengel;
@@ -58,6 +61,7 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
     std::string fehler;
     geprueft.push_back(*gespeichert);
     if (!database->ReadColumns(*gespeichert, &spalten, &fehler) || !database->CheckPages({*gespeichert}, &fehler)) {
+      if (sys::Belegt(fehler)) return std::string(sys::kDateiBelegt);
       maengel += Zeile("Die Tabelle " + Angefuehrt(t.tabelle) + " kann nicht gelesen werden.", fehler) + "\n";
       continue;
     }
@@ -84,7 +88,8 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
   }
   std::string fehler;
   if (!uebrige.empty() && !database->CheckPages(uebrige, &fehler))
-    return Zeile("Die Datei kann nicht vollständig gelesen werden.", fehler);
+    return sys::Belegt(fehler) ? std::string(sys::kDateiBelegt)
+                               : Zeile("Die Datei kann nicht vollständig gelesen werden.", fehler);
   return {};
 }
 
@@ -132,9 +137,12 @@ std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz) {
   return maengel.empty() ? maengel : Einzelheiten(pfad, maengel);
 }
 
+bool DateiBelegt(std::string_view maengel) { return maengel.ends_with("\n" + std::string(sys::kDateiBelegt)); }
+
 std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz) {
   const std::string maengel = DateiMaengel(pfad, art, ganz);
-  if (maengel.empty()) return maengel;
+  // A file another program holds is not said to be an invalid database.
+  if (maengel.empty() || DateiBelegt(maengel)) return maengel;
   auto name = [art]() -> std::string_view {
     switch (art) {
       case Bedarfsart::Morvin5:

@@ -18,11 +18,17 @@ namespace tolvar::mdlFehler {
 // detail of a message: "Datei: " and the path, then in German the file missing, no database,
 // a damaged page, or the tables and columns that are missing. With `ganz` (the source of a
 // command that puts a file in place, a file a person chooses) the file is read whole too: a
-// record that does not decode, a trigger or a view (data::QuelleMaengel).
+// record that does not decode, a trigger or a view (data::QuelleMaengel). A file another
+// program holds (its lock kept the reading out past the engine's wait) is no damage: its cause is
+// then sys::kDateiBelegt alone, and DateiBelegt tells it apart. A name that is no regular file
+// (a device, a pipe) is refused as sys::kKeineGewoehnlicheDatei without being opened.
 std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz = false);
 // The same, led by the kind of database: "Die Tolvar-Datenbank ist ungültig.\nDatei: ...",
-// for a message whose own text does not name the kind.
+// for a message whose own text does not name the kind; a file another program holds is named
+// without that lead ("Datei: ...", sys::kDateiBelegt).
 std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz = false);
+// What DateiMaengel gave says that another program holds the file, and nothing else.
+bool DateiBelegt(std::string_view maengel);
 
 // What makes the file at `path` unusable for `bedarf`, in German, without the file's name;
 // empty when it is usable. The check reads the schema and every page of the file's tables and

@@ -29,20 +29,18 @@ constexpr std::string_view kFremd =
     "Die Datenbank enthält einen Trigger oder eine Sicht. Das Programm legt keine an und übernimmt keine "
     "Datei, die eine enthält.";
 
-// The German cause of an engine failure; a failure of a hidden copy beside a target is one of
-// the target's folder.
-std::string Ursache(const db::CopyError& e, bool ordner) {
+// The German cause of an engine failure.
+std::string Ursache(const db::CopyError& e) {
   switch (e.failure) {
     case db::Failure::Damaged:
       return std::string(kBeschaedigt);
     case db::Failure::Foreign:
       return std::string(kFremd);
     case db::Failure::Busy:
-      return "Die Datei wird von einem anderen Programm verwendet.";
+      return std::string(sys::kDateiBelegt);
     case db::Failure::Full:
       return "Der Datenträger ist voll.";
     case db::Failure::ReadOnly:
-      if (ordner) return "Der Ordner \"" + sys::FolderOf(e.file) + "\" ist schreibgeschützt.";
       return "Die Datei ist schreibgeschützt.";
     case db::Failure::None:
     case db::Failure::Other:
@@ -88,15 +86,28 @@ bool BeschaedigtBehalten(const std::string& pfad, std::string* grund) {
   return !ec;
 }
 
-// Why the folder of `ziel` takes no new file (missing, no folder, a loop of links); empty when
-// it is a folder.
+// Why the folder of `ziel` takes no file (missing, no folder, a loop of links, write-protected);
+// empty when it takes one. Every target needs its folder to take a file: the engine's journal
+// beside it, or the copy written beside and renamed into place. Decided by the folder itself, so
+// that the cause is the folder's whatever error number a write in it would meet.
 std::string OrdnerMangel(const std::string& ziel) {
   std::string ordner = sys::FolderOf(ziel);
   if (ordner.empty()) ordner = ".";
   struct stat st {};
   if (::stat(ordner.c_str(), &st) != 0) return sys::UrsacheAufDeutsch(sys::OrdnerFehler(ordner, std::strerror(errno)));
   if (!S_ISDIR(st.st_mode)) return sys::UrsacheAufDeutsch(sys::OrdnerFehler(ordner, std::strerror(ENOTDIR)));
+  if (::access(ordner.c_str(), W_OK | X_OK) != 0)
+    return sys::UrsacheAufDeutsch(sys::OrdnerFehler(ordner, std::strerror(errno)));
   return {};
+}
+
+// The cause of a failure met while a file was written beside the target `ziel` or into it: the
+// folder's, where the folder takes no file (again) now, else the engine's.
+std::string UrsacheBeimZiel(const db::CopyError& e, const std::string& ziel) {
+  if (e.failure != db::Failure::Busy && e.failure != db::Failure::Damaged && e.failure != db::Failure::Full) {
+    if (std::string m = OrdnerMangel(ziel); !m.empty()) return m;
+  }
+  return Ursache(e);
 }
 
 // The mark of a placement's commit. A placement that writes a target through a hidden copy
@@ -222,19 +233,20 @@ std::string Aufzaehlung(const std::vector<std::string>& pfade) {
 }  // namespace
 
 std::string QuelleMaengel(const std::string& pfad) {
+  if (sys::IsSpecialFile(pfad)) return std::string(sys::kKeineGewoehnlicheDatei);
   db::CopyError e;
   if (db::ReadWhole(pfad, &e)) return {};
-  return Ursache(e, false);
+  return Ursache(e);
 }
 
 std::string Schreibweise(const std::string& pfad) {
-  if (pfad.empty() || sys::FileExists(pfad)) return pfad;
+  if (pfad.empty() || sys::NameTaken(pfad)) return pfad;
   const std::vector<std::string> gleich = sys::SameNameIgnoringCase(pfad);
   return gleich.size() == 1 ? gleich.front() : pfad;
 }
 
 std::string Mehrdeutigkeit(const std::string& pfad) {
-  if (pfad.empty() || sys::FileExists(pfad)) return {};
+  if (pfad.empty() || sys::NameTaken(pfad)) return {};
   const std::vector<std::string> gleich = sys::SameNameIgnoringCase(pfad);
   if (gleich.size() < 2) return {};
   std::string text = "Für \"" + pfad +
@@ -263,6 +275,8 @@ std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& 
 bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   // The sources: there, and read whole unless the caller did so before it asked anything.
   for (const Platz& platz : p.plaetze) {
+    if (sys::IsSpecialFile(platz.quelle))
+      return Fehler(fehler, platz.quelle, std::string(sys::kKeineGewoehnlicheDatei));
     if (!sys::FileExists(platz.quelle)) return Fehler(fehler, platz.quelle, "Die Datei wurde nicht gefunden.");
     if (p.quellenGeprueft) continue;
     if (std::string m = QuelleMaengel(platz.quelle); !m.empty()) return Fehler(fehler, platz.quelle, std::move(m));
@@ -278,13 +292,13 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     Ziel& z = ziele[i];
     z.pfad = p.plaetze[i].ziel;
     if (sys::FolderExists(z.pfad)) return Fehler(fehler, z.pfad, "Der Name bezeichnet einen Ordner, keine Datei.");
+    // A device or a pipe is neither read nor written as a database.
+    if (sys::IsSpecialFile(z.pfad)) return Fehler(fehler, z.pfad, std::string(sys::kKeineGewoehnlicheDatei));
     std::error_code ec;
     z.vorhanden = fs::exists(fs::symlink_status(z.pfad, ec));
-    if (!z.vorhanden) {
-      if (std::string m = OrdnerMangel(z.pfad); !m.empty()) {
-        aufraeumen();
-        return Fehler(fehler, z.pfad, std::move(m));
-      }
+    if (std::string m = OrdnerMangel(z.pfad); !m.empty()) {
+      aufraeumen();
+      return Fehler(fehler, z.pfad, std::move(m));
     }
     if (z.vorhanden) {
       db::CopyError e;
@@ -299,13 +313,13 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
           z.sperre = std::make_unique<db::ExclusiveLock>(z.pfad);
           if (!z.sperre->Held() && z.sperre->error().failure != db::Failure::Damaged) {
             aufraeumen();
-            return Fehler(fehler, z.pfad, Ursache(z.sperre->error(), false));
+            return Fehler(fehler, z.pfad, Ursache(z.sperre->error()));
           }
           break;
         case db::TargetState::Busy:
         case db::TargetState::Unwritable:
           aufraeumen();
-          return Fehler(fehler, z.pfad, Ursache(e, false));
+          return Fehler(fehler, z.pfad, Ursache(e));
       }
     }
     z.beiseite = sys::HiddenPathBeside(z.pfad, "neu");
@@ -320,7 +334,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     m.file = verdeckt->pfad;
     if (!MarkeSchreiben(marke, ziele, p.beschaedigtBeiseite, &m)) {
       aufraeumen();
-      return Fehler(fehler, verdeckt->pfad, Ursache(m, !verdeckt->vorhanden && m.failure == db::Failure::ReadOnly));
+      return Fehler(fehler, verdeckt->pfad, UrsacheBeimZiel(m, verdeckt->pfad));
     }
   }
   auto markeEntfernen = [&marke] {
@@ -343,18 +357,11 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   db::CopyError e;
   if (!db::CopyDatabases(jobs, felder, &e)) {
     // The file the user knows: a hidden copy stands for its target.
-    std::string datei = e.file;
-    bool ordner = false;
-    for (const Ziel& z : ziele) {
-      if (!z.beiseite.empty() && e.file == z.beiseite) {
-        datei = z.pfad;
-        ordner = !z.vorhanden && e.failure == db::Failure::ReadOnly;
-      }
-    }
+    const auto ziel = std::find_if(ziele.begin(), ziele.end(),
+                                   [&e](const Ziel& z) { return e.file == z.pfad || e.file == z.beiseite; });
     verwerfen();
-    db::CopyError genannt = e;
-    genannt.file = datei;
-    return Fehler(fehler, datei, Ursache(genannt, ordner));
+    if (ziel == ziele.end()) return Fehler(fehler, e.file, Ursache(e));
+    return Fehler(fehler, ziel->pfad, UrsacheBeimZiel(e, ziel->pfad));
   }
   // The copies written beside go into place, the twin first: no ".mdb" stands without its
   // ".Tolvar", no ".TSD" without its ".MSD".
@@ -432,7 +439,7 @@ std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool
       if (e.stand != "fehlt") {
         sperre = std::make_unique<db::ExclusiveLock>(e.ziel);
         if (!sperre->Held() && sperre->error().failure != db::Failure::Damaged) {
-          nicht = "\"" + e.ziel + "\": " + Ursache(sperre->error(), false);
+          nicht = "\"" + e.ziel + "\": " + Ursache(sperre->error());
           break;
         }
       }

@@ -87,9 +87,9 @@ std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& 
 std::string QuelleMaengel(const std::string& pfad);
 
 // The file meant by `pfad`, looked for as on a file system that does not tell letter cases
-// apart: `pfad` where it exists, else the one file of its folder whose name differs from it by
-// letter case only (a twin renamed outside the program), else `pfad` (a new file takes the
-// program's spelling). Two or more such files leave it open which is meant: `pfad`.
+// apart: `pfad` where it exists (as a file, or as a name that is no regular file), else the one file of its folder
+// whose name differs from it by letter case only (a twin renamed outside the program), else `pfad` (a new file takes
+// the program's spelling). Two or more such files leave it open which is meant: `pfad`.
 std::string Schreibweise(const std::string& pfad);
 
 // The message for `pfad` when no file has its very spelling and two or more files of its

@@ -3,6 +3,8 @@
 // (or its processes) as a person does, and asserts the messages shown, that files not meant
 // to be written keep their bytes, and what else must hold.
 
+#include <sys/stat.h>
+
 #include <QProcess>
 #include <QPushButton>
 #include <filesystem>
@@ -143,6 +145,24 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
       zeilen.push_back(rs.Field(0).text() + "|" + rs.Field(1).text() + "|" + rs.Field(2).text());
     return zeilen;
+  }
+
+  // "Betrieb öffnen" of `datei` while the sample enterprise is open; the refusal's message
+  // answered.
+  void BetriebOeffnen(const std::string& datei) {
+    MusterOeffnen();
+    prompts->AnswerFile(Q(datei)).AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuoeffnen");
+    ProcessEvents();
+  }
+  // The sample enterprise is still the open one, in memory, in the window and in the system
+  // database the next start reads.
+  void MusterBleibtOffen() {
+    EXPECT_TRUE(state().enterprise.BetriebOffen);
+    EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+    EXPECT_FALSE(state().masters.KulturListe.empty());
+    EXPECT_EQ(mdiTolvarZentral::instanz().Caption(), QStringLiteral("Tolvar - Mustergärtnerei"));
+    EXPECT_EQ(Feld(Pfad("Tolvar_DB/SystemInfo.mdb"), "SystemInfo", "AktuellerBetrieb"), Muster());
   }
 
   // "Betrieb speichern unter ..." onto `ziel` as typed in the save dialog.
@@ -401,6 +421,56 @@ const Fall kFaelle[] = {
       "geöffnet werden. Die Datei ist keine gültige Datenbank."},
      [](Faults& t) { return std::vector<std::string>{t.Muster()}; },
      [](Faults&) { EXPECT_FALSE(state().masters.MaterialListe.empty()); }},
+
+    // A name that is no regular file is refused like a damaged enterprise: the open enterprise
+    // stays open, and the system database keeps naming it for the next start.
+    {"BetriebOeffnenEinerVerknuepfungAufEinGeraet",
+     [](Faults& t) { fs::create_symlink("/dev/zero", t.Pfad("Betriebe/Null.mdb")); },
+     [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Null.mdb")); },
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+      "%/Betriebe/Null.mdb\nDer Name bezeichnet keine gewöhnliche Datei."},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
+     },
+     [](Faults& t) { t.MusterBleibtOffen(); }},
+
+    {"BetriebOeffnenEinerPipe",
+     [](Faults& t) { ASSERT_EQ(::mkfifo(t.Pfad("Betriebe/Pipe.mdb").c_str(), 0644), 0); },
+     [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Pipe.mdb")); },
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+      "%/Betriebe/Pipe.mdb\nDer Name bezeichnet keine gewöhnliche Datei."},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
+     },
+     [](Faults& t) { t.MusterBleibtOffen(); }},
+
+    {"BetriebOeffnenMitEinerPipeAlsZwilling",
+     [](Faults& t) {
+       t.MusterKopieren(t.Pfad("Betriebe/Hof.mdb"), false);
+       ASSERT_EQ(::mkfifo(t.Pfad("Betriebe/Hof.Tolvar").c_str(), 0644), 0);
+     },
+     [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Hof.mdb")); },
+     {"Die Tolvar-Datenbank des Betriebs ist ungültig und kann nicht geöffnet werden. Aus ihr wird nichts geladen "
+      "und nichts berechnet.\n\nDatei: %/Betriebe/Hof.Tolvar\nDer Name bezeichnet keine gewöhnliche Datei."},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar(), t.Pfad("Betriebe/Hof.mdb")};
+     },
+     [](Faults& t) { t.MusterBleibtOffen(); }},
+
+    {"NeueErgebnisdatenbankAufEinePipe",
+     [](Faults& t) { ASSERT_EQ(::mkfifo(t.Pfad("Tolvar_DB/Pipe.mdb").c_str(), 0644), 0); },
+     [](Faults& t) {
+       t.MusterOeffnen();
+       t.prompts->AnswerFile(Q(t.Pfad("Tolvar_DB/Pipe"))).AnswerMsgBox(ui::msgbox::Ok);
+       Faults::Befehl("mnuNeueErgebnisDB");
+     },
+     {"Die Ergebnisdatenbank konnte nicht angelegt werden.\n\nDatei: %/Tolvar_DB/Pipe.mdb\nDer Name bezeichnet "
+      "keine gewöhnliche Datei."},
+     [](Faults& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Ergebnisse.mdb")}; },
+     [](Faults& t) {
+       EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, t.Pfad("Tolvar_DB/Ergebnisse.mdb"));
+       EXPECT_TRUE(fs::is_fifo(t.Pfad("Tolvar_DB/Pipe.mdb")));
+     }},
 
     {"SpeichernUnterInEinenFehlendenOrdner",
      nullptr,

@@ -1,13 +1,16 @@
 // The commands that copy a pair of databases, as a person runs them: a source that does not
 // read whole (cut short, a damaged page, a record that does not decode) or carries a trigger
-// replaces nothing; a target another program holds is left to it, a hot journal beside a target
-// is played back before the target is written, a write-protected target and a full disk are
-// named. Each target then holds what it held before, or what its source holds.
+// replaces nothing; a source or a target another program holds is left to it, a hot journal
+// beside a target is played back before the target is written, a write-protected target, a
+// folder that takes no new file, a name that is no regular file and a full disk are named. Each
+// target then holds what it held before, or what its source holds.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "support/db_contents.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/write_lock.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -47,6 +51,7 @@ struct Paarbefehl {
 class Platzierung : public AppTest {
  public:
   using AppTest::Befehl;
+  using AppTest::Inhalt;
   using AppTest::Muster;
   using AppTest::MusterKopieren;
   using AppTest::MusterOeffnen;
@@ -186,6 +191,40 @@ TEST_P(Quellen, ASourceThatDoesNotReadWholeReplacesNothing) {
   EXPECT_TRUE(state().enterprise.BetriebOffen);
 }
 
+// Another program holds a file of the source pair and keeps readers out, as while it commits:
+// the command names the file with that cause (no damage, no invalid database), before any
+// question, and writes nothing.
+class BelegteQuellen : public Platzierung,
+                       public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(BelegteQuellen, ASourceAnotherProgramHoldsIsNamedAsInUse) {
+  const Paarbefehl& befehl = Befehle()[std::get<0>(GetParam())];
+  befehl.vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl.ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  const std::string quelle = befehl.quellen(*this)[std::get<1>(GetParam())];
+  {
+    ScopedWriteLock anderes(quelle, true);
+    ASSERT_TRUE(anderes.Held());
+
+    befehl.ausfuehren(*this, true, false);
+    ProcessEvents();
+  }
+
+  EXPECT_EQ(ui::S(Texte(*prompts).back()),
+            befehl.satz + "\n\nDatei: " + quelle + "\nDie Datei wird von einem anderen Programm verwendet.");
+  EXPECT_EQ(Abbilder(ziele), vorher);
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, BelegteQuellen,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 3), ::testing::Range<std::size_t>(0, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& fall) {
+                           return std::string(Befehle()[std::get<0>(fall.param)].name) +
+                                  (std::get<1>(fall.param) == 0 ? "Mdb" : "Zwilling");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Alle, Quellen,
                          ::testing::Combine(::testing::Range<std::size_t>(0, 3), ::testing::Range<std::size_t>(0, 4)),
                          [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& fall) {
@@ -278,6 +317,27 @@ TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
 }
 
+// Another program holds the twin of the target pair and keeps readers out, as while it commits:
+// the command ends before any question (the backup's replace question among them) with the file
+// and that cause, not with damage, and writes neither file.
+TEST_P(Ziele, ATargetAnotherProgramKeepsReadersFromEndsTheCommandBeforeAnyQuestion) {
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  {
+    ScopedWriteLock anderes(ziele[1], true);
+    ASSERT_TRUE(anderes.Held());
+
+    befehl().ausfuehren(*this, true, false);
+    ProcessEvents();
+  }
+
+  EXPECT_EQ(Fehlertext(),
+            befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
+  EXPECT_EQ(Abbilder(ziele), vorher);
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+}
+
 // A program killed while it wrote the target left its journal beside it: the engine plays it
 // back before the copy is written, and no journal is paired with the new content.
 TEST_P(Ziele, AHotJournalBesideATargetIsPlayedBackFirst) {
@@ -326,6 +386,25 @@ TEST_P(Ziele, AWriteProtectedTargetIsNamed) {
   EXPECT_EQ(Abbilder(ziele), vorher);
 }
 
+// The folder of the target pair takes no file (no journal, no copy beside a target), while both
+// targets could be written: the message names the folder, not the file, and neither target is
+// changed.
+TEST_P(Ziele, AFolderThatTakesNoFileIsNamedWriteProtected) {
+  befehl().vorbereiten(*this);
+  const std::vector<std::string> ziele = befehl().ziele(*this);
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  const std::string ordner = sys::FolderOf(ziele[0]);
+  ScopedWriteProtection schutz(ordner);
+  if (!schutz.Available()) GTEST_SKIP() << "no write protection on this machine";
+
+  befehl().ausfuehren(*this, true, true);
+  ProcessEvents();
+
+  EXPECT_EQ(Fehlertext(),
+            befehl().satz + "\n\nDatei: " + ziele[0] + "\nDer Ordner \"" + ordner + "\" ist schreibgeschützt.");
+  EXPECT_EQ(Abbilder(ziele), vorher);
+}
+
 // A full disk, with the target pair on it: "Der Datenträger ist voll.", and neither target is
 // changed.
 TEST_P(Ziele, AFullDiskIsNamed) {
@@ -352,6 +431,189 @@ TEST_P(Ziele, AFullDiskIsNamed) {
 INSTANTIATE_TEST_SUITE_P(Alle, Ziele, ::testing::Range<std::size_t>(0, 3),
                          [](const ::testing::TestParamInfo<std::size_t>& fall) {
                            return std::string(Befehle()[fall.param].name);
+                         });
+
+// ---------------------------------------------------------------- a name that is no regular file
+
+// A file of the source or the target pair is a pipe: the command refuses it as it refuses a
+// damaged source, naming the file and that it is no regular file, before any question; it
+// neither waits on the pipe nor writes into it, and the open enterprise stays open.
+class KeineDatei : public Platzierung, public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(KeineDatei, ANameThatIsNoRegularFileIsRefused) {
+  const Paarbefehl& befehl = Befehle()[std::get<0>(GetParam())];
+  const std::size_t welche = std::get<1>(GetParam());
+  befehl.vorbereiten(*this);
+  const std::vector<std::string> quellen = befehl.quellen(*this);
+  const std::vector<std::string> ziele = befehl.ziele(*this);
+  const bool quelle = welche < 2;
+  const std::string pfad = (quelle ? quellen : ziele)[welche % 2];
+  const std::string andere = (quelle ? quellen : ziele)[1 - welche % 2];
+  const std::vector<std::string> vorher = Abbilder(ziele);
+  const std::string beiseite = Pfad("beiseite");
+  if (fs::exists(pfad)) fs::rename(pfad, beiseite);
+  ASSERT_EQ(::mkfifo(pfad.c_str(), 0644), 0);
+  const std::string andereVorher = Datenbankabbild(andere);
+
+  befehl.ausfuehren(*this, true, false);
+  ProcessEvents();
+
+  const std::string art = welche % 2 == 0 ? "Morvin5" : "Tolvar";
+  EXPECT_EQ(ui::S(Texte(*prompts).back()), befehl.satz + "\n\n" +
+                                               (quelle ? "Die " + art + "-Datenbank ist ungültig.\n" : std::string()) +
+                                               "Datei: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
+  EXPECT_EQ(Datenbankabbild(andere), andereVorher);
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+  fs::remove(pfad);
+  if (fs::exists(beiseite)) fs::rename(beiseite, pfad);
+  EXPECT_EQ(Abbilder(ziele), vorher);
+}
+
+// The file of each case, as the test's name gives it.
+const char* const kWelche[] = {"QuelleMdb", "QuelleZwilling", "ZielMdb", "ZielZwilling"};
+
+INSTANTIATE_TEST_SUITE_P(Alle, KeineDatei,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 3), ::testing::Range<std::size_t>(0, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& fall) {
+                           return std::string(Befehle()[std::get<0>(fall.param)].name) +
+                                  kWelche[std::get<1>(fall.param)];
+                         });
+
+// ---------------------------------------------------------------- a folder that takes no file
+
+// A command whose target lies in a folder that takes no file, or in one that does not exist: the
+// message names the target and the folder as it is, and nothing in the folder changes. The
+// targets are new ones and damaged ones, which are written beside and renamed into place.
+struct Zielfall {
+  const char* name;
+  std::string satz;
+  // The folder of the target, and the target the message names, below the data root.
+  const char* ordner;
+  const char* ziel;
+  // The questions the command asks before it writes, each answered Yes.
+  std::size_t fragen;
+  // The command can meet its folder missing (the backup makes its own, a damaged target has one).
+  bool ordnerKannFehlen;
+  // Opens the sample enterprise and makes what the command needs.
+  std::function<void(Platzierung&)> vorbereiten;
+  // The menu command, and the answers of its file dialogs.
+  const char* befehl;
+  std::function<void(Platzierung&)> dialoge;
+};
+
+const std::vector<Zielfall>& Zielfaelle() {
+  const auto oeffnen = [](Platzierung& t) { t.MusterOeffnen(); };
+  const auto datei = [](const char* name) {
+    return [name](Platzierung& t) { t.prompts->AnswerFile(Q(t.Pfad(name))); };
+  };
+  static const std::vector<Zielfall> faelle = {
+      {"SpeichernUnter", "Der Betrieb konnte nicht gespeichert werden.", "Ziel", "Ziel/Neu.mdb", 0, true, oeffnen,
+       "mnuspeichernunter", datei("Ziel/Neu")},
+      {"ErsteSicherung", "Die Sicherungsdatei konnte nicht erstellt werden.", "Sicherungsdateien",
+       "Sicherungsdateien/Mustergärtnerei.MSD", 0, false, oeffnen, "mnuBetriebSichern", [](Platzierung&) {}},
+      // The old backup's ".TSD" is damaged: the question names it, and Yes replaces it.
+      {"BeschaedigteSicherungErsetzen", "Die Sicherungsdatei konnte nicht erstellt werden.", "Sicherungsdateien",
+       "Sicherungsdateien/Mustergärtnerei.MSD", 1, false,
+       [](Platzierung& t) {
+         t.MusterOeffnen();
+         t.Sichern();
+         ASSERT_TRUE(Beschaedigen(t.Sicherung(".TSD"), Schaden::Tabellenseite));
+       },
+       "mnuBetriebSichern", [](Platzierung&) {}},
+      {"SicherungLaden", "Die Sicherungsdatei konnte nicht geladen werden.", "Ziel", "Ziel/Neu.mdb", 0, true,
+       [](Platzierung& t) {
+         t.MusterOeffnen();
+         t.Sichern();
+       },
+       "mnuSicherungLaden",
+       [](Platzierung& t) { t.prompts->AnswerFile(Q(t.Sicherung(".MSD"))).AnswerFile(Q(t.Pfad("Ziel/Neu"))); }},
+      {"ErgebnisdatenbankAnlegen", "Die Ergebnisdatenbank konnte nicht angelegt werden.", "Ziel", "Ziel/Neu.mdb", 0,
+       true, oeffnen, "mnuNeueErgebnisDB", datei("Ziel/Neu")},
+      {"BeschaedigteErgebnisdatenbankErsetzen", "Die Ergebnisdatenbank konnte nicht angelegt werden.", "Ziel",
+       "Ziel/Alt.mdb", 1, false,
+       [](Platzierung& t) {
+         t.MusterOeffnen();
+         ASSERT_TRUE(sys::CreateFolder(t.Pfad("Ziel")));
+         ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Ziel/Alt.mdb"), false));
+         ASSERT_TRUE(Beschaedigen(t.Pfad("Ziel/Alt.mdb"), Schaden::Tabellenseite));
+       },
+       "mnuNeueErgebnisDB", datei("Ziel/Alt.mdb")},
+  };
+  return faelle;
+}
+
+// The names and contents of the files in `ordner`.
+std::map<std::string, std::string> Ordnerinhalt(const std::string& ordner) {
+  std::map<std::string, std::string> inhalt;
+  for (const auto& datei : fs::directory_iterator(ordner))
+    inhalt[datei.path().filename().string()] = Platzierung::Inhalt(datei.path().string());
+  return inhalt;
+}
+
+class Zielordner : public Platzierung, public ::testing::WithParamInterface<std::size_t> {
+ public:
+  const Zielfall& fall() const { return Zielfaelle()[GetParam()]; }
+  // Runs the command: after its questions, its one message with the target and `ursache`; the
+  // open enterprise and its result database stay as they were.
+  void Pruefen(const std::string& ursache) {
+    const std::string ergebnisdatenbank = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+    const std::size_t gezeigt = Texte(*prompts).size();
+    fall().dialoge(*this);
+    for (std::size_t i = 0; i < fall().fragen; ++i) prompts->AnswerMsgBox(ui::msgbox::Yes);
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+
+    Befehl(fall().befehl);
+    ProcessEvents();
+
+    const std::vector<QString> texte = Texte(*prompts);
+    ASSERT_EQ(texte.size(), gezeigt + fall().fragen + 1);
+    EXPECT_EQ(ui::S(texte.back()), fall().satz + "\n\nDatei: " + Pfad(fall().ziel) + "\n" + ursache);
+    EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+    EXPECT_TRUE(state().enterprise.BetriebOffen);
+    EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, ergebnisdatenbank);
+  }
+};
+
+TEST_P(Zielordner, AFolderThatTakesNoFileIsNamedWriteProtected) {
+  fall().vorbereiten(*this);
+  const std::string ordner = Pfad(fall().ordner);
+  fs::create_directories(ordner);
+  const std::map<std::string, std::string> vorher = Ordnerinhalt(ordner);
+  ScopedWriteProtection schutz(ordner);
+  if (!schutz.Available()) GTEST_SKIP() << "no write protection on this machine";
+
+  Pruefen("Der Ordner \"" + ordner + "\" ist schreibgeschützt.");
+  EXPECT_EQ(Ordnerinhalt(ordner), vorher);
+}
+
+// The cases whose command can meet its folder missing.
+class FehlenderZielordner : public Zielordner {};
+
+std::vector<std::size_t> OhneOrdner() {
+  std::vector<std::size_t> faelle;
+  for (std::size_t i = 0; i < Zielfaelle().size(); ++i) {
+    if (Zielfaelle()[i].ordnerKannFehlen) faelle.push_back(i);
+  }
+  return faelle;
+}
+
+TEST_P(FehlenderZielordner, AFolderThatDoesNotExistIsNamedMissing) {
+  fall().vorbereiten(*this);
+  const std::string ordner = Pfad(fall().ordner);
+  fs::remove_all(ordner);
+
+  Pruefen("Der Ordner \"" + ordner + "\" existiert nicht.");
+  EXPECT_FALSE(fs::exists(ordner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Zielordner, ::testing::Range<std::size_t>(0, Zielfaelle().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& fall) {
+                           return std::string(Zielfaelle()[fall.param].name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Alle, FehlenderZielordner, ::testing::ValuesIn(OhneOrdner()),
+                         [](const ::testing::TestParamInfo<std::size_t>& fall) {
+                           return std::string(Zielfaelle()[fall.param].name);
                          });
 
 }  // namespace

@@ -60,6 +60,14 @@ bool Fail(CopyError* error, Failure failure, const std::string& file, std::strin
   return false;
 }
 
+// False with the failure when `path` names a device, a pipe or a socket: no database file. A pipe
+// would keep the first read waiting for a writer, a device would swallow what is written.
+bool NoSpecialFile(const std::string& path, CopyError* error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return true;
+  return Fail(error, Failure::Other, path, "open '" + path + "': is no regular file");
+}
+
 // A connection of its own, closed when it ends.
 class Connection {
  public:
@@ -72,6 +80,7 @@ class Connection {
   // played back), reading otherwise; `create` makes a missing file. The engine's settings for
   // a file of unknown origin hold for everything the connection reads.
   bool Open(const std::string& path, bool create, CopyError* error) {
+    if (!NoSpecialFile(path, error)) return false;
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -472,6 +481,9 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
 
 bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error) {
   if (jobs.empty()) return true;
+  for (const CopyJob& job : jobs) {
+    if (!NoSpecialFile(job.source, error) || !NoSpecialFile(job.target, error)) return false;
+  }
   // A new target is an empty database before it is attached.
   for (const CopyJob& job : jobs) {
     if (!job.created) continue;

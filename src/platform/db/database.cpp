@@ -84,6 +84,8 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
   const fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) return Fail(error, what + ": file not found");
   if (fs::is_directory(status)) return Fail(error, what + ": is a folder, not a database");
+  // A device, a pipe or a socket is no database file: reading a pipe would wait for a writer.
+  if (!fs::is_regular_file(status)) return Fail(error, what + ": is no regular file");
   if (detail::IsBlocked(path))
     return Fail(error, what + ": " + std::string(detail::kMalformed) + " (found unusable before in this run)");
 

@@ -17,7 +17,7 @@ struct Ursache {
 
 // The texts of the C library (strerror) and of SQLite that stand for each cause. In the
 // folder text of a missing folder, "%" stands for the folder's path.
-constexpr std::array<Ursache, 16> kUrsachen{{
+constexpr std::array<Ursache, 17> kUrsachen{{
     {{"no space left", "disk is full", "", ""}, "Der Datenträger ist voll.", ""},
     {{"input/output error", "disk i/o error", "", ""},
      "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.",
@@ -27,14 +27,13 @@ constexpr std::array<Ursache, 16> kUrsachen{{
      ""},
     {{"not a directory", "", "", ""}, "Ein Teil des Pfades ist kein Ordner.", ""},
     {{"is a directory", "is a folder", "", ""}, "Der Name bezeichnet einen Ordner, keine Datei.", ""},
+    {{kKeineDateiTechnisch, "", "", ""}, kKeineGewoehnlicheDatei, ""},
     {{"read-only", "readonly", "permission denied", "operation not permitted"},
      "Die Datei ist schreibgeschützt.",
      "Der Ordner \"%\" ist schreibgeschützt."},
     {{"no such file", "not found", "", ""}, "Die Datei wurde nicht gefunden.", "Der Ordner \"%\" existiert nicht."},
     {{"unable to open database file", "", "", ""}, "Die Datei kann nicht geöffnet werden.", ""},
-    {{"database is locked", "text file busy", "resource busy", "database table is locked"},
-     "Die Datei wird von einem anderen Programm verwendet.",
-     ""},
+    {{"database is locked", "text file busy", "resource busy", "database table is locked"}, kDateiBelegt, ""},
     {{"file is not a database", "not a database", "", ""}, "Die Datei ist keine gültige Datenbank.", ""},
     {{"malformed", "database corrupt", "", ""}, "Die Datenbank ist beschädigt.", ""},
     {{"file name too long", "", "", ""}, "Der Name ist zu lang.", ""},
@@ -85,6 +84,8 @@ std::string UrsacheAufDeutsch(std::string_view technisch) {
   }
   return {};
 }
+
+bool Belegt(std::string_view technisch) { return UrsacheAufDeutsch(technisch) == kDateiBelegt; }
 
 std::string Fehlermeldung(std::string_view was, std::string_view technisch) {
   std::string meldung(was);

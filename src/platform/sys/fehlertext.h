@@ -10,6 +10,15 @@ namespace tolvar::sys {
 // Marks a technical text whose failure lies with a folder, not with a file.
 inline constexpr std::string_view kOrdnerMarke = "Ordner '";
 
+// The causes a command names with its own sentence where they keep a file from being read: another
+// program holds the file (no damage: the file is sound once it is free), and a name that exists
+// but is no regular file (a device, a pipe, a socket), which the program neither reads nor writes.
+inline constexpr std::string_view kDateiBelegt = "Die Datei wird von einem anderen Programm verwendet.";
+inline constexpr std::string_view kKeineGewoehnlicheDatei = "Der Name bezeichnet keine gewöhnliche Datei.";
+// The technical text of a name that is no regular file, which UrsacheAufDeutsch gives as
+// kKeineGewoehnlicheDatei.
+inline constexpr std::string_view kKeineDateiTechnisch = "is no regular file";
+
 // The technical text of a failure that lies with `ordner` (it is missing, write-protected, no
 // folder): "Ordner '<ordner>': <grund>", so that the cause names the folder.
 std::string OrdnerFehler(std::string_view ordner, std::string_view grund);
@@ -23,6 +32,9 @@ std::string OrdnerFehler(std::string_view ordner, std::string_view grund);
 // run; empty when the text names none of these. Where the text names a folder (OrdnerFehler), the cause says "Ordner":
 // with its path: "Der Ordner "<path>" ist schreibgeschützt.", "Der Ordner "<path>" existiert nicht."
 std::string UrsacheAufDeutsch(std::string_view technisch);
+
+// The technical text says that another program holds the file (its cause is kDateiBelegt).
+bool Belegt(std::string_view technisch);
 
 // The one form of every failure message: what failed (may be empty), then the cause in German
 // where it is known, without the technical text. A text whose cause is not known follows

@@ -208,6 +208,14 @@ bool FolderExists(const std::string& path) {
   return !path.empty() && fs::is_directory(fs::path(path), ec);
 }
 
+bool IsSpecialFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(fs::path(path), ec);
+  return !path.empty() && !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+bool NameTaken(const std::string& path) { return FileExists(path) || IsSpecialFile(path); }
+
 bool CreateFolder(const std::string& path, std::string* error) {
   if (path.empty()) return Fail(error, "Ordner ohne Namen");
   std::error_code ec;

@@ -14,6 +14,15 @@ bool FileExists(const std::string& path);
 // True when `path` names an existing folder.
 bool FolderExists(const std::string& path);
 
+// True when `path` names something that exists (a link followed to what it names) but is neither
+// a regular file nor a folder: a device, a pipe, a socket. The program neither reads nor writes
+// such a name as a file: a pipe would wait for a writer, a device would swallow what is written.
+bool IsSpecialFile(const std::string& path);
+
+// True when `path` names a regular file or something IsSpecialFile names: a name a file command
+// finds taken, whether or not it can take it as a file.
+bool NameTaken(const std::string& path);
+
 // Creates `path` with all missing parents. An existing folder counts as success.
 bool CreateFolder(const std::string& path, std::string* error = nullptr);
 

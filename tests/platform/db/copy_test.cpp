@@ -1,10 +1,11 @@
 // The engine's half of putting a database in place: a file read whole, a copy that keeps every
 // table, row, rowid, index and sequence, a source read whole again in the copy only when it
-// changed since its whole read, one commit over a pair, and a target another connection holds
-// left alone.
+// changed since its whole read, one commit over a pair, a target another connection holds left
+// alone, and a pipe neither read nor written.
 #include "platform/db/copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,45 @@ TEST(ReadWhole, FindsARecordThatDoesNotDecodeAndWhatTheProgramNeverMakes) {
     EXPECT_EQ(e.failure, Failure::Foreign);
     EXPECT_EQ(e.file, pfad);
   }
+}
+
+// A file another connection keeps readers from, as while it commits, is busy, not damaged.
+TEST(ReadWhole, AFileAnotherConnectionKeepsReadersFromIsBusy) {
+  TempDir dir;
+  const std::string pfad = Quelle(dir);
+  auto anderes = tolvar::test::OpenWritable(pfad);
+  ASSERT_TRUE(anderes->Execute("BEGIN EXCLUSIVE"));
+
+  CopyError e;
+  EXPECT_FALSE(ReadWhole(pfad, &e));
+  EXPECT_EQ(e.failure, Failure::Busy) << e.technical;
+  EXPECT_EQ(e.file, pfad);
+  ASSERT_TRUE(anderes->Execute("ROLLBACK"));
+  EXPECT_TRUE(ReadWhole(pfad, &e)) << e.technical;
+}
+
+// A pipe is no database file: the whole read, the look at a target and the copy refuse it by its
+// kind before they read or write it, where reading it would wait for a writer for ever.
+TEST(CopyDatabases, APipeIsNeitherReadNorWritten) {
+  TempDir dir;
+  const std::string quelle = Quelle(dir);
+  const std::string pipe = dir.File("pipe.db");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+
+  CopyError e;
+  EXPECT_FALSE(ReadWhole(pipe, &e));
+  EXPECT_EQ(e.failure, Failure::Other);
+  EXPECT_NE(e.technical.find("is no regular file"), std::string::npos) << e.technical;
+  EXPECT_EQ(InspectTarget(pipe, &e), TargetState::Unwritable);
+  EXPECT_NE(e.technical.find("is no regular file"), std::string::npos) << e.technical;
+  for (const CopyJob& job : {CopyJob{quelle, pipe, false}, CopyJob{pipe, dir.File("ziel.db"), true}}) {
+    SCOPED_TRACE(job.target);
+    EXPECT_FALSE(CopyDatabases({job}, {}, &e));
+    EXPECT_EQ(e.file, pipe);
+    EXPECT_NE(e.technical.find("is no regular file"), std::string::npos) << e.technical;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_FALSE(std::filesystem::exists(pipe + "-journal"));
 }
 
 TEST(CopyDatabases, APairIsWrittenWholeWithRowidsSequencesAndIndexesKept) {

@@ -1,5 +1,6 @@
 // Opening and creating database files, table lookup, statements and transactions.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,14 +26,20 @@ TEST(DatabaseOpen, RefusesWhatIsNotADatabaseFile) {
   std::ofstream(text) << "Dies ist keine Datenbank, sondern eine Notiz mit etwas Text.\n";
   const std::string folder = dir.File("Ordner.mdb");
   std::filesystem::create_directory(folder);
+  // A pipe would keep the first read waiting for a writer.
+  const std::string pipe = dir.File("Pipe.mdb");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   // The refusal itself; its report as damage is DamagedFileTest's.
   const DamageLeftToCheck check;
 
-  for (const std::string& path : {missing, text, folder, std::string()}) {
+  for (const std::string& path : {missing, text, folder, pipe, std::string()}) {
     SCOPED_TRACE(path);
     std::string error;
     EXPECT_EQ(tolvar::test::OpenWritable(path, &error), nullptr);
     EXPECT_FALSE(error.empty());
+    if (path == pipe) {
+      EXPECT_NE(error.find("is no regular file"), std::string::npos) << error;
+    }
     EXPECT_EQ(tolvar::test::OpenWritable(path), nullptr);  // no error pointer needed
   }
   EXPECT_FALSE(std::filesystem::exists(missing)) << "opening must not create the file";

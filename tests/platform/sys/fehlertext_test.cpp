@@ -22,6 +22,7 @@ TEST(FehlertextTest, TechnicalTextsGetTheirGermanCause) {
       {"Not a directory", "Ein Teil des Pfades ist kein Ordner."},
       {"Is a directory", "Der Name bezeichnet einen Ordner, keine Datei."},
       {"open '/x/Ergebnisse.mdb': is a folder, not a database", "Der Name bezeichnet einen Ordner, keine Datei."},
+      {"open '/x/Pipe.mdb': is no regular file", "Der Name bezeichnet keine gewöhnliche Datei."},
       {"open '/x/y.mdb': unable to open database file", "Die Datei kann nicht geöffnet werden."},
       {"database disk image is malformed", "Die Datenbank ist beschädigt."},
       {"attempt to write a readonly database", "Die Datei ist schreibgeschützt."},

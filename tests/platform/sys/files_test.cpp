@@ -1,6 +1,7 @@
 #include "platform/sys/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +212,25 @@ TEST(Files, ExistenceCreateAndDelete) {
   EXPECT_FALSE(FolderExists(file));
   EXPECT_FALSE(FileExists(""));
   EXPECT_FALSE(FolderExists(""));
+  EXPECT_FALSE(IsSpecialFile(file));
+  EXPECT_FALSE(IsSpecialFile(folder));
+  EXPECT_TRUE(NameTaken(file));
+  EXPECT_FALSE(NameTaken(folder));
+
+  // A pipe, and a link to a device: names taken by no regular file.
+  const std::string pipe = dir.Join("Grün Haus/Pipe.mdb");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string geraet = dir.Join("Grün Haus/Null.mdb");
+  std::filesystem::create_symlink("/dev/null", geraet);
+  for (const std::string& name : {pipe, geraet}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(FileExists(name));
+    EXPECT_FALSE(FolderExists(name));
+    EXPECT_TRUE(IsSpecialFile(name));
+    EXPECT_TRUE(NameTaken(name));
+  }
+  EXPECT_FALSE(IsSpecialFile(dir.Join("fehlt")));
+  EXPECT_FALSE(NameTaken(dir.Join("fehlt")));
 
   std::string error;
   EXPECT_FALSE(CreateFolder(JoinPath(file, "unter"), &error)) << "below a file";
