@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/database_binding.h"
@@ -37,6 +38,14 @@ void Erneuert(const std::string& /*pfad*/) {
 
 std::string Zustand(std::string_view name) { return data::DatenbankZustand(name); }
 
+// The database `name` as the closing message of an editor names it ("Materialdatenbank").
+std::string_view DatenbankWort(std::string_view name) {
+  if (name == data::kMaterialdatenbank) return "Materialdatenbank";
+  if (name == data::kHeizmodell) return "Vanteldatenbank";
+  if (name == data::kErgebnisdatenbank) return "Ergebnisdatenbank";
+  return "Betriebsdatenbank";
+}
+
 QString Geschlossen(const QString& titel, std::string_view name) {
   return QStringLiteral(
              "Das Fenster \"%1\" wurde geschlossen, weil eine andere %2 verwendet wird. Die Eingaben "
@@ -45,13 +54,6 @@ QString Geschlossen(const QString& titel, std::string_view name) {
 }
 
 }  // namespace
-
-std::string_view DatenbankWort(std::string_view name) {
-  if (name == data::kMaterialdatenbank) return "Materialdatenbank";
-  if (name == data::kHeizmodell) return "Vanteldatenbank";
-  if (name == data::kErgebnisdatenbank) return "Ergebnisdatenbank";
-  return "Betriebsdatenbank";
-}
 
 void FensterFolgen() {
   // The material list in memory follows first: the windows below and the closing editors

@@ -15,8 +15,6 @@
 // was typed; an editor that closes with what was typed in it says so. The commands that switch
 // the enterprise pair reopen the main window, which closes every window.
 
-#include <string_view>
-
 namespace tolvar::app {
 
 // Makes the windows follow the databases in use: installed by the main window's loading.
@@ -25,8 +23,5 @@ void ErneuerungenFolgen();
 // The windows whose recorded state of a declared database is older than the database in use
 // follow it now. Run by the handler once the command is done; not for other callers.
 void FensterFolgen();
-
-// The database `name` as the closing message of an editor names it ("Materialdatenbank").
-std::string_view DatenbankWort(std::string_view name);
 
 }  // namespace tolvar::app
