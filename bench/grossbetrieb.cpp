@@ -277,8 +277,8 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
       continue;
     }
     // The commands' check of the source pair before anything is asked.
-    if (!mdlFehler::DateiMaengelMitArt(quellen[0], mdlFehler::Bedarfsart::Morvin5, ganz).empty() ||
-        !mdlFehler::DateiMaengelMitArt(quellen[1], mdlFehler::Bedarfsart::Tolvar, ganz).empty())
+    if (!mdlFehler::DateiMaengelMitArt(quellen[0], data::Datenbank::Morvin5, ganz).empty() ||
+        !mdlFehler::DateiMaengelMitArt(quellen[1], data::Datenbank::Tolvar, ganz).empty())
       return st.SkipWithError("the source pair failed its check");
     if (ganz) {
       if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "masterdata/ui/master_tree_rebuild.h"
@@ -36,21 +36,13 @@ void Erneuert(const std::string& /*pfad*/) {
   });
 }
 
-std::string Zustand(std::string_view name) { return data::DatenbankZustand(name); }
+std::string Zustand(data::Datenbank datenbank) { return data::DatenbankZustand(datenbank); }
 
-// The database `name` as the closing message of an editor names it ("Materialdatenbank").
-std::string_view DatenbankWort(std::string_view name) {
-  if (name == data::kMaterialdatenbank) return "Materialdatenbank";
-  if (name == data::kHeizmodell) return "Vanteldatenbank";
-  if (name == data::kErgebnisdatenbank) return "Ergebnisdatenbank";
-  return "Betriebsdatenbank";
-}
-
-QString Geschlossen(const QString& titel, std::string_view name) {
+QString Geschlossen(const QString& titel, data::Datenbank datenbank) {
   return QStringLiteral(
              "Das Fenster \"%1\" wurde geschlossen, weil eine andere %2 verwendet wird. Die Eingaben "
              "darin wurden nicht gespeichert.")
-      .arg(titel, ui::Q(DatenbankWort(name)));
+      .arg(titel, ui::Q(data::Name(datenbank)));
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ QString Geschlossen(const QString& titel, std::string_view name) {
 void FensterFolgen() {
   // The material list in memory follows first: the windows below and the closing editors
   // read it.
-  if (state().masters.MaterialListeZustand != Zustand(data::kMaterialdatenbank)) {
+  if (state().masters.MaterialListeZustand != Zustand(data::Datenbank::Material)) {
     masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
   }
   std::vector<QString> meldungen;
@@ -66,14 +58,14 @@ void FensterFolgen() {
     const QPointer<ui::Form> fenster(geladen);
     for (const ui::DatabaseUse& nutzung : std::vector<ui::DatabaseUse>(geladen->DatabaseUses())) {
       if (fenster.isNull() || fenster->IsUnloaded()) break;
-      if (fenster->ReadState(nutzung.name) == Zustand(nutzung.name)) continue;
+      if (fenster->ReadState(nutzung.database) == Zustand(nutzung.database)) continue;
       switch (nutzung.decide ? nutzung.decide() : nutzung.follow) {
         case ui::Follow::Close:
           fenster->Unload();
           break;
         case ui::Follow::CloseEditor: {
           const QString titel = fenster->Caption();
-          if (fenster->Unload()) meldungen.push_back(Geschlossen(titel, nutzung.name));
+          if (fenster->Unload()) meldungen.push_back(Geschlossen(titel, nutzung.database));
           break;
         }
         case ui::Follow::Reopen: {
@@ -83,7 +75,7 @@ void FensterFolgen() {
         }
         case ui::Follow::Refresh:
           if (nutzung.refresh) nutzung.refresh();
-          if (!fenster.isNull() && !fenster->IsUnloaded()) fenster->RecordDatabaseState(nutzung.name);
+          if (!fenster.isNull() && !fenster->IsUnloaded()) fenster->RecordDatabaseState(nutzung.database);
           break;
       }
     }

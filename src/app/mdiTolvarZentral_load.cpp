@@ -41,7 +41,7 @@ std::optional<std::string> betriebNachNeuLaden;
 
 // The settings row of the open enterprise, written when the program closes.
 const data::Schreiber& kBeenden = data::Deklarieren({.befehl = "Betrieb: Beenden (the settings row)",
-                                                     .datei = data::Dateiart::Tolvar,
+                                                     .datei = data::Datenbank::Tolvar,
                                                      .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // Lists of a previous enterprise must not survive into one that fails to open.

@@ -81,7 +81,7 @@ void Melden(std::string_view satz, const std::string& pfad, const std::string& g
 
 const data::Schreiber& kErgebnisSpeichern =
     data::Deklarieren({.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
-                       .datei = data::Dateiart::Ergebnis,
+                       .datei = data::Datenbank::Ergebnis,
                        .fehlertext = "Die Kalkulation konnte nicht in der Ergebnisdatenbank gespeichert werden."});
 
 }  // namespace

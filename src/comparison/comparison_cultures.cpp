@@ -171,20 +171,20 @@ namespace {
 
 const data::Schreiber& kSpeichern =
     data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Speichern",
-                       .datei = data::Dateiart::Ergebnis,
+                       .datei = data::Datenbank::Ergebnis,
                        .fehlertext = "Die Vergleichskultur konnte nicht gespeichert werden:"});
 const data::Schreiber& kLoeschen =
     data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Löschen",
-                       .datei = data::Dateiart::Ergebnis,
+                       .datei = data::Datenbank::Ergebnis,
                        .fehlertext = "Die Vergleichskultur konnte nicht gelöscht werden:"});
 
 }  // namespace
 
 const data::Schreiber& kImport = data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Import",
-                                                    .datei = data::Dateiart::Ergebnis,
+                                                    .datei = data::Datenbank::Ergebnis,
                                                     .fehlertext = kNichtUebertragen});
 const data::Schreiber& kExport = data::Deklarieren({.befehl = "Vergleichskulturen bearbeiten: Export",
-                                                    .datei = data::Dateiart::Gewaehlt,
+                                                    .datei = data::Datenbank::Ergebnis,
                                                     .fehlertext = kNichtUebertragen});
 
 bool KulturSpeichern(const std::string& pfad, const Kultureingabe& eingabe, std::string_view ersetzen,

@@ -17,7 +17,7 @@ namespace {
 
 const data::Schreiber& kSpeichern = data::Deklarieren(
     {.befehl = "Kulturdaten, Material: Speichern",
-     .datei = data::Dateiart::Tolvar,
+     .datei = data::Datenbank::Tolvar,
      .fehlertext = "Die Materialien der Kultur konnten nicht gespeichert werden. Die gespeicherten Materialien bleiben "
                    "unverändert."});
 

@@ -317,10 +317,10 @@ namespace {
 constexpr std::string_view kNichtGespeichert =
     "Die Kulturphasen konnten nicht gespeichert werden. Die gespeicherten Kulturphasen bleiben unverändert.";
 const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Kulturdaten, Kulturphasen: Speichern",
-                                                       .datei = data::Dateiart::Tolvar,
+                                                       .datei = data::Datenbank::Tolvar,
                                                        .fehlertext = kNichtGespeichert});
 const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Kulturdaten, Kulturphasen: Datensatz löschen",
-                                                      .datei = data::Dateiart::Tolvar,
+                                                      .datei = data::Datenbank::Tolvar,
                                                       .fehlertext = kNichtGespeichert});
 
 // Stores the grid rows as the culture's phases; `geloeschteKpId`, when not empty, names a

@@ -349,7 +349,8 @@ void PhasenVerweigerungMelden(const mdlKulturPhasenInfo::Phasenverweigerung& v, 
 
 const data::Schreiber& kSpeichern =
     data::Deklarieren({.befehl = "Kulturdaten, Standorte: Speichern",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die "
                                      "gespeicherten Standorte und Kulturphasen bleiben unverändert."});
 

@@ -30,7 +30,8 @@ constexpr Kulturindex kTolvar[] = {
 // write-protected or in use opens without a word about it.
 const Schreiber& kKulturindizes = Deklarieren({
     .befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
-    .datei = Dateiart::Betrieb,
+    .datei = Datenbank::Morvin5,
+    .angehaengt = Datenbank::Tolvar,
 });
 
 using Fehlend = std::vector<const Kulturindex*>;

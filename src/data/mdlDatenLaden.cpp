@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/values.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/messages.h"
@@ -273,7 +273,7 @@ bool MaterialienLaden() {
     ok = LoadList(pfad, "Material", "Barcode", FillMaterial, &liste);
   s.masters.MaterialListeErsetzen(std::move(liste));
   s.masters.MaterialListeGelesen = ok;
-  s.masters.MaterialListeZustand = data::DatenbankZustand(data::kMaterialdatenbank);
+  s.masters.MaterialListeZustand = data::DatenbankZustand(data::Datenbank::Material);
   return ok;
 }
 

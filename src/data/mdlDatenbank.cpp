@@ -87,7 +87,7 @@ Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufze
 // The first of `paar` that fails the checks of its kind or does not read whole, as the runtime
 // error of `was`: the kind, the file and the German cause. Nothing when both pass.
 std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::array<std::string, 2>& paar) {
-  const std::array<mdlFehler::Bedarfsart, 2> arten = {mdlFehler::Bedarfsart::Morvin5, mdlFehler::Bedarfsart::Tolvar};
+  const std::array<data::Datenbank, 2> arten = {data::Datenbank::Morvin5, data::Datenbank::Tolvar};
   for (std::size_t i = 0; i < 2; ++i) {
     // The check's text is German already: it stands as it is, with the file it names.
     if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i], true); !m.empty())
@@ -206,7 +206,7 @@ bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& zi
 // restored from the shipped tree first, which is said; false when it stays damaged, with the
 // message "Die Vorlage … ist beschädigt." and why in *meldung. A missing template is left to
 // the caller.
-bool VorlagePruefen(std::string_view relativ, mdlFehler::Bedarfsart art, std::string* meldung) {
+bool VorlagePruefen(std::string_view relativ, data::Datenbank art, std::string* meldung) {
   const mdlFehler::Bereitstellung b = mdlFehler::AusAuslieferungBereitstellen(relativ, art, false);
   const std::string vorlage = data::InstallPath(relativ);
   if (!b.fehler.empty()) {
@@ -223,7 +223,7 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   const std::string vorlage = data::InstallPath(data::kVorlageErgebnisse);
   std::string fehler;
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));
-  if (!VorlagePruefen(data::kVorlageErgebnisse, mdlFehler::Bedarfsart::Ergebnis, &fehler))
+  if (!VorlagePruefen(data::kVorlageErgebnisse, data::Datenbank::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
   data::Platzierung p;
   p.plaetze = {{vorlage, zieldatei}};
@@ -246,7 +246,7 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
     ursache = m;
   } else if (!sys::FileExists(vorlage)) {
     ursache = "Die Vorlage der Tolvar-Datenbank '" + vorlage + "' wurde nicht gefunden.";
-  } else if (!VorlagePruefen(data::kVorlageTolvar, mdlFehler::Bedarfsart::Tolvar, &fehler)) {
+  } else if (!VorlagePruefen(data::kVorlageTolvar, data::Datenbank::Tolvar, &fehler)) {
     // Nothing is created from a damaged template.
     ursache = fehler;
   } else {
@@ -268,7 +268,7 @@ namespace {
 // that exists but is no regular file is refused by the check like a damaged file.
 bool PaarBrauchbar(const std::string& mdb) {
   if (!sys::NameTaken(mdb)) return true;
-  if (const std::string m = mdlFehler::DateiMaengel(mdb, mdlFehler::Bedarfsart::Morvin5); !m.empty()) {
+  if (const std::string m = mdlFehler::DateiMaengel(mdb, data::Datenbank::Morvin5); !m.empty()) {
     mdlFehler::MeldungMorvin5DatenbankUngueltig(m);
     return false;
   }
@@ -278,7 +278,7 @@ bool PaarBrauchbar(const std::string& mdb) {
   }
   const std::string twin = data::Zwillingspfad(mdb, ".Tolvar");
   if (!sys::NameTaken(twin)) return true;
-  if (const std::string m = mdlFehler::DateiMaengel(twin, mdlFehler::Bedarfsart::Tolvar); !m.empty()) {
+  if (const std::string m = mdlFehler::DateiMaengel(twin, data::Datenbank::Tolvar); !m.empty()) {
     mdlFehler::MeldungTolvarDatenbankUngueltig(m);
     return false;
   }
@@ -287,13 +287,13 @@ bool PaarBrauchbar(const std::string& mdb) {
 
 // The commands that write the open enterprise's settings row before they leave or copy it.
 const data::Schreiber& kOeffnen = data::Deklarieren({.befehl = "Betrieb: Betrieb öffnen",
-                                                     .datei = data::Dateiart::Tolvar,
+                                                     .datei = data::Datenbank::Tolvar,
                                                      .fehlertext = kEinstellungenNichtGespeichert});
 const data::Schreiber& kSpeichernUnter = data::Deklarieren({.befehl = "Betrieb: Betrieb speichern unter ...",
-                                                            .datei = data::Dateiart::Tolvar,
+                                                            .datei = data::Datenbank::Tolvar,
                                                             .fehlertext = kEinstellungenNichtGespeichert});
 const data::Schreiber& kSicherungLaden = data::Deklarieren({.befehl = "Datensicherung: Sicherungsdatei laden",
-                                                            .datei = data::Dateiart::Tolvar,
+                                                            .datei = data::Datenbank::Tolvar,
                                                             .fehlertext = kEinstellungenNichtGespeichert});
 
 }  // namespace
@@ -413,7 +413,7 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
   // The stamp of the old backup; nullopt when it fails the checks of a Tolvar-Datenbank or
   // has no settings row, so that it shows no stamp.
   std::optional<std::string> stempel;
-  std::string maengel = mdlFehler::DateiMaengel(tsd, mdlFehler::Bedarfsart::Tolvar);
+  std::string maengel = mdlFehler::DateiMaengel(tsd, data::Datenbank::Tolvar);
   if (maengel.empty()) {
     // A stamp that fails to read is damage the question names: it is not said on its own.
     const db::DamageLeftToCheck selbstGenannt;
@@ -461,7 +461,7 @@ Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialo
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));
   // Before the replace question: nothing is asked or replaced for a damaged template.
   std::string fehler;
-  if (!VorlagePruefen(data::kVorlageErgebnisse, mdlFehler::Bedarfsart::Ergebnis, &fehler))
+  if (!VorlagePruefen(data::kVorlageErgebnisse, data::Datenbank::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
   if (sys::FileExists(zieldatei)) return ErgebnisdatenbankErsetzen(zieldatei);
   return ErgebnisvorlageKopieren(zieldatei);

@@ -36,11 +36,11 @@ namespace {
 
 const data::Schreiber& kBeenden = data::Deklarieren(
     {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
-     .datei = data::Dateiart::System,
+     .datei = data::Datenbank::System,
      .fehlertext = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden."});
 const data::Schreiber& kFarbe =
     data::Deklarieren({.befehl = "Einstellungen, Farbe: Farbeinstellung speichern",
-                       .datei = data::Dateiart::System,
+                       .datei = data::Datenbank::System,
                        .fehlertext = "Die Farbeinstellung konnte nicht gespeichert werden."});
 
 // Writes the row with the colours given; only after the commit are they the colours in memory

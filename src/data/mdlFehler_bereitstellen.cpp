@@ -32,7 +32,7 @@ namespace {
 
 const data::Schreiber& kVorgabeSchreiben =
     data::Deklarieren({.befehl = "Datenbankprüfung: the default database taken into the settings row",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Einstellungen des Betriebs konnten nicht gespeichert werden."});
 
 // Writes fields into the first settings row; a missing database or a table without a row is
@@ -109,7 +109,7 @@ void Sperren(std::initializer_list<std::string> pfade) {
 
 // The default `relativ` made usable; what was restored is added to *hinweis, why it is not
 // usable to *fehler.
-void StandardBereitstellen(std::string_view relativ, Bedarfsart art, std::string_view was, std::string* fehler,
+void StandardBereitstellen(std::string_view relativ, data::Datenbank art, std::string_view was, std::string* fehler,
                            std::string* hinweis, const std::vector<std::string>& stationen = {}) {
   const Bereitstellung b = AusAuslieferungBereitstellen(relativ, art, true, stationen);
   auto anfuegen = [](std::string* ziel, const std::string& text) {
@@ -123,7 +123,7 @@ void StandardBereitstellen(std::string_view relativ, Bedarfsart art, std::string
 
 // AusAuslieferungBereitstellen; a file whose rows failed to read (`bekannterMangel`, the
 // cause) is unusable whatever the checks find.
-Bereitstellung Bereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo,
+Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo,
                              const std::vector<std::string>& stationen, const std::string& bekannterMangel) {
   Bereitstellung b;
   const std::string ziel = data::InstallPath(relativ);
@@ -186,7 +186,7 @@ bool GleicherPfad(const std::string& a, const std::string& b) {
 // same check first) and `pruefen` runs again on the restored file; what was restored, with
 // the cause that was found, is added to *hinweis. The defects left: none once restored and
 // sound, `maengel` for another file or one that cannot be restored.
-std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view relativ, Bedarfsart art,
+std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view relativ, data::Datenbank art,
                                     const std::vector<std::string>& stationen, std::string_view was,
                                     const std::string& maengel, const std::function<std::string()>& pruefen,
                                     std::string* hinweis) {
@@ -203,7 +203,7 @@ std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view re
 
 }  // namespace
 
-Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo,
+Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo,
                                             const std::vector<std::string>& stationen) {
   return Bereitstellen(relativ, art, missingToo, stationen, {});
 }
@@ -220,12 +220,12 @@ std::string WiederhergestelltHinweis(std::string_view was, const std::string& pf
 bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler) {
   struct Eigene {
     std::string_view relativ;
-    Bedarfsart art;
+    data::Datenbank art;
   };
-  constexpr Eigene kEigene[] = {{data::kStandardMaterialdatenbank, Bedarfsart::Material},
-                                {data::kStandardVanteldatenbank, Bedarfsart::Vantel},
-                                {data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden},
-                                {data::kStationsdatenbank, Bedarfsart::NurVorhanden}};
+  constexpr Eigene kEigene[] = {{data::kStandardMaterialdatenbank, data::Datenbank::Material},
+                                {data::kStandardVanteldatenbank, data::Datenbank::Vantel},
+                                {data::kStandardWetterdatenbank, data::Datenbank::Wetter},
+                                {data::kStationsdatenbank, data::Datenbank::Stationen}};
   const auto eigene = std::find_if(std::begin(kEigene), std::end(kEigene),
                                    [&](const Eigene& e) { return GleicherPfad(data::InstallPath(e.relativ), pfad); });
   if (eigene == std::end(kEigene)) return false;
@@ -262,7 +262,7 @@ std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pf
 void Morvin5DatenbankPruefen() {
   State& s = state();
   if (s.enterprise.AktuellerBetrieb.empty()) return;
-  const std::string maengel = DateiMaengel(s.enterprise.AktuellerBetrieb, Bedarfsart::Morvin5);
+  const std::string maengel = DateiMaengel(s.enterprise.AktuellerBetrieb, data::Datenbank::Morvin5);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) MeldungMorvin5DatenbankUngueltig(maengel);
 }
@@ -275,7 +275,7 @@ void TolvarDatenbankPruefen() {
     s.enterprise.PruefungOk = false;
     return;
   }
-  const std::string maengel = DateiMaengel(s.enterprise.TolvarDatenbankPfad, Bedarfsart::Tolvar);
+  const std::string maengel = DateiMaengel(s.enterprise.TolvarDatenbankPfad, data::Datenbank::Tolvar);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) MeldungTolvarDatenbankUngueltig(maengel);
 }
@@ -283,7 +283,7 @@ void TolvarDatenbankPruefen() {
 namespace {
 
 // The check of a database of `art` at `path`, read whole too when a person chose it.
-std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
+std::string Pruefen(const std::string& path, data::Datenbank art, bool gewaehlt) {
   std::string maengel = Maengel(path, BedarfVon(art));
   if (maengel.empty() && gewaehlt) maengel = data::QuelleMaengel(path);
   return maengel;
@@ -292,10 +292,11 @@ std::string Pruefen(const std::string& path, Bedarfsart art, bool gewaehlt) {
 void MaterialPruefen(bool gewaehlt) {
   State& s = state();
   const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
-  const auto pruefen = [&path, gewaehlt] { return Pruefen(path, Bedarfsart::Material, gewaehlt); };
+  const auto pruefen = [&path, gewaehlt] { return Pruefen(path, data::Datenbank::Material, gewaehlt); };
   std::string hinweis;
-  const std::string maengel = AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, Bedarfsart::Material, {},
-                                                      "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
+  const std::string maengel =
+      AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, data::Datenbank::Material, {},
+                              "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) return StandardMaterialDatenbankSetzen(Einzelheiten(path, maengel));
   if (!hinweis.empty()) Melden(hinweis, {});
@@ -308,18 +309,18 @@ void VantelPruefen(bool gewaehlt) {
   // tables of the chosen station to hold every hour of every week: the heating would compute
   // from a gap.
   const auto klimaPruefen = [&e, gewaehlt] {
-    const std::string m = Pruefen(e.KlimaPfad, Bedarfsart::NurVorhanden, gewaehlt);
+    const std::string m = Pruefen(e.KlimaPfad, data::Datenbank::Wetter, gewaehlt);
     return m.empty() ? KlimaMaengel(e.KlimaPfad, {e.Wetterstation}) : m;
   };
-  const auto vantelPruefen = [&e, gewaehlt] { return Pruefen(e.VantelPfad, Bedarfsart::Vantel, gewaehlt); };
+  const auto vantelPruefen = [&e, gewaehlt] { return Pruefen(e.VantelPfad, data::Datenbank::Vantel, gewaehlt); };
   // The program's own files are restored in place first: the station and the paths stay, and
   // only a file that is still unusable falls back.
   std::string hinweis;
   const std::string klima =
-      AmPlatzWiederherstellen(e.KlimaPfad, data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden, {e.Wetterstation},
+      AmPlatzWiederherstellen(e.KlimaPfad, data::kStandardWetterdatenbank, data::Datenbank::Wetter, {e.Wetterstation},
                               "Die Standard-Wetterdatenbank", klimaPruefen(), klimaPruefen, &hinweis);
   const std::string vantel =
-      AmPlatzWiederherstellen(e.VantelPfad, data::kStandardVanteldatenbank, Bedarfsart::Vantel, {},
+      AmPlatzWiederherstellen(e.VantelPfad, data::kStandardVanteldatenbank, data::Datenbank::Vantel, {},
                               "Die Standard-Vantel-Datenbank", vantelPruefen(), vantelPruefen, &hinweis);
   std::string maengel = klima.empty() ? std::string() : Einzelheiten(e.KlimaPfad, klima);
   if (!vantel.empty()) maengel = Einzelheiten(e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
@@ -332,7 +333,7 @@ void VantelPruefen(bool gewaehlt) {
 void ErgebnisPruefen(bool gewaehlt) {
   State& s = state();
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  const std::string maengel = Pruefen(path, Bedarfsart::Ergebnis, gewaehlt);
+  const std::string maengel = Pruefen(path, data::Datenbank::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
 }
@@ -350,7 +351,7 @@ void GewaehlteErgebnisDatenbankPruefen() { ErgebnisPruefen(true); }
 
 void StandardMaterialDatenbankSetzen(const std::string& detail) {
   std::string fehler, hinweis;
-  StandardBereitstellen(data::kStandardMaterialdatenbank, Bedarfsart::Material, "Die Standard-Material-Datenbank",
+  StandardBereitstellen(data::kStandardMaterialdatenbank, data::Datenbank::Material, "Die Standard-Material-Datenbank",
                         &fehler, &hinweis);
   FallbackMelden("Material", detail, fehler, hinweis);
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
@@ -361,11 +362,11 @@ void StandardMaterialDatenbankSetzen(const std::string& detail) {
 
 void StandardVantelDatenbankSetzen(const std::string& detail) {
   std::string fehler, hinweis;
-  StandardBereitstellen(data::kStandardVanteldatenbank, Bedarfsart::Vantel, "Die Standard-Vantel-Datenbank", &fehler,
-                        &hinweis);
+  StandardBereitstellen(data::kStandardVanteldatenbank, data::Datenbank::Vantel, "Die Standard-Vantel-Datenbank",
+                        &fehler, &hinweis);
   // The shipped tables of the station that failed come back too, and those of the standard
   // station that is set now.
-  StandardBereitstellen(data::kStandardWetterdatenbank, Bedarfsart::NurVorhanden, "Die Standard-Wetterdatenbank",
+  StandardBereitstellen(data::kStandardWetterdatenbank, data::Datenbank::Wetter, "Die Standard-Wetterdatenbank",
                         &fehler, &hinweis,
                         {state().enterprise.AktuelleEinstellungen.Wetterstation, std::string(data::kStandardStation)});
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
@@ -388,7 +389,7 @@ void StandardVantelDatenbankSetzen(const std::string& detail) {
 
 void StandardErgebnisDatenbankSetzen(const std::string& detail) {
   std::string fehler, hinweis;
-  StandardBereitstellen(data::kStandardErgebnisdatenbank, Bedarfsart::Ergebnis, "Die Standard-Ergebnis-Datenbank",
+  StandardBereitstellen(data::kStandardErgebnisdatenbank, data::Datenbank::Ergebnis, "Die Standard-Ergebnis-Datenbank",
                         &fehler, &hinweis);
   FallbackMelden("Ergebnis", detail, fehler, hinweis);
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;

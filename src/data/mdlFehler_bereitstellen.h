@@ -26,13 +26,13 @@ struct Bereitstellung {
 };
 
 // Makes the file `relativ` below the installation folder usable: when it is missing (only
-// with `missingToo`) or fails the checks of `art` (NurVorhanden: no table is required, every
+// with `missingToo`) or fails the checks of `art` (the weather and station databases: no table is required, every
 // page must still read), it is copied again from the shipped tree, and so is a weather
 // database whose climate tables of `stationen` lack a value for an hour of a week. The copy
 // passes the same checks before it replaces anything; a damaged one is first kept beside it
 // as "<name>.beschädigt". Nothing is changed for a usable file, nor when the shipped file
 // fails too.
-Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, Bedarfsart art, bool missingToo = true,
+Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo = true,
                                             const std::vector<std::string>& stationen = {});
 
 // A database of the program's own below the installation folder (the default material,
@@ -60,23 +60,23 @@ std::string WiederhergestelltHinweis(std::string_view was, const std::string& pf
 // tables and columns BedarfVon lists for its kind. A failure is reported once, naming the
 // file and what is missing.
 
-// AktuellerBetrieb as BedarfVon(Bedarfsart::Morvin5); a failure is reported, nothing is
+// AktuellerBetrieb as BedarfVon(data::Datenbank::Morvin5); a failure is reported, nothing is
 // replaced.
 void Morvin5DatenbankPruefen();
-// TolvarDatenbankPfad as BedarfVon(Bedarfsart::Tolvar); a missing file is not reported (the
+// TolvarDatenbankPfad as BedarfVon(data::Datenbank::Tolvar); a missing file is not reported (the
 // opening creates it), an unusable one is.
 void TolvarDatenbankPruefen();
-// MaterialPfad as BedarfVon(Bedarfsart::Material). The program's own default in its place is
+// MaterialPfad as BedarfVon(data::Datenbank::Material). The program's own default in its place is
 // restored from the shipped tree and checked again, said in one message with the cause found;
 // a file that is still unusable, or one chosen elsewhere, falls back to the default.
 void MaterialDatenbankPruefen();
-// VantelPfad as BedarfVon(Bedarfsart::Vantel), and the file at KlimaPfad whose climate tables
+// VantelPfad as BedarfVon(data::Datenbank::Vantel), and the file at KlimaPfad whose climate tables
 // of the chosen station, where it has them, read with a number for every hour of every week
 // (KlimaMaengel). Either default in its place is restored and checked again as for the
 // material database, the station kept; a file still unusable (the message names the
 // station's table) falls back to the default heating-model databases.
 void VantelDatenbankPruefen();
-// Ergebnisdatenbank as BedarfVon(Bedarfsart::Ergebnis); a failure falls back to the default.
+// Ergebnisdatenbank as BedarfVon(data::Datenbank::Ergebnis); a failure falls back to the default.
 void ErgebnisDatenbankPruefen();
 // The same three checks for a file a person has just chosen in the settings: the file is read
 // whole too (data::QuelleMaengel), as every file from elsewhere is.

@@ -131,37 +131,19 @@ std::string Einzelheiten(const std::string& path, const std::string& maengel) {
   return "Datei: " + path + "\n" + maengel;
 }
 
-std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz) {
-  std::string maengel = Maengel(pfad, BedarfVon(art));
+std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz, Pruefumfang umfang) {
+  std::string maengel = Maengel(pfad, BedarfVon(datenbank, umfang));
   if (maengel.empty() && ganz) maengel = data::QuelleMaengel(pfad);
   return maengel.empty() ? maengel : Einzelheiten(pfad, maengel);
 }
 
 bool DateiBelegt(std::string_view maengel) { return maengel.ends_with("\n" + std::string(sys::kDateiBelegt)); }
 
-std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz) {
-  const std::string maengel = DateiMaengel(pfad, art, ganz);
+std::string DateiMaengelMitArt(const std::string& pfad, data::Datenbank datenbank, bool ganz) {
+  const std::string maengel = DateiMaengel(pfad, datenbank, ganz);
   // A file another program holds is not said to be an invalid database.
   if (maengel.empty() || DateiBelegt(maengel)) return maengel;
-  auto name = [art]() -> std::string_view {
-    switch (art) {
-      case Bedarfsart::Morvin5:
-        return "Morvin5-Datenbank";
-      case Bedarfsart::Tolvar:
-        return "Tolvar-Datenbank";
-      case Bedarfsart::Material:
-        return "Material-Datenbank";
-      case Bedarfsart::Vantel:
-        return "Vantel-Datenbank";
-      case Bedarfsart::Ergebnis:
-      case Bedarfsart::Vergleichstabelle:
-        return "Ergebnis-Datenbank";
-      case Bedarfsart::NurVorhanden:
-        break;
-    }
-    return "Datenbank";
-  };
-  return "Die " + std::string(name()) + " ist ungültig.\n" + maengel;
+  return "Die " + std::string(data::Name(datenbank)) + " ist ungültig.\n" + maengel;
 }
 
 }  // namespace tolvar::mdlFehler

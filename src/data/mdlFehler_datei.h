@@ -13,8 +13,8 @@ namespace tolvar::mdlFehler {
 
 // The gate every file the program takes in passes before it replaces, feeds or is read into
 // anything (opening, restoring a backup, replacing an old backup, import and export, copying
-// a template or a default): the opening's check with the tables and columns BedarfVon(art)
-// lists, every page of the file read. Empty when usable; otherwise the
+// a template or a default): the opening's check with the tables and columns BedarfVon(datenbank, umfang)
+// lists for its kind, every page of the file read. Empty when usable; otherwise the
 // detail of a message: "Datei: " and the path, then in German the file missing, no database,
 // a damaged page, or the tables and columns that are missing. With `ganz` (the source of a
 // command that puts a file in place, a file a person chooses) the file is read whole too: a
@@ -22,11 +22,12 @@ namespace tolvar::mdlFehler {
 // program holds (its lock kept the reading out past the engine's wait) is no damage: its cause is
 // then sys::kDateiBelegt alone, and DateiBelegt tells it apart. A name that is no regular file
 // (a device, a pipe) is refused as sys::kKeineGewoehnlicheDatei without being opened.
-std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz = false);
+std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz = false,
+                         Pruefumfang umfang = Pruefumfang::Vollstaendig);
 // The same, led by the kind of database: "Die Tolvar-Datenbank ist ungültig.\nDatei: ...",
 // for a message whose own text does not name the kind; a file another program holds is named
 // without that lead ("Datei: ...", sys::kDateiBelegt).
-std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz = false);
+std::string DateiMaengelMitArt(const std::string& pfad, data::Datenbank datenbank, bool ganz = false);
 // What DateiMaengel gave says that another program holds the file, and nothing else.
 bool DateiBelegt(std::string_view maengel);
 

@@ -84,22 +84,23 @@ const Bedarf& VergleichstabelleBedarf() {
 
 }  // namespace
 
-const Bedarf& BedarfVon(Bedarfsart art) {
+const Bedarf& BedarfVon(data::Datenbank datenbank, Pruefumfang umfang) {
   static const Bedarf kein;
-  switch (art) {
-    case Bedarfsart::Morvin5:
+  if (umfang == Pruefumfang::NurVergleichskulturen) return VergleichstabelleBedarf();
+  switch (datenbank) {
+    case data::Datenbank::Morvin5:
       return Morvin5Bedarf();
-    case Bedarfsart::Tolvar:
+    case data::Datenbank::Tolvar:
       return TolvarBedarf();
-    case Bedarfsart::Material:
+    case data::Datenbank::Material:
       return MaterialBedarf();
-    case Bedarfsart::Vantel:
+    case data::Datenbank::Vantel:
       return VantelBedarf();
-    case Bedarfsart::Ergebnis:
+    case data::Datenbank::Ergebnis:
       return ErgebnisBedarf();
-    case Bedarfsart::Vergleichstabelle:
-      return VergleichstabelleBedarf();
-    case Bedarfsart::NurVorhanden:
+    case data::Datenbank::Wetter:
+    case data::Datenbank::Stationen:
+    case data::Datenbank::System:
       break;
   }
   return kein;

@@ -74,48 +74,6 @@ std::string Meldung(std::string_view was, const std::vector<Datei>& fehlerhaft, 
 
 }  // namespace
 
-std::string_view Artname(Dateiart art) {
-  switch (art) {
-    case Dateiart::Morvin5:
-    case Dateiart::Betrieb:
-      return "Morvin5-Datenbank";
-    case Dateiart::Tolvar:
-      return "Tolvar-Datenbank";
-    case Dateiart::Material:
-      return "Materialdatenbank";
-    case Dateiart::Vantel:
-      return "Vanteldatenbank";
-    case Dateiart::Ergebnis:
-    case Dateiart::Gewaehlt:
-      return "Ergebnisdatenbank";
-    case Dateiart::System:
-      return "Systemdatenbank";
-  }
-  return "Datenbank";
-}
-
-std::string Dateipfad(Dateiart art) {
-  const EnterpriseState& e = state().enterprise;
-  switch (art) {
-    case Dateiart::Morvin5:
-    case Dateiart::Betrieb:
-      return e.AktuellerBetrieb;
-    case Dateiart::Tolvar:
-      return e.TolvarDatenbankPfad;
-    case Dateiart::Material:
-      return e.AktuelleEinstellungen.MaterialPfad;
-    case Dateiart::Vantel:
-      return e.AktuelleEinstellungen.VantelPfad;
-    case Dateiart::Ergebnis:
-      return e.AktuelleEinstellungen.Ergebnisdatenbank;
-    case Dateiart::Gewaehlt:
-      return {};
-    case Dateiart::System:
-      return InstallPath(kSystemdatenbank);
-  }
-  return {};
-}
-
 const Schreiber& Deklarieren(Schreiber schreiber) {
   // Declarations live as long as the program; their addresses identify them.
   const Schreiber* deklariert = new Schreiber(schreiber);
@@ -146,9 +104,10 @@ bool Schreibvorgang::Abbrechen() {
 
 bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
                const std::function<void()>& uebernehmen, const std::string& pfad, std::string* meldung) {
-  const Datei haupt{Artname(schreiber.datei), pfad.empty() ? Dateipfad(schreiber.datei) : pfad};
-  const bool paar = schreiber.datei == Dateiart::Betrieb;
-  const Datei tolvar{Artname(Dateiart::Tolvar), paar ? Dateipfad(Dateiart::Tolvar) : std::string()};
+  const Datei haupt{Name(schreiber.datei), pfad.empty() ? Pfad(schreiber.datei) : pfad};
+  const bool paar = schreiber.angehaengt.has_value();
+  const Datei tolvar{paar ? Name(*schreiber.angehaengt) : std::string_view(),
+                     paar ? Pfad(*schreiber.angehaengt) : std::string()};
   std::vector<Datei> alle{haupt};
   if (paar) alle.push_back(tolvar);
 

@@ -12,9 +12,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/databases.h"
 
 namespace tolvar::db {
 class Database;
@@ -22,32 +25,17 @@ class Database;
 
 namespace tolvar::data {
 
-// The kind of file a writer writes.
-enum class Dateiart {
-  Morvin5,   // the enterprise's labour-time database (AktuellerBetrieb)
-  Tolvar,    // the enterprise's own database (TolvarDatenbankPfad)
-  Betrieb,   // both enterprise files, in one commit
-  Material,  // the material database (MaterialPfad)
-  Vantel,    // the heating-model database (VantelPfad)
-  Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
-  Gewaehlt,  // a result database a person chose (the export's target); its path goes with the run
-  System,    // the Systemdatenbank below the installation folder
-};
-
-// How a message names the kind ("Morvin5-Datenbank"); Betrieb is named by its two files.
-std::string_view Artname(Dateiart art);
-
-// The path of the file of `art` as the open enterprise and installation give it (Betrieb: the
-// Morvin5-Datenbank; Gewaehlt: empty).
-std::string Dateipfad(Dateiart art);
-
 // A declared writer. Made only by Deklarieren, at namespace scope of the file that defines the
 // writer's function:
 //   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
 struct Schreiber {
   // The command as a person starts it: window, tab and button ("Standardgefäße: Speichern").
   std::string_view befehl;
-  Dateiart datei = Dateiart::Tolvar;
+  // The file it writes (a file a person chose: its kind, with the path given to the run).
+  Datenbank datei = Datenbank::Tolvar;
+  // The enterprise pair: the Tolvar-Datenbank attached to the Morvin5-Datenbank's connection,
+  // both written in one commit.
+  std::optional<Datenbank> angehaengt{};
   // The command's own failure message; empty: kNichtGespeichert.
   std::string_view fehlertext{};
 };
@@ -62,12 +50,12 @@ const Schreiber& Deklarieren(Schreiber schreiber);
 const std::vector<const Schreiber*>& DeklarierteSchreiber();
 
 // The open file or files of one run, in its one transaction. The steps of a writer run their
-// statements on Datenbank() (and, for Betrieb, on Tolvar()), and say where a step failed.
+// statements on Datenbank() (and, for the pair, on Tolvar()), and say where a step failed.
 class Schreibvorgang {
  public:
-  // The file the writer writes; for Betrieb the Morvin5-Datenbank.
+  // The file the writer writes; for the pair the Morvin5-Datenbank.
   db::Database& Datenbank() { return *datenbank_; }
-  // Betrieb: the Tolvar-Datenbank attached to the same connection.
+  // The pair: the Tolvar-Datenbank attached to the same connection.
   db::Database& Tolvar() { return *tolvar_; }
 
   // A step failed on the file: `grund` the engine's text (empty: the connection's last error).
@@ -91,14 +79,13 @@ class Schreibvorgang {
   bool fehler_ = false;
 };
 
-// Runs the writer `schreiber`: opens its file (`pfad` where given, else Dateipfad), begins the
-// transaction, runs `schritte`, and commits when they return true. Only after the commit runs
-// `uebernehmen`, which changes what the program holds in memory. Every failure (the file does
-// not open, a step fails, the commit fails) rolls back and shows one critical message: the
-// writer's failure text, an empty line, the file (both files for a failed commit of the pair)
-// and the cause in German; a file found damaged meanwhile is named there with its damage, not in
-// a message of its own. True when committed. With `meldung` the message is handed back there
-// instead of shown, for a caller that asks its question with it.
+// Runs the writer `schreiber`: opens its file (`pfad` where given, else the file of its kind in use, data::Pfad),
+// begins the transaction, runs `schritte`, and commits when they return true. Only after the commit runs `uebernehmen`,
+// which changes what the program holds in memory. Every failure (the file does not open, a step fails, the commit
+// fails) rolls back and shows one critical message: the writer's failure text, an empty line, the file (both files for
+// a failed commit of the pair) and the cause in German; a file found damaged meanwhile is named there with its damage,
+// not in a message of its own. True when committed. With `meldung` the message is handed back there instead of shown,
+// for a caller that asks its question with it.
 bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
                const std::function<void()>& uebernehmen = {}, const std::string& pfad = {},
                std::string* meldung = nullptr);

@@ -19,7 +19,7 @@ const std::string kStandortNr = db::QuoteIdentifier(data::Vantelspalte(&VantelSa
 void Melden(std::string* ziel, const std::string& pfad, const std::string& grund) {
   if (ziel) {
     *ziel = data::Datenbankfehler("Die Häuser der Gruppe konnten nicht gelesen werden. Es wurde nichts gespeichert.",
-                                  data::Artname(data::Dateiart::Morvin5), pfad, grund);
+                                  data::Name(data::Datenbank::Morvin5), pfad, grund);
   }
 }
 
@@ -136,12 +136,14 @@ namespace {
 // commit: both are stored or neither.
 const data::Schreiber& kHeizdatenSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte "
                                      "bleiben unverändert."});
 const data::Schreiber& kGruppeSpeichern =
     data::Deklarieren({.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = "Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten "
                                      "Standorte bleiben unverändert."});
 

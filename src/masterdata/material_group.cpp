@@ -12,7 +12,7 @@ namespace tolvar::masterdata {
 namespace {
 
 const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Materialgruppe bearbeiten: Speichern",
-                                                       .datei = data::Dateiart::Material,
+                                                       .datei = data::Datenbank::Material,
                                                        .fehlertext = "Der Datensatz wurde nicht gespeichert."});
 
 }  // namespace

@@ -37,11 +37,11 @@ StammdatenSpeicherergebnis Ergebnis(SpeicherStatus status, std::string fokus = {
 // record is written by the site editor's own writers, together with the site's heating rows.
 constexpr std::string_view kNichtGespeichert = "Der Datensatz kann nicht gespeichert werden.";
 const data::Schreiber& kKulturSpeichern = data::Deklarieren(
-    {.befehl = "Kultur bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+    {.befehl = "Kultur bearbeiten: Speichern", .datei = data::Datenbank::Morvin5, .fehlertext = kNichtGespeichert});
 const data::Schreiber& kPersonalSpeichern = data::Deklarieren(
-    {.befehl = "Personal bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+    {.befehl = "Personal bearbeiten: Speichern", .datei = data::Datenbank::Morvin5, .fehlertext = kNichtGespeichert});
 const data::Schreiber& kTaetigkeitSpeichern = data::Deklarieren(
-    {.befehl = "Tätigkeit bearbeiten: Speichern", .datei = data::Dateiart::Morvin5, .fehlertext = kNichtGespeichert});
+    {.befehl = "Tätigkeit bearbeiten: Speichern", .datei = data::Datenbank::Morvin5, .fehlertext = kNichtGespeichert});
 
 const data::Schreiber& SchreiberVon(const StammTabelle& tabelle) {
   if (&tabelle == &kKulturen) return kKulturSpeichern;

@@ -14,7 +14,7 @@ namespace tolvar::masterdata {
 namespace {
 
 const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Topf bearbeiten: Speichern",
-                                                       .datei = data::Dateiart::Material,
+                                                       .datei = data::Datenbank::Material,
                                                        .fehlertext = "Der Datensatz wurde nicht gespeichert."});
 
 }  // namespace

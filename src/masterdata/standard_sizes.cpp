@@ -28,10 +28,10 @@ void Melden(const std::string& grund, const std::string& beschaedigt = {}) {
 }
 
 const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "Standardgefäße: Speichern",
-                                                       .datei = data::Dateiart::Material,
+                                                       .datei = data::Datenbank::Material,
                                                        .fehlertext = "Die Standardgröße wurde nicht gespeichert."});
 const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Standardgefäße: Löschen",
-                                                      .datei = data::Dateiart::Material,
+                                                      .datei = data::Datenbank::Material,
                                                       .fehlertext = "Die Standardgröße wurde nicht gelöscht."});
 
 bool Anhaengen(db::Database& database, const std::string& bezeichnung, const std::string& volumen, std::string* grund) {

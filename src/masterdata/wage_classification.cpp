@@ -126,10 +126,10 @@ namespace {
 
 const data::Schreiber& kSpeichern =
     data::Deklarieren({.befehl = "Lohneinteilung: OK",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = "Die Lohneinteilung kann nicht gespeichert werden."});
 const data::Schreiber& kLoeschen = data::Deklarieren({.befehl = "Lohneinteilung: Löschen",
-                                                      .datei = data::Dateiart::Morvin5,
+                                                      .datei = data::Datenbank::Morvin5,
                                                       .fehlertext = "Die Lohneinteilung kann nicht gelöscht werden."});
 
 }  // namespace

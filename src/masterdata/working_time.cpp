@@ -20,7 +20,7 @@ void Fehler(const std::string& pfad, const std::string& was, const std::string& 
 
 const data::Schreiber& kSpeichern =
     data::Deklarieren({.befehl = "Personal, Wochenarbeitszeit: OK",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = "Die Wochenarbeitszeiten können nicht gespeichert werden."});
 
 }  // namespace

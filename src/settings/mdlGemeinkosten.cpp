@@ -194,7 +194,7 @@ namespace {
 
 const data::Schreiber& kStandortLoeschen =
     data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden."});
 
 }  // namespace
@@ -215,11 +215,11 @@ bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr) {
 namespace {
 
 const data::Schreiber& kGleichmaessig = data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
-                                                           .datei = data::Dateiart::Tolvar,
+                                                           .datei = data::Datenbank::Tolvar,
                                                            .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 const data::Schreiber& kJeStandort =
     data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Gemeinkosten der Standorte konnten nicht gespeichert werden."});
 
 }  // namespace

@@ -127,11 +127,11 @@ namespace {
 
 const data::Schreiber& kLoeschen =
     data::Deklarieren({.befehl = "Einstellungen, Material/Std: Löschen",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Kosten der Tätigkeit konnten nicht gelöscht werden."});
 const data::Schreiber& kSpeichern = data::Deklarieren(
     {.befehl = "Einstellungen, Material/Std: Speichern",
-     .datei = data::Dateiart::Tolvar,
+     .datei = data::Datenbank::Tolvar,
      .fehlertext =
          "Die Kosten der Tätigkeiten konnten nicht gespeichert werden. Die gespeicherten Kosten bleiben unverändert."});
 

@@ -206,25 +206,32 @@ constexpr std::string_view kNichtEntfernt =
 // The wage-group writers: each writes both enterprise files in one commit.
 const data::Schreiber& kTabAnlegen =
     data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGespeichert});
 const data::Schreiber& kTabAendern =
     data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGespeichert});
 const data::Schreiber& kTabEntfernen = data::Deklarieren({.befehl = "Einstellungen, Lohngruppen: Entfernen",
-                                                          .datei = data::Dateiart::Betrieb,
+                                                          .datei = data::Datenbank::Morvin5,
+                                                          .angehaengt = data::Datenbank::Tolvar,
                                                           .fehlertext = kNichtEntfernt});
 const data::Schreiber& kFensterAnlegen =
     data::Deklarieren({.befehl = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGespeichert});
 const data::Schreiber& kFensterAendern =
     data::Deklarieren({.befehl = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)",
-                       .datei = data::Dateiart::Betrieb,
+                       .datei = data::Datenbank::Morvin5,
+                       .angehaengt = data::Datenbank::Tolvar,
                        .fehlertext = kWerteFehlen});
-const data::Schreiber& kFensterEntfernen = data::Deklarieren(
-    {.befehl = "Lohngruppenverwaltung: Entfernen", .datei = data::Dateiart::Betrieb, .fehlertext = kNichtEntfernt});
+const data::Schreiber& kFensterEntfernen = data::Deklarieren({.befehl = "Lohngruppenverwaltung: Entfernen",
+                                                              .datei = data::Datenbank::Morvin5,
+                                                              .angehaengt = data::Datenbank::Tolvar,
+                                                              .fehlertext = kNichtEntfernt});
 
 bool Loeschen(const data::Schreiber& schreiber, const std::string& idText) {
   return data::Schreiben(schreiber, [&idText](data::Schreibvorgang& v) {

@@ -14,7 +14,7 @@ namespace tolvar::mdlWetterstation {
 namespace {
 
 const data::Schreiber& kUebernehmen = data::Deklarieren({.befehl = "Wetterstationen: Auswahl übernehmen",
-                                                         .datei = data::Dateiart::Tolvar,
+                                                         .datei = data::Datenbank::Tolvar,
                                                          .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 }  // namespace

@@ -22,14 +22,14 @@ namespace {
 
 const data::Schreiber& kVermarktung =
     data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 const data::Schreiber& kErgebnisdatenbank =
     data::Deklarieren({.befehl = "Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen...",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 const data::Schreiber& kDatenbanken = data::Deklarieren({.befehl = "Einstellungen, Datenbanken: Speichern",
-                                                         .datei = data::Dateiart::Tolvar,
+                                                         .datei = data::Datenbank::Tolvar,
                                                          .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // While it lives, notes the databases in use; when it ends, each one that another file replaced

@@ -114,21 +114,21 @@ std::string Grund(const db::Recordset& rs, const db::Database& database) {
 }
 
 const data::Schreiber& kBrennstoffSpeichern = data::Deklarieren({.befehl = "Brennstoff-Verwaltung: Speichern",
-                                                                 .datei = data::Dateiart::Vantel,
+                                                                 .datei = data::Datenbank::Vantel,
                                                                  .fehlertext = kBrennstoffNichtGespeichert});
 const data::Schreiber& kBrennstoffLoeschen = data::Deklarieren(
     {.befehl = "Brennstoff-Verwaltung: Löschen",
-     .datei = data::Dateiart::Vantel,
+     .datei = data::Datenbank::Vantel,
      .fehlertext = "Der Brennstoff konnte nicht gelöscht werden. Die gespeicherten Brennstoffe bleiben unverändert."});
 const data::Schreiber& kEindeckungSpeichern = data::Deklarieren({.befehl = "Eindeckungs-Verwaltung: Speichern",
-                                                                 .datei = data::Dateiart::Vantel,
+                                                                 .datei = data::Datenbank::Vantel,
                                                                  .fehlertext = kEindeckungNichtGespeichert});
 const data::Schreiber& kEindeckungLoeschen = data::Deklarieren(
     {.befehl = "Eindeckungs-Verwaltung: Löschen",
-     .datei = data::Dateiart::Vantel,
+     .datei = data::Datenbank::Vantel,
      .fehlertext = "Die Eindeckung konnte nicht gelöscht werden. Die gespeicherten Eindeckungen bleiben unverändert."});
 const data::Schreiber& kStrom = data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
-                                                   .datei = data::Dateiart::Tolvar,
+                                                   .datei = data::Datenbank::Tolvar,
                                                    .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // Appends (neu) or changes a row of `table` with `felder`; see the header. A failure is said

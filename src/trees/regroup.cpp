@@ -70,23 +70,23 @@ constexpr std::string_view kNotMoved =
     "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.";
 const data::Schreiber& kKulturenWriter =
     data::Deklarieren({.befehl = "Stammdaten, Kulturen: a culture dragged onto the top level",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kStandorteWriter =
     data::Deklarieren({.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kMaterialienWriter =
     data::Deklarieren({.befehl = "Stammdaten, Material: a material group dragged onto the top level",
-                       .datei = data::Dateiart::Material,
+                       .datei = data::Datenbank::Material,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kPersonalWriter =
     data::Deklarieren({.befehl = "Stammdaten, Personal: a person dragged onto the top level",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kTaetigkeitenWriter =
     data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: an activity dragged onto the top level",
-                       .datei = data::Dateiart::Morvin5,
+                       .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 
 const data::Schreiber& WriterOf(Kind kind) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/form.h"
@@ -61,10 +61,10 @@ TEST_F(DatabaseDeclarationTest, EveryWindowDeclaresTheDatabasesItReadsWhileItLoa
       DateienMitschreiben mitschreiben;
       ui::Form& form = open(steps);
       for (const auto& [leser, pfad] : Gelesen()) {
-        const std::optional<std::string_view> datenbank = data::DatenbankVon(pfad);
+        const std::optional<data::Datenbank> datenbank = data::DatenbankVon(pfad);
         if (!datenbank || leser.isNull()) continue;
-        const QString art = ui::Q(*datenbank);
-        if (leser->DeclaredDatabases().contains(art)) continue;
+        if (leser->Declares(*datenbank)) continue;
+        const QString art = ui::Q(data::Name(*datenbank));
         const QString fault = leser->objectName() + QStringLiteral(" reads the database \"") + art +
                               QStringLiteral("\" while it loads, but does not declare it");
         if (!Fehler().contains(fault)) Fehler() << fault;

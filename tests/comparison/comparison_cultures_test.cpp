@@ -187,7 +187,8 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   const std::string wenigeSpalten = dir.Join("wenige.mdb");
   ASSERT_TRUE(db::Database::Create(wenigeSpalten)->Execute("CREATE TABLE Vergleichskulturen (Nr, Kultur)"));
   auto maengel = [](const std::string& datei) {
-    return mdlFehler::DateiMaengel(datei, mdlFehler::Bedarfsart::Vergleichstabelle);
+    return mdlFehler::DateiMaengel(datei, data::Datenbank::Ergebnis, false,
+                                   mdlFehler::Pruefumfang::NurVergleichskulturen);
   };
   EXPECT_EQ(maengel(pfad), "");
   EXPECT_EQ(maengel(wenigeSpalten), "");

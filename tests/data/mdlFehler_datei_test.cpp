@@ -26,19 +26,19 @@ TEST_F(DateiMaengelTest, AFileAnotherProgramHoldsIsInUseAndNotInvalid) {
     ScopedWriteLock anderes(pfad, true);
     ASSERT_TRUE(anderes.Held());
 
-    const std::string maengel = mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Tolvar, ganz);
+    const std::string maengel = mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, ganz);
     EXPECT_EQ(maengel, belegt);
     EXPECT_TRUE(mdlFehler::DateiBelegt(maengel));
-    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, mdlFehler::Bedarfsart::Tolvar, ganz), belegt);
+    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Tolvar, ganz), belegt);
   }
   // Once the other program lets go, the file passes.
-  EXPECT_EQ(mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Tolvar, true), "");
+  EXPECT_EQ(mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, true), "");
 
   // Damage is still damage, and the kind of database leads it.
   MakeGarbage(pfad);
-  const std::string beschaedigt = mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Tolvar, true);
+  const std::string beschaedigt = mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, true);
   EXPECT_FALSE(mdlFehler::DateiBelegt(beschaedigt)) << beschaedigt;
-  EXPECT_TRUE(mdlFehler::DateiMaengelMitArt(pfad, mdlFehler::Bedarfsart::Tolvar, true)
+  EXPECT_TRUE(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Tolvar, true)
                   .starts_with("Die Tolvar-Datenbank ist ungültig.\nDatei: " + pfad + "\n"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(DateiMaengelTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
   std::filesystem::create_symlink("/dev/null", geraet);
   for (const std::string& pfad : {pipe, geraet}) {
     SCOPED_TRACE(pfad);
-    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, mdlFehler::Bedarfsart::Morvin5, true),
+    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Morvin5, true),
               "Die Morvin5-Datenbank ist ungültig.\nDatei: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
   }
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));

@@ -19,7 +19,7 @@ namespace {
 
 // The tests' own command that writes the settings row.
 const data::Schreiber& kProbe = data::Deklarieren({.befehl = "Probe: Einstellungen speichern",
-                                                   .datei = data::Dateiart::Tolvar,
+                                                   .datei = data::Datenbank::Tolvar,
                                                    .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 using Row = std::vector<std::pair<std::string, db::Value>>;

@@ -18,10 +18,11 @@ namespace tolvar::test {
 namespace {
 
 const data::Schreiber& kProbe = data::Deklarieren({.befehl = "Probe: Speichern",
-                                                   .datei = data::Dateiart::Tolvar,
+                                                   .datei = data::Datenbank::Tolvar,
                                                    .fehlertext = "Die Probe wurde nicht gespeichert."});
 const data::Schreiber& kPaar = data::Deklarieren({.befehl = "Probe: beide Dateien",
-                                                  .datei = data::Dateiart::Betrieb,
+                                                  .datei = data::Datenbank::Morvin5,
+                                                  .angehaengt = data::Datenbank::Tolvar,
                                                   .fehlertext = "Das Paar wurde nicht gespeichert."});
 
 class WriterTest : public DataTest {

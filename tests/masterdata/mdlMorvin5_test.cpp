@@ -21,7 +21,7 @@ const char* const kNameFehlt = "Sie müssen erst einen Namen vergeben";
 
 // A run of the site's record by itself; the site editor's save writes it beside the heating rows.
 const data::Schreiber& kStandortProbe =
-    data::Deklarieren({.befehl = "Probe: Standort speichern", .datei = data::Dateiart::Morvin5});
+    data::Deklarieren({.befehl = "Probe: Standort speichern", .datei = data::Datenbank::Morvin5});
 
 class MasterSaveTest : public test::MorvinTest {
  protected:

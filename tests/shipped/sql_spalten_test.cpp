@@ -43,7 +43,7 @@ namespace {
 // The tests' own command that writes the settings row.
 const data::Schreiber& kEinstellungenProbe =
     data::Deklarieren({.befehl = "Probe: Einstellungen speichern",
-                       .datei = data::Dateiart::Tolvar,
+                       .datei = data::Datenbank::Tolvar,
                        .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 struct Datenbank {
@@ -101,7 +101,7 @@ class ShippedSchema : public testing::Test {
 };
 
 TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
-  const auto bereitgestellt = [](std::string_view relativ, mdlFehler::Bedarfsart art) {
+  const auto bereitgestellt = [](std::string_view relativ, data::Datenbank art) {
     return [relativ, art](const std::string&) {
       const mdlFehler::Bereitstellung b = mdlFehler::AusAuslieferungBereitstellen(relativ, art, false);
       return !b.erneuert && b.fehler.empty();
@@ -109,15 +109,15 @@ TEST_F(ShippedSchema, RequiredColumnsAreTheShippedColumnsTheLoadersRead) {
   };
   const Datenbank datenbanken[] = {
       {"Morvin5", state().enterprise.AktuellerBetrieb,
-       [](const std::string& p) { return mdlFehler::DateiMaengel(p, mdlFehler::Bedarfsart::Morvin5).empty(); }},
+       [](const std::string& p) { return mdlFehler::DateiMaengel(p, data::Datenbank::Morvin5).empty(); }},
       {"Tolvar", state().enterprise.TolvarDatenbankPfad,
-       [](const std::string& p) { return mdlFehler::DateiMaengel(p, mdlFehler::Bedarfsart::Tolvar).empty(); }},
+       [](const std::string& p) { return mdlFehler::DateiMaengel(p, data::Datenbank::Tolvar).empty(); }},
       {"Ergebnis", data::InstallPath(data::kStandardErgebnisdatenbank),
-       [](const std::string& p) { return mdlFehler::DateiMaengel(p, mdlFehler::Bedarfsart::Ergebnis).empty(); }},
+       [](const std::string& p) { return mdlFehler::DateiMaengel(p, data::Datenbank::Ergebnis).empty(); }},
       {"Material", data::InstallPath(data::kStandardMaterialdatenbank),
-       bereitgestellt(data::kStandardMaterialdatenbank, mdlFehler::Bedarfsart::Material)},
+       bereitgestellt(data::kStandardMaterialdatenbank, data::Datenbank::Material)},
       {"Vantel", data::InstallPath(data::kStandardVanteldatenbank),
-       bereitgestellt(data::kStandardVanteldatenbank, mdlFehler::Bedarfsart::Vantel)},
+       bereitgestellt(data::kStandardVanteldatenbank, data::Datenbank::Vantel)},
   };
   for (const Datenbank& d : datenbanken) {
     SCOPED_TRACE(d.name);

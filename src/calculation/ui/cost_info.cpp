@@ -13,7 +13,7 @@
 #include "base/values.h"
 #include "calculation/mdlkulturVergleich.h"
 #include "calculation/ui/frmKalkulation.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
@@ -58,7 +58,7 @@ KostenInfoFenster::KostenInfoFenster(const QString& caption, const Rahmen& rahme
   if (!rahmen.imFensterBauen) RahmenBauen(this, 0, 0);
   // The comparison frame lists the cultures of the result database in use: on another one a
   // shown frame reads its list afresh (a hidden one reads it whenever it is shown).
-  DeclareDatabases({{data::kErgebnisdatenbank, ui::Follow::Refresh, [this] {
+  DeclareDatabases({{data::Datenbank::Ergebnis, ui::Follow::Refresh, [this] {
                        if (fraVergleich != nullptr && !fraVergleich->isHidden()) VergleichskulturenLaden();
                      }}});
 }
@@ -162,7 +162,7 @@ void KostenInfoFenster::VergleichskulturenLaden() {
     txtKostenVergleichskultur->setText(ui::Q(anzeige.txtKostenVergleichskultur));
     if (anzeige.txtQualitaet) txtQualitaet->setText(ui::Q(*anzeige.txtQualitaet));
   }
-  RecordDatabaseState(data::kErgebnisdatenbank);
+  RecordDatabaseState(data::Datenbank::Ergebnis);
 }
 
 void KostenInfoFenster::comVergleichskulturen_Click() {

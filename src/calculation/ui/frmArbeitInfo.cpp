@@ -9,7 +9,7 @@
 #include "calculation/mdlKulturArbeiten.h"
 #include "calculation/ui/frmKalkulation.h"
 #include "culture/mdlKulturPhasenInfo.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
@@ -37,7 +37,7 @@ frmArbeitInfo::frmArbeitInfo()
 }
 
 void frmArbeitInfo::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank, data::kErgebnisdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Ergebnis});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   mdlMauszeiger::MauszeigerSetzen(*this);
   // Opened for a comparison the grid is not shown, and the culture's data may be incomplete.

@@ -10,7 +10,7 @@
 #include "calculation/cost_breakdown.h"
 #include "calculation/mdlBerrechnung_kosten.h"
 #include "calculation/ui/frmKalkulation.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -54,7 +54,8 @@ frmMaschinenInfo::frmMaschinenInfo()
 }
 
 void frmMaschinenInfo::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank, data::kMaterialdatenbank, data::kErgebnisdatenbank});
+  DeclareDatabases(
+      {data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Material, data::Datenbank::Ergebnis});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   const QString pfad = QDir::toNativeSeparators(ui::Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));
   fraMaschinen->show();

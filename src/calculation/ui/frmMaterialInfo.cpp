@@ -12,7 +12,7 @@
 #include "calculation/ui/frmKalkulation.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -65,7 +65,8 @@ frmMaterialInfo::frmMaterialInfo()
   VergleichsrahmenBauen(fraMaterial, 120, 840);
 }
 void frmMaterialInfo::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank, data::kMaterialdatenbank, data::kErgebnisdatenbank});
+  DeclareDatabases(
+      {data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Material, data::Datenbank::Ergebnis});
   mdlMauszeiger::MauszeigerSetzen(*this);
   fraMaterial->show();
   txtMaterialPfad->setText(Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));

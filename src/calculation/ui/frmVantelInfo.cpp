@@ -9,7 +9,7 @@
 #include "base/values.h"
 #include "calculation/mdlKalkulation.h"
 #include "calculation/ui/frmKalkulation.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -68,7 +68,8 @@ frmVantelInfo::frmVantelInfo()
   VergleichsrahmenBauen(fraVantel, 120, 360);
 }
 void frmVantelInfo::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank, data::kHeizmodell, data::kErgebnisdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Vantel, data::Datenbank::Wetter,
+                    data::Datenbank::Ergebnis});
   mdlMauszeiger::MauszeigerSetzen(*this);
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   fraVantel->show();

@@ -15,7 +15,7 @@
 #include "comparison/deviation.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
@@ -218,7 +218,7 @@ void frmKulturVergleichBearbeiten::Form_Load() {
   // Another result database: a culture being typed stays and the tree lists what the database
   // in use holds; a stored culture shown for change is one of the former database, and the
   // window closes; the transfer frames open afresh on the database in use.
-  ui::DatabaseUse ergebnis(data::kErgebnisdatenbank);
+  ui::DatabaseUse ergebnis(data::Datenbank::Ergebnis);
   ergebnis.decide = [this] {
     switch (opbKultur->Selected()) {
       case 0:

@@ -32,7 +32,7 @@ const QString kTitel = QStringLiteral("Tolvar-Information");
 // What makes the result database at `pfad` unusable for a transfer: the check every file
 // taken in passes, the file read whole, naming the file and the cause; empty when usable.
 std::string Maengel(const std::string& pfad) {
-  return mdlFehler::DateiMaengel(pfad, mdlFehler::Bedarfsart::Vergleichstabelle, true);
+  return mdlFehler::DateiMaengel(pfad, data::Datenbank::Ergebnis, true, mdlFehler::Pruefumfang::NurVergleichskulturen);
 }
 
 void Melden(const std::string& text) { ui::MsgBox(Q(text), ui::msgbox::Critical, kTitel); }

@@ -9,7 +9,7 @@
 #include "app/mdlMauszeiger.h"
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
@@ -166,7 +166,7 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
 void frmKulturvergleich::Form_Load() {
   // Its lists and pop-ups show the rows of the result database it was opened on: on another
   // one it opens afresh, as its menu command opens it.
-  DeclareDatabases({{data::kErgebnisdatenbank, ui::Follow::Reopen, [] { instanz().Show(); }}});
+  DeclareDatabases({{data::Datenbank::Ergebnis, ui::Follow::Reopen, [] { instanz().Show(); }}});
   Frame()->move(sys::TwipsToPixels(-100), 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

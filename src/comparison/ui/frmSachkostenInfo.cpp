@@ -2,7 +2,7 @@
 
 #include "app/mdlHilfe.h"
 #include "comparison/ui/quality_marks.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 
@@ -12,7 +12,7 @@ using comparison::ui::Qualitaetszeichen;
 
 frmSachkostenInfo::frmSachkostenInfo() : FormOf(QStringLiteral("frmSachkostenInfo"), ui::FormKind::Window) {
   // It shows a column of the comparison window, read from the result database in use then.
-  DeclareDatabases({data::kErgebnisdatenbank});
+  DeclareDatabases({data::Datenbank::Ergebnis});
   setCaption(QStringLiteral("Summe sonstige Sachkosten"));
   resize(sys::TwipsToPixels(4950), sys::TwipsToPixels(3405));
   struct Zeile {

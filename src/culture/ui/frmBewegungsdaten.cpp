@@ -12,7 +12,7 @@
 #include "app/mdlMauszeiger.h"
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlStandorte2.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
@@ -28,7 +28,7 @@ void frmBewegungsdaten::Form_Load() {
   // The pick tree of the material mode lists the material list, which follows the material
   // database in use: on another one the tree is built afresh from it.
   DeclareDatabases(
-      {{data::kMaterialdatenbank, ui::Follow::Refresh, [] { mdlFormen::BewegungsdatenMaterialienAnzeigen(); }}});
+      {{data::Datenbank::Material, ui::Follow::Refresh, [] { mdlFormen::BewegungsdatenMaterialienAnzeigen(); }}});
   Frame()->move(0, 0);
   mdlMauszeiger::MauszeigerSetzen(*this);
   movDatum->SetValue(base::Today());

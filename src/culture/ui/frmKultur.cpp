@@ -17,7 +17,7 @@
 #include "culture/mdlKulturMaterial.h"
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -131,7 +131,7 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
 }
 
 void frmKultur::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
   mdlMauszeiger::MauszeigerSetzen(*this);
   m_modus = state().selection.Bearbeitungsmodus;
   m_ueberPNr.reset();

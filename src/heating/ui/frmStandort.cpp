@@ -14,7 +14,7 @@
 
 #include "app/mdlHilfe.h"
 #include "app/mdlMauszeiger.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "heating/site_editor.h"
 #include "masterdata/mdlMorvin5.h"
@@ -214,7 +214,9 @@ void frmStandort::Form_Load() {
   // The site's own rows live in the enterprise pair; only its covering and fuel lists come
   // from the heating-model database: on another one they are read afresh, and what was typed
   // stays.
-  DeclareDatabases({data::kBetriebsdatenbank, {data::kHeizmodell, ui::Follow::Refresh, [this] { ListenFolgen(); }}});
+  DeclareDatabases({data::Datenbank::Morvin5,
+                    data::Datenbank::Tolvar,
+                    {data::Datenbank::Vantel, ui::Follow::Refresh, [this] { ListenFolgen(); }}});
   mdlMauszeiger::MauszeigerSetzen(*this);
   tolvar::State& s = state();
   m_modus = s.selection.Bearbeitungsmodus;

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/mdlHilfe.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "masterdata/ui/master_editor.h"
 #include "masterdata/ui/staff_grid.h"
@@ -106,7 +106,7 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
 }
 
 void frmLohneinteilung::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
   PersonLaden();
 }
 

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -151,7 +151,7 @@ void frmTopfSubstrat::ListenFuellen() {
 }
 
 void frmTopfSubstrat::Form_Load() {
-  DeclareDatabases({{data::kMaterialdatenbank, ui::Follow::CloseEditor}});
+  DeclareDatabases({{data::Datenbank::Material, ui::Follow::CloseEditor}});
   tolvar::State& s = state();
   m_kontext = MaterialKontext{s.selection.Bearbeitungsmodus, std::string(), "1001"};
   const MaterialSatz* gewaehlt = masterdata::ui::MaterialAn(s.selection.MaterialIndex);

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "masterdata/calculator.h"
@@ -79,7 +79,7 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
 void frmVolumen::Form_Load() {
   // It lists the sizes of the material database and adds to it: on another one it closes with
   // what was typed, and says so.
-  DeclareDatabases({{data::kMaterialdatenbank, ui::Follow::CloseEditor}});
+  DeclareDatabases({{data::Datenbank::Material, ui::Follow::CloseEditor}});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   m_formular = masterdata::VolumenFormular{};
   StandardVolumenAnzeigen();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/mdlHilfe.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "masterdata/ui/frmPersonal.h"
 #include "masterdata/ui/master_editor.h"
@@ -80,7 +80,7 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 }
 
 void frmWochenarbeitszeit::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", true);
   if (frmPersonal::IsLoaded()) {
     const frmPersonal& personal = frmPersonal::instanz();

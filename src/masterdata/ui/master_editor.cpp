@@ -10,7 +10,7 @@
 
 #include "app/mdlHilfe.h"
 #include "app/mdlMauszeiger.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "data/records_material.h"
 #include "data/state.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -53,7 +53,7 @@ Stammdatenfenster::Stammdatenfenster(const QString& name, int baum, std::string 
   setCaption(name);
   // An editor of a material, pot, substrate or combination shows a row of the material
   // database and saves into it: on another one it closes with what was typed, and says so.
-  if (baum == Materialien) DeclareDatabases({{data::kMaterialdatenbank, tolvar::ui::Follow::CloseEditor}});
+  if (baum == Materialien) DeclareDatabases({{data::Datenbank::Material, tolvar::ui::Follow::CloseEditor}});
   cmbHilfe = tolvar::ui::MakeButton(this, QStringLiteral("cmbHilfe"), QStringLiteral("Hilfe"));
   connect(cmbHilfe, &QPushButton::clicked, this, [this] { cmbHilfe_Click(); });
 }

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/formregistry.h"
@@ -95,24 +96,26 @@ Form* Forms::Loading() { return LoadingForms().empty() ? nullptr : LoadingForms(
 
 void Form::DeclareDatabases(std::initializer_list<DatabaseUse> uses) {
   for (const DatabaseUse& use : uses) {
-    const QString text = QString::fromUtf8(use.name.data(), static_cast<qsizetype>(use.name.size()));
-    if (m_databases.contains(text)) continue;
-    m_databases << text;
-    m_uses.push_back(use);
+    if (!Declares(use.database)) m_uses.push_back(use);
   }
 }
 
-std::string Form::ReadState(std::string_view name) const {
-  const auto it = m_readStates.find(name);
+bool Form::Declares(base::Datenbank database) const {
+  return std::any_of(m_uses.begin(), m_uses.end(),
+                     [database](const DatabaseUse& use) { return use.database == database; });
+}
+
+std::string Form::ReadState(base::Datenbank database) const {
+  const auto it = m_readStates.find(database);
   return it == m_readStates.end() ? std::string() : it->second;
 }
 
 void Form::RecordDatabaseStates() {
-  for (const DatabaseUse& use : m_uses) RecordDatabaseState(use.name);
+  for (const DatabaseUse& use : m_uses) RecordDatabaseState(use.database);
 }
 
-void Form::RecordDatabaseState(std::string_view name) {
-  if (StateSource() != nullptr) m_readStates[std::string(name)] = StateSource()(name);
+void Form::RecordDatabaseState(base::Datenbank database) {
+  if (StateSource() != nullptr) m_readStates[database] = StateSource()(database);
 }
 
 void Form::hostIn(MainForm* main) {

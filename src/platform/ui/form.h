@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/database_kinds.h"
+
 class QEventLoop;
 
 namespace tolvar::ui {
@@ -52,16 +54,15 @@ enum class Follow {
   Refresh,      // it reads its lists of the database afresh and keeps what was typed
 };
 
-// A database a window reads rows of, by the data layer's name (data/database_binding.h), and
-// how the window follows it.
+// A database a window reads rows of (data/databases.h), and how the window follows it.
 struct DatabaseUse {
   // `then`: for Follow::Refresh the window's refresh, for Follow::Reopen its opening afresh.
-  DatabaseUse(std::string_view database, Follow how = Follow::Close, std::function<void()> then = {})
-      : name(database), follow(how) {
+  DatabaseUse(base::Datenbank which, Follow how = Follow::Close, std::function<void()> then = {})
+      : database(which), follow(how) {
     (how == Follow::Refresh ? refresh : reopen) = std::move(then);
   }
 
-  std::string_view name;
+  base::Datenbank database;
   Follow follow;
   // Reads the window's lists of the database afresh (Follow::Refresh).
   std::function<void()> refresh;
@@ -71,10 +72,10 @@ struct DatabaseUse {
   std::function<Follow()> decide;
 };
 
-// The state of the database `name` in use now, as the data layer words it (its file and how
-// often that was put in place anew); a window records it for each database it declared when
-// it has loaded and whenever it refreshes. Set by the program (app/database_windows.h).
-using DatabaseStateSource = std::string (*)(std::string_view name);
+// The state of `database` in use now, as the data layer words it (its file and how often that
+// was put in place anew); a window records it for each database it declared when it has loaded
+// and whenever it refreshes. Set by the program (app/database_windows.h).
+using DatabaseStateSource = std::string (*)(base::Datenbank database);
 DatabaseStateSource SetDatabaseStateSource(DatabaseStateSource source);
 
 class Form : public QWidget {
@@ -163,14 +164,14 @@ class Form : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  public:
-  const QStringList& DeclaredDatabases() const { return m_databases; }
   const std::vector<DatabaseUse>& DatabaseUses() const { return m_uses; }
-  // The state of the declared database `name` when the window last read it ("" when never).
-  std::string ReadState(std::string_view name) const;
+  bool Declares(base::Datenbank database) const;
+  // The state of the declared `database` when the window last read it ("" when never).
+  std::string ReadState(base::Datenbank database) const;
   // Records the state of each declared database as the one the window shows: done when the
   // window has loaded and after it refreshed.
   void RecordDatabaseStates();
-  void RecordDatabaseState(std::string_view name);
+  void RecordDatabaseState(base::Datenbank database);
 
  private:
   enum class State { Loaded, Unloading, Unloaded };
@@ -185,9 +186,8 @@ class Form : public QWidget {
 
   FormKind m_kind;
   QString m_caption;
-  QStringList m_databases;
   std::vector<DatabaseUse> m_uses;
-  std::map<std::string, std::string, std::less<>> m_readStates;
+  std::map<base::Datenbank, std::string> m_readStates;
   State m_state = State::Loaded;
   QPointer<QMdiSubWindow> m_subWindow;
   // Size the form was built with; its MDI frame takes it on the first show.

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 
@@ -19,7 +19,7 @@ frmArbeitMaterial::frmArbeitMaterial() : FormOf(QStringLiteral("frmArbeitMateria
 }
 
 void frmArbeitMaterial::Form_Load() {
-  DeclareDatabases({data::kBetriebsdatenbank});
+  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
   settings::ui::Zeiger(this, "Zeiger_");
   editor->BilderLaden();
   editor->Anzeigen();

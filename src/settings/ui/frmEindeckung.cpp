@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
-#include "data/database_binding.h"
+#include "data/databases.h"
 #include "platform/ui/builders.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 #include "settings/ui/vantel_editors.h"
@@ -22,7 +22,7 @@ frmEindeckung::frmEindeckung() : FormOf(QStringLiteral("frmEindeckung"), ui::For
 }
 
 void frmEindeckung::Form_Load() {
-  DeclareDatabases({data::kHeizmodell});
+  DeclareDatabases({data::Datenbank::Vantel});
   settings::ui::Zeiger(this, "Zeiger_");
   // The list is read before the window first shows, so its name boxes are sized to the names.
   editor->EindeckungLaden();

@@ -1,4 +1,4 @@
-#include "data/database_binding.h"
+#include "data/databases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,9 @@
 namespace tolvar {
 namespace {
 
-// The state a window records of a database changes with each of its files: another path, or the
-// same path put in place anew. The heating model's state takes the weather database in, so that a
-// window showing the weather follows a restored or another weather database too; a spelling of
-// the same path is no other file.
+// The state a window records of a database changes with its file: another path, or the same path
+// put in place anew; a spelling of the same path is no other file, and another database's file
+// put in place anew leaves it as it is.
 TEST(DatenbankZustandTest, ChangesWithEachFileOfTheDatabase) {
   test::TempDir dir;
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
@@ -26,31 +25,31 @@ TEST(DatenbankZustandTest, ChangesWithEachFileOfTheDatabase) {
   e.Ergebnisdatenbank = dir.Join("Ergebnisse.mdb");
   struct Fall {
     const char* was;
-    std::string name;
+    data::Datenbank datenbank;
     void (*aendern)(EinstellungenSatz&, const std::string& ordner);
     bool anders;
   };
   const std::vector<Fall> faelle = {
-      {"another weather database", std::string(data::kHeizmodell),
+      {"another weather database", data::Datenbank::Wetter,
        [](EinstellungenSatz& s, const std::string& o) { s.KlimaPfad = o + "/Andere.mdb"; }, true},
-      {"the weather database restored", std::string(data::kHeizmodell),
+      {"the weather database restored", data::Datenbank::Wetter,
        [](EinstellungenSatz& s, const std::string&) { data::DateiErneuert(s.KlimaPfad); }, true},
-      {"the table Vantel restored", std::string(data::kHeizmodell),
+      {"the table Vantel restored", data::Datenbank::Vantel,
        [](EinstellungenSatz& s, const std::string&) { data::DateiErneuert(s.VantelPfad); }, true},
-      {"the material database spelt otherwise", std::string(data::kMaterialdatenbank),
+      {"the material database spelt otherwise", data::Datenbank::Material,
        [](EinstellungenSatz& s, const std::string& o) { s.MaterialPfad = o + "/./Material.mdb"; }, false},
-      {"the material database restored", std::string(data::kMaterialdatenbank),
+      {"the material database restored", data::Datenbank::Material,
        [](EinstellungenSatz& s, const std::string&) { data::DateiErneuert(s.MaterialPfad); }, true},
-      {"another result database", std::string(data::kErgebnisdatenbank),
+      {"another result database", data::Datenbank::Ergebnis,
        [](EinstellungenSatz& s, const std::string& o) { s.Ergebnisdatenbank = o + "/Neu.mdb"; }, true},
-      {"the weather restored, seen by the result database", std::string(data::kErgebnisdatenbank),
+      {"the weather restored, seen by the result database", data::Datenbank::Ergebnis,
        [](EinstellungenSatz& s, const std::string&) { data::DateiErneuert(s.KlimaPfad); }, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    const std::string alt = data::DatenbankZustand(f.name);
+    const std::string alt = data::DatenbankZustand(f.datenbank);
     f.aendern(e, dir.Path());
-    EXPECT_EQ(data::DatenbankZustand(f.name) != alt, f.anders);
+    EXPECT_EQ(data::DatenbankZustand(f.datenbank) != alt, f.anders);
   }
   e = vorher;
 }

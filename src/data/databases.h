@@ -1,0 +1,54 @@
+#pragma once
+// The one table of the program's databases: for each (base::Datenbank) its name as the program's
+// messages say it, where the path of the file in use comes from (the open enterprise, a column of
+// the settings row, or the installation folder) and its default below the installation folder.
+// The tables each must hold stand beside the loaders' column lists (mdlFehler::BedarfVon). After
+// a command made another file one of them, or put the same path in place anew, the windows that
+// declared it follow (app/database_windows.h) by the state given here.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/database_kinds.h"
+
+namespace tolvar::data {
+
+using base::Datenbank;
+
+// Where the path of a database in use comes from.
+enum class Herkunft {
+  Betrieb,        // the open enterprise (AktuellerBetrieb and the Tolvar-Datenbank beside it)
+  Einstellungen,  // a column of the settings row (BetriebEinstellungen)
+  Installation,   // a fixed place below the installation folder
+};
+
+struct Datenbankeintrag {
+  Datenbank datenbank;
+  // As the program's own messages name it ("Materialdatenbank").
+  std::string_view name;
+  Herkunft herkunft;
+  // Herkunft::Einstellungen: the column of the settings row that holds the path.
+  std::string_view einstellung;
+  // Below the installation folder: the fixed place (Installation) or the default a setting falls
+  // back to (Einstellungen); empty for the enterprise's files.
+  std::string_view standard;
+};
+
+const Datenbankeintrag& Eintrag(Datenbank datenbank);
+std::string_view Name(Datenbank datenbank);
+
+// The path of the file of `datenbank` in use now (empty while none is set).
+std::string Pfad(Datenbank datenbank);
+
+// The state of `datenbank` in use now: its file (the same file under any spelling of its path)
+// with how often it was put in place anew in this run (DateiStand). A window that read the
+// database in another state shows rows of another file.
+std::string DatenbankZustand(Datenbank datenbank);
+
+// The database in use at `pfad` (the same file under any spelling of its path), or none for a
+// file that is none of them. The enterprise's files, then the settings' files, in the table's
+// order: a path two settings share is the first's.
+std::optional<Datenbank> DatenbankVon(const std::string& pfad);
+
+}  // namespace tolvar::data
