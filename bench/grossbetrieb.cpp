@@ -262,7 +262,7 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
   const std::vector<std::string> quellen = {b.Betrieb, b.Tolvar};
   const std::vector<std::string> ziele = {b.Ordner + "/Ziel.mdb", b.Ordner + "/Ziel.Tolvar"};
   data::Platzierung p;
-  p.plaetze = {{quellen[0], ziele[0]}, {quellen[1], ziele[1]}};
+  p.plaetze = {{data::Datenbank::Morvin5, quellen[0], ziele[0]}, {data::Datenbank::Tolvar, quellen[1], ziele[1]}};
   p.quellenGeprueft = true;
   if (art == Kopie::Sicherung) p.felder = {{1, "BetriebEinstellungen", "LetzteAenderung", "12.12.2026 12:00:00"}};
   data::Platzierungsfehler fehler;
@@ -277,8 +277,8 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
       continue;
     }
     // The commands' check of the source pair before anything is asked.
-    if (!mdlFehler::DateiMaengelMitArt(quellen[0], data::Datenbank::Morvin5, ganz).empty() ||
-        !mdlFehler::DateiMaengelMitArt(quellen[1], data::Datenbank::Tolvar, ganz).empty())
+    if (!mdlFehler::DateiMaengel(quellen[0], data::Datenbank::Morvin5, ganz).empty() ||
+        !mdlFehler::DateiMaengel(quellen[1], data::Datenbank::Tolvar, ganz).empty())
       return st.SkipWithError("the source pair failed its check");
     if (ganz) {
       if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());

@@ -371,7 +371,9 @@ void UngelesenMelden(std::vector<const UngeleseneEingabe*> ungelesen, const std:
   for (const UngeleseneEingabe* u : ungelesen) {
     for (const std::string& datei : u->dateien) {
       const std::string ursache = beschaedigungen.Nehmen(datei);
-      if (!ursache.empty()) schaeden += "\n\n" + mdlFehler::Einzelheiten(datei, ursache);
+      // Every file the calculation reads is one of the databases in use.
+      const data::Datenbank art = data::DatenbankVon(datei).value_or(data::Datenbank::Tolvar);
+      if (!ursache.empty()) schaeden += "\n\n" + mdlFehler::Einzelheiten(art, datei, ursache);
     }
   }
   std::sort(ungelesen.begin(), ungelesen.end(),

@@ -44,6 +44,17 @@ const Datenbankeintrag& Eintrag(Datenbank datenbank) { return kDatenbanken[stati
 
 std::string_view Name(Datenbank datenbank) { return Eintrag(datenbank).name; }
 
+std::string Dateiangabe(Datenbank datenbank, const std::string& pfad) {
+  return std::string(Name(datenbank)) + ": " + pfad;
+}
+
+bool IstDateiangabe(std::string_view zeile) {
+  for (const Datenbankeintrag& eintrag : kDatenbanken) {
+    if (zeile.starts_with(eintrag.name) && zeile.substr(eintrag.name.size()).starts_with(": ")) return true;
+  }
+  return false;
+}
+
 std::string Pfad(Datenbank datenbank) {
   const EnterpriseState& e = state().enterprise;
   const EinstellungenSatz& einstellungen = e.AktuelleEinstellungen;

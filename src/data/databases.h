@@ -38,6 +38,13 @@ struct Datenbankeintrag {
 const Datenbankeintrag& Eintrag(Datenbank datenbank);
 std::string_view Name(Datenbank datenbank);
 
+// The file as every message of a failed database names it: "<name>: <path>"
+// ("Materialdatenbank: /…/Material.mdb"), so a person with several databases knows which one
+// failed. The command's sentence, an empty line and this line come first; the cause follows.
+std::string Dateiangabe(Datenbank datenbank, const std::string& pfad);
+// Whether `zeile` is such a line.
+bool IstDateiangabe(std::string_view zeile);
+
 // The path of the file of `datenbank` in use now (empty while none is set).
 std::string Pfad(Datenbank datenbank);
 

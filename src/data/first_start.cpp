@@ -1,9 +1,11 @@
 #include "data/first_start.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
+#include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -67,13 +69,29 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
 
 namespace {
 
+// The kind of a shipped database by its place below the shipped tree: a default's or a
+// template's place, else a file of the sample enterprise by its ending.
+Datenbank AusgelieferteArt(const fs::path& relativ) {
+  const std::string generisch = "/" + relativ.generic_string();
+  const auto an = [&generisch](std::string_view platz) {
+    std::string p(platz);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p == generisch;
+  };
+  for (const Datenbank datenbank : base::kAlleDatenbanken) {
+    if (!Eintrag(datenbank).standard.empty() && an(Eintrag(datenbank).standard)) return datenbank;
+  }
+  if (an(kVorlageErgebnisse)) return Datenbank::Ergebnis;
+  return relativ.extension() == ".Tolvar" ? Datenbank::Tolvar : Datenbank::Morvin5;
+}
+
 // A shipped file copied to `ziel`: a database through the one placement, any other file as a
 // file.
-bool AusliefernNach(const std::string& quelle, const std::string& ziel, std::string* fehler) {
+bool AusliefernNach(const std::string& quelle, const fs::path& relativ, const std::string& ziel, std::string* fehler) {
   // placement: no database (a file of the shipped tree the engine does not read).
   if (!IstDatenbank(quelle)) return sys::SafeCopy(quelle, ziel, fehler);
   Platzierung p;
-  p.plaetze = {{quelle, ziel}};
+  p.plaetze = {{AusgelieferteArt(relativ), quelle, ziel}};
   Platzierungsfehler nicht;
   if (Platzieren(p, &nicht)) return true;
   *fehler = Platzierungsmeldung("", nicht);
@@ -95,7 +113,7 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
     if (it->is_directory(ec)) {
       if (!sys::CreateFolder(ziel, &fehler)) return Fehler(fehler);
     } else if (it->is_regular_file(ec) && ziel != systemdatenbank && !fs::exists(ziel, ec)) {
-      if (!AusliefernNach(it->path().string(), ziel, &fehler)) return Fehler(fehler);
+      if (!AusliefernNach(it->path().string(), relativ, ziel, &fehler)) return Fehler(fehler);
     }
   }
   if (ec) return Fehler("Die ausgelieferten Daten können nicht gelesen werden: " + ec.message());
@@ -109,7 +127,7 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
   const std::string musterbetrieb = sys::JoinPath(datenwurzel, kMusterbetrieb);
   const bool muster = sys::FileExists(musterbetrieb);
   Platzierung p;
-  p.plaetze = {{ausgelieferteSystemdatenbank, systemdatenbank}};
+  p.plaetze = {{Datenbank::System, ausgelieferteSystemdatenbank, systemdatenbank}};
   // A damaged system database is kept beside as "SystemInfo.mdb.beschädigt".
   p.beschaedigtBeiseite = true;
   // The sample enterprise is named in the commit that puts the file in place, in a row of its

@@ -90,7 +90,7 @@ std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::ar
   const std::array<data::Datenbank, 2> arten = {data::Datenbank::Morvin5, data::Datenbank::Tolvar};
   for (std::size_t i = 0; i < 2; ++i) {
     // The check's text is German already: it stands as it is, with the file it names.
-    if (const std::string m = mdlFehler::DateiMaengelMitArt(paar[i], arten[i], true); !m.empty())
+    if (const std::string m = mdlFehler::DateiMaengel(paar[i], arten[i], true); !m.empty())
       return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
   }
   return std::nullopt;
@@ -149,7 +149,7 @@ Befehlsergebnis NichtPlatziert(std::string_view was, const data::Platzierungsfeh
 bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<std::string, 2>& ziele,
                   std::vector<data::Feld> felder, data::Platzierungsfehler* fehler) {
   data::Platzierung p;
-  p.plaetze = {{quellen[0], ziele[0]}, {quellen[1], ziele[1]}};
+  p.plaetze = {{data::Datenbank::Morvin5, quellen[0], ziele[0]}, {data::Datenbank::Tolvar, quellen[1], ziele[1]}};
   p.felder = std::move(felder);
   p.quellenGeprueft = true;
   return data::Platzieren(p, fehler);
@@ -196,7 +196,7 @@ bool NameZuLang(const Zielpaar& ziel) { return sys::NameTooLong(ziel.z) || sys::
 // anything changes, as is a missing source.
 bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
   if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::NameTaken(ziel.z2)) {
-    *fehler = {ziel.z2, "Die Datei wurde nicht gefunden."};
+    *fehler = {data::Datenbank::Tolvar, ziel.z2, "Die Datei wurde nicht gefunden."};
     return false;
   }
   return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, {}, fehler);
@@ -226,7 +226,7 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   if (!VorlagePruefen(data::kVorlageErgebnisse, data::Datenbank::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
   data::Platzierung p;
-  p.plaetze = {{vorlage, zieldatei}};
+  p.plaetze = {{data::Datenbank::Ergebnis, vorlage, zieldatei}};
   data::Platzierungsfehler nicht;
   if (!data::Platzieren(p, &nicht)) return NichtPlatziert(kNichtAngelegt, nicht);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
@@ -251,13 +251,14 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
     ursache = fehler;
   } else {
     data::Platzierung p;
-    p.plaetze = {{vorlage, ziel}};
+    p.plaetze = {{data::Datenbank::Tolvar, vorlage, ziel}};
     data::Platzierungsfehler nicht;
     if (data::Platzieren(p, &nicht)) return true;
     ursache = nicht.ursache;
   }
   if (meldung)
-    *meldung = std::string(data::kTolvarDatenbankNichtAngelegt) + "\n\n" + mdlFehler::Einzelheiten(ziel, ursache);
+    *meldung = std::string(data::kTolvarDatenbankNichtAngelegt) + "\n\n" +
+               mdlFehler::Einzelheiten(data::Datenbank::Tolvar, ziel, ursache);
   return false;
 }
 
@@ -400,8 +401,9 @@ Befehlsergebnis BetriebSichern() {
   // A name of the backup pair that is no regular file is neither asked about nor replaced.
   for (const std::string& name : {namen.morvin5, namen.tolvar}) {
     const std::string ziel = data::Schreibweise(sys::JoinPath(ordner, name));
+    const data::Datenbank art = name == namen.morvin5 ? data::Datenbank::Morvin5 : data::Datenbank::Tolvar;
     if (sys::IsSpecialFile(ziel))
-      return NichtPlatziert(kNichtErstellt, {ziel, std::string(sys::kKeineGewoehnlicheDatei)});
+      return NichtPlatziert(kNichtErstellt, {art, ziel, std::string(sys::kKeineGewoehnlicheDatei)});
   }
   // Only the ".TSD" decides whether a backup exists (".tsd" too, as renamed outside the program).
   if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar)))) return SicherungErsetzen(ordner, namen);
@@ -422,7 +424,7 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
     db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
     if (database && !rs.ok()) grund = rs.error();
     if (sys::Belegt(grund)) {
-      maengel = mdlFehler::Einzelheiten(tsd, std::string(sys::kDateiBelegt));
+      maengel = mdlFehler::Einzelheiten(data::Datenbank::Tolvar, tsd, std::string(sys::kDateiBelegt));
     } else if (rs.ok() && rs.RecordCount() > 0) {
       rs.MoveFirst();
       stempel = rs.Field("LetzteAenderung").text();

@@ -57,7 +57,7 @@ void WriteSettingsFields(std::initializer_list<std::pair<std::string_view, std::
   });
 }
 
-// The blocks of a detail text, one per file: each begins with its line "Datei: <path>".
+// The blocks of a detail text, one per file: each begins with its line "<kind>: <path>".
 std::vector<std::string> Bloecke(const std::string& text) {
   std::vector<std::string> bloecke;
   std::size_t anfang = 0;
@@ -67,7 +67,7 @@ std::vector<std::string> Bloecke(const std::string& text) {
     const std::string zeile = text.substr(anfang, ende - anfang);
     anfang = ende + 1;
     if (zeile.empty()) continue;
-    if (bloecke.empty() || zeile.starts_with("Datei: ")) {
+    if (bloecke.empty() || data::IstDateiangabe(zeile)) {
       bloecke.push_back(zeile);
     } else {
       bloecke.back() += "\n" + zeile;
@@ -129,7 +129,7 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
   const std::string ziel = data::InstallPath(relativ);
   // A folder of the file's name is the user's: it is named, never replaced.
   if (sys::FolderExists(ziel)) {
-    b.fehler = Einzelheiten(ziel, "Der Name bezeichnet einen Ordner, keine Datei.");
+    b.fehler = Einzelheiten(art, ziel, "Der Name bezeichnet einen Ordner, keine Datei.");
     return b;
   }
   const bool vorhanden = sys::FileExists(ziel);
@@ -148,27 +148,27 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
   const std::string name = sys::FileNameOf(ziel) + ".beschädigt";
   std::string fehler;
   if (!sys::FileExists(quelle)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\nDie ausgelieferte Datei \"" + quelle + "\" wurde nicht gefunden.";
+    b.fehler = Einzelheiten(art, ziel, maengel) + "\nDie ausgelieferte Datei \"" + quelle + "\" wurde nicht gefunden.";
     return b;
   }
   // The shipped file no better replaces nothing.
   std::string quelleMaengel = maengelVon(quelle);
   if (quelleMaengel.empty()) quelleMaengel = data::QuelleMaengel(quelle);
   if (!quelleMaengel.empty()) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n\n" + Einzelheiten(quelle, quelleMaengel);
+    b.fehler = Einzelheiten(art, ziel, maengel) + "\n\n" + Einzelheiten(art, quelle, quelleMaengel);
     return b;
   }
   if (!sys::CreateFolder(sys::FolderOf(ziel), &fehler)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + Zeile("", fehler);
+    b.fehler = Einzelheiten(art, ziel, maengel) + "\n" + Zeile("", fehler);
     return b;
   }
   data::Platzierung p;
-  p.plaetze = {{quelle, ziel}};
+  p.plaetze = {{art, quelle, ziel}};
   p.quellenGeprueft = true;
   p.beschaedigtBeiseite = vorhanden;
   data::Platzierungsfehler nicht;
   if (!data::Platzieren(p, &nicht)) {
-    b.fehler = Einzelheiten(ziel, maengel) + "\n" + nicht.ursache;
+    b.fehler = Einzelheiten(art, ziel, maengel) + "\n" + nicht.ursache;
     return b;
   }
   b.erneuert = true;
@@ -197,7 +197,7 @@ std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view re
   if (!hinweis->empty()) *hinweis += "\n\n";
   *hinweis += WiederhergestelltHinweis(was, pfad, b);
   // A missing file says all in that sentence; a damaged one says what was found.
-  if (!b.beschaedigt.empty()) *hinweis += "\n\n" + Einzelheiten(pfad, maengel);
+  if (!b.beschaedigt.empty()) *hinweis += "\n\n" + Einzelheiten(art, pfad, maengel);
   return {};
 }
 
@@ -298,7 +298,8 @@ void MaterialPruefen(bool gewaehlt) {
       AmPlatzWiederherstellen(path, data::kStandardMaterialdatenbank, data::Datenbank::Material, {},
                               "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
   s.enterprise.PruefungOk = maengel.empty();
-  if (!s.enterprise.PruefungOk) return StandardMaterialDatenbankSetzen(Einzelheiten(path, maengel));
+  if (!s.enterprise.PruefungOk)
+    return StandardMaterialDatenbankSetzen(Einzelheiten(data::Datenbank::Material, path, maengel));
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
@@ -322,8 +323,9 @@ void VantelPruefen(bool gewaehlt) {
   const std::string vantel =
       AmPlatzWiederherstellen(e.VantelPfad, data::kStandardVanteldatenbank, data::Datenbank::Vantel, {},
                               "Die Standard-Vantel-Datenbank", vantelPruefen(), vantelPruefen, &hinweis);
-  std::string maengel = klima.empty() ? std::string() : Einzelheiten(e.KlimaPfad, klima);
-  if (!vantel.empty()) maengel = Einzelheiten(e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
+  std::string maengel = klima.empty() ? std::string() : Einzelheiten(data::Datenbank::Wetter, e.KlimaPfad, klima);
+  if (!vantel.empty())
+    maengel = Einzelheiten(data::Datenbank::Vantel, e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk)
     return StandardVantelDatenbankSetzen(hinweis.empty() ? maengel : maengel + "\n\n" + hinweis);
@@ -335,7 +337,7 @@ void ErgebnisPruefen(bool gewaehlt) {
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string maengel = Pruefen(path, data::Datenbank::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
-  if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(path, maengel));
+  if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(data::Datenbank::Ergebnis, path, maengel));
 }
 
 }  // namespace

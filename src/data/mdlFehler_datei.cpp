@@ -127,23 +127,16 @@ std::string KlimaMaengel(const std::string& path, const std::vector<std::string>
   return maengel;
 }
 
-std::string Einzelheiten(const std::string& path, const std::string& maengel) {
-  return "Datei: " + path + "\n" + maengel;
+std::string Einzelheiten(data::Datenbank datenbank, const std::string& path, const std::string& maengel) {
+  return data::Dateiangabe(datenbank, path) + "\n" + maengel;
 }
 
 std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz, Pruefumfang umfang) {
   std::string maengel = Maengel(pfad, BedarfVon(datenbank, umfang));
   if (maengel.empty() && ganz) maengel = data::QuelleMaengel(pfad);
-  return maengel.empty() ? maengel : Einzelheiten(pfad, maengel);
+  return maengel.empty() ? maengel : Einzelheiten(datenbank, pfad, maengel);
 }
 
 bool DateiBelegt(std::string_view maengel) { return maengel.ends_with("\n" + std::string(sys::kDateiBelegt)); }
-
-std::string DateiMaengelMitArt(const std::string& pfad, data::Datenbank datenbank, bool ganz) {
-  const std::string maengel = DateiMaengel(pfad, datenbank, ganz);
-  // A file another program holds is not said to be an invalid database.
-  if (maengel.empty() || DateiBelegt(maengel)) return maengel;
-  return "Die " + std::string(data::Name(datenbank)) + " ist ungültig.\n" + maengel;
-}
 
 }  // namespace tolvar::mdlFehler

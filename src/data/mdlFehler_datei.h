@@ -15,19 +15,14 @@ namespace tolvar::mdlFehler {
 // anything (opening, restoring a backup, replacing an old backup, import and export, copying
 // a template or a default): the opening's check with the tables and columns BedarfVon(datenbank, umfang)
 // lists for its kind, every page of the file read. Empty when usable; otherwise the
-// detail of a message: "Datei: " and the path, then in German the file missing, no database,
-// a damaged page, or the tables and columns that are missing. With `ganz` (the source of a
-// command that puts a file in place, a file a person chooses) the file is read whole too: a
-// record that does not decode, a trigger or a view (data::QuelleMaengel). A file another
-// program holds (its lock kept the reading out past the engine's wait) is no damage: its cause is
-// then sys::kDateiBelegt alone, and DateiBelegt tells it apart. A name that is no regular file
-// (a device, a pipe) is refused as sys::kKeineGewoehnlicheDatei without being opened.
+// detail of a message: the kind and the path ("Tolvar-Datenbank: <path>"), then in German the file missing, no
+// database, a damaged page, or the tables and columns that are missing. With `ganz` (the source of a command that puts
+// a file in place, a file a person chooses) the file is read whole too: a record that does not decode, a trigger or a
+// view (data::QuelleMaengel). A file another program holds (its lock kept the reading out past the engine's wait) is no
+// damage: its cause is then sys::kDateiBelegt alone, and DateiBelegt tells it apart. A name that is no regular file (a
+// device, a pipe) is refused as sys::kKeineGewoehnlicheDatei without being opened.
 std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz = false,
                          Pruefumfang umfang = Pruefumfang::Vollstaendig);
-// The same, led by the kind of database: "Die Tolvar-Datenbank ist ungültig.\nDatei: ...",
-// for a message whose own text does not name the kind; a file another program holds is named
-// without that lead ("Datei: ...", sys::kDateiBelegt).
-std::string DateiMaengelMitArt(const std::string& pfad, data::Datenbank datenbank, bool ganz = false);
 // What DateiMaengel gave says that another program holds the file, and nothing else.
 bool DateiBelegt(std::string_view maengel);
 
@@ -44,8 +39,9 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf);
 // database and a station without tables are left to the heating, which counts them as missing data. Empty when usable.
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen);
 
-// "Datei: <path>" and what is wrong with it, as the detail of a message.
-std::string Einzelheiten(const std::string& path, const std::string& maengel);
+// The file as its kind names it ("Materialdatenbank: <path>", data::Dateiangabe) and what is
+// wrong with it, as the detail of a message.
+std::string Einzelheiten(data::Datenbank datenbank, const std::string& path, const std::string& maengel);
 
 // What failed and its cause in one line, as a line of what is wrong with a file.
 std::string Zeile(std::string_view was, std::string_view technisch);

@@ -196,19 +196,24 @@ MessageSink* SetMessageSink(MessageSink* sink) {
   return previous;
 }
 
-std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad,
-                            std::string_view grund) {
+std::string Dateifehler(std::string_view was, std::string_view bezeichnung, const std::string& pfad,
+                        std::string_view grund) {
   std::string ursache = sys::UrsacheAufDeutsch(grund);
   if (ursache.empty()) return sys::Fehlermeldung(was, grund);
   // A file whose damage was said fails for that damage: named as it was then.
   if (std::string gesagt = GesagteBeschaedigung(pfad); !gesagt.empty()) ursache = std::move(gesagt);
-  return std::string(was) + "\n\n" + std::string(art) + ": " + pfad + "\n" + ursache;
+  return std::string(was) + "\n\n" + std::string(bezeichnung) + ": " + pfad + "\n" + ursache;
 }
 
-std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad, std::string_view grund,
+std::string Datenbankfehler(std::string_view was, Datenbank datenbank, const std::string& pfad,
+                            std::string_view grund) {
+  return Dateifehler(was, Name(datenbank), pfad, grund);
+}
+
+std::string Datenbankfehler(std::string_view was, Datenbank datenbank, const std::string& pfad, std::string_view grund,
                             const std::string& beschaedigt) {
-  if (beschaedigt.empty()) return Datenbankfehler(was, art, pfad, grund);
-  return std::string(was) + "\n\n" + std::string(art) + ": " + pfad + "\n" + beschaedigt;
+  if (beschaedigt.empty()) return Datenbankfehler(was, datenbank, pfad, grund);
+  return std::string(was) + "\n\n" + Dateiangabe(datenbank, pfad) + "\n" + beschaedigt;
 }
 
 void ShowCritical(std::string_view text) { CurrentMessageSink().Show(text, MessageStyle::Critical, kMeldungTitel); }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/databases.h"
+
 namespace tolvar::data {
 
 // The icon of a message box.
@@ -104,20 +106,24 @@ class BeschaedigungenSammeln {
 // is tried.
 std::string GesagteBeschaedigung(const std::string& pfad);
 
-// The text of an operation on the database of kind `art` ("Materialdatenbank") at `pfad` that
-// failed: `was`, then, where `grund` is a failure of the file or the database, the kind and the
-// file before the German cause ("Materialdatenbank: <pfad>\nDie Datenbank ist beschädigt."),
-// so that a person with several databases knows which one failed; a file whose damage was said
-// in this run is named with that damage (GesagteBeschaedigung). A reason of the program's own
-// (a refused value) follows `was` as it stands.
-std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad,
-                            std::string_view grund);
+// The text of an operation on `datenbank` at `pfad` that failed: `was`, an empty line, then,
+// where `grund` is a failure of the file or the database, the kind and the file before the
+// German cause ("Materialdatenbank: <pfad>\nDie Datenbank ist beschädigt.", Dateiangabe), so
+// that a person with several databases knows which one failed; a file whose damage was said in
+// this run is named with that damage (GesagteBeschaedigung). A reason of the program's own (a
+// refused value) follows `was` as it stands.
+std::string Datenbankfehler(std::string_view was, Datenbank datenbank, const std::string& pfad, std::string_view grund);
 
 // Datenbankfehler of a writer that held the damage of the files it used
 // (BeschaedigungenSammeln): `beschaedigt`, the cause taken for the failed file, follows its kind
 // and path; when it is empty, as Datenbankfehler above.
-std::string Datenbankfehler(std::string_view was, std::string_view art, const std::string& pfad, std::string_view grund,
+std::string Datenbankfehler(std::string_view was, Datenbank datenbank, const std::string& pfad, std::string_view grund,
                             const std::string& beschaedigt);
+
+// The same form for a file of the program that is no database (a calculator's result file):
+// `bezeichnung` stands where a database's kind stands.
+std::string Dateifehler(std::string_view was, std::string_view bezeichnung, const std::string& pfad,
+                        std::string_view grund);
 
 // Shows a critical message titled "Tolvar-Information" through the current sink.
 void ShowCritical(std::string_view text);

@@ -50,8 +50,14 @@ std::string Ursache(const db::CopyError& e) {
   return ursache.empty() ? e.technical : ursache;
 }
 
-bool Fehler(Platzierungsfehler* fehler, std::string datei, std::string ursache) {
-  if (fehler != nullptr) *fehler = {std::move(datei), std::move(ursache)};
+// The file at `datei` failed: a source or a target of `p`, named by its kind.
+bool Fehler(const Platzierung& p, Platzierungsfehler* fehler, std::string datei, std::string ursache) {
+  if (fehler == nullptr) return false;
+  Datenbank art = p.plaetze.empty() ? Datenbank::Tolvar : p.plaetze.front().art;
+  for (const Platz& platz : p.plaetze) {
+    if (platz.quelle == datei || platz.ziel == datei) art = platz.art;
+  }
+  *fehler = {art, std::move(datei), std::move(ursache)};
   return false;
 }
 
@@ -269,17 +275,17 @@ bool IstDatenbank(const std::string& pfad) {
 std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& fehler) {
   std::string text(was);
   if (!text.empty()) text += "\n\n";
-  return text + "Datei: " + fehler.datei + "\n" + fehler.ursache;
+  return text + Dateiangabe(fehler.art, fehler.datei) + "\n" + fehler.ursache;
 }
 
 bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   // The sources: there, and read whole unless the caller did so before it asked anything.
   for (const Platz& platz : p.plaetze) {
     if (sys::IsSpecialFile(platz.quelle))
-      return Fehler(fehler, platz.quelle, std::string(sys::kKeineGewoehnlicheDatei));
-    if (!sys::FileExists(platz.quelle)) return Fehler(fehler, platz.quelle, "Die Datei wurde nicht gefunden.");
+      return Fehler(p, fehler, platz.quelle, std::string(sys::kKeineGewoehnlicheDatei));
+    if (!sys::FileExists(platz.quelle)) return Fehler(p, fehler, platz.quelle, "Die Datei wurde nicht gefunden.");
     if (p.quellenGeprueft) continue;
-    if (std::string m = QuelleMaengel(platz.quelle); !m.empty()) return Fehler(fehler, platz.quelle, std::move(m));
+    if (std::string m = QuelleMaengel(platz.quelle); !m.empty()) return Fehler(p, fehler, platz.quelle, std::move(m));
   }
   // The targets: each existing one locked and read, with a short wait for another program.
   std::vector<Ziel> ziele(p.plaetze.size());
@@ -291,14 +297,14 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   for (std::size_t i = 0; i < p.plaetze.size(); ++i) {
     Ziel& z = ziele[i];
     z.pfad = p.plaetze[i].ziel;
-    if (sys::FolderExists(z.pfad)) return Fehler(fehler, z.pfad, "Der Name bezeichnet einen Ordner, keine Datei.");
+    if (sys::FolderExists(z.pfad)) return Fehler(p, fehler, z.pfad, "Der Name bezeichnet einen Ordner, keine Datei.");
     // A device or a pipe is neither read nor written as a database.
-    if (sys::IsSpecialFile(z.pfad)) return Fehler(fehler, z.pfad, std::string(sys::kKeineGewoehnlicheDatei));
+    if (sys::IsSpecialFile(z.pfad)) return Fehler(p, fehler, z.pfad, std::string(sys::kKeineGewoehnlicheDatei));
     std::error_code ec;
     z.vorhanden = fs::exists(fs::symlink_status(z.pfad, ec));
     if (std::string m = OrdnerMangel(z.pfad); !m.empty()) {
       aufraeumen();
-      return Fehler(fehler, z.pfad, std::move(m));
+      return Fehler(p, fehler, z.pfad, std::move(m));
     }
     if (z.vorhanden) {
       db::CopyError e;
@@ -313,13 +319,13 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
           z.sperre = std::make_unique<db::ExclusiveLock>(z.pfad);
           if (!z.sperre->Held() && z.sperre->error().failure != db::Failure::Damaged) {
             aufraeumen();
-            return Fehler(fehler, z.pfad, Ursache(z.sperre->error()));
+            return Fehler(p, fehler, z.pfad, Ursache(z.sperre->error()));
           }
           break;
         case db::TargetState::Busy:
         case db::TargetState::Unwritable:
           aufraeumen();
-          return Fehler(fehler, z.pfad, Ursache(e));
+          return Fehler(p, fehler, z.pfad, Ursache(e));
       }
     }
     z.beiseite = sys::HiddenPathBeside(z.pfad, "neu");
@@ -334,7 +340,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     m.file = verdeckt->pfad;
     if (!MarkeSchreiben(marke, ziele, p.beschaedigtBeiseite, &m)) {
       aufraeumen();
-      return Fehler(fehler, verdeckt->pfad, UrsacheBeimZiel(m, verdeckt->pfad));
+      return Fehler(p, fehler, verdeckt->pfad, UrsacheBeimZiel(m, verdeckt->pfad));
     }
   }
   auto markeEntfernen = [&marke] {
@@ -360,8 +366,8 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     const auto ziel = std::find_if(ziele.begin(), ziele.end(),
                                    [&e](const Ziel& z) { return e.file == z.pfad || e.file == z.beiseite; });
     verwerfen();
-    if (ziel == ziele.end()) return Fehler(fehler, e.file, Ursache(e));
-    return Fehler(fehler, ziel->pfad, UrsacheBeimZiel(e, ziel->pfad));
+    if (ziel == ziele.end()) return Fehler(p, fehler, e.file, Ursache(e));
+    return Fehler(p, fehler, ziel->pfad, UrsacheBeimZiel(e, ziel->pfad));
   }
   // The copies written beside go into place, the twin first: no ".mdb" stands without its
   // ".Tolvar", no ".TSD" without its ".MSD".
@@ -375,14 +381,14 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
     std::string grund;
     if (z.vorhanden && p.beschaedigtBeiseite && !BeschaedigtBehalten(z.pfad, &grund)) {
       verwerfen();
-      return Fehler(fehler, z.pfad, sys::Fehlermeldung("", grund));
+      return Fehler(p, fehler, z.pfad, sys::Fehlermeldung("", grund));
     }
     std::error_code ec;
     fs::rename(z.beiseite, z.pfad, ec);
     if (ec) {
       verwerfen();
       const std::string ursache = sys::UrsacheAufDeutsch(ec.message());
-      return Fehler(fehler, z.pfad, ursache.empty() ? ec.message() : ursache);
+      return Fehler(p, fehler, z.pfad, ursache.empty() ? ec.message() : ursache);
     }
     z.beiseite.clear();
     z.sperre.reset();

@@ -17,10 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/databases.h"
+
 namespace tolvar::data {
 
-// One file to put in place: a copy of `quelle` at `ziel`.
+// One file to put in place: a copy of `quelle` at `ziel`, both databases of kind `art`.
 struct Platz {
+  Datenbank art;
   std::string quelle;
   std::string ziel;
 };
@@ -48,9 +51,10 @@ struct Platzierung {
   bool beschaedigtBeiseite = false;
 };
 
-// Why a placement failed: the file (a source or a target as the user knows it) and the cause
-// in German.
+// Why a placement failed: the file (a source or a target as the user knows it) with its kind,
+// and the cause in German.
 struct Platzierungsfehler {
+  Datenbank art = Datenbank::Tolvar;
   std::string datei;
   std::string ursache;
 };
@@ -77,7 +81,7 @@ struct Abschluss {
 std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool rekursiv);
 
 // The message of a failed placement: what failed (the command's own sentence), an empty line,
-// "Datei: " and the file, and the cause.
+// the kind and the file (Dateiangabe), and the cause.
 std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& fehler);
 
 // The cause in German that keeps the database at `pfad` from being taken in: a page or a

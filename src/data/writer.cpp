@@ -38,7 +38,7 @@ bool IstDeklariert(const Schreiber& schreiber) {
 
 // A file named in a message: its kind and its path.
 struct Datei {
-  std::string_view art;
+  Datenbank art;
   std::string pfad;
 };
 
@@ -63,11 +63,11 @@ std::string Meldung(std::string_view was, const std::vector<Datei>& fehlerhaft, 
   std::string ursache = beschaedigt.empty() ? sys::UrsacheAufDeutsch(grund) : beschaedigt;
   if (ursache.empty()) ursache = grund;
   std::string text = std::string(was) + "\n";
-  for (const Datei& d : fehlerhaft) text += "\n" + std::string(d.art) + ": " + d.pfad;
+  for (const Datei& d : fehlerhaft) text += "\n" + Dateiangabe(d.art, d.pfad);
   if (!ursache.empty()) text += "\n" + ursache;
   for (const Datei& d : alle) {
     const std::string b = sammler.Nehmen(d.pfad);
-    if (!b.empty()) text += "\n\n" + std::string(d.art) + ": " + d.pfad + "\n" + b;
+    if (!b.empty()) text += "\n\n" + Dateiangabe(d.art, d.pfad) + "\n" + b;
   }
   return text;
 }
@@ -104,9 +104,9 @@ bool Schreibvorgang::Abbrechen() {
 
 bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
                const std::function<void()>& uebernehmen, const std::string& pfad, std::string* meldung) {
-  const Datei haupt{Name(schreiber.datei), pfad.empty() ? Pfad(schreiber.datei) : pfad};
+  const Datei haupt{schreiber.datei, pfad.empty() ? Pfad(schreiber.datei) : pfad};
   const bool paar = schreiber.angehaengt.has_value();
-  const Datei tolvar{paar ? Name(*schreiber.angehaengt) : std::string_view(),
+  const Datei tolvar{schreiber.angehaengt.value_or(Datenbank::Tolvar),
                      paar ? Pfad(*schreiber.angehaengt) : std::string()};
   std::vector<Datei> alle{haupt};
   if (paar) alle.push_back(tolvar);

@@ -19,7 +19,7 @@ const std::string kStandortNr = db::QuoteIdentifier(data::Vantelspalte(&VantelSa
 void Melden(std::string* ziel, const std::string& pfad, const std::string& grund) {
   if (ziel) {
     *ziel = data::Datenbankfehler("Die Häuser der Gruppe konnten nicht gelesen werden. Es wurde nichts gespeichert.",
-                                  data::Name(data::Datenbank::Morvin5), pfad, grund);
+                                  data::Datenbank::Morvin5, pfad, grund);
   }
 }
 

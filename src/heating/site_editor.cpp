@@ -79,7 +79,7 @@ std::optional<std::vector<mdlVantel::VantelSatz>> ZeilenLesen(const std::string&
   std::string fehler;
   auto zeilen = mdlVantel::StandortzeilenLesen(pfad, standortNr, &fehler);
   if (!zeilen) {
-    data::ShowCritical(data::Datenbankfehler(was, "Tolvar-Datenbank", pfad, fehler, beschaedigungen.Nehmen(pfad)));
+    data::ShowCritical(data::Datenbankfehler(was, data::Datenbank::Tolvar, pfad, fehler, beschaedigungen.Nehmen(pfad)));
   }
   return zeilen;
 }

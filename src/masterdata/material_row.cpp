@@ -68,7 +68,7 @@ void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt
     data::ShowCritical(std::string(kWas) + "\n\nMaterialdatenbank: " + pfad + "\n" + beschaedigt);
     return;
   }
-  data::ShowCritical(data::Datenbankfehler(kWas, "Materialdatenbank", pfad, grund));
+  data::ShowCritical(data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund));
 }
 
 bool MaterialZeileAnhaengen(db::Database& database, const MaterialZeile& zeile, std::string* grund) {

@@ -21,9 +21,10 @@ namespace {
 
 using db::QuoteIdentifier;
 
-LoeschErgebnis Fehler(const std::string& pfad, std::string grund) {
+LoeschErgebnis Fehler(data::Datenbank art, const std::string& pfad, std::string grund) {
   LoeschErgebnis e;
   e.ok = false;
+  e.art = art;
   e.fehler = std::move(grund);
   e.datenbank = pfad;
   return e;
@@ -33,21 +34,22 @@ LoeschErgebnis Fehler(const std::string& pfad, std::string grund) {
 class Loeschung {
  public:
   // Opens the database and checks that every table in `tabellen` exists.
-  Loeschung(const std::string& pfad, std::initializer_list<std::string_view> tabellen) : pfad_(pfad) {
+  Loeschung(data::Datenbank art, const std::string& pfad, std::initializer_list<std::string_view> tabellen)
+      : art_(art), pfad_(pfad) {
     std::string grund;
     if (pfad.empty()) {
-      ergebnis_ = Fehler(pfad, "Es ist keine Datenbank angegeben.");
+      ergebnis_ = Fehler(art, pfad, "Es ist keine Datenbank angegeben.");
       return;
     }
     database_ = db::Database::Open(pfad, &grund);
     if (!database_) {
-      ergebnis_ = Fehler(pfad, sys::Fehlermeldung("Die Datenbank kann nicht geöffnet werden.", grund));
+      ergebnis_ = Fehler(art, pfad, sys::Fehlermeldung("Die Datenbank kann nicht geöffnet werden.", grund));
       return;
     }
     for (std::string_view tabelle : tabellen) {
       std::optional<std::string> name = database_->TableName(tabelle);
       if (!name) {
-        ergebnis_ = Fehler(pfad, "Die Tabelle \"" + std::string(tabelle) + "\" fehlt.");
+        ergebnis_ = Fehler(art, pfad, "Die Tabelle \"" + std::string(tabelle) + "\" fehlt.");
         return;
       }
       namen_.push_back(*name);
@@ -76,12 +78,13 @@ class Loeschung {
         },
         {}, pfad_, &meldung);
     if (ok) return {};
-    LoeschErgebnis e = Fehler(pfad_, meldung);
+    LoeschErgebnis e = Fehler(art_, pfad_, meldung);
     e.meldung = std::move(meldung);
     return e;
   }
 
  private:
+  data::Datenbank art_;
   std::string pfad_;
   std::unique_ptr<db::Database> database_;
   std::vector<std::string> namen_;
@@ -120,21 +123,21 @@ std::string DeleteWhere(const std::string& tabelle, std::string_view spalte) {
 }  // namespace
 
 LoeschErgebnis KulturDatenLoeschen(const std::string& tolvarPfad, const std::string& kulturNr) {
-  Loeschung l(tolvarPfad, {"KulturPhasen", "Material"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"KulturPhasen", "Material"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kKultur, {DeleteWhere(l.Tabelle(0), "Kulturnummer"), DeleteWhere(l.Tabelle(1), "KulturNr")},
                       kulturNr);
 }
 
 LoeschErgebnis StandortDatenLoeschen(const std::string& tolvarPfad, const std::string& standortNr) {
-  Loeschung l(tolvarPfad, {"Vantel"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"Vantel"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kStandort, {DeleteWhere(l.Tabelle(0), data::Vantelspalte(&data::VantelSatz::StandortNr))},
                       standortNr);
 }
 
 LoeschErgebnis TaetigkeitDatenLoeschen(const std::string& tolvarPfad, const std::string& taetigkeitNr) {
-  Loeschung l(tolvarPfad, {"ArbeitMaterial"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"ArbeitMaterial"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kTaetigkeit, {DeleteWhere(l.Tabelle(0), "TaetigkeitNr")}, taetigkeitNr);
 }
@@ -144,12 +147,12 @@ LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::s
   {
     // The culture rows go first; when they cannot, the material stays so that no culture
     // names a material that no longer exists.
-    Loeschung l(tolvarPfad, {"Material"});
+    Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"Material"});
     if (!l.ok()) return l.Ergebnis();
     LoeschErgebnis e = l.Ausfuehren(kKulturmaterial, {DeleteWhere(l.Tabelle(0), "MaNr")}, materialNr);
     if (!e.ok) return e;
   }
-  Loeschung l(materialPfad, {"Material", "Gefaesse", "TopfSubstrat"});
+  Loeschung l(data::Datenbank::Material, materialPfad, {"Material", "Gefaesse", "TopfSubstrat"});
   if (!l.ok()) return l.Ergebnis();
   const std::string material = l.Tabelle(0);
   const std::string topfSubstrat = l.Tabelle(2);
@@ -172,8 +175,8 @@ LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::s
 
 std::string LoeschFehlerText(const LoeschErgebnis& ergebnis) {
   if (!ergebnis.meldung.empty()) return ergebnis.meldung;
-  return "Die Daten konnten nicht gelöscht werden. " + ergebnis.fehler + "\n\nDie Datenbank \"" + ergebnis.datenbank +
-         "\" ist unverändert geblieben.";
+  return std::string(kNichtGeloescht) + "\n\n" + data::Dateiangabe(ergebnis.art, ergebnis.datenbank) + "\n" +
+         ergebnis.fehler;
 }
 
 }  // namespace tolvar::masterdata

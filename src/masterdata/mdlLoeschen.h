@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "data/databases.h"
+
 namespace tolvar::masterdata {
 
 // The outcome of a deletion. On failure `fehler` names the reason and `datenbank` the
@@ -16,6 +18,8 @@ namespace tolvar::masterdata {
 struct LoeschErgebnis {
   bool ok = true;
   std::string fehler;
+  // The database that failed: its kind and its path.
+  data::Datenbank art = data::Datenbank::Tolvar;
   std::string datenbank;
   // A failed write: the runner's whole message (the writer's text, the file and the cause).
   std::string meldung;
@@ -34,7 +38,8 @@ LoeschErgebnis TaetigkeitDatenLoeschen(const std::string& tolvarPfad, const std:
 LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::string& materialPfad,
                                      const std::string& materialNr);
 
-// The message shown for a failed deletion.
+// The message shown for a failed deletion: the command's sentence, an empty line, the database
+// and its file, and the cause (a failed write: the runner's message).
 std::string LoeschFehlerText(const LoeschErgebnis& ergebnis);
 
 }  // namespace tolvar::masterdata

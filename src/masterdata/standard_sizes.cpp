@@ -23,7 +23,7 @@ std::string Materialpfad() { return state().enterprise.AktuelleEinstellungen.Mat
 // A size that was not stored, with the file and the cause: `beschaedigt`, the damage a
 // collector held for the file, where there is one.
 void Melden(const std::string& grund, const std::string& beschaedigt = {}) {
-  data::ShowCritical(data::Datenbankfehler("Die Standardgröße wurde nicht gespeichert.", "Materialdatenbank",
+  data::ShowCritical(data::Datenbankfehler("Die Standardgröße wurde nicht gespeichert.", data::Datenbank::Material,
                                            Materialpfad(), grund, beschaedigt));
 }
 

@@ -16,8 +16,8 @@ namespace tolvar::masterdata {
 namespace {
 
 void Fehler(const std::string& pfad, const std::string& was, const std::string& grund) {
-  data::ShowCritical(
-      data::Datenbankfehler("Die Lohneinteilung kann nicht " + was + " werden.", "Morvin5-Datenbank", pfad, grund));
+  data::ShowCritical(data::Datenbankfehler("Die Lohneinteilung kann nicht " + was + " werden.",
+                                           data::Datenbank::Morvin5, pfad, grund));
 }
 
 // Sort key in German dictionary order: ä, ö, ü as a, o, u, ß as ss, case ignored.

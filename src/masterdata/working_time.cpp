@@ -15,7 +15,7 @@ constexpr const char* kTabelle = "Wochenarbeitszeit";
 
 void Fehler(const std::string& pfad, const std::string& was, const std::string& grund) {
   data::ShowCritical(data::Datenbankfehler("Die Wochenarbeitszeiten können nicht " + was + " werden.",
-                                           "Morvin5-Datenbank", pfad, grund));
+                                           data::Datenbank::Morvin5, pfad, grund));
 }
 
 const data::Schreiber& kSpeichern =

@@ -47,7 +47,7 @@ bool ErgebnisSchreiben(Rechner rechner, const std::string& wert, std::string* fe
 bool ErgebnisLeeren(Rechner rechner, std::string* fehler) { return ErgebnisSchreiben(rechner, "", fehler); }
 
 std::string MeldungErgebnisdatei(std::string_view was, Rechner rechner, std::string_view fehler) {
-  return data::Datenbankfehler(was, "Ergebnisdatei", ErgebnisdateiPfad(rechner), fehler);
+  return data::Dateifehler(was, "Ergebnisdatei", ErgebnisdateiPfad(rechner), fehler);
 }
 
 std::optional<std::string> ErgebnisLesen(Rechner rechner) {

@@ -303,7 +303,7 @@ std::optional<bool> NameVorhanden(const std::string& name, std::string_view was)
     if (rs.ok()) return false;
     grund = Grund(rs, *morvin);
   }
-  data::ShowCritical(data::Datenbankfehler(was, "Morvin5-Datenbank", pfad, grund, sammler.Nehmen(pfad)));
+  data::ShowCritical(data::Datenbankfehler(was, data::Datenbank::Morvin5, pfad, grund, sammler.Nehmen(pfad)));
   return std::nullopt;
 }
 

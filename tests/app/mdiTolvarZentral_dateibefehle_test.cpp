@@ -85,9 +85,9 @@ TEST_F(FileCommandTest, SaveAsOfAnEnterpriseCutShortKeepsTheSoundPairItWouldRepl
     ASSERT_EQ(boxen.size(), vorher + 1);
     EXPECT_EQ(boxen.back().title, QStringLiteral("Laufzeitfehler"));
     EXPECT_EQ(boxen.back().style & ui::msgbox::Critical, ui::msgbox::Critical);
-    EXPECT_TRUE(boxen.back().text.startsWith(Q("Der Betrieb konnte nicht gespeichert werden.\n\nDie " +
-                                               std::string(tolvar ? "Tolvar" : "Morvin5") +
-                                               "-Datenbank ist ungültig.\nDatei: " + quelle + "\n")))
+    EXPECT_TRUE(
+        boxen.back().text.startsWith(Q("Der Betrieb konnte nicht gespeichert werden.\n\n" +
+                                       std::string(tolvar ? "Tolvar" : "Morvin5") + "-Datenbank: " + quelle + "\n")))
         << ui::S(boxen.back().text);
     EXPECT_TRUE(Inhalt(ziel) == vorherZ) << "changed: " << ziel;
     EXPECT_TRUE(Inhalt(ziel2) == vorherZ2) << "changed: " << ziel2;
@@ -237,7 +237,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremd.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
           Dateibefehle::Befehl("mnuoeffnen");
         },
-        "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+        "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: "
         "%/Betriebe/Fremd.mdb\n",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"), t.Pfad("Betriebe/Fremd.Tolvar"),
@@ -253,7 +253,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Kopie.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
           Dateibefehle::Befehl("mnuspeichernunter");
         },
-        "Der Betrieb konnte nicht gespeichert werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "Der Betrieb konnte nicht gespeichert werden.\n\nMorvin5-Datenbank: "
         "%/Betriebe/Mustergärtnerei.mdb\n",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Kopie.mdb"), t.Pfad("Betriebe/Kopie.Tolvar")};
@@ -268,7 +268,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           t.prompts->AnswerMsgBox(ui::msgbox::Ok);
           Dateibefehle::Befehl("mnuBetriebSichern");
         },
-        "Die Sicherungsdatei konnte nicht erstellt werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "Die Sicherungsdatei konnte nicht erstellt werden.\n\nMorvin5-Datenbank: "
         "%/Betriebe/Mustergärtnerei.mdb\n",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
@@ -286,7 +286,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
               .AnswerMsgBox(ui::msgbox::Ok);
           Dateibefehle::Befehl("mnuSicherungLaden");
         },
-        "Die Sicherungsdatei konnte nicht geladen werden.\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: "
+        "Die Sicherungsdatei konnte nicht geladen werden.\n\nMorvin5-Datenbank: "
         "%/Sicherungsdateien/Mustergärtnerei.MSD\n",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Ziel.mdb"), t.Pfad("Betriebe/Ziel.Tolvar"), t.Muster(),
@@ -303,7 +303,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Alt.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
           Dateibefehle::Befehl("mnuNeueErgebnisDB");
         },
-        "Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nDatei: ",
+        "Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nErgebnisdatenbank: ",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Alt.mdb"), t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd")};
         }}},
@@ -366,8 +366,8 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           const data::Ersteinrichtung e = data::DatenwurzelEinrichten(t.aussen.Path(), t.Pfad("neu"));
           data::ShowCritical(sys::Fehlermeldung("Die Daten von Tolvar konnten nicht eingerichtet werden.", e.fehler));
         },
-        "Die Daten von Tolvar konnten nicht eingerichtet werden.\n\nDatei: " + std::string("@/Tolvar_DB/Material.mdb") +
-            "\nDie Datenbank ist beschädigt.",
+        "Die Daten von Tolvar konnten nicht eingerichtet werden.\n\nMaterialdatenbank: " +
+            std::string("@/Tolvar_DB/Material.mdb") + "\nDie Datenbank ist beschädigt.",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("neu/Tolvar_DB/Material.mdb"), t.Pfad("neu/Tolvar_DB/SystemInfo.mdb")};
         }}},
@@ -382,7 +382,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremde.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
           ASSERT_TRUE(Click(frmKulturVergleichBearbeiten::instanz().opbKultur->Button(2)));
         },
-        "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: "
+        "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nErgebnisdatenbank: "
         "%/Betriebe/Fremde.mdb\n",
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb")};

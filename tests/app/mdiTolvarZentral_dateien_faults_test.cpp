@@ -283,8 +283,8 @@ const Fall kFaelle[] = {
        t.Oeffnen();
      },
      {"Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden. Der Betrieb wird nicht geöffnet; aus ihm "
-      "wird nichts geladen und nichts berechnet.\n\nDatei: %/Betriebe/Neu.Tolvar\nDie Vorlage "
-      "\"%/Tolvar_DB/Vorlage.Tolvar\" ist beschädigt.\n\nDatei: "},
+      "wird nichts geladen und nichts berechnet.\n\nTolvar-Datenbank: %/Betriebe/Neu.Tolvar\nDie Vorlage "
+      "\"%/Tolvar_DB/Vorlage.Tolvar\" ist beschädigt.\n\nTolvar-Datenbank: "},
      [](Faults& t) {
        return std::vector<std::string>{t.Pfad("Tolvar_DB/Vorlage.Tolvar"), t.Pfad("Betriebe/Neu.mdb")};
      },
@@ -307,7 +307,7 @@ const Fall kFaelle[] = {
        haupt.Unload();
      },
      {"Die Tolvar-Datenbank des Betriebs konnte nicht angelegt werden. Der Betrieb wird nicht geöffnet; aus ihm "
-      "wird nichts geladen und nichts berechnet.\n\nDatei: %/Betriebe/Neu.Tolvar\nDer Name bezeichnet einen "
+      "wird nichts geladen und nichts berechnet.\n\nTolvar-Datenbank: %/Betriebe/Neu.Tolvar\nDer Name bezeichnet einen "
       "Ordner, keine Datei."},
      [](Faults& t) { return std::vector<std::string>{t.Pfad("Betriebe/Neu.mdb")}; },
      [](Faults& t) {
@@ -346,7 +346,7 @@ const Fall kFaelle[] = {
        t.prompts->AnswerFile(Q(t.Pfad("Tolvar_DB/Neue Ergebnisse.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
        Faults::Befehl("mnuNeueErgebnisDB");
      },
-     {"Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nDatei: "},
+     {"Die Vorlage \"%/Tolvar_DB/VorlageErgebnisse.tvd\" ist beschädigt.\n\nErgebnisdatenbank: "},
      [](Faults& t) {
        return std::vector<std::string>{t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), t.Pfad("Tolvar_DB/Ergebnisse.mdb")};
      },
@@ -417,7 +417,8 @@ const Fall kFaelle[] = {
      },
      {"Die Standard-Material-Datenbank \"%/Tolvar_DB/Material.mdb\" war beschädigt und wurde aus den ausgelieferten "
       "Daten wiederhergestellt. Die beschädigte Datei liegt als "
-      "\"Material.mdb.beschädigt\" daneben.\n\nDatei: %/Tolvar_DB/Material.mdb\nDie Datei kann nicht als Datenbank "
+      "\"Material.mdb.beschädigt\" daneben.\n\nMaterialdatenbank: %/Tolvar_DB/Material.mdb\nDie Datei kann nicht als "
+      "Datenbank "
       "geöffnet werden. Die Datei ist keine gültige Datenbank."},
      [](Faults& t) { return std::vector<std::string>{t.Muster()}; },
      [](Faults&) { EXPECT_FALSE(state().masters.MaterialListe.empty()); }},
@@ -427,7 +428,7 @@ const Fall kFaelle[] = {
     {"BetriebOeffnenEinerVerknuepfungAufEinGeraet",
      [](Faults& t) { fs::create_symlink("/dev/zero", t.Pfad("Betriebe/Null.mdb")); },
      [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Null.mdb")); },
-     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: "
       "%/Betriebe/Null.mdb\nDer Name bezeichnet keine gewöhnliche Datei."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -437,7 +438,7 @@ const Fall kFaelle[] = {
     {"BetriebOeffnenEinerPipe",
      [](Faults& t) { ASSERT_EQ(::mkfifo(t.Pfad("Betriebe/Pipe.mdb").c_str(), 0644), 0); },
      [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Pipe.mdb")); },
-     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: "
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: "
       "%/Betriebe/Pipe.mdb\nDer Name bezeichnet keine gewöhnliche Datei."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -451,7 +452,7 @@ const Fall kFaelle[] = {
      },
      [](Faults& t) { t.BetriebOeffnen(t.Pfad("Betriebe/Hof.mdb")); },
      {"Die Tolvar-Datenbank des Betriebs ist ungültig und kann nicht geöffnet werden. Aus ihr wird nichts geladen "
-      "und nichts berechnet.\n\nDatei: %/Betriebe/Hof.Tolvar\nDer Name bezeichnet keine gewöhnliche Datei."},
+      "und nichts berechnet.\n\nTolvar-Datenbank: %/Betriebe/Hof.Tolvar\nDer Name bezeichnet keine gewöhnliche Datei."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar(), t.Pfad("Betriebe/Hof.mdb")};
      },
@@ -464,7 +465,8 @@ const Fall kFaelle[] = {
        t.prompts->AnswerFile(Q(t.Pfad("Tolvar_DB/Pipe"))).AnswerMsgBox(ui::msgbox::Ok);
        Faults::Befehl("mnuNeueErgebnisDB");
      },
-     {"Die Ergebnisdatenbank konnte nicht angelegt werden.\n\nDatei: %/Tolvar_DB/Pipe.mdb\nDer Name bezeichnet "
+     {"Die Ergebnisdatenbank konnte nicht angelegt werden.\n\nErgebnisdatenbank: %/Tolvar_DB/Pipe.mdb\nDer Name "
+      "bezeichnet "
       "keine gewöhnliche Datei."},
      [](Faults& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Ergebnisse.mdb")}; },
      [](Faults& t) {
@@ -475,7 +477,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterInEinenFehlendenOrdner",
      nullptr,
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Kopie/B")); },
-     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Kopie/B.mdb\nDer Ordner \"%/Betriebe/Kopie\" "
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nMorvin5-Datenbank: %/Betriebe/Kopie/B.mdb\nDer Ordner "
+      "\"%/Betriebe/Kopie\" "
       "existiert nicht."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -485,7 +488,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterDurchEineSchleife",
      [](Faults& t) { fs::create_symlink("Schleife", t.Pfad("Betriebe/Schleife")); },
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Schleife/B.mdb")); },
-     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Schleife/B.mdb\nDer Pfad enthält eine "
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nMorvin5-Datenbank: %/Betriebe/Schleife/B.mdb\nDer Pfad enthält "
+      "eine "
       "Schleife aus symbolischen Verknüpfungen."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -495,7 +499,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterDurchEineDatei",
      nullptr,
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Mustergärtnerei.Tolvar/B.mdb")); },
-     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Mustergärtnerei.Tolvar/B.mdb\nEin Teil des "
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nMorvin5-Datenbank: %/Betriebe/Mustergärtnerei.Tolvar/B.mdb\nEin "
+      "Teil des "
       "Pfades ist kein Ordner."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -505,7 +510,8 @@ const Fall kFaelle[] = {
     {"SpeichernUnterAufEinenOrdner",
      [](Faults& t) { ASSERT_TRUE(sys::CreateFolder(t.Pfad("Betriebe/Ordner.mdb"))); },
      [](Faults& t) { t.SpeichernUnter(t.Pfad("Betriebe/Ordner.mdb")); },
-     {"Der Betrieb konnte nicht gespeichert werden.\n\nDatei: %/Betriebe/Ordner.mdb\nDer Name bezeichnet einen Ordner, "
+     {"Der Betrieb konnte nicht gespeichert werden.\n\nMorvin5-Datenbank: %/Betriebe/Ordner.mdb\nDer Name bezeichnet "
+      "einen Ordner, "
       "keine Datei."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
@@ -548,7 +554,8 @@ const Fall kFaelle[] = {
            .AnswerMsgBox(ui::msgbox::Ok);
        Faults::Befehl("mnuSicherungLaden");
      },
-     {"Die Sicherungsdatei konnte nicht geladen werden.\n\nDatei: %/Sicherungsdateien/Allein.TSD\nDie Datei wurde "
+     {"Die Sicherungsdatei konnte nicht geladen werden.\n\nTolvar-Datenbank: %/Sicherungsdateien/Allein.TSD\nDie Datei "
+      "wurde "
       "nicht gefunden."},
      [](Faults& t) {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar(), t.Pfad("Sicherungsdateien/Allein.MSD")};

@@ -254,8 +254,8 @@ TEST_F(FileCommandsTest, BadInputGivesAClearMessageAndLosesNoFile) {
   prompts->AnswerFile(Q(kaputt)).AnswerMsgBox(ui::msgbox::Ok);
   Befehl("mnuoeffnen");
   ProcessEvents();
-  EXPECT_TRUE(Texte(*prompts).back().startsWith(
-      QStringLiteral("Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nDatei: ")));
+  EXPECT_TRUE(Texte(*prompts).back().startsWith(QStringLiteral(
+      "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: ")));
   EXPECT_EQ(Haupt().Caption(), QStringLiteral("Tolvar - Mustergärtnerei"));
   EXPECT_EQ(static_cast<int>(state().masters.KulturListe.size()), kulturen);
   EXPECT_FALSE(sys::FileExists(root.Join("Betriebe/Kaputt.Tolvar")));

@@ -146,7 +146,7 @@ TEST_P(Eingang, DerBeschaedigteWirdGenanntUndNichtsErsetzt) {
   const std::string text = ui::S(boxen.back().text);
   const std::map<Weg, std::string> anfang = {
       {Weg::Oeffnen, "Die ausgewählte Morvin5-Datenbank ist ungültig"},
-      {Weg::SicherungLaden, "Die Sicherungsdatei konnte nicht geladen werden.\n\nDie Tolvar-Datenbank ist ungültig."},
+      {Weg::SicherungLaden, "Die Sicherungsdatei konnte nicht geladen werden.\n\nTolvar-Datenbank: "},
       {Weg::SicherungErsetzen,
        "Die vorhandene Sicherungsdatei \"Mustergärtnerei.TSD\" ist beschädigt. Soll diese "
        "Sicherungsdatei mit der aktuellen Datei ersetzt werden?"},
@@ -155,10 +155,10 @@ TEST_P(Eingang, DerBeschaedigteWirdGenanntUndNichtsErsetzt) {
   };
   EXPECT_EQ(text.rfind(anfang.at(fall.weg), 0), 0u) << text;
   if (fall.weg != Weg::SicherungErsetzen) {
-    EXPECT_NE(text.find("Datei: " + datei + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(": " + datei + "\n"), std::string::npos) << text;
   }
   for (const std::string& gesund : {Muster(), tolvar, eigene}) {
-    EXPECT_EQ(text.find("Datei: " + gesund), std::string::npos) << text;
+    EXPECT_EQ(text.find(": " + gesund), std::string::npos) << text;
   }
   EXPECT_EQ(text.find("malformed"), std::string::npos) << text;
   if (uebertragen) {

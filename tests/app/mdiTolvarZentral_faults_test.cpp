@@ -151,7 +151,7 @@ TEST_F(FaultInjectionTest, DamagedEnterpriseFilesAreReportedAndNothingIsComputed
     const QString text = boxen.back().text;
     EXPECT_TRUE(text.startsWith(Q(fall.meldungAnfang))) << ui::S(text);
     EXPECT_TRUE(text.contains(Q(fall.nennt))) << ui::S(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("Datei: ") + Q(root.Join("Betriebe/Kaputt."))));
+    EXPECT_TRUE(text.contains(QStringLiteral(": ") + Q(root.Join("Betriebe/Kaputt."))));
     EXPECT_EQ(boxen.back().style, 16);
     EXPECT_EQ(boxen.back().title, QStringLiteral("Tolvar-Information"));
     // Not shown as the opened file: the caption and the status bar stay as without an enterprise.

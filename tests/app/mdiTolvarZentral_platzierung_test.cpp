@@ -181,8 +181,7 @@ TEST_P(Quellen, ASourceThatDoesNotReadWholeReplacesNothing) {
   const std::vector<QString> texte = Texte(*prompts);
   ASSERT_EQ(texte.size(), gezeigt + 1) << ui::S(texte.back());
   const std::string text = ui::S(texte.back());
-  EXPECT_TRUE(text.starts_with(befehl.satz + "\n\nDie Morvin5-Datenbank ist ungültig.\nDatei: " + quelle + "\n"))
-      << text;
+  EXPECT_TRUE(text.starts_with(befehl.satz + "\n\nMorvin5-Datenbank: " + quelle + "\n")) << text;
   if (schaden.ursache != nullptr) {
     EXPECT_NE(text.find(schaden.ursache), std::string::npos) << text;
   }
@@ -211,8 +210,9 @@ TEST_P(BelegteQuellen, ASourceAnotherProgramHoldsIsNamedAsInUse) {
     ProcessEvents();
   }
 
+  const std::string art = std::get<1>(GetParam()) == 0 ? "Morvin5-Datenbank" : "Tolvar-Datenbank";
   EXPECT_EQ(ui::S(Texte(*prompts).back()),
-            befehl.satz + "\n\nDatei: " + quelle + "\nDie Datei wird von einem anderen Programm verwendet.");
+            befehl.satz + "\n\n" + art + ": " + quelle + "\nDie Datei wird von einem anderen Programm verwendet.");
   EXPECT_EQ(Abbilder(ziele), vorher);
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
   EXPECT_TRUE(state().enterprise.BetriebOffen);
@@ -278,7 +278,7 @@ TEST_F(Platzierung, ASourceChangedWhileTheReplaceQuestionIsOpenIsReadWholeAgain)
       EXPECT_EQ(text, "Datensicherung erfolgreich abgeschlossen");
       EXPECT_EQ(Datenbankabbild(ziele[0]), Datenbankabbild(Muster()));
     } else {
-      EXPECT_EQ(text, "Die Sicherungsdatei konnte nicht erstellt werden.\n\nDatei: " + Muster() +
+      EXPECT_EQ(text, "Die Sicherungsdatei konnte nicht erstellt werden.\n\nMorvin5-Datenbank: " + Muster() +
                           "\nDie Datenbank ist beschädigt.");
       EXPECT_EQ(Abbilder(ziele), vorher);
     }
@@ -308,8 +308,8 @@ TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
-  EXPECT_EQ(Fehlertext(),
-            befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
+  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nTolvar-Datenbank: " + ziele[1] +
+                              "\nDie Datei wird von einem anderen Programm verwendet.");
   ASSERT_TRUE(anderes->Execute("COMMIT"));
   anderes.reset();
   EXPECT_EQ(Datenbankabbild(ziele[0]), vorher);
@@ -332,8 +332,8 @@ TEST_P(Ziele, ATargetAnotherProgramKeepsReadersFromEndsTheCommandBeforeAnyQuesti
     ProcessEvents();
   }
 
-  EXPECT_EQ(Fehlertext(),
-            befehl().satz + "\n\nDatei: " + ziele[1] + "\nDie Datei wird von einem anderen Programm verwendet.");
+  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nTolvar-Datenbank: " + ziele[1] +
+                              "\nDie Datei wird von einem anderen Programm verwendet.");
   EXPECT_EQ(Abbilder(ziele), vorher);
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
 }
@@ -382,7 +382,7 @@ TEST_P(Ziele, AWriteProtectedTargetIsNamed) {
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
-  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nDatei: " + ziele[0] + "\nDie Datei ist schreibgeschützt.");
+  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nMorvin5-Datenbank: " + ziele[0] + "\nDie Datei ist schreibgeschützt.");
   EXPECT_EQ(Abbilder(ziele), vorher);
 }
 
@@ -400,8 +400,8 @@ TEST_P(Ziele, AFolderThatTakesNoFileIsNamedWriteProtected) {
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
-  EXPECT_EQ(Fehlertext(),
-            befehl().satz + "\n\nDatei: " + ziele[0] + "\nDer Ordner \"" + ordner + "\" ist schreibgeschützt.");
+  EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nMorvin5-Datenbank: " + ziele[0] + "\nDer Ordner \"" + ordner +
+                              "\" ist schreibgeschützt.");
   EXPECT_EQ(Abbilder(ziele), vorher);
 }
 
@@ -421,8 +421,8 @@ TEST_P(Ziele, AFullDiskIsNamed) {
   ProcessEvents();
 
   const std::string text = Fehlertext();
-  EXPECT_TRUE(text.starts_with(befehl().satz + "\n\nDatei: " + ziele[0] + "\n") ||
-              text.starts_with(befehl().satz + "\n\nDatei: " + ziele[1] + "\n"))
+  EXPECT_TRUE(text.starts_with(befehl().satz + "\n\nMorvin5-Datenbank: " + ziele[0] + "\n") ||
+              text.starts_with(befehl().satz + "\n\nTolvar-Datenbank: " + ziele[1] + "\n"))
       << text;
   EXPECT_TRUE(text.ends_with("Der Datenträger ist voll.")) << text;
   EXPECT_EQ(Abbilder(ziele), vorher);
@@ -459,9 +459,8 @@ TEST_P(KeineDatei, ANameThatIsNoRegularFileIsRefused) {
   ProcessEvents();
 
   const std::string art = welche % 2 == 0 ? "Morvin5" : "Tolvar";
-  EXPECT_EQ(ui::S(Texte(*prompts).back()), befehl.satz + "\n\n" +
-                                               (quelle ? "Die " + art + "-Datenbank ist ungültig.\n" : std::string()) +
-                                               "Datei: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
+  EXPECT_EQ(ui::S(Texte(*prompts).back()),
+            befehl.satz + "\n\n" + art + "-Datenbank: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
   EXPECT_EQ(Datenbankabbild(andere), andereVorher);
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
   EXPECT_TRUE(state().enterprise.BetriebOffen);
@@ -568,7 +567,9 @@ class Zielordner : public Platzierung, public ::testing::WithParamInterface<std:
 
     const std::vector<QString> texte = Texte(*prompts);
     ASSERT_EQ(texte.size(), gezeigt + fall().fragen + 1);
-    EXPECT_EQ(ui::S(texte.back()), fall().satz + "\n\nDatei: " + Pfad(fall().ziel) + "\n" + ursache);
+    const std::string art =
+        std::string(fall().befehl) == "mnuNeueErgebnisDB" ? "Ergebnisdatenbank" : "Morvin5-Datenbank";
+    EXPECT_EQ(ui::S(texte.back()), fall().satz + "\n\n" + art + ": " + Pfad(fall().ziel) + "\n" + ursache);
     EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
     EXPECT_TRUE(state().enterprise.BetriebOffen);
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, ergebnisdatenbank);

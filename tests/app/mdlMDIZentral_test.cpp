@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "culture/ui/frmBewegungsdaten.h"
+#include "data/databases.h"
 #include "data/mdlUpDate.h"
 #include "data/state.h"
 #include "platform/sys/files.h"
@@ -112,7 +113,8 @@ TEST_F(MainWindowTest, UnusableDatabasesAreReplacedBeforeTheListsAreLoaded) {
   const std::vector<QString> texte = Texte(*prompts);
   ASSERT_EQ(texte.size(), erwartet.size());
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    EXPECT_TRUE(texte[i].startsWith(erwartet[i] + QStringLiteral("\n\nDatei: "))) << ui::S(texte[i]);
+    EXPECT_TRUE(texte[i].startsWith(erwartet[i] + QStringLiteral("\n\n"))) << ui::S(texte[i]);
+    EXPECT_TRUE(data::IstDateiangabe(ui::S(texte[i].mid(erwartet[i].size() + 2)))) << ui::S(texte[i]);
   }
   for (const ShownPrompt& meldung : prompts->messageBoxes()) {
     EXPECT_EQ(meldung.style, ui::msgbox::Critical);

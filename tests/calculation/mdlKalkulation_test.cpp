@@ -519,7 +519,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     EXPECT_NE(text.find("\n\nDiese Kosten werden nicht berechnet und bleiben leer: " + namen + "."), std::string::npos)
         << text;
     // Every item one line in one form, naming its files as "Datei: "; a damaged file's cause
-    // on its own after the list, led by the file.
+    // on its own after the list, led by its kind and the file.
     const std::size_t listenende = text.find("\n\n", text.find("\n- "));
     std::size_t zeile = text.find("\n- ");
     for (; zeile < listenende; zeile = text.find('\n', zeile + 1)) {
@@ -530,8 +530,8 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     }
     const std::size_t kosten = text.find("\n\nDiese Kosten");
     if (fall.ursache) {
-      const std::size_t datei = text.find("\n\nDatei: ", listenende);
-      ASSERT_EQ(datei, listenende) << text;
+      const std::size_t datei = listenende;
+      ASSERT_TRUE(data::IstDateiangabe(std::string_view(text).substr(datei + 2))) << text;
       const std::size_t ursache = text.find('\n', datei + 2) + 1;
       EXPECT_EQ(text.compare(ursache, std::strlen(fall.ursache), fall.ursache), 0) << text;
       EXPECT_LT(ursache, kosten) << text;
@@ -633,7 +633,7 @@ TEST_F(KalkulationTest, AWeatherDatabaseRestoredAtOpeningKeepsTheStationAndTheHe
   const std::string text = meldungen.messages[0].text;
   EXPECT_EQ(text.rfind("Die Standard-Wetterdatenbank \"" + klima +
                            "\" war beschädigt und wurde aus den ausgelieferten Daten wiederhergestellt. Die "
-                           "beschädigte Datei liegt als \"Klimadaten.mdb.beschädigt\" daneben.\n\nDatei: " +
+                           "beschädigte Datei liegt als \"Klimadaten.mdb.beschädigt\" daneben.\n\nWetterdatenbank: " +
                            klima + "\nDie Klimatabelle \"" + tabelle + "\" der Wetterstation \"" + station +
                            "\" kann nicht gelesen werden. Die Datenbank ist beschädigt.",
                        0),

@@ -206,7 +206,7 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   EXPECT_EQ(SpalteLesen(wenigeSpalten, "Kultur"), (Texte{"Alt", "K1"}));
   for (const std::string& datei : {ohneTabelle, text, dir.Join("fehlt.mdb"), std::string(), dir.Path()}) {
     SCOPED_TRACE(datei);
-    EXPECT_EQ(maengel(datei).rfind("Datei: " + datei + "\n", 0), 0u) << maengel(datei);
+    EXPECT_EQ(maengel(datei).rfind("Ergebnisdatenbank: " + datei + "\n", 0), 0u) << maengel(datei);
   }
 }
 

@@ -93,7 +93,7 @@ class EnterpriseFilesTest : public DataTest {
     ASSERT_TRUE(e.meldung);
     EXPECT_EQ(e.meldung->title, "Laufzeitfehler");
     EXPECT_EQ(e.meldung->style, MessageStyle::Critical);
-    const std::string anfang = was + "\n\nDie Tolvar-Datenbank ist ungültig.\nDatei: " + datei + "\n";
+    const std::string anfang = was + "\n\nTolvar-Datenbank: " + datei + "\n";
     EXPECT_EQ(e.meldung->text.rfind(anfang, 0), 0u) << e.meldung->text;
   }
 

@@ -127,7 +127,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
       if (!rueckfall) {
         EXPECT_EQ(t.sink_.messages.size(), 1u) << t.Kritisch();
         EXPECT_NE(t.Kritisch().find("\"" + pfad + "\" war beschädigt"), std::string::npos) << t.Kritisch();
-        EXPECT_NE(t.Kritisch().find("\n\nDatei: " + pfad + "\n"), std::string::npos) << t.Kritisch();
+        EXPECT_NE(t.Kritisch().find(": " + pfad + "\n"), std::string::npos) << t.Kritisch();
         EXPECT_EQ(t.Kritisch().find("ungültig"), std::string::npos) << t.Kritisch();
       }
       EXPECT_EQ(state().enterprise.AktuelleEinstellungen.*feld, pfad);
@@ -300,8 +300,8 @@ TEST_F(Beschaedigt, IstAuchDieAusgelieferteDateiBeschaedigtWirdNichtsErsetzt) {
       for (std::size_t at = Kritisch().find(teil); at != std::string::npos; at = Kritisch().find(teil, at + 1)) ++n;
       return n;
     };
-    EXPECT_EQ(anzahl("Datei: " + pfad + "\n"), 1u) << Kritisch();
-    EXPECT_EQ(anzahl("\n\nDatei: " + quelle + "\n"), 1u) << Kritisch();
+    EXPECT_EQ(anzahl(": " + pfad + "\n"), 1u) << Kritisch();
+    EXPECT_EQ(anzahl(": " + quelle + "\n"), 1u) << Kritisch();
     EXPECT_EQ(anzahl("Die Datenbank ist beschädigt."), 2u) << Kritisch();
     EXPECT_EQ(Kritisch().find("wiederhergestellt"), std::string::npos);
     if (fall.feld) {

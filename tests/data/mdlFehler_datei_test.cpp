@@ -20,7 +20,7 @@ class DateiMaengelTest : public DataTest {};
 TEST_F(DateiMaengelTest, AFileAnotherProgramHoldsIsInUseAndNotInvalid) {
   const std::string pfad = Path("Betriebe/Muster.Tolvar");
   Make(pfad, kTolvarSchema);
-  const std::string belegt = "Datei: " + pfad + "\nDie Datei wird von einem anderen Programm verwendet.";
+  const std::string belegt = "Tolvar-Datenbank: " + pfad + "\nDie Datei wird von einem anderen Programm verwendet.";
   for (const bool ganz : {false, true}) {
     SCOPED_TRACE(ganz ? "read whole" : "checked");
     ScopedWriteLock anderes(pfad, true);
@@ -29,17 +29,15 @@ TEST_F(DateiMaengelTest, AFileAnotherProgramHoldsIsInUseAndNotInvalid) {
     const std::string maengel = mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, ganz);
     EXPECT_EQ(maengel, belegt);
     EXPECT_TRUE(mdlFehler::DateiBelegt(maengel));
-    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Tolvar, ganz), belegt);
   }
   // Once the other program lets go, the file passes.
   EXPECT_EQ(mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, true), "");
 
-  // Damage is still damage, and the kind of database leads it.
+  // Damage is still damage, named with the kind of database and the file.
   MakeGarbage(pfad);
   const std::string beschaedigt = mdlFehler::DateiMaengel(pfad, data::Datenbank::Tolvar, true);
   EXPECT_FALSE(mdlFehler::DateiBelegt(beschaedigt)) << beschaedigt;
-  EXPECT_TRUE(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Tolvar, true)
-                  .starts_with("Die Tolvar-Datenbank ist ungültig.\nDatei: " + pfad + "\n"));
+  EXPECT_TRUE(beschaedigt.starts_with("Tolvar-Datenbank: " + pfad + "\n")) << beschaedigt;
 }
 
 TEST_F(DateiMaengelTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
@@ -50,8 +48,8 @@ TEST_F(DateiMaengelTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
   std::filesystem::create_symlink("/dev/null", geraet);
   for (const std::string& pfad : {pipe, geraet}) {
     SCOPED_TRACE(pfad);
-    EXPECT_EQ(mdlFehler::DateiMaengelMitArt(pfad, data::Datenbank::Morvin5, true),
-              "Die Morvin5-Datenbank ist ungültig.\nDatei: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
+    EXPECT_EQ(mdlFehler::DateiMaengel(pfad, data::Datenbank::Morvin5, true),
+              "Morvin5-Datenbank: " + pfad + "\nDer Name bezeichnet keine gewöhnliche Datei.");
   }
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

@@ -214,7 +214,7 @@ TEST_F(ChecksTest, TolvarDatabase) {
       continue;
     }
     ExpectOneCritical("Die Tolvar-Datenbank des Betriebs ist ungültig und kann nicht geöffnet werden.");
-    EXPECT_NE(Messages()[0].text.find("Datei: " + state().enterprise.TolvarDatenbankPfad + "\n" + c.names),
+    EXPECT_NE(Messages()[0].text.find("Tolvar-Datenbank: " + state().enterprise.TolvarDatenbankPfad + "\n" + c.names),
               std::string::npos)
         << Messages()[0].text;
     // An empty file is said to be empty, not to lack every table.
@@ -286,7 +286,8 @@ TEST_F(ChecksTest, AFolderInPlaceOfTheDefaultIsNamedAsAFolder) {
       "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die Standard-Material-Datenbank "
       "kann ebenfalls nicht geladen werden.");
   const std::string& text = Messages()[0].text;
-  EXPECT_NE(text.find("\n\nDatei: " + standard + "\nDer Name bezeichnet einen Ordner, keine Datei."), std::string::npos)
+  EXPECT_NE(text.find("\n\nMaterialdatenbank: " + standard + "\nDer Name bezeichnet einen Ordner, keine Datei."),
+            std::string::npos)
       << text;
   EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
   EXPECT_TRUE(sys::FolderExists(standard));

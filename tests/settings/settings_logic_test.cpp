@@ -665,7 +665,7 @@ TEST_F(SettingsTest, HelpTopicsAndAFailedPathCheck) {
   EXPECT_EQ(settings::DatenbankenSpeichern("Hof", fehlt, "x"),
             settings::DatenbankenSpeicherStatus::PruefungFehlgeschlagen);
   ASSERT_EQ(Messages().size(), 1u);  // only the material check ran
-  EXPECT_NE(Messages()[0].text.find("Datei: " + fehlt + "\n"), std::string::npos) << Messages()[0].text;
+  EXPECT_NE(Messages()[0].text.find("Materialdatenbank: " + fehlt + "\n"), std::string::npos) << Messages()[0].text;
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, data::InstallPath("\\Tolvar_DB\\Material.mdb"));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, "x");
 }
@@ -701,7 +701,7 @@ TEST_F(SettingsTest, AChosenDatabaseThatDoesNotReadWholeFallsBackToTheDefault) {
 
     ASSERT_EQ(Messages().size(), vorher + 1);
     const std::string& text = Messages().back().text;
-    EXPECT_NE(text.find("Datei: " + gewaehlt + "\n" + fall.ursache), std::string::npos) << text;
+    EXPECT_NE(text.find("Materialdatenbank: " + gewaehlt + "\n" + fall.ursache), std::string::npos) << text;
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, standard);
   }
 }

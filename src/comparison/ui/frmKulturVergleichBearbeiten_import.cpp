@@ -154,7 +154,7 @@ void frmKulturVergleichBearbeiten::ImportDatenbankPruefen(const std::string& pfa
     if (!data::VergleichskulturenLesen(pfad, kulturen, &fehler)) {
       std::string ursache = beschaedigungen.Nehmen(pfad);
       if (ursache.empty()) ursache = sys::Fehlermeldung("", fehler);
-      maengel = mdlFehler::Einzelheiten(pfad, ursache);
+      maengel = mdlFehler::Einzelheiten(data::Datenbank::Ergebnis, pfad, ursache);
     }
   }
   s.enterprise.PruefungOk = maengel.empty();

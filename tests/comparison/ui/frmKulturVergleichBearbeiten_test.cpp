@@ -363,7 +363,8 @@ TEST_F(BearbeitenTest, ImportRefusesTheOwnDatabaseAndFilesWithoutTheTable) {
   ASSERT_EQ(prompts->messageBoxes().size(), 2u);
   EXPECT_EQ(
       prompts->messageBoxes()[1].text,
-      QStringLiteral("Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: ") +
+      QStringLiteral(
+          "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nErgebnisdatenbank: ") +
           ui::Q(leer) + QStringLiteral("\nEs fehlt die Tabelle \"Vergleichskulturen\"."));
   EXPECT_EQ(f.opbKultur->Selected(), -1);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur").size(), 3u);
@@ -388,8 +389,8 @@ TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
     ASSERT_TRUE(test::Click(f.opbKultur->Button(import ? 2 : 3)));
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     EXPECT_EQ(ui::S(prompts->messageBoxes().back().text),
-              "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nDatei: " + fremde +
-                  "\nDie Datenbank ist beschädigt.");
+              "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\nErgebnisdatenbank: " +
+                  fremde + "\nDie Datenbank ist beschädigt.");
     EXPECT_EQ(f.opbKultur->Selected(), -1);
     EXPECT_TRUE((import ? f.txtImport : f.txtExport)->text().isEmpty());
     EXPECT_FALSE((import ? f.cmbAuswahlImport : f.cmbAuswahlExport)->isEnabled());
@@ -585,7 +586,7 @@ TEST_F(BearbeitenTest, ATransferNamesTheFileDamagedSinceTheCheck) {
     ASSERT_TRUE(test::Click(fall.import ? f.cmbAuswahlImport : f.cmbAuswahlExport));
     const std::string text = ui::S(prompts->messageBoxes().back().text);
     EXPECT_EQ(text.rfind("Die Vergleichskulturen konnten nicht übertragen werden; die Zieldatenbank bleibt "
-                         "unverändert.\n\nDatei: " +
+                         "unverändert.\n\nErgebnisdatenbank: " +
                              kaputt + "\n",
                          0),
               0u)
