@@ -132,15 +132,25 @@ std::string Einzelheiten(const std::string& path, const std::string& maengel) {
 }
 
 std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz) {
+  std::optional<db::WholeRead> gelesen;
+  return DateiMaengel(pfad, art, ganz ? &gelesen : nullptr);
+}
+
+std::string DateiMaengel(const std::string& pfad, Bedarfsart art, std::optional<db::WholeRead>* gelesen) {
   std::string maengel = Maengel(pfad, BedarfVon(art));
-  if (maengel.empty() && ganz) maengel = data::QuelleMaengel(pfad);
+  if (maengel.empty() && gelesen != nullptr) *gelesen = data::QuelleLesen(pfad, &maengel);
   return maengel.empty() ? maengel : Einzelheiten(pfad, maengel);
 }
 
 bool DateiBelegt(std::string_view maengel) { return maengel.ends_with("\n" + std::string(sys::kDateiBelegt)); }
 
 std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz) {
-  const std::string maengel = DateiMaengel(pfad, art, ganz);
+  std::optional<db::WholeRead> gelesen;
+  return DateiMaengelMitArt(pfad, art, ganz ? &gelesen : nullptr);
+}
+
+std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, std::optional<db::WholeRead>* gelesen) {
+  const std::string maengel = DateiMaengel(pfad, art, gelesen);
   // A file another program holds is not said to be an invalid database.
   if (maengel.empty() || DateiBelegt(maengel)) return maengel;
   auto name = [art]() -> std::string_view {

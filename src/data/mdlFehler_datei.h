@@ -3,11 +3,16 @@
 // kind (its tables and columns, mdlFehler_spalten.h) with every page of the file read, and the
 // check of a weather database's climate tables.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/mdlFehler_spalten.h"
+
+namespace tolvar::db {
+class WholeRead;
+}  // namespace tolvar::db
 
 namespace tolvar::mdlFehler {
 
@@ -27,6 +32,10 @@ std::string DateiMaengel(const std::string& pfad, Bedarfsart art, bool ganz = fa
 // for a message whose own text does not name the kind; a file another program holds is named
 // without that lead ("Datei: ...", sys::kDateiBelegt).
 std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, bool ganz = false);
+// Both with the file read whole (as with `ganz`), and where it passes, the proof of that read in
+// *gelesen: what data::Platzieren takes of a source checked here.
+std::string DateiMaengel(const std::string& pfad, Bedarfsart art, std::optional<db::WholeRead>* gelesen);
+std::string DateiMaengelMitArt(const std::string& pfad, Bedarfsart art, std::optional<db::WholeRead>* gelesen);
 // What DateiMaengel gave says that another program holds the file, and nothing else.
 bool DateiBelegt(std::string_view maengel);
 
