@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,7 @@
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlKulturPhasenInfo_regeln.h"
 #include "culture/mdlStandorte2.h"
+#include "data/file_commands.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
@@ -49,6 +51,7 @@
 #include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "platform/db/copy.h"
 #include "platform/sys/files.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
@@ -235,6 +238,12 @@ void BM_KulturSpeichernOhneIndizes(benchmark::State& st) { KulturSpeichern(st, f
 // The kinds of copying a pair onto an existing pair.
 enum class Kopie { SpeichernUnter, Sicherung, Dateikopie, Engine };
 
+// The benchmark's own file command: the generated pair copied onto a pair beside it.
+const data::Dateibefehl& kPaarKopieren =
+    data::DateibefehlDeklarieren({.befehl = "Benchmark: Betriebspaar kopieren",
+                                  .quelle = "the generated enterprise's pair (Morvin5, Tolvar)",
+                                  .ziel = "a pair in the same folder"});
+
 // The engine's own copy of `quelle` onto the existing `ziel`: its quick_check of the source,
 // then its online backup, each file on connections of its own.
 bool EngineKopie(const std::string& quelle, const std::string& ziel) {
@@ -261,13 +270,15 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
   const bench::Grossbetrieb& b = Betrieb(st);
   const std::vector<std::string> quellen = {b.Betrieb, b.Tolvar};
   const std::vector<std::string> ziele = {b.Ordner + "/Ziel.mdb", b.Ordner + "/Ziel.Tolvar"};
-  data::Platzierung p;
-  p.plaetze = {{data::Datenbank::Morvin5, quellen[0], ziele[0]}, {data::Datenbank::Tolvar, quellen[1], ziele[1]}};
-  p.quellenGeprueft = true;
-  if (art == Kopie::Sicherung) p.felder = {{1, "BetriebEinstellungen", "LetzteAenderung", "12.12.2026 12:00:00"}};
   data::Platzierungsfehler fehler;
+  const std::optional<std::vector<db::WholeRead>> gelesen =
+      data::QuellenLesen({{data::Datenbank::Morvin5, quellen[0]}, {data::Datenbank::Tolvar, quellen[1]}}, &fehler);
+  if (!gelesen) return st.SkipWithError(fehler.ursache.c_str());
+  data::Platzierung p;
+  p.plaetze = {{data::Datenbank::Morvin5, (*gelesen)[0], ziele[0]}, {data::Datenbank::Tolvar, (*gelesen)[1], ziele[1]}};
+  if (art == Kopie::Sicherung) p.felder = {{1, "BetriebEinstellungen", "LetzteAenderung", "12.12.2026 12:00:00"}};
   // The target pair exists before the first run.
-  if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
+  if (!data::Platzieren(kPaarKopieren, p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
   const bool ganz = art != Kopie::Dateikopie;
   for (auto _ : st) {
     if (art == Kopie::Engine) {
@@ -276,12 +287,16 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
       }
       continue;
     }
-    // The commands' check of the source pair before anything is asked.
-    if (!mdlFehler::DateiMaengel(quellen[0], data::Datenbank::Morvin5, ganz).empty() ||
-        !mdlFehler::DateiMaengel(quellen[1], data::Datenbank::Tolvar, ganz).empty())
+    // The commands' check of the source pair before anything is asked, which reads it whole for
+    // the placement.
+    std::optional<db::WholeRead> morvin5;
+    std::optional<db::WholeRead> tolvar;
+    if (!mdlFehler::DateiMaengel(quellen[0], data::Datenbank::Morvin5, ganz ? &morvin5 : nullptr).empty() ||
+        !mdlFehler::DateiMaengel(quellen[1], data::Datenbank::Tolvar, ganz ? &tolvar : nullptr).empty())
       return st.SkipWithError("the source pair failed its check");
     if (ganz) {
-      if (!data::Platzieren(p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
+      p.plaetze = {{data::Datenbank::Morvin5, *morvin5, ziele[0]}, {data::Datenbank::Tolvar, *tolvar, ziele[1]}};
+      if (!data::Platzieren(kPaarKopieren, p, &fehler)) return st.SkipWithError(fehler.ursache.c_str());
       continue;
     }
     // Copies beside the targets, renamed over them.

@@ -6,9 +6,36 @@
 # bench/ lie outside src/ and are not looked at. A call that copies a file that is never a
 # database says so on its line or the line before, with the marker "placement: no database"
 # and why.
+# Refused: the platform's file helpers, the system's and std::filesystem's file functions, the
+# static file functions of Qt's file classes, and a member call that copies, renames, links or
+# removes (or, for QSaveFile, commits into place) on an object of such a class, named
+# (`QFile alt(ziel); alt.remove();`) or a temporary (`QFile(vorlage).copy(ziel)`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pattern='(sys::)?(SafeCopy|SafeReplace|CopyFile|CopyFolderTree|DeleteFile)\(|(fs|std::filesystem)::(rename|remove|remove_all|copy|copy_file|create_hard_link|create_symlink)\(|(^|[^A-Za-z_:.])(std::)?(rename|unlink|remove|link)\(|QFile::(copy|rename|remove)\(|QDir\(\)\.(remove|rename)\('
+# The file calls, one per line: "file:line:code".
+calls() {
+  local functions='(copy|copy_file|copy_symlink|rename|remove|remove_all|create_hard_link|create_symlink|create_directory_symlink|resize_file)'
+  local pattern="(sys::)?(SafeCopy|SafeReplace|CopyFile|CopyFolderTree|DeleteFile)\(|(fs|filesystem)::$functions\(|(^|[^A-Za-z_:.])(std::)?(rename|unlink|remove|link)\(|Q(File|SaveFile|TemporaryFile|Dir|FileDevice)::(copy|rename|remove|link|moveToTrash|removeRecursively|rmdir|rmpath|resize)\("
+  grep -rnE "$pattern" src --include='*.cpp' --include='*.h' || true
+  # Member calls on file objects: the names a file declares as such objects, then their calls.
+  find src -name '*.cpp' -o -name '*.h' | sort | xargs perl -ne '
+    BEGIN {
+      $type = qr/\b(?:QFile|QSaveFile|QTemporaryFile|QDir)\b/;
+      $method = qr/(?:copy|rename|remove|link|moveToTrash|removeRecursively|rmdir|rmpath|commit|resize)/;
+      $args = qr/(\((?:[^()]++|(?-1))*+\)|\{(?:[^{}]++)*+\})/;
+    }
+    if ($ARGV ne $file) { $file = $ARGV; %names = (); }
+    # Names declared as file objects in this file: "QFile f(...)", "QDir* d", "std::unique_ptr<QFile> f",
+    # "auto f = QFile(...)", "f = new QSaveFile(...)", "auto f = std::make_unique<QTemporaryFile>(...)".
+    while (/$type\s*[*&]?\s*([A-Za-z_]\w*)\s*[({;=,)]/g) { $names{$1} = 1; }
+    while (/<\s*$type\s*>\s*([A-Za-z_]\w*)/g) { $names{$1} = 1; }
+    while (/\b([A-Za-z_]\w*)\s*=\s*(?:new\s+|std::make_(?:unique|shared)\s*<\s*)?$type/g) { $names{$1} = 1; }
+    my $hit = /$type\s*$args\s*(?:\.|->)\s*$method\s*\(/;
+    for my $n (keys %names) { $hit ||= /(?<![\w.:>])\Q$n\E\s*(?:\.|->)\s*$method\s*\(/; }
+    print "$ARGV:$.:$_" if $hit;
+    close ARGV if eof;
+  '
+}
 bad=0
 while IFS= read -r hit; do
   case "$hit" in
@@ -25,5 +52,5 @@ while IFS= read -r hit; do
   [[ "$code" =~ ^[[:space:]]*// ]] && continue
   echo "a file is copied, renamed or removed outside data::Platzieren: $hit" >&2
   bad=1
-done < <(grep -rnE "$pattern" src --include='*.cpp' --include='*.h' || true)
+done < <(calls | sort -u -t: -k1,1 -k2,2n)
 exit $bad

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
+#include "data/file_commands.h"
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/placement.h"
 #include "data/state.h"
+#include "platform/db/copy.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/fehlertext.h"
@@ -44,7 +48,18 @@ bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nul
   return false;
 }
 
-Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& datenwurzel,
+// The file commands of the start: the seeding of a data root, and the restore of its damaged
+// system database, which seeds what is missing too.
+const Dateibefehl& kErsteinrichtung =
+    DateibefehlDeklarieren({.befehl = "Einrichten der Daten beim ersten Start",
+                            .quelle = "every database of the shipped tree, read whole",
+                            .ziel = "the same path below the data root, where none is there"});
+const Dateibefehl& kSystemdatenbankWiederherstellen = DateibefehlDeklarieren(
+    {.befehl = "Wiederherstellen der Systemdatenbank beim Start",
+     .quelle = "the shipped \\Tolvar_DB\\SystemInfo.mdb (table SystemInfo), read whole",
+     .ziel = "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt"});
+
+Ersteinrichtung Seeding(const Dateibefehl& befehl, const std::string& auslieferung, const std::string& datenwurzel,
                         const std::string& systemdatenbank, const std::string& ausgelieferteSystemdatenbank);
 
 }  // namespace
@@ -54,7 +69,8 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
   const bool wiederherstellen = sys::FileExists(systemdatenbank);
   if (wiederherstellen && SystemdatenbankBrauchbar(systemdatenbank)) return {};
   const std::string ausgelieferteSystemdatenbank = sys::JoinPath(auslieferung, std::string(kSystemdatenbank));
-  Ersteinrichtung ergebnis = Seeding(auslieferung, datenwurzel, systemdatenbank, ausgelieferteSystemdatenbank);
+  Ersteinrichtung ergebnis = Seeding(wiederherstellen ? kSystemdatenbankWiederherstellen : kErsteinrichtung,
+                                     auslieferung, datenwurzel, systemdatenbank, ausgelieferteSystemdatenbank);
   if (!wiederherstellen) return ergebnis;
   if (ergebnis.ausgang == Ersteinrichtung::Ausgang::Fehlgeschlagen) {
     // Nothing restored: the damaged file stays as it was, said by the start's message alone
@@ -85,20 +101,24 @@ Datenbank AusgelieferteArt(const fs::path& relativ) {
   return relativ.extension() == ".Tolvar" ? Datenbank::Tolvar : Datenbank::Morvin5;
 }
 
-// A shipped file copied to `ziel`: a database through the one placement, any other file as a
-// file.
-bool AusliefernNach(const std::string& quelle, const fs::path& relativ, const std::string& ziel, std::string* fehler) {
+// A shipped file copied to `ziel` for the command `befehl`: a database through the one
+// placement, any other file as a file.
+bool AusliefernNach(const Dateibefehl& befehl, const std::string& quelle, const fs::path& relativ,
+                    const std::string& ziel, std::string* fehler) {
   // placement: no database (a file of the shipped tree the engine does not read).
   if (!IstDatenbank(quelle)) return sys::SafeCopy(quelle, ziel, fehler);
-  Platzierung p;
-  p.plaetze = {{AusgelieferteArt(relativ), quelle, ziel}};
+  const Datenbank art = AusgelieferteArt(relativ);
   Platzierungsfehler nicht;
-  if (Platzieren(p, &nicht)) return true;
+  if (const std::optional<std::vector<db::WholeRead>> gelesen = QuellenLesen({{art, quelle}}, &nicht)) {
+    Platzierung p;
+    p.plaetze = {{art, gelesen->front(), ziel}};
+    if (Platzieren(befehl, p, &nicht)) return true;
+  }
   *fehler = Platzierungsmeldung("", nicht);
   return false;
 }
 
-Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& datenwurzel,
+Ersteinrichtung Seeding(const Dateibefehl& befehl, const std::string& auslieferung, const std::string& datenwurzel,
                         const std::string& systemdatenbank, const std::string& ausgelieferteSystemdatenbank) {
   if (!sys::FileExists(ausgelieferteSystemdatenbank))
     return Fehler("Die ausgelieferten Daten wurden nicht gefunden: '" + ausgelieferteSystemdatenbank + "'");
@@ -113,7 +133,7 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
     if (it->is_directory(ec)) {
       if (!sys::CreateFolder(ziel, &fehler)) return Fehler(fehler);
     } else if (it->is_regular_file(ec) && ziel != systemdatenbank && !fs::exists(ziel, ec)) {
-      if (!AusliefernNach(it->path().string(), relativ, ziel, &fehler)) return Fehler(fehler);
+      if (!AusliefernNach(befehl, it->path().string(), relativ, ziel, &fehler)) return Fehler(fehler);
     }
   }
   if (ec) return Fehler("Die ausgelieferten Daten können nicht gelesen werden: " + ec.message());
@@ -126,15 +146,18 @@ Ersteinrichtung Seeding(const std::string& auslieferung, const std::string& date
         fehler));
   const std::string musterbetrieb = sys::JoinPath(datenwurzel, kMusterbetrieb);
   const bool muster = sys::FileExists(musterbetrieb);
+  Platzierungsfehler nicht;
+  const std::optional<std::vector<db::WholeRead>> gelesen =
+      QuellenLesen({{Datenbank::System, ausgelieferteSystemdatenbank}}, &nicht);
+  if (!gelesen) return Fehler(Platzierungsmeldung("", nicht));
   Platzierung p;
-  p.plaetze = {{Datenbank::System, ausgelieferteSystemdatenbank, systemdatenbank}};
+  p.plaetze = {{Datenbank::System, gelesen->front(), systemdatenbank}};
   // A damaged system database is kept beside as "SystemInfo.mdb.beschädigt".
   p.beschaedigtBeiseite = true;
   // The sample enterprise is named in the commit that puts the file in place, in a row of its
   // own where the shipped table has none.
   if (muster) p.felder = {{0, "SystemInfo", "AktuellerBetrieb", musterbetrieb, true}};
-  Platzierungsfehler nicht;
-  if (!Platzieren(p, &nicht)) return Fehler(Platzierungsmeldung("", nicht));
+  if (!Platzieren(befehl, p, &nicht)) return Fehler(Platzierungsmeldung("", nicht));
   return {Ersteinrichtung::Ausgang::Angelegt, {}};
 }
 

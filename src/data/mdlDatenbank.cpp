@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/values.h"
+#include "data/file_commands.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
@@ -17,6 +18,7 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
+#include "platform/db/copy.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
@@ -85,26 +87,31 @@ std::string NichtGefunden(const std::string& pfad) { return "Die Datei '" + pfad
 Befehlsergebnis SicherungNichtErstellt(const std::string& grund) { return Laufzeitfehler(grund, kNichtErstellt); }
 
 // The first of `paar` that fails the checks of its kind or does not read whole, as the runtime
-// error of `was`: the kind, the file and the German cause. Nothing when both pass.
-std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::array<std::string, 2>& paar) {
+// error of `was`: the kind, the file and the German cause. Nothing when both pass; then the
+// proofs of their whole reads are in *gelesen, which the copy takes.
+std::optional<Befehlsergebnis> PaarUngueltig(std::string_view was, const std::array<std::string, 2>& paar,
+                                             std::vector<db::WholeRead>* gelesen) {
   const std::array<data::Datenbank, 2> arten = {data::Datenbank::Morvin5, data::Datenbank::Tolvar};
+  gelesen->clear();
   for (std::size_t i = 0; i < 2; ++i) {
+    std::optional<db::WholeRead> ganz;
     // The check's text is German already: it stands as it is, with the file it names.
-    if (const std::string m = mdlFehler::DateiMaengel(paar[i], arten[i], true); !m.empty())
+    if (const std::string m = mdlFehler::DateiMaengel(paar[i], arten[i], &ganz); !m.empty())
       return Mit(std::string(was) + "\n\n" + m, MessageStyle::Critical, data::kLaufzeitfehlerTitel);
+    gelesen->push_back(std::move(*ganz));
   }
   return std::nullopt;
 }
 
 // The open enterprise's pair as the source of a copy: both files there and passing the checks
-// of their kinds (a pair damaged since it was opened is copied nowhere). Otherwise the runtime
-// error of `was`, naming the file and the cause.
-std::optional<Befehlsergebnis> OffenesPaarUngueltig(std::string_view was) {
+// of their kinds (a pair damaged since it was opened is copied nowhere), the proofs of their
+// whole reads in *gelesen. Otherwise the runtime error of `was`, naming the file and the cause.
+std::optional<Befehlsergebnis> OffenesPaarUngueltig(std::string_view was, std::vector<db::WholeRead>* gelesen) {
   const EnterpriseState& e = state().enterprise;
   for (const std::string& quelle : {e.AktuellerBetrieb, e.TolvarDatenbankPfad}) {
     if (!sys::NameTaken(quelle)) return Laufzeitfehler(NichtGefunden(quelle), was);
   }
-  return PaarUngueltig(was, {e.AktuellerBetrieb, e.TolvarDatenbankPfad});
+  return PaarUngueltig(was, {e.AktuellerBetrieb, e.TolvarDatenbankPfad}, gelesen);
 }
 
 Befehlsergebnis Hinweis(std::string_view text) {
@@ -145,14 +152,15 @@ Befehlsergebnis NichtPlatziert(std::string_view was, const data::Platzierungsfeh
 }
 
 // Replaces the pair `ziele` by copies of `quellen`, read whole before anything was asked,
-// all or nothing (data::Platzieren); `felder` are written in the same commit.
-bool PaarErsetzen(const std::array<std::string, 2>& quellen, const std::array<std::string, 2>& ziele,
-                  std::vector<data::Feld> felder, data::Platzierungsfehler* fehler) {
+// all or nothing (data::Platzieren, as the command `befehl`); `felder` are written in the same
+// commit.
+bool PaarErsetzen(const data::Dateibefehl& befehl, const std::vector<db::WholeRead>& quellen,
+                  const std::array<std::string, 2>& ziele, std::vector<data::Feld> felder,
+                  data::Platzierungsfehler* fehler) {
   data::Platzierung p;
   p.plaetze = {{data::Datenbank::Morvin5, quellen[0], ziele[0]}, {data::Datenbank::Tolvar, quellen[1], ziele[1]}};
   p.felder = std::move(felder);
-  p.quellenGeprueft = true;
-  return data::Platzieren(p, fehler);
+  return data::Platzieren(befehl, p, fehler);
 }
 
 // The ".mdb" target of a save dialog and its ".Tolvar" twin.
@@ -192,14 +200,23 @@ std::optional<Befehlsergebnis> ZielpaarMehrdeutig(std::string_view was, const st
 // Either name is longer than the file system takes (the ".Tolvar" twin is the longer one).
 bool NameZuLang(const Zielpaar& ziel) { return sys::NameTooLong(ziel.z) || sys::NameTooLong(ziel.z2); }
 
-// Copies the pair S, T onto Z, Z2. An existing Z whose twin is missing is an error before
-// anything changes, as is a missing source.
-bool PaarKopieren(const std::string& s, const std::string& t, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
+// Copies the pair `quellen` onto Z, Z2 for the command `befehl`, with the proofs of their whole
+// reads in `gelesen` (none where the check found a file of the pair missing: they are read
+// here). An existing Z whose twin is missing is an error before anything changes, as is a
+// missing source.
+bool PaarKopieren(const data::Dateibefehl& befehl, const std::array<std::string, 2>& quellen,
+                  std::vector<db::WholeRead> gelesen, const Zielpaar& ziel, data::Platzierungsfehler* fehler) {
   if (sys::FileExists(ziel.z) && !sys::FolderExists(ziel.z2) && !sys::NameTaken(ziel.z2)) {
     *fehler = {data::Datenbank::Tolvar, ziel.z2, "Die Datei wurde nicht gefunden."};
     return false;
   }
-  return PaarErsetzen({s, t}, {ziel.z, ziel.z2}, {}, fehler);
+  if (gelesen.empty()) {
+    std::optional<std::vector<db::WholeRead>> jetzt =
+        data::QuellenLesen({{data::Datenbank::Morvin5, quellen[0]}, {data::Datenbank::Tolvar, quellen[1]}}, fehler);
+    if (!jetzt) return false;
+    gelesen = std::move(*jetzt);
+  }
+  return PaarErsetzen(befehl, gelesen, {ziel.z, ziel.z2}, {}, fehler);
 }
 
 // The template `relativ` passes the checks of the database it becomes. A damaged one is
@@ -219,19 +236,33 @@ bool VorlagePruefen(std::string_view relativ, data::Datenbank art, std::string* 
   return true;
 }
 
+const data::Dateibefehl& kErgebnisdatenbankAnlegen = data::DateibefehlDeklarieren(
+    {.befehl = "Neue Ergebnisdatenbank anlegen",
+     .quelle =
+         "the template \\Tolvar_DB\\VorlageErgebnisse.tvd (Ergebnis), restored from the shipped tree when damaged",
+     .ziel = "the chosen result database"});
+
 Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   const std::string vorlage = data::InstallPath(data::kVorlageErgebnisse);
   std::string fehler;
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));
   if (!VorlagePruefen(data::kVorlageErgebnisse, data::Datenbank::Ergebnis, &fehler))
     return Mit(fehler, MessageStyle::Critical, data::kMeldungTitel);
-  data::Platzierung p;
-  p.plaetze = {{data::Datenbank::Ergebnis, vorlage, zieldatei}};
   data::Platzierungsfehler nicht;
-  if (!data::Platzieren(p, &nicht)) return NichtPlatziert(kNichtAngelegt, nicht);
+  const std::optional<std::vector<db::WholeRead>> gelesen =
+      data::QuellenLesen({{data::Datenbank::Ergebnis, vorlage}}, &nicht);
+  if (!gelesen) return NichtPlatziert(kNichtAngelegt, nicht);
+  data::Platzierung p;
+  p.plaetze = {{data::Datenbank::Ergebnis, gelesen->front(), zieldatei}};
+  if (!data::Platzieren(kErgebnisdatenbankAnlegen, p, &nicht)) return NichtPlatziert(kNichtAngelegt, nicht);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }
+
+const data::Dateibefehl& kTolvarDatenbankAnlegen = data::DateibefehlDeklarieren(
+    {.befehl = "Öffnen eines Betriebs ohne seine Tolvar-Datenbank",
+     .quelle = "the template \\Tolvar_DB\\Vorlage.Tolvar (Tolvar), restored from the shipped tree when damaged",
+     .ziel = "the enterprise's .Tolvar"});
 
 }  // namespace
 
@@ -250,10 +281,13 @@ bool TolvarDatenbankAnlegen(std::string* meldung) {
     // Nothing is created from a damaged template.
     ursache = fehler;
   } else {
-    data::Platzierung p;
-    p.plaetze = {{data::Datenbank::Tolvar, vorlage, ziel}};
     data::Platzierungsfehler nicht;
-    if (data::Platzieren(p, &nicht)) return true;
+    if (const std::optional<std::vector<db::WholeRead>> gelesen =
+            data::QuellenLesen({{data::Datenbank::Tolvar, vorlage}}, &nicht)) {
+      data::Platzierung p;
+      p.plaetze = {{data::Datenbank::Tolvar, gelesen->front(), ziel}};
+      if (data::Platzieren(kTolvarDatenbankAnlegen, p, &nicht)) return true;
+    }
     ursache = nicht.ursache;
   }
   if (meldung)
@@ -297,6 +331,20 @@ const data::Schreiber& kSicherungLaden = data::Deklarieren({.befehl = "Datensich
                                                             .datei = data::Datenbank::Tolvar,
                                                             .fehlertext = kEinstellungenNichtGespeichert});
 
+// The file commands of the enterprise's menu.
+const data::Dateibefehl& kBetriebOeffnen = data::DateibefehlDeklarieren(
+    {.befehl = "Betrieb öffnen",
+     .quelle = "the chosen .mdb (Morvin5) and its .Tolvar twin where it exists (Tolvar)",
+     .ziel = "opens the pair: SystemInfo and the open enterprise change only for a sound pair"});
+const data::Dateibefehl& kBetriebSpeichernUnter =
+    data::DateibefehlDeklarieren({.befehl = "Betrieb speichern unter ...",
+                                  .quelle = "the open pair (Morvin5, Tolvar)",
+                                  .ziel = "the chosen .mdb and its .Tolvar twin, replaced unasked"});
+const data::Dateibefehl& kSicherungsdateiLaden =
+    data::DateibefehlDeklarieren({.befehl = "Sicherungsdatei laden",
+                                  .quelle = "the chosen .MSD (Morvin5) and its .TSD twin (Tolvar)",
+                                  .ziel = "the chosen .mdb and its .Tolvar twin"});
+
 }  // namespace
 
 Befehlsergebnis BetriebOeffnen(const std::optional<std::string>& gewaehlt) {
@@ -325,11 +373,13 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   if (SelbeDatei(ziel.z, s.enterprise.AktuellerBetrieb) || SelbeDatei(ziel.z2, s.enterprise.TolvarDatenbankPfad))
     return Hinweis(data::kEigenerName);
   // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
-  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert)) return *ungueltig;
+  std::vector<db::WholeRead> gelesen;
+  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtGespeichert, &gelesen)) return *ungueltig;
   // The copy carries the settings of this session.
   if (!EinstellungenSichernOderFragen(kSpeichernUnter, data::kTrotzdemSpeichern)) return Nichts();
   data::Platzierungsfehler fehler;
-  if (!PaarKopieren(s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, ziel, &fehler))
+  if (!PaarKopieren(kBetriebSpeichernUnter, {s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad},
+                    std::move(gelesen), ziel, &fehler))
     return NichtPlatziert(kNichtGespeichert, fehler);
   // BetriebOffen stays set: the closing writes the settings once more into the source.
   s.enterprise.AktuellerBetrieb = ziel.z;
@@ -353,12 +403,15 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
   // The backup pair passes the checks of an enterprise pair before anything is written or
   // replaced: a damaged backup never replaces the open enterprise, nor becomes a pair that
   // cannot be opened. A missing file is left to the copy, which says so.
+  std::vector<db::WholeRead> gelesen;
   if (sys::NameTaken(quelleM) && sys::NameTaken(quelleT)) {
-    if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT})) return *ungueltig;
+    if (std::optional<Befehlsergebnis> ungueltig = PaarUngueltig(kNichtGeladen, {quelleM, quelleT}, &gelesen))
+      return *ungueltig;
   }
   if (!EinstellungenSichernOderFragen(kSicherungLaden, data::kTrotzdemLaden)) return Nichts();
   data::Platzierungsfehler fehler;
-  if (!PaarKopieren(quelleM, quelleT, ziel, &fehler)) return NichtPlatziert(kNichtGeladen, fehler);
+  if (!PaarKopieren(kSicherungsdateiLaden, {quelleM, quelleT}, std::move(gelesen), ziel, &fehler))
+    return NichtPlatziert(kNichtGeladen, fehler);
   s.enterprise.AktuellerBetrieb = ziel.z;
   s.enterprise.TolvarDatenbankPfad = ziel.z2;
   s.enterprise.BetriebOffen = false;
@@ -369,14 +422,19 @@ Befehlsergebnis SicherungLaden(const std::optional<std::string>& sicherung,
 
 namespace {
 
-// Copies the open pair onto the backup pair in `ordner` and stamps the ".TSD" before it
-// replaces anything.
-Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicherungsnamen& namen) {
-  const State& s = state();
+const data::Dateibefehl& kSicherungsdateiErstellen =
+    data::DateibefehlDeklarieren({.befehl = "Sicherungsdatei erstellen",
+                                  .quelle = "the open pair (Morvin5, Tolvar)",
+                                  .ziel = "the backup pair .MSD and .TSD in the backup folder"});
+
+// Copies the open pair `offen`, as its check read it whole, onto the backup pair in `ordner` and
+// stamps the ".TSD" before it replaces anything.
+Befehlsergebnis SicherungSchreiben(const std::string& ordner, const data::Sicherungsnamen& namen,
+                                   const std::vector<db::WholeRead>& offen) {
   data::Platzierungsfehler fehler;
   // The stamp is written in the commit of the copy.
   const data::Feld stempel{1, "BetriebEinstellungen", "LetzteAenderung", base::GeneralDateText(base::Now())};
-  if (!PaarErsetzen({s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad},
+  if (!PaarErsetzen(kSicherungsdateiErstellen, offen,
                     {data::Schreibweise(sys::JoinPath(ordner, namen.morvin5)),
                      data::Schreibweise(sys::JoinPath(ordner, namen.tolvar))},
                     {stempel}, &fehler))
@@ -390,7 +448,8 @@ Befehlsergebnis BetriebSichern() {
   const State& s = state();
   if (!s.enterprise.BetriebOffen) return Nichts();
   // A pair damaged since it was opened never replaces a sound backup.
-  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtErstellt)) return *ungueltig;
+  std::vector<db::WholeRead> gelesen;
+  if (std::optional<Befehlsergebnis> ungueltig = OffenesPaarUngueltig(kNichtErstellt, &gelesen)) return *ungueltig;
   const data::Sicherungsnamen namen = data::SicherungsnamenVon(s.enterprise.AktuellerBetrieb);
   const std::string ordner = data::InstallPath(data::kSicherungsordner);
   std::string fehler;
@@ -406,11 +465,13 @@ Befehlsergebnis BetriebSichern() {
       return NichtPlatziert(kNichtErstellt, {art, ziel, std::string(sys::kKeineGewoehnlicheDatei)});
   }
   // Only the ".TSD" decides whether a backup exists (".tsd" too, as renamed outside the program).
-  if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar)))) return SicherungErsetzen(ordner, namen);
-  return SicherungSchreiben(ordner, namen);
+  if (sys::FileExists(data::Schreibweise(sys::JoinPath(ordner, namen.tolvar))))
+    return SicherungErsetzen(ordner, namen, gelesen);
+  return SicherungSchreiben(ordner, namen, gelesen);
 }
 
-Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen) {
+Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen,
+                                  const std::vector<db::WholeRead>& offen) {
   const std::string tsd = data::Schreibweise(sys::JoinPath(ordner, namen.tolvar));
   // The stamp of the old backup; nullopt when it fails the checks of a Tolvar-Datenbank or
   // has no settings row, so that it shows no stamp.
@@ -441,7 +502,7 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
           ? "Von diesem Betrieb existiert eine Sicherungsdatei vom " + *stempel + "\n\r\n\r" + std::string(kErsetzen)
           : "Die vorhandene Sicherungsdatei \"" + sys::FileNameOf(tsd) + "\" ist beschädigt." + std::string(kErsetzen);
   if (!data::AskYesNo(frage, data::kMeldungTitel)) return Nichts();
-  return SicherungSchreiben(ordner, namen);
+  return SicherungSchreiben(ordner, namen, offen);
 }
 
 Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialogName) {

@@ -8,8 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/messages.h"
+
+namespace tolvar::db {
+class WholeRead;
+}  // namespace tolvar::db
 
 namespace tolvar::data {
 
@@ -143,8 +148,9 @@ data::Befehlsergebnis BetriebSichern();
 // A ".TSD" that fails the checks of a Tolvar-Datenbank, or whose settings table has no row,
 // is named as damaged in the question instead, so it never blocks a new backup. A ".TSD" another
 // program holds is not damaged: the command ends before the question with the file and that
-// cause.
-data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen);
+// cause. `offen` is the open pair as BetriebSichern's check read it whole, which the copy takes.
+data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicherungsnamen& namen,
+                                        const std::vector<db::WholeRead>& offen);
 
 // "Neue Ergebnisdatenbank anlegen" with the save dialog's name (nullopt: cancelled). Only
 // while BetriebOffen. The target is the chosen name, else the one file of its folder whose name

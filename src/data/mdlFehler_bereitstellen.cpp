@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "base/values.h"
+#include "data/file_commands.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
@@ -21,6 +23,7 @@
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
+#include "platform/db/copy.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/fehlertext.h"
@@ -121,6 +124,12 @@ void StandardBereitstellen(std::string_view relativ, data::Datenbank art, std::s
   if (b.erneuert) anfuegen(hinweis, WiederhergestelltHinweis(was, data::InstallPath(relativ), b));
 }
 
+const data::Dateibefehl& kAusAuslieferungWiederherstellen = data::DateibefehlDeklarieren(
+    {.befehl = "Wiederherstellen einer Datenbank des Programms aus den ausgelieferten Daten",
+     .quelle = "the file of the same name in the shipped tree (the kind of the file it replaces)",
+     .ziel = "the material, heating-model, weather or station database or a template below the installation "
+             "folder"});
+
 // AusAuslieferungBereitstellen; a file whose rows failed to read (`bekannterMangel`, the
 // cause) is unusable whatever the checks find.
 Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo,
@@ -153,8 +162,9 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
   }
   // The shipped file no better replaces nothing.
   std::string quelleMaengel = maengelVon(quelle);
-  if (quelleMaengel.empty()) quelleMaengel = data::QuelleMaengel(quelle);
-  if (!quelleMaengel.empty()) {
+  std::optional<db::WholeRead> gelesen;
+  if (quelleMaengel.empty()) gelesen = data::QuelleLesen(quelle, &quelleMaengel);
+  if (!gelesen) {
     b.fehler = Einzelheiten(art, ziel, maengel) + "\n\n" + Einzelheiten(art, quelle, quelleMaengel);
     return b;
   }
@@ -163,11 +173,10 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
     return b;
   }
   data::Platzierung p;
-  p.plaetze = {{art, quelle, ziel}};
-  p.quellenGeprueft = true;
+  p.plaetze = {{art, *gelesen, ziel}};
   p.beschaedigtBeiseite = vorhanden;
   data::Platzierungsfehler nicht;
-  if (!data::Platzieren(p, &nicht)) {
+  if (!data::Platzieren(kAusAuslieferungWiederherstellen, p, &nicht)) {
     b.fehler = Einzelheiten(art, ziel, maengel) + "\n" + nicht.ursache;
     return b;
   }

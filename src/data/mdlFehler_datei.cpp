@@ -132,8 +132,14 @@ std::string Einzelheiten(data::Datenbank datenbank, const std::string& path, con
 }
 
 std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz, Pruefumfang umfang) {
+  std::optional<db::WholeRead> gelesen;
+  return DateiMaengel(pfad, datenbank, ganz ? &gelesen : nullptr, umfang);
+}
+
+std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, std::optional<db::WholeRead>* gelesen,
+                         Pruefumfang umfang) {
   std::string maengel = Maengel(pfad, BedarfVon(datenbank, umfang));
-  if (maengel.empty() && ganz) maengel = data::QuelleMaengel(pfad);
+  if (maengel.empty() && gelesen != nullptr) *gelesen = data::QuelleLesen(pfad, &maengel);
   return maengel.empty() ? maengel : Einzelheiten(datenbank, pfad, maengel);
 }
 

@@ -3,11 +3,16 @@
 // kind (its tables and columns, mdlFehler_spalten.h) with every page of the file read, and the
 // check of a weather database's climate tables.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/mdlFehler_spalten.h"
+
+namespace tolvar::db {
+class WholeRead;
+}  // namespace tolvar::db
 
 namespace tolvar::mdlFehler {
 
@@ -22,6 +27,10 @@ namespace tolvar::mdlFehler {
 // damage: its cause is then sys::kDateiBelegt alone, and DateiBelegt tells it apart. A name that is no regular file (a
 // device, a pipe) is refused as sys::kKeineGewoehnlicheDatei without being opened.
 std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, bool ganz = false,
+                         Pruefumfang umfang = Pruefumfang::Vollstaendig);
+// The same with the file read whole (as with `ganz`), and where it passes, the proof of that
+// read in *gelesen: what data::Platzieren takes of a source checked here.
+std::string DateiMaengel(const std::string& pfad, data::Datenbank datenbank, std::optional<db::WholeRead>* gelesen,
                          Pruefumfang umfang = Pruefumfang::Vollstaendig);
 // What DateiMaengel gave says that another program holds the file, and nothing else.
 bool DateiBelegt(std::string_view maengel);

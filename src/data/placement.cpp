@@ -55,7 +55,7 @@ bool Fehler(const Platzierung& p, Platzierungsfehler* fehler, std::string datei,
   if (fehler == nullptr) return false;
   Datenbank art = p.plaetze.empty() ? Datenbank::Tolvar : p.plaetze.front().art;
   for (const Platz& platz : p.plaetze) {
-    if (platz.quelle == datei || platz.ziel == datei) art = platz.art;
+    if (platz.quelle.path() == datei || platz.ziel == datei) art = platz.art;
   }
   *fehler = {art, std::move(datei), std::move(ursache)};
   return false;
@@ -236,13 +236,54 @@ std::string Aufzaehlung(const std::vector<std::string>& pfade) {
   return text;
 }
 
+std::vector<Platzierungslauf>& Laeufe() {
+  static std::vector<Platzierungslauf> laeufe;
+  return laeufe;
+}
+
+// Why the source at `pfad` cannot be put in place as it is now, before it is read: no regular
+// file, or none there. Empty otherwise.
+std::string QuelleFehlt(const std::string& pfad) {
+  if (sys::IsSpecialFile(pfad)) return std::string(sys::kKeineGewoehnlicheDatei);
+  if (!sys::FileExists(pfad)) return "Die Datei wurde nicht gefunden.";
+  return {};
+}
+
 }  // namespace
 
-std::string QuelleMaengel(const std::string& pfad) {
-  if (sys::IsSpecialFile(pfad)) return std::string(sys::kKeineGewoehnlicheDatei);
+std::optional<db::WholeRead> QuelleLesen(const std::string& pfad, std::string* maengel) {
+  if (sys::IsSpecialFile(pfad)) {
+    *maengel = std::string(sys::kKeineGewoehnlicheDatei);
+    return std::nullopt;
+  }
   db::CopyError e;
-  if (db::ReadWhole(pfad, &e)) return {};
-  return Ursache(e);
+  std::optional<db::WholeRead> gelesen = db::ReadWhole(pfad, &e);
+  if (!gelesen) *maengel = Ursache(e);
+  return gelesen;
+}
+
+std::string QuelleMaengel(const std::string& pfad) {
+  std::string maengel;
+  QuelleLesen(pfad, &maengel);
+  return maengel;
+}
+
+std::optional<std::vector<db::WholeRead>> QuellenLesen(const std::vector<Quelle>& quellen, Platzierungsfehler* fehler) {
+  const auto scheitern = [fehler](const Quelle& q, std::string ursache) {
+    if (fehler != nullptr) *fehler = {q.art, q.pfad, std::move(ursache)};
+    return std::nullopt;
+  };
+  for (const Quelle& q : quellen) {
+    if (std::string m = QuelleFehlt(q.pfad); !m.empty()) return scheitern(q, std::move(m));
+  }
+  std::vector<db::WholeRead> gelesen;
+  for (const Quelle& q : quellen) {
+    std::string ursache;
+    std::optional<db::WholeRead> g = QuelleLesen(q.pfad, &ursache);
+    if (!g) return scheitern(q, std::move(ursache));
+    gelesen.push_back(std::move(*g));
+  }
+  return gelesen;
 }
 
 std::string Schreibweise(const std::string& pfad) {
@@ -278,14 +319,20 @@ std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& 
   return text + Dateiangabe(fehler.art, fehler.datei) + "\n" + fehler.ursache;
 }
 
-bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
-  // The sources: there, and read whole unless the caller did so before it asked anything.
+const std::vector<Platzierungslauf>& Platzierungslaeufe() { return Laeufe(); }
+
+void PlatzierungslaeufeVergessen() { Laeufe().clear(); }
+
+bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfehler* fehler) {
+  std::vector<std::string> pfade;
+  for (const Platz& platz : p.plaetze) pfade.push_back(platz.ziel);
+  Laeufe().push_back({.befehl = std::string(befehl.befehl()), .ziele = std::move(pfade), .platziert = false});
+  const std::size_t nummer = Laeufe().size() - 1;
+  // The sources, each read whole before the command asked anything: still there (one changed
+  // since is read whole again in the copy, under its lock).
   for (const Platz& platz : p.plaetze) {
-    if (sys::IsSpecialFile(platz.quelle))
-      return Fehler(p, fehler, platz.quelle, std::string(sys::kKeineGewoehnlicheDatei));
-    if (!sys::FileExists(platz.quelle)) return Fehler(p, fehler, platz.quelle, "Die Datei wurde nicht gefunden.");
-    if (p.quellenGeprueft) continue;
-    if (std::string m = QuelleMaengel(platz.quelle); !m.empty()) return Fehler(p, fehler, platz.quelle, std::move(m));
+    if (std::string m = QuelleFehlt(platz.quelle.path()); !m.empty())
+      return Fehler(p, fehler, platz.quelle.path(), std::move(m));
   }
   // The targets: each existing one locked and read, with a short wait for another program.
   std::vector<Ziel> ziele(p.plaetze.size());
@@ -356,7 +403,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   std::vector<db::CopyJob> jobs;
   for (std::size_t i = 0; i < ziele.size(); ++i) {
     const bool beiseite = !ziele[i].beiseite.empty();
-    jobs.push_back({p.plaetze[i].quelle, beiseite ? ziele[i].beiseite : ziele[i].pfad, beiseite});
+    jobs.push_back({p.plaetze[i].quelle.path(), beiseite ? ziele[i].beiseite : ziele[i].pfad, beiseite});
   }
   std::vector<db::FirstRowField> felder;
   for (const Feld& f : p.felder) felder.push_back({f.platz, f.tabelle, f.spalte, f.wert, f.zeileAnlegen});
@@ -395,6 +442,7 @@ bool Platzieren(const Platzierung& p, Platzierungsfehler* fehler) {
   }
   markeEntfernen();
   for (const Ziel& z : ziele) DateiErneuert(z.pfad);
+  Laeufe()[nummer].platziert = true;
   return true;
 }
 

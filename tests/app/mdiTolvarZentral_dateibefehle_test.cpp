@@ -8,7 +8,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app_fixture.h"
@@ -16,6 +19,7 @@
 #include "data/file_commands.h"
 #include "data/first_start.h"
 #include "data/messages.h"
+#include "data/placement.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
@@ -185,10 +189,11 @@ TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestor
   }
 }
 
-// The walk of the catalogue of commands that put a file in place: each runs with a damaged
-// source as a person starts it, shows one message, and every target keeps its bytes (or stays
-// absent).
-class Dateibefehle : public AppTest, public ::testing::WithParamInterface<data::Dateibefehlseintrag> {
+// The walk of the declared commands that put a file in place (data/file_commands.h): each runs
+// with a damaged source as a person starts it, shows one message, and every target keeps its
+// bytes (or stays absent), put in place by no run of the placement. A declared command without its case, and a
+// case of no declared command, fail the walk.
+class Dateibefehle : public AppTest, public ::testing::WithParamInterface<const data::Dateibefehl*> {
  public:
   using AppTest::Befehl;
   using AppTest::Inhalt;
@@ -225,10 +230,10 @@ struct Fall {
   std::function<std::vector<std::string>(Dateibefehle&)> ziele;
 };
 
-const std::map<data::Dateibefehl, Fall>& Faelle() {
-  using B = data::Dateibefehl;
-  static const std::map<data::Dateibefehl, Fall> faelle = {
-      {B::BetriebOeffnen,
+// The cases by the command as its declaration names it.
+const std::map<std::string, Fall>& Faelle() {
+  static const std::map<std::string, Fall> faelle = {
+      {"Betrieb öffnen",
        {[](Dateibefehle& t) {
           ASSERT_TRUE(Beschaedigen(t.MusterKopieren(t.Pfad("Betriebe/Fremd.mdb")), Schaden::LetzteSeite));
           t.MusterOeffnen();
@@ -243,7 +248,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"), t.Pfad("Betriebe/Fremd.Tolvar"),
                                           t.Muster(), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
         }}},
-      {B::BetriebSpeichernUnter,
+      {"Betrieb speichern unter ...",
        {[](Dateibefehle& t) {
           t.MusterKopieren(t.Pfad("Betriebe/Kopie.mdb"));
           t.MusterOeffnen();
@@ -258,7 +263,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Kopie.mdb"), t.Pfad("Betriebe/Kopie.Tolvar")};
         }}},
-      {B::SicherungErstellen,
+      {"Sicherungsdatei erstellen",
        {[](Dateibefehle& t) {
           t.MusterOeffnen();
           t.Sichern();
@@ -273,7 +278,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Sicherung(".MSD"), t.Sicherung(".TSD")};
         }}},
-      {B::SicherungLaden,
+      {"Sicherungsdatei laden",
        {[](Dateibefehle& t) {
           t.MusterKopieren(t.Pfad("Betriebe/Ziel.mdb"));
           t.MusterOeffnen();
@@ -292,7 +297,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           return std::vector<std::string>{t.Pfad("Betriebe/Ziel.mdb"), t.Pfad("Betriebe/Ziel.Tolvar"), t.Muster(),
                                           t.Pfad("Betriebe/Mustergärtnerei.Tolvar")};
         }}},
-      {B::ErgebnisdatenbankAnlegen,
+      {"Neue Ergebnisdatenbank anlegen",
        {[](Dateibefehle& t) {
           ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Alt.mdb"), false));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), Schaden::EinByte));
@@ -307,7 +312,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Alt.mdb"), t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd")};
         }}},
-      {B::TolvarDatenbankAnlegen,
+      {"Öffnen eines Betriebs ohne seine Tolvar-Datenbank",
        {[](Dateibefehle& t) {
           t.SystemInfoSetzen(t.MusterKopieren(t.Pfad("Betriebe/Neu.mdb"), false));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Vorlage.Tolvar"), Schaden::EinByte));
@@ -321,7 +326,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("Betriebe/Neu.Tolvar"), t.Pfad("Tolvar_DB/Vorlage.Tolvar")};
         }}},
-      {B::AusAuslieferungWiederherstellen,
+      {"Wiederherstellen einer Datenbank des Programms aus den ausgelieferten Daten",
        {[](Dateibefehle& t) {
           // The shipped copy is damaged too.
           const std::string ausgeliefert = t.aussen.Join("Tolvar_DB/Material.mdb");
@@ -339,7 +344,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         "Die ausgewählte Material-Datenbank ist ungültig und kann nicht geöffnet werden. Die "
         "Standard-Material-Datenbank kann ebenfalls nicht geladen werden.",
         [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Tolvar_DB/Material.mdb")}; }}},
-      {B::SystemdatenbankWiederherstellen,
+      {"Wiederherstellen der Systemdatenbank beim Start",
        {[](Dateibefehle& t) {
           // The system database and its shipped copy are both damaged.
           ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
@@ -355,7 +360,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
           return std::vector<std::string>{t.Pfad("Tolvar_DB/SystemInfo.mdb"),
                                           t.Pfad("Tolvar_DB/SystemInfo.mdb.beschädigt")};
         }}},
-      {B::Ersteinrichtung,
+      {"Einrichten der Daten beim ersten Start",
        {[](Dateibefehle& t) {
           ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
           ASSERT_TRUE(ErstenDatensatzVerstuemmeln(t.aussen.Join("Tolvar_DB/Material.mdb"), "Material"));
@@ -371,7 +376,7 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
         [](Dateibefehle& t) {
           return std::vector<std::string>{t.Pfad("neu/Tolvar_DB/Material.mdb"), t.Pfad("neu/Tolvar_DB/SystemInfo.mdb")};
         }}},
-      {B::VergleichskulturenImportieren,
+      {"Vergleichskulturen bearbeiten: Importieren",
        {[](Dateibefehle& t) {
           ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Betriebe/Fremde.mdb"), Schaden::LetzteSeite));
@@ -392,8 +397,10 @@ const std::map<data::Dateibefehl, Fall>& Faelle() {
 }
 
 TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
-  const auto fall = Faelle().find(GetParam().befehl);
-  ASSERT_NE(fall, Faelle().end()) << "the catalogue's command \"" << GetParam().name << "\" has no case here";
+  const data::Dateibefehl& befehl = *GetParam();
+  const auto fall = Faelle().find(std::string(befehl.befehl()));
+  ASSERT_NE(fall, Faelle().end()) << "the declared command \"" << befehl.befehl() << "\" has no case here (it reads "
+                                  << befehl.quelle() << "; it writes or opens " << befehl.ziel() << ")";
   fall->second.vorbereiten(*this);
   struct Stand {
     bool vorhanden;
@@ -402,6 +409,7 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
   std::map<std::string, Stand> vorher;
   for (const std::string& ziel : fall->second.ziele(*this)) vorher[ziel] = {sys::FileExists(ziel), Inhalt(ziel)};
   const std::size_t gezeigt = Texte(*prompts).size();
+  data::PlatzierungslaeufeVergessen();
 
   fall->second.ausfuehren(*this);
   ProcessEvents();
@@ -417,13 +425,50 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
     EXPECT_EQ(sys::FileExists(ziel), stand.vorhanden) << ziel;
     EXPECT_TRUE(Inhalt(ziel) == stand.inhalt) << "changed: " << ziel;
   }
+  // Nor did a run of the placement put one of them in place (the seeding puts the sound files
+  // before the damaged one in place).
+  for (const data::Platzierungslauf& lauf : data::Platzierungslaeufe()) {
+    for (const std::string& ziel : lauf.ziele) {
+      EXPECT_FALSE(lauf.platziert && vorher.contains(ziel)) << "\"" << lauf.befehl << "\" put " << ziel << " in place";
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, Dateibefehle, ::testing::ValuesIn(data::kDateibefehle),
-                         [](const ::testing::TestParamInfo<data::Dateibefehlseintrag>& eintrag) {
-                           std::string name(eintrag.param.ausfuehrung);
-                           return name.substr(name.rfind(':') + 1);
-                         });
+// The case's name: the command's words, each begun with a capital, umlauts written out.
+std::string Fallname(const ::testing::TestParamInfo<const data::Dateibefehl*>& info) {
+  const std::string_view text = info.param->befehl();
+  std::string name;
+  bool wortanfang = true;
+  constexpr std::pair<std::string_view, std::string_view> kUmlaute[] = {
+      {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string zeichen(1, text[i]);
+    for (const auto& [utf8, ersatz] : kUmlaute) {
+      if (!text.substr(i).starts_with(utf8)) continue;
+      zeichen = ersatz;
+      i += utf8.size() - 1;
+      break;
+    }
+    const char c = zeichen.front();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      if (wortanfang && c >= 'a' && c <= 'z') zeichen.front() = static_cast<char>(c - 'a' + 'A');
+      name += zeichen;
+      wortanfang = false;
+    } else {
+      wortanfang = true;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Deklariert, Dateibefehle, ::testing::ValuesIn(data::DeklarierteDateibefehle()), Fallname);
+
+TEST(Dateibefehlskatalog, EveryCaseIsOfADeclaredCommand) {
+  std::set<std::string> deklariert;
+  for (const data::Dateibefehl* b : data::DeklarierteDateibefehle()) deklariert.emplace(b->befehl());
+  for (const auto& [befehl, fall] : Faelle())
+    EXPECT_TRUE(deklariert.contains(befehl)) << "a case of no declared command: \"" << befehl << "\"";
+}
 
 }  // namespace
 }  // namespace tolvar::test

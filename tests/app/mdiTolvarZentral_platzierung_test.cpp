@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "data/placement.h"
 #include "data/state.h"
 #include "platform/db/copy.h"
 #include "platform/sys/files.h"
@@ -35,6 +36,8 @@ namespace fs = std::filesystem;
 // A command that copies a pair, with its source and its existing target pair.
 struct Paarbefehl {
   const char* name;
+  // The command as its declaration names it (data/file_commands.h).
+  const char* befehl;
   // The sentence its failures begin with.
   std::string satz;
   // Opens the sample enterprise and makes the target pair exist (below `ordner` where the
@@ -67,7 +70,7 @@ class Platzierung : public AppTest {
 
 const std::vector<Paarbefehl>& Befehle() {
   static const std::vector<Paarbefehl> befehle = {
-      {"SpeichernUnter", "Der Betrieb konnte nicht gespeichert werden.",
+      {"SpeichernUnter", "Betrieb speichern unter ...", "Der Betrieb konnte nicht gespeichert werden.",
        [](AppTest& a) {
          auto& t = static_cast<Platzierung&>(a);
          t.MusterKopieren(t.Pfad("Ziel/Kopie.mdb"));
@@ -87,7 +90,7 @@ const std::vector<Paarbefehl>& Befehle() {
          if (fehlschlag) t.prompts->AnswerMsgBox(ui::msgbox::Ok);
          Platzierung::Befehl("mnuspeichernunter");
        }},
-      {"SicherungErstellen", "Die Sicherungsdatei konnte nicht erstellt werden.",
+      {"SicherungErstellen", "Sicherungsdatei erstellen", "Die Sicherungsdatei konnte nicht erstellt werden.",
        [](AppTest& a) {
          auto& t = static_cast<Platzierung&>(a);
          t.MusterOeffnen();
@@ -107,7 +110,7 @@ const std::vector<Paarbefehl>& Befehle() {
          t.prompts->AnswerMsgBox(ui::msgbox::Ok);
          Platzierung::Befehl("mnuBetriebSichern");
        }},
-      {"SicherungLaden", "Die Sicherungsdatei konnte nicht geladen werden.",
+      {"SicherungLaden", "Sicherungsdatei laden", "Die Sicherungsdatei konnte nicht geladen werden.",
        [](AppTest& a) {
          auto& t = static_cast<Platzierung&>(a);
          t.MusterKopieren(t.Pfad("Ziel/Kopie.mdb"));
@@ -292,6 +295,20 @@ class Ziele : public Platzierung, public ::testing::WithParamInterface<std::size
   const Paarbefehl& befehl() const { return Befehle()[GetParam()]; }
   // The one message the command ends with, when it failed.
   std::string Fehlertext() const { return ui::S(Texte(*prompts).back()); }
+  // The menu command ran its declared file command: its one run of the placement is recorded
+  // with `ziele` and whether they were put in place.
+  void LaufPruefen(const std::vector<std::string>& ziele, bool platziert) const {
+    const auto normal = [](const std::vector<std::string>& pfade) {
+      std::vector<fs::path> genormt;
+      for (const std::string& pfad : pfade) genormt.push_back(fs::path(pfad).lexically_normal());
+      return genormt;
+    };
+    const std::vector<data::Platzierungslauf>& laeufe = data::Platzierungslaeufe();
+    ASSERT_EQ(laeufe.size(), 1u) << "the command ran the placement once";
+    EXPECT_EQ(laeufe[0].befehl, befehl().befehl);
+    EXPECT_EQ(normal(laeufe[0].ziele), normal(ziele));
+    EXPECT_EQ(laeufe[0].platziert, platziert);
+  }
 };
 
 // Another program holds a write transaction on the twin: the command says so and writes
@@ -304,12 +321,14 @@ TEST_P(Ziele, ATargetAnotherProgramHoldsIsLeftToIt) {
   ASSERT_NE(anderes, nullptr);
   ASSERT_TRUE(anderes->Execute("BEGIN IMMEDIATE"));
   ASSERT_TRUE(anderes->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'anderes Programm'"));
+  data::PlatzierungslaeufeVergessen();
 
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
   EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nTolvar-Datenbank: " + ziele[1] +
                               "\nDie Datei wird von einem anderen Programm verwendet.");
+  LaufPruefen(ziele, false);
   ASSERT_TRUE(anderes->Execute("COMMIT"));
   anderes.reset();
   EXPECT_EQ(Datenbankabbild(ziele[0]), vorher);
@@ -360,10 +379,12 @@ TEST_P(Ziele, AHotJournalBesideATargetIsPlayedBackFirst) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_TRUE(fs::exists(ziele[0] + "-journal"));
   const std::size_t gezeigt = Texte(*prompts).size();
+  data::PlatzierungslaeufeVergessen();
 
   befehl().ausfuehren(*this, false, true);
   ProcessEvents();
 
+  LaufPruefen(ziele, true);
   const std::vector<QString> texte = Texte(*prompts);
   for (std::size_t i = gezeigt; i < texte.size(); ++i)
     EXPECT_EQ(texte[i].indexOf(QStringLiteral("konnte nicht")), -1) << ui::S(texte[i]);
@@ -378,11 +399,13 @@ TEST_P(Ziele, AWriteProtectedTargetIsNamed) {
   const std::vector<std::string> vorher = Abbilder(ziele);
   ScopedWriteProtection schutz(ziele[0]);
   if (!schutz.Available()) GTEST_SKIP() << "no write protection on this machine";
+  data::PlatzierungslaeufeVergessen();
 
   befehl().ausfuehren(*this, true, true);
   ProcessEvents();
 
   EXPECT_EQ(Fehlertext(), befehl().satz + "\n\nMorvin5-Datenbank: " + ziele[0] + "\nDie Datei ist schreibgeschützt.");
+  LaufPruefen(ziele, false);
   EXPECT_EQ(Abbilder(ziele), vorher);
 }
 

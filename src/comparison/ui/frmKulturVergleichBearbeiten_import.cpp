@@ -10,6 +10,7 @@
 #include "comparison/comparison_cultures.h"
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/comparison_table.h"
+#include "data/file_commands.h"
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 #include "data/state.h"
@@ -28,6 +29,11 @@ using ui::Q;
 namespace {
 
 const QString kTitel = QStringLiteral("Tolvar-Information");
+
+const data::Dateibefehl& kImportieren = data::DateibefehlDeklarieren(
+    {.befehl = "Vergleichskulturen bearbeiten: Importieren",
+     .quelle = "the chosen result database (Vergleichstabelle), its pages and then its comparison cultures",
+     .ziel = "opens it for the import into the enterprise's own result database"});
 
 // What makes the result database at `pfad` unusable for a transfer: the check every file
 // taken in passes, the file read whole, naming the file and the cause; empty when usable.

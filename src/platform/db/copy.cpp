@@ -306,11 +306,11 @@ bool ReadWholeIn(Connection& c, const std::string& schema, const std::string& pa
 
 }  // namespace
 
-bool ReadWhole(const std::string& path, CopyError* error) {
+std::optional<WholeRead> ReadWhole(const std::string& path, CopyError* error) {
   Connection c;
   if (!c.Open(path, false, error)) {
     ForgetWholeRead(path);
-    return false;
+    return std::nullopt;
   }
   // One read transaction: what shows the file unchanged is recorded under the same read lock
   // as the file was read whole. A cache that holds the file keeps the pages the page check read
@@ -321,13 +321,18 @@ bool ReadWhole(const std::string& path, CopyError* error) {
                          ? ReadWholeIn(c, "main", path, error) && LockAndState(c, "main", path, &state, error)
                          : c.Failed(error, path, "read '" + path + "'");
   c.Run("ROLLBACK");
-  if (!whole || !state) {
+  if (!whole) {
     ForgetWholeRead(path);
-    return whole;
+    return std::nullopt;
+  }
+  const WholeRead proof(path, g_wholeReads);
+  if (!state) {
+    ForgetWholeRead(path);
+    return proof;
   }
   const std::lock_guard<std::mutex> lock(g_readWholeMutex);
   g_readWhole[{state->device, state->inode}] = *state;
-  return true;
+  return proof;
 }
 
 int64_t WholeReads() { return g_wholeReads; }

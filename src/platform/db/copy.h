@@ -6,8 +6,10 @@
 // calls them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -31,15 +33,34 @@ struct CopyError {
   std::string technical;  // the engine's or the system's text
 };
 
+class WholeRead;
+
 // Reads the database at `path` whole on a connection of its own, opened with the engine's
 // settings for a file of unknown origin (defensive mode on, the schema not trusted, no
 // trigger or view run): every page (the engine's quick_check) and every record of every table
 // (each column of each row decoded). A trigger, a view or a virtual table is refused as
-// Foreign. True when the file reads whole; then what shows the file unchanged is recorded in
-// the same read transaction (its identity, size and modification time, the change counter
-// and page count the engine reads, a rollback journal and no "-wal" file), which lets
-// CopyDatabases copy the file without reading it whole again.
-bool ReadWhole(const std::string& path, CopyError* error);
+// Foreign. The proof of the read when the file reads whole; then what shows the file unchanged
+// is recorded in the same read transaction (its identity, size and modification time, the
+// change counter and page count the engine reads, a rollback journal and no "-wal" file), which
+// lets CopyDatabases copy the file without reading it whole again. None with the cause in
+// *error otherwise.
+std::optional<WholeRead> ReadWhole(const std::string& path, CopyError* error);
+
+// The proof that a file was read whole and found sound: made only by ReadWhole, bound to the
+// file it read (its path, and which of this process's whole reads it was). The placement of
+// files (data::Platzieren) takes one for each of its sources, so no source reaches it unread.
+class WholeRead {
+ public:
+  const std::string& path() const { return path_; }
+  // The number of the read among this process's whole reads (WholeReads), from 1.
+  int64_t number() const { return number_; }
+
+ private:
+  WholeRead(std::string path, int64_t number) : path_(std::move(path)), number_(number) {}
+  friend std::optional<WholeRead> ReadWhole(const std::string& path, CopyError* error);
+  std::string path_;
+  int64_t number_ = 0;
+};
 
 // How many times this process has read a database whole: ReadWhole, and CopyDatabases for a
 // source not as its last whole read left it.
