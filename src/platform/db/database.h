@@ -208,10 +208,10 @@ class Database {
 
   // A connection Open made reads only: the engine refuses every statement that would change a
   // file on it (its query-only mode), and a statement that would is refused before it runs,
-  // told to the ungranted-write handler. GrantWrites lets the connection, and the files
-  // attached to it, write. The program grants writes in one place, the run of a writer
-  // (data/writer.h); tests and benchmarks grant them to build their files. False with the
-  // engine's reason in LastError().
+  // told to the ungranted-write handler, as is one that sets the mode (only this layer does).
+  // GrantWrites lets the connection, and the files attached to it, write. The program grants
+  // writes in one place, the run of a writer (data/writer.h); tests and benchmarks grant them to
+  // build their files. False with the engine's reason in LastError().
   bool GrantWrites(WriteKey key);
   bool WritesGranted() const;
 
@@ -346,11 +346,11 @@ UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler);
 using OpenWatcher = void (*)(const std::string& path);
 OpenWatcher SetOpenWatcher(OpenWatcher watcher);
 
-// Hears of each statement that would change a file, prepared on a connection not granted writes
-// (Database::GrantWrites), with the database's path and the statement: a write that went past
-// the program's one door for writes. The statement is refused whatever the handler does; the
-// tests install a handler that fails the running test. None by default. Returns the handler it
-// replaces.
+// Hears of each statement that would change a file or set the query-only mode, prepared on a
+// connection not granted writes (Database::GrantWrites), with the database's path and the
+// statement: a write that went past the program's one door for writes. The statement is refused
+// whatever the handler does; the tests install a handler that fails the running test. None by
+// default. Returns the handler it replaces.
 using UngrantedWriteHandler = void (*)(const std::string& path, std::string_view sql);
 UngrantedWriteHandler SetUngrantedWriteHandler(UngrantedWriteHandler handler);
 

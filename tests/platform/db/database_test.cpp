@@ -166,6 +166,35 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
   EXPECT_EQ(Ungranted().size(), 5u);
 }
 
+// The engine's query-only mode is the layer's to set: a statement that would switch it off on a
+// connection not granted writes is refused as a write past the runner, however it is spelt, and
+// the connection still reads only. Reading the mode is reading.
+TEST(DatabaseOpen, NoStatementSwitchesTheReadOnlyModeOff) {
+  TempDir dir;
+  const std::string path = dir.File("Betrieb.mdb");
+  ASSERT_TRUE(Database::Create(test::WriteKeyForTests(), path)->ExecuteScript("CREATE TABLE t (a TEXT);"));
+  Ungranted().clear();
+  const UngrantedWriteHandler vorher =
+      SetUngrantedWriteHandler([](const std::string&, std::string_view sql) { Ungranted().emplace_back(sql); });
+  {
+    auto db = Database::Open(path);
+    ASSERT_NE(db, nullptr);
+    const std::vector<std::string> ausschalten{"PRAGMA query_only=0", "pragma main.QUERY_ONLY = off",
+                                               "/* davor */ PRAGMA \"query_only\"(false)"};
+    for (const std::string& sql : ausschalten) {
+      SCOPED_TRACE(sql);
+      EXPECT_FALSE(db->Execute(sql));
+      EXPECT_NE(db->LastError().find("query-only mode"), std::string::npos) << db->LastError();
+    }
+    EXPECT_EQ(Ungranted(), ausschalten);
+    EXPECT_EQ(db->Scalar("PRAGMA query_only"), Value(1));
+    EXPECT_FALSE(db->Execute("PRAGMA user_version=7"));
+    EXPECT_EQ(db->Scalar("PRAGMA user_version"), Value(0));
+    EXPECT_FALSE(db->WritesGranted());
+  }
+  SetUngrantedWriteHandler(vorher);
+}
+
 TEST_F(DbTest, TableLookupIsCaseBlindAndGivesStoredSpelling) {
   CreateDb(
       "CREATE TABLE BetriebEinstellungen (Wert TEXT, \"Fläche\" REAL);"
