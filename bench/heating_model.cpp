@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "door/write_key.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
 #include "platform/db/database.h"
 
@@ -64,10 +65,10 @@ struct Fixture {
   }
 
   void Erzeugen() {
-    auto tolvar = db::Database::Create(quellen.TolvarDatenbank);
+    auto tolvar = db::Database::Create(test::WriteKeyForTests(), quellen.TolvarDatenbank);
     tolvar->ExecuteScript(ShippedTables("tolvar_schema.sql", {"Vantel"}));
     {
-      auto t = tolvar->BeginTransaction();
+      auto t = tolvar->BeginTransaction(test::WriteKeyForTests());
       for (int i = 0; i < kBelegungen; ++i) {
         const std::string bauart = std::to_string(i % 3 + 1);
         const bool grenze = i % 4 == 0;
@@ -81,12 +82,12 @@ struct Fixture {
       }
       t.Commit();
     }
-    auto tech = db::Database::Create(quellen.Vanteldatenbank);
+    auto tech = db::Database::Create(test::WriteKeyForTests(), quellen.Vanteldatenbank);
     tech->ExecuteScript(ShippedTables("techdaten.sql", {"Heizmaterialien", "GWHMaterial"}) +
                         R"(
         INSERT INTO "Heizmaterialien" VALUES (1, 'Heizöl', 10, 10.6, 0.75), (2, 'Erdgas', 10.4, 11.5, 0.09);
         INSERT INTO "GWHMaterial" VALUES (1, 'Glas', 5.8, 90, 1), (2, 'Folie', 4.1, 82, 1);)");
-    auto klima = db::Database::Create(quellen.Wetterdatenbank);
+    auto klima = db::Database::Create(test::WriteKeyForTests(), quellen.Wetterdatenbank);
     for (const std::string endung : {"-Temperatur", "-Einstrahlung"}) {
       const std::string name = db::QuoteIdentifier(quellen.Wetterstation + endung);
       std::string spalten = "\"Stunde\" INTEGER";

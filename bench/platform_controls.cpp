@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
@@ -60,7 +61,7 @@ void BM_OpenTable(benchmark::State& st) {
   const auto path = std::filesystem::temp_directory_path() / "tolvar_bench_open_table.db";
   std::filesystem::remove(path);
   {
-    auto db = db::Database::Create(path.string());
+    auto db = db::Database::Create(test::WriteKeyForTests(), path.string());
     if (!db) {
       st.SkipWithError("cannot create the database");
       return;
@@ -68,7 +69,7 @@ void BM_OpenTable(benchmark::State& st) {
     std::string schema = "CREATE TABLE gross (";
     for (int c = 0; c < 12; ++c) schema += (c ? ", c" : "c") + std::to_string(c) + (c % 2 ? " REAL" : " TEXT");
     db->Execute(schema + ")");
-    db::Transaction tx = db->BeginTransaction();
+    db::Transaction tx = db->BeginTransaction(test::WriteKeyForTests());
     for (int r = 0; r < rows; ++r) {
       std::vector<db::Value> row;
       for (int c = 0; c < 12; ++c) {

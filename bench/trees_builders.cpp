@@ -13,6 +13,7 @@
 
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/ui/keyedtree.h"
 #include "trees/tree_build.h"
@@ -41,9 +42,9 @@ std::string SiteTable() {
 std::string SiteDatabase(int count) {
   const auto path = std::filesystem::temp_directory_path() / ("tolvar_bench_trees_" + std::to_string(count) + ".mdb");
   std::filesystem::remove(path);
-  auto db = db::Database::Create(path.string());
+  auto db = db::Database::Create(test::WriteKeyForTests(), path.string());
   if (!db || !db->ExecuteScript(SiteTable())) throw std::runtime_error("cannot create " + path.string());
-  db::Transaction tx(db.get());
+  db::Transaction tx(test::WriteKeyForTests(), db.get());
   std::mt19937 random(42);
   const int groups = std::max(1, count / 50);
   db->Execute(

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Every #include "..." of a file under src/ must name a file of its own library or of a library
 # it links (directly or through others), as src/CMakeLists.txt declares them. So no include runs
-# from a lower library to a higher one, and no header stands in for a missing link.
+# from a lower library to a higher one, and no header stands in for a missing link. The engine's
+# header (<sqlite3.h>) is included only by a library that links the engine itself: the database
+# layer, which keeps it private, so no library above it reaches the engine past it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lists=src/CMakeLists.txt
 
-declare -A lib_of_dir deps_of closure
+declare -A lib_of_dir deps_of closure links_engine
 # One line per call: tolvar_library(NAME DIRS ... DEPS ...), target_link_libraries(NAME ...) and
 # add_executable(NAME main.cpp), with continuation lines joined.
 calls=$(awk '
@@ -23,12 +25,14 @@ while read -r kind name rest; do
           DIRS | DEPS) mode=$word ;;
           *)
             if [ "$mode" = DIRS ]; then lib_of_dir[$word]=$name
-            elif [[ "$word" == tolvar_* ]]; then deps_of[$name]+=" $word"; fi ;;
+            elif [[ "$word" == tolvar_* ]]; then deps_of[$name]+=" $word"
+            elif [ "$word" = SQLite::SQLite3 ]; then links_engine[$name]=1; fi ;;
         esac
       done ;;
     target_link_libraries)
       for word in $rest; do
         [[ "$word" == tolvar_* && "$word" != tolvar_warnings ]] && deps_of[$name]+=" $word"
+        [ "$word" = SQLite::SQLite3 ] && links_engine[$name]=1
       done ;;
     add_executable)
       for word in $rest; do [[ "$word" == *.cpp ]] && lib_of_dir[$(dirname "$word")]=$name; done ;;
@@ -80,4 +84,14 @@ while IFS=: read -r file inc; do
   fi
 done < <(grep -rE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src |
          sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/')
+while IFS=: read -r file _; do
+  rel=${file#src/}
+  dir=${rel%/*}
+  [ "$dir" = "$rel" ] && dir=.
+  lib=${lib_of_dir[$dir]:-}
+  if [ -n "$lib" ] && [ -z "${links_engine[$lib]:-}" ]; then
+    echo "$file ($lib) includes <sqlite3.h>: only the database layer (tolvar_db) uses the engine" >&2
+    bad=1
+  fi
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<sqlite3\.h>' src || true)
 exit $bad

@@ -18,6 +18,7 @@
 
 #include "base/values.h"
 #include "data/culture_indexes.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
@@ -39,28 +40,59 @@ std::string Skript(const char* name) {
   return text.str();
 }
 
-std::unique_ptr<db::Database> Neu(const std::string& pfad, std::initializer_list<const char*> skripte) {
+// A new database at `pfad` (an old file of that name goes first) built from the schema scripts.
+void Neu(const std::string& pfad, std::initializer_list<const char*> skripte) {
   std::error_code ec;
   fs::remove(pfad, ec);
   std::string fehler;
-  auto datenbank = db::Database::Create(pfad, &fehler);
+  auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad, &fehler);
   if (!datenbank) throw std::runtime_error("cannot create " + pfad + ": " + fehler);
   for (const char* skript : skripte) {
     if (!datenbank->ExecuteScript(Skript(skript))) {
       throw std::runtime_error(std::string(skript) + ": " + datenbank->LastError());
     }
   }
-  return datenbank;
 }
+
+// The generator's own connection to one of its files, for the bulk inserts: one transaction,
+// begun when it opens; what is not committed is rolled back when it closes.
+class Verbindung {
+ public:
+  explicit Verbindung(const std::string& pfad) {
+    if (sqlite3_open_v2(pfad.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fehler("open " + pfad);
+    Ausfuehren("BEGIN");
+  }
+  ~Verbindung() { sqlite3_close_v2(db_); }
+  Verbindung(const Verbindung&) = delete;
+  Verbindung& operator=(const Verbindung&) = delete;
+
+  void Ausfuehren(const std::string& sql) {
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fehler(sql);
+  }
+  int64_t Zahl(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fehler(sql);
+    const int64_t zahl = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    return zahl;
+  }
+  sqlite3* handle() const { return db_; }
+
+  [[noreturn]] void Fehler(const std::string& was) { throw std::runtime_error(was + ": " + sqlite3_errmsg(db_)); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
 
 // One prepared INSERT, reused for every row; values are text, integer or real.
 class Einfuegen {
  public:
-  Einfuegen(db::Database& datenbank, std::string_view tabelle, int spalten) : db_(datenbank.handle()) {
+  Einfuegen(Verbindung& verbindung, std::string_view tabelle, int spalten) : verbindung_(verbindung) {
     std::string sql = "INSERT INTO " + db::QuoteIdentifier(tabelle) + " VALUES (?";
     for (int i = 1; i < spalten; ++i) sql += ", ?";
     sql += ")";
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) Fehler(sql);
+    if (sqlite3_prepare_v2(verbindung_.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
+      verbindung_.Fehler(sql);
   }
   ~Einfuegen() { sqlite3_finalize(stmt_); }
   Einfuegen(const Einfuegen&) = delete;
@@ -80,15 +112,14 @@ class Einfuegen {
     return *this;
   }
   void Zeile() {
-    if (sqlite3_step(stmt_) != SQLITE_DONE) Fehler("insert");
+    if (sqlite3_step(stmt_) != SQLITE_DONE) verbindung_.Fehler("insert");
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     n_ = 0;
   }
 
  private:
-  [[noreturn]] void Fehler(const std::string& was) { throw std::runtime_error(was + ": " + sqlite3_errmsg(db_)); }
-  sqlite3* db_;
+  Verbindung& verbindung_;
   sqlite3_stmt* stmt_ = nullptr;
   int n_ = 0;
 };
@@ -154,17 +185,17 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
   const int taetigkeitGruppen = Skaliert(10, anteil);
   Zufall z;
 
-  auto betrieb = Neu(g.Betrieb, {"morvin_schema.sql"});
-  auto tolvar = Neu(g.Tolvar, {"tolvar_schema.sql"});
-  auto material = Neu(g.Material, {"material.sql"});
-  auto ergebnisse = Neu(g.Ergebnisse, {"ergebnisse_schema.sql"});
-  db::Transaction tb(betrieb.get());
-  db::Transaction tt(tolvar.get());
-  db::Transaction tm(material.get());
-  db::Transaction te(ergebnisse.get());
+  Neu(g.Betrieb, {"morvin_schema.sql"});
+  Neu(g.Tolvar, {"tolvar_schema.sql"});
+  Neu(g.Material, {"material.sql"});
+  Neu(g.Ergebnisse, {"ergebnisse_schema.sql"});
+  Verbindung betrieb(g.Betrieb);
+  Verbindung tolvar(g.Tolvar);
+  Verbindung material(g.Material);
+  Verbindung ergebnisse(g.Ergebnisse);
 
   {
-    Einfuegen e(*tolvar, "BetriebEinstellungen", 14);
+    Einfuegen e(tolvar, "BetriebEinstellungen", 14);
     e << "" << 0 << "0,22" << g.Material << ""
       << "" << g.Ergebnisse << "0"
       << "45000"
@@ -189,8 +220,8 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
     return Kopf{false, std::to_string(1000 + z.Zahl(1, gruppen)), satz + std::to_string(i)};
   };
   {
-    Einfuegen e(*betrieb, "Standort", 11);
-    Einfuegen v(*tolvar, "Vantel", 28);
+    Einfuegen e(betrieb, "Standort", 11);
+    Einfuegen v(tolvar, "Vantel", 28);
     for (int i = 0; i <= standortGruppen + g.Standorte; ++i) {
       const auto [gruppe, ueber, name] = kopf(i, standortGruppen, "Standorte", "Haus ", "Gewächshaus ");
       const int laenge = z.Zahl(20, 80);
@@ -215,8 +246,8 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
     }
   }
   {
-    Einfuegen e(*betrieb, "StdTaetigkeiten", 10);
-    Einfuegen am(*tolvar, "ArbeitMaterial", 2);
+    Einfuegen e(betrieb, "StdTaetigkeiten", 10);
+    Einfuegen am(tolvar, "ArbeitMaterial", 2);
     for (int i = 0; i <= taetigkeitGruppen + g.Taetigkeiten; ++i) {
       const auto [gruppe, ueber, name] = kopf(i, taetigkeitGruppen, "Tätigkeiten", "Arbeitsbereich ", "Tätigkeit ");
       e << Nummer("StdT", i) << ueber << name << name.substr(0, 10) << "" << 400000 + i << (i % 10 == 7 ? 0 : -1)
@@ -230,17 +261,17 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
   }
   constexpr int kLohngruppen = 10;
   {
-    Einfuegen lohn(*betrieb, "Lohn", 5);
-    Einfuegen tarif(*tolvar, "Tarif", 2);
+    Einfuegen lohn(betrieb, "Lohn", 5);
+    Einfuegen tarif(tolvar, "Tarif", 2);
     for (int l = 1; l <= kLohngruppen; ++l) {
       lohn << l << "Lohngruppe " + std::to_string(l) << 1 << Kennung(5000 + l) << "2025-03-01 08:00:00";
       lohn.Zeile();
       tarif << l << Komma(12.0 + l * 1.5);
       tarif.Zeile();
     }
-    Einfuegen e(*betrieb, "Personal", 16);
-    Einfuegen le(*betrieb, "Lohneinteilung", 5);
-    Einfuegen wz(*betrieb, "Wochenarbeitszeit", 5);
+    Einfuegen e(betrieb, "Personal", 16);
+    Einfuegen le(betrieb, "Lohneinteilung", 5);
+    Einfuegen wz(betrieb, "Wochenarbeitszeit", 5);
     for (int i = 0; i <= personalGruppen + g.Personal; ++i) {
       const auto [gruppe, ueber, name] = kopf(i, personalGruppen, "Personal", "Team ", "Mitarbeiter ");
       e << Nummer("P", i) << ueber << name << (gruppe ? "" : "Vorname") << name.substr(0, 10) << ""
@@ -266,9 +297,9 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
   // Materials after the ten fixed groups and the script's samples (M1000..M1029), in barcode
   // order. Pots come with their volumes.
   {
-    const int vorhanden = static_cast<int>(material->Scalar("SELECT COUNT(*) FROM \"Material\"").integerOr());
-    Einfuegen e(*material, "Material", 14);
-    Einfuegen gef(*material, "Gefaesse", 2);
+    const int vorhanden = static_cast<int>(material.Zahl("SELECT COUNT(*) FROM \"Material\""));
+    Einfuegen e(material, "Material", 14);
+    Einfuegen gef(material, "Gefaesse", 2);
     static constexpr const char* kGruppen[] = {"1002", "1003", "1004", "1005", "1006", "1007", "1009"};
     for (int i = vorhanden; i < g.Materialien; ++i) {
       const std::string ueber = kGruppen[z.Zahl(0, 6)];
@@ -284,11 +315,11 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
   }
   // Cultures, their phases, occupancies, material rows and recorded work.
   {
-    Einfuegen e(*betrieb, "Kulturen", 12);
-    Einfuegen ks(*betrieb, "KulturStandorte", 5);
-    Einfuegen ta(*betrieb, "Taetigkeiten", 7);
-    Einfuegen kp(*tolvar, "KulturPhasen", 13);
-    Einfuegen km(*tolvar, "Material", 4);
+    Einfuegen e(betrieb, "Kulturen", 12);
+    Einfuegen ks(betrieb, "KulturStandorte", 5);
+    Einfuegen ta(betrieb, "Taetigkeiten", 7);
+    Einfuegen kp(tolvar, "KulturPhasen", 13);
+    Einfuegen km(tolvar, "Material", 4);
     const base::Date start = *base::MakeDate(2024, 1, 1);
     for (int i = 0; i <= kulturGruppen + g.Kulturen; ++i) {
       const bool gruppe = i <= kulturGruppen;
@@ -358,7 +389,7 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
   }
   // Stored comparison cultures: money per 1000 plants, grades 1 to 3.
   {
-    Einfuegen e(*ergebnisse, "Vergleichskulturen", 26);
+    Einfuegen e(ergebnisse, "Vergleichskulturen", 26);
     for (int i = 0; i < g.Vergleichskulturen; ++i) {
       const base::Date beginn = *base::MakeDate(2024, 1, 1) + z.Zahl(0, 300);
       e << i << "Vergleichskultur " + std::to_string(i) << Deutsch(beginn) << Deutsch(beginn + z.Zahl(60, 200))
@@ -370,19 +401,14 @@ Grossbetrieb GrossbetriebErzeugen(const std::string& ordner, double anteil, bool
       e.Zeile();
     }
   }
-  for (db::Transaction* t : {&tb, &tt, &tm, &te}) {
-    if (!t->Commit()) throw std::runtime_error("cannot commit the generated enterprise");
-  }
+  for (Verbindung* v : {&betrieb, &tolvar, &material, &ergebnisse}) v->Ausfuehren("COMMIT");
   if (!mitIndizes) {
-    auto ohne = [](db::Database& datenbank, std::span<const data::Kulturindex> indizes) {
-      for (const data::Kulturindex& index : indizes) {
-        if (!datenbank.Execute("DROP INDEX " + db::QuoteIdentifier(index.name))) {
-          throw std::runtime_error("cannot drop index " + std::string(index.name) + ": " + datenbank.LastError());
-        }
-      }
+    auto ohne = [](Verbindung& verbindung, std::span<const data::Kulturindex> indizes) {
+      for (const data::Kulturindex& index : indizes)
+        verbindung.Ausfuehren("DROP INDEX " + db::QuoteIdentifier(index.name));
     };
-    ohne(*betrieb, data::Morvin5Indizes());
-    ohne(*tolvar, data::TolvarIndizes());
+    ohne(betrieb, data::Morvin5Indizes());
+    ohne(tolvar, data::TolvarIndizes());
   }
   return g;
 }
@@ -398,7 +424,7 @@ Datenwurzel::Datenwurzel(double anteil, bool mitIndizes) {
   betrieb_ = GrossbetriebErzeugen((fs::path(ordner_) / "Betriebe").string(), anteil, mitIndizes);
   // The generator's own write: its connection is granted writes.
   auto system = db::Database::Open(sys::DataPath("\\Tolvar_DB\\SystemInfo.mdb"), &fehler);
-  if (!system || !system->GrantWrites() ||
+  if (!system || !system->GrantWrites(test::WriteKeyForTests()) ||
       !system->Execute("UPDATE \"SystemInfo\" SET \"AktuellerBetrieb\" = ?", {db::Value(betrieb_.Betrieb)})) {
     throw std::runtime_error("cannot name the enterprise in the system database: " + fehler);
   }

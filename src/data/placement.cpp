@@ -22,6 +22,13 @@ namespace fs = std::filesystem;
 
 namespace tolvar::data {
 
+// The placement's hold of the key that lets the engine write its targets: the copies in one
+// commit and the exclusive lock of a target replaced as a file.
+class Platzierrecht {
+ public:
+  static db::WriteKey Schluessel() { return {}; }
+};
+
 namespace {
 
 constexpr std::string_view kBeschaedigt = "Die Datenbank ist beschädigt.";
@@ -363,7 +370,7 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
         case db::TargetState::Damaged:
           // Replaced as a file, under the engine's exclusive lock once its journal is played
           // back; a file that is no database at all holds no lock to wait for.
-          z.sperre = std::make_unique<db::ExclusiveLock>(z.pfad);
+          z.sperre = std::make_unique<db::ExclusiveLock>(Platzierrecht::Schluessel(), z.pfad);
           if (!z.sperre->Held() && z.sperre->error().failure != db::Failure::Damaged) {
             aufraeumen();
             return Fehler(p, fehler, z.pfad, Ursache(z.sperre->error()));
@@ -408,7 +415,7 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
   std::vector<db::FirstRowField> felder;
   for (const Feld& f : p.felder) felder.push_back({f.platz, f.tabelle, f.spalte, f.wert, f.zeileAnlegen});
   db::CopyError e;
-  if (!db::CopyDatabases(jobs, felder, &e)) {
+  if (!db::CopyDatabases(Platzierrecht::Schluessel(), jobs, felder, &e)) {
     // The file the user knows: a hidden copy stands for its target.
     const auto ziel = std::find_if(ziele.begin(), ziele.end(),
                                    [&e](const Ziel& z) { return e.file == z.pfad || e.file == z.beiseite; });
@@ -491,7 +498,7 @@ std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool
       const Markeneintrag& e = **it;
       std::unique_ptr<db::ExclusiveLock> sperre;
       if (e.stand != "fehlt") {
-        sperre = std::make_unique<db::ExclusiveLock>(e.ziel);
+        sperre = std::make_unique<db::ExclusiveLock>(Platzierrecht::Schluessel(), e.ziel);
         if (!sperre->Held() && sperre->error().failure != db::Failure::Damaged) {
           nicht = "\"" + e.ziel + "\": " + Ursache(sperre->error());
           break;

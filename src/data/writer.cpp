@@ -12,6 +12,13 @@
 
 namespace tolvar::data {
 
+// The runner's hold of the key that lets a connection write: the one place of the program that
+// grants writes, attaches the twin and begins the transaction of a run.
+class Schreibrecht {
+ public:
+  static db::WriteKey Schluessel() { return {}; }
+};
+
 namespace {
 
 std::vector<const Schreiber*>& Deklarationen() {
@@ -133,12 +140,13 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   if (!v.eigene_) return scheitern({haupt}, grund);
   v.datenbank_ = v.eigene_.get();
   // The one place the program lets a connection write: this run's, which ends with it.
-  if (!v.datenbank_->GrantWrites()) return scheitern({haupt}, v.datenbank_->LastError());
+  const db::WriteKey schluessel = Schreibrecht::Schluessel();
+  if (!v.datenbank_->GrantWrites(schluessel)) return scheitern({haupt}, v.datenbank_->LastError());
   if (paar) {
-    v.tolvar_ = v.datenbank_->Attach(tolvar.pfad, &grund);
+    v.tolvar_ = v.datenbank_->Attach(schluessel, tolvar.pfad, &grund);
     if (v.tolvar_ == nullptr) return scheitern({tolvar}, grund);
   }
-  std::optional<db::Transaction> tx(v.datenbank_->BeginTransaction());
+  std::optional<db::Transaction> tx(v.datenbank_->BeginTransaction(schluessel));
   if (!tx->active()) return scheitern({haupt}, v.datenbank_->LastError());
   if (!schritte(v)) {
     tx.reset();

@@ -6,6 +6,7 @@
 
 #include "calc_fixtures.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
@@ -22,7 +23,7 @@ class KulturArbeitenTest : public ::testing::Test {
   void SetUp() override {
     ResetState();
     pfad = dir.Join("Betrieb.mdb");
-    datenbank = db::Database::Create(pfad);
+    datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->ExecuteScript(test::SchemaOf({"Taetigkeiten", "StdTaetigkeiten", "Personal"})));
     ASSERT_TRUE(datenbank->Execute(

@@ -13,6 +13,7 @@
 #include "data/comparison_table.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -41,7 +42,7 @@ class VergleichskulturTest : public testing::Test {
   void SetUp() override {
     ResetState();
     base::SetClock(&uhr);
-    auto datenbank = db::Database::Create(pfad);
+    auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
     ASSERT_TRUE(datenbank && datenbank->ExecuteScript(test::SchemaOf("Vergleichskulturen")));
     state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = pfad;
   }
@@ -184,7 +185,7 @@ TEST_F(VergleichskulturTest, UnreadableDatabaseListsNothingInsteadOfStaleEntries
   for (const std::string& kaputt : {dir.Join("fehlt.mdb"), dir.Join("leer.mdb")}) {
     SCOPED_TRACE(kaputt);
     if (kaputt == dir.Join("leer.mdb")) {
-      ASSERT_TRUE(db::Database::Create(kaputt));  // a database without the table
+      ASSERT_TRUE(db::Database::Create(test::WriteKeyForTests(), kaputt));  // a database without the table
     }
     state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = kaputt;
     meldungen.messages.clear();

@@ -11,6 +11,7 @@
 #include "comparison/ergebnis_fixture.h"
 #include "data/comparison_table.h"
 #include "data/mdlFehler_datei.h"
+#include "door/write_key.h"
 #include "support/fixtures.h"
 #include "support/writer_runs.h"
 
@@ -165,7 +166,7 @@ TEST_F(PflegeTest, TransferCopiesListedCulturesMarkedAsImported) {
 // target when it cannot be written.
 TEST_F(PflegeTest, AFailedTransferNamesTheFileThatFailed) {
   const std::string leer = dir.Join("Leer.mdb");
-  ASSERT_TRUE(db::Database::Create(leer));
+  ASSERT_TRUE(db::Database::Create(test::WriteKeyForTests(), leer));
   const std::string vorher = SpalteLesen(pfad, "Kultur").front();
   for (const auto& [quelle, ziel, fehlerhaft] : {std::tuple{pfad, leer, leer}, std::tuple{leer, pfad, leer}}) {
     std::string fehler, fehlerDatei;
@@ -181,11 +182,12 @@ TEST_F(PflegeTest, AFailedTransferNamesTheFileThatFailed) {
 // column it lacks is read as empty, so a file of fewer columns passes.
 TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   const std::string ohneTabelle = dir.Join("ohne.mdb");
-  ASSERT_TRUE(db::Database::Create(ohneTabelle));
+  ASSERT_TRUE(db::Database::Create(test::WriteKeyForTests(), ohneTabelle));
   const std::string text = dir.Join("text.mdb");
   std::ofstream(text) << "keine Datenbank";
   const std::string wenigeSpalten = dir.Join("wenige.mdb");
-  ASSERT_TRUE(db::Database::Create(wenigeSpalten)->Execute("CREATE TABLE Vergleichskulturen (Nr, Kultur)"));
+  ASSERT_TRUE(db::Database::Create(test::WriteKeyForTests(), wenigeSpalten)
+                  ->Execute("CREATE TABLE Vergleichskulturen (Nr, Kultur)"));
   auto maengel = [](const std::string& datei) {
     return mdlFehler::DateiMaengel(datei, data::Datenbank::Ergebnis, false,
                                    mdlFehler::Pruefumfang::NurVergleichskulturen);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/schema.h"
 #include "support/writer_runs.h"
@@ -19,7 +20,7 @@ using Spalten = std::map<std::string, db::Value>;
 
 // Creates the file at `pfad` with an empty table Vergleichskulturen.
 inline void ErgebnisdatenbankAnlegen(const std::string& pfad) {
-  auto datenbank = db::Database::Create(pfad);
+  auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
   ASSERT_TRUE(datenbank && datenbank->ExecuteScript(SchemaOf("Vergleichskulturen")));
 }
 

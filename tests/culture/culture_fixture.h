@@ -11,6 +11,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -38,9 +39,9 @@ class CultureFixture : public testing::Test {
   void SetUp() override {
     ResetState();
     base::SetClock(&uhr);
-    morvin = db::Database::Create(dir.Join("Betrieb.mdb"));
+    morvin = db::Database::Create(test::WriteKeyForTests(), dir.Join("Betrieb.mdb"));
     ASSERT_TRUE(morvin && morvin->ExecuteScript(SchemaOf({"KulturStandorte", "Standort"})));
-    tolvar = db::Database::Create(dir.Join("Betrieb.Tolvar"));
+    tolvar = db::Database::Create(test::WriteKeyForTests(), dir.Join("Betrieb.Tolvar"));
     ASSERT_TRUE(tolvar && tolvar->ExecuteScript(SchemaOf({"KulturPhasen", "tolvar_schema.Material", "Vantel"})));
     State& s = state();
     s.enterprise.AktuellerBetrieb = dir.Join("Betrieb.mdb");

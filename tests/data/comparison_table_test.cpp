@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "door/write_key.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
 
@@ -37,7 +38,7 @@ Spaltenwerte Werte(const VergleichskulturZeile& z) {
 TEST(Vergleichskulturtabelle, EachMemberIsStoredInItsOwnColumnAndReadBackFromIt) {
   test::TempDir dir;
   const std::string pfad = dir.Join("Ergebnisse.mdb");
-  auto datenbank = db::Database::Create(pfad);
+  auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
   ASSERT_TRUE(datenbank && datenbank->ExecuteScript(test::SchemaOf("Vergleichskulturen")));
 
   VergleichskulturZeile zeile;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/schema.h"
@@ -41,7 +42,7 @@ std::string DataTest::Path(std::string_view relative) const { return dir_.Join(s
 std::unique_ptr<db::Database> DataTest::Make(const std::string& path, std::string_view script) {
   sys::CreateFolder(sys::FolderOf(path));
   std::string error;
-  std::unique_ptr<db::Database> database = db::Database::Create(path, &error);
+  std::unique_ptr<db::Database> database = db::Database::Create(test::WriteKeyForTests(), path, &error);
   EXPECT_NE(database, nullptr) << error;
   if (database && !script.empty()) {
     EXPECT_TRUE(database->ExecuteScript(script)) << database->LastError();

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -47,7 +48,7 @@ TEST(ScopedMessageSinkTest, PutsBackThePreviousSinkWhenItGoes) {
 void BeschaedigteDatenbank(const std::string& pfad) {
   int64_t seite = 0;
   {
-    auto datenbank = db::Database::Create(pfad);
+    auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
     ASSERT_TRUE(datenbank);
     ASSERT_TRUE(datenbank->Execute("CREATE TABLE a (x)"));
     ASSERT_TRUE(datenbank->Execute("CREATE TABLE t (x)"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/state.h"
+#include "door/write_key.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
@@ -54,13 +55,13 @@ class HeatingDatabaseTest : public testing::Test {
 
   void SetUp() override {
     ResetState();
-    auto tolvar = db::Database::Create(dir.Join("Betrieb.Tolvar"));
+    auto tolvar = db::Database::Create(test::WriteKeyForTests(), dir.Join("Betrieb.Tolvar"));
     ASSERT_TRUE(tolvar && tolvar->ExecuteScript(kVantelSchema));
     VantelZeile(*tolvar, "Sta1001");
     VantelZeile(*tolvar, "Sta1002");
-    auto tech = db::Database::Create(dir.Join("TechDaten.mdb"));
+    auto tech = db::Database::Create(test::WriteKeyForTests(), dir.Join("TechDaten.mdb"));
     ASSERT_TRUE(tech && tech->ExecuteScript(kTechDatenSchema)) << (tech ? tech->LastError() : "");
-    auto klima = db::Database::Create(dir.Join("Klimadaten.mdb"));
+    auto klima = db::Database::Create(test::WriteKeyForTests(), dir.Join("Klimadaten.mdb"));
     ASSERT_TRUE(klima);
     // -0,5 °C counts as -1 °C: 10 K below the set-points of 9 °C.
     KlimaAnlegen(*klima, "Nord", "-0.5");

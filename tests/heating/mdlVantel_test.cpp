@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/state.h"
+#include "door/write_key.h"
 #include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
@@ -45,11 +46,11 @@ class VantelTest : public testing::Test {
   std::string morvin = dir.Join("Betrieb.mdb");
 
   void SetUp() override {
-    auto t = db::Database::Create(tolvar);
+    auto t = db::Database::Create(test::WriteKeyForTests(), tolvar);
     ASSERT_TRUE(t && t->ExecuteScript(test::SchemaOf("Vantel")));
-    auto v = db::Database::Create(tech);
+    auto v = db::Database::Create(test::WriteKeyForTests(), tech);
     ASSERT_TRUE(v && v->ExecuteScript(test::SchemaOf({"Heizmaterialien", "GWHMaterial"}) + kTechDaten));
-    auto m = db::Database::Create(morvin);
+    auto m = db::Database::Create(test::WriteKeyForTests(), morvin);
     ASSERT_TRUE(m && m->ExecuteScript(test::SchemaOf("Standort")));
     // The saves write the open enterprise's two files.
     ResetState();

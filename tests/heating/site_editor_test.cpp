@@ -12,6 +12,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/writer.h"
+#include "door/write_key.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
 #include "support/file_faults.h"
@@ -45,15 +46,15 @@ class SiteEditorTest : public testing::Test {
     s.enterprise.TolvarDatenbankPfad = dir.Join("Betrieb.Tolvar");
     s.enterprise.AktuellerBetrieb = dir.Join("Betrieb.mdb");
     s.enterprise.AktuelleEinstellungen.VantelPfad = dir.Join("TechDaten.mdb");
-    auto t = db::Database::Create(s.enterprise.TolvarDatenbankPfad);
+    auto t = db::Database::Create(test::WriteKeyForTests(), s.enterprise.TolvarDatenbankPfad);
     ASSERT_TRUE(t && t->ExecuteScript(test::SchemaOf("Vantel") + kZeilen));
-    auto v = db::Database::Create(s.enterprise.AktuelleEinstellungen.VantelPfad);
+    auto v = db::Database::Create(test::WriteKeyForTests(), s.enterprise.AktuelleEinstellungen.VantelPfad);
     ASSERT_TRUE(v && v->ExecuteScript(test::SchemaOf({"Heizmaterialien", "GWHMaterial"}) + R"(
       INSERT INTO "GWHMaterial" VALUES (1, 'Glas', 5.8, 90, 1);
       INSERT INTO "GWHMaterial" VALUES (2, 'Mauer', 1.5, 0, 0);
       INSERT INTO "Heizmaterialien" VALUES (1, 'Öl', 10, 10.6, 0.9);
       INSERT INTO "Heizmaterialien" VALUES (2, 'Gas', 10, 11.1, 0.8);)"));
-    auto m = db::Database::Create(s.enterprise.AktuellerBetrieb);
+    auto m = db::Database::Create(test::WriteKeyForTests(), s.enterprise.AktuellerBetrieb);
     ASSERT_TRUE(m && m->ExecuteScript(test::SchemaOf("Standort") + R"(
       INSERT INTO "Standort" ("StandortNr", "UeberPNr") VALUES ('Sta1001', '0');
       INSERT INTO "Standort" ("StandortNr", "UeberPNr") VALUES ('Sta1002', '1001');

@@ -13,6 +13,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -36,7 +37,7 @@ class MaterialDb : public testing::Test {
     ResetState();
     state().enterprise.AktuelleEinstellungen.MaterialPfad = pfad_;
     base::SetClock(&uhr_);
-    auto database = db::Database::Create(pfad_);
+    auto database = db::Database::Create(test::WriteKeyForTests(), pfad_);
     EXPECT_TRUE(database);
     EXPECT_TRUE(database->ExecuteScript(SchemaOf({"Material", "Gefaesse", "Topfsubstrat", "Standardgroessen"})));
     for (int i = 0; i <= 9; ++i) {

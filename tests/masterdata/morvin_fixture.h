@@ -11,6 +11,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -33,7 +34,7 @@ class StellUhr : public base::Clock {
 class DatenbankTest : public testing::Test {
  protected:
   static void Anlegen(const std::string& pfad, const std::string& schema) {
-    auto database = db::Database::Create(pfad);
+    auto database = db::Database::Create(test::WriteKeyForTests(), pfad);
     ASSERT_TRUE(database);
     ASSERT_TRUE(database->ExecuteScript(schema)) << database->LastError();
   }

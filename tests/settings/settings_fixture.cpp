@@ -1,5 +1,6 @@
 #include "settings/settings_fixture.h"
 
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/schema.h"
@@ -11,7 +12,7 @@ namespace {
 std::unique_ptr<db::Database> Make(const std::string& path, const std::string& script) {
   sys::CreateFolder(sys::FolderOf(path));
   std::string error;
-  std::unique_ptr<db::Database> database = db::Database::Create(path, &error);
+  std::unique_ptr<db::Database> database = db::Database::Create(test::WriteKeyForTests(), path, &error);
   EXPECT_NE(database, nullptr) << error;
   if (database) {
     EXPECT_TRUE(database->ExecuteScript(script)) << database->LastError();

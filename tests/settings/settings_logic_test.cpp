@@ -8,6 +8,7 @@
 
 #include "data/paths.h"
 #include "data/settings_row.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "settings/mdlExcel.h"
 #include "settings/mdlGemeinkosten.h"
@@ -613,7 +614,7 @@ TEST_F(SettingsTest, ConfirmedSettingsThatCannotBeWrittenSayWhy) {
 TEST_F(SettingsTest, StationInformationFromTheStationDatabase) {
   const std::string pfad = mdlWetterstation::StationsdatenbankPfad();
   sys::CreateFolder(sys::FolderOf(pfad));
-  std::unique_ptr<db::Database> d = db::Database::Create(pfad);
+  std::unique_ptr<db::Database> d = db::Database::Create(test::WriteKeyForTests(), pfad);
   ASSERT_TRUE(
       d->ExecuteScript("CREATE TABLE \"Stat_Info\" (\"StatName\" TEXT, \"Regierungsbezirk\" TEXT, \"Lkr\" TEXT, "
                        "\"Gemeinde\" TEXT, \"Höhe\" TEXT, \"Lage\" TEXT);"

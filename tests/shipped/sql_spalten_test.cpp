@@ -28,6 +28,7 @@
 #include "data/state.h"
 #include "data/vantel_row.h"
 #include "data/writer.h"
+#include "door/write_key.h"
 #include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "heating/mdlVantel.h"
 #include "platform/db/database.h"
@@ -176,7 +177,7 @@ TEST(ShippedColumnTables, NameColumnsOfTheShippedSchemaAndAMadeUpNameIsRefused) 
     const std::string pfad = dir.Join(std::string(l.tabelle) + ".db");
     std::vector<std::string> geliefert;
     {
-      auto datenbank = db::Database::Create(pfad);
+      auto datenbank = db::Database::Create(test::WriteKeyForTests(), pfad);
       ASSERT_TRUE(datenbank && datenbank->ExecuteScript(test::SchemaOf(l.schema)));
       std::string fehler;
       ASSERT_TRUE(datenbank->ReadColumns(l.tabelle, &geliefert, &fehler)) << fehler;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/writer.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 
 namespace tolvar::test {
@@ -20,7 +21,7 @@ void InstallWriterChecks() {
 
 std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error) {
   std::unique_ptr<db::Database> database = db::Database::Open(path, error);
-  if (database && !database->GrantWrites()) {
+  if (database && !database->GrantWrites(test::WriteKeyForTests())) {
     if (error != nullptr) *error = database->LastError();
     return nullptr;
   }

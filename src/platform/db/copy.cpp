@@ -484,7 +484,8 @@ bool CopyOne(Connection& c, const std::string& from, const std::string& to, bool
 
 }  // namespace
 
-bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error) {
+bool CopyDatabases(WriteKey /*key*/, const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields,
+                   CopyError* error) {
   if (jobs.empty()) return true;
   for (const CopyJob& job : jobs) {
     if (!NoSpecialFile(job.source, error) || !NoSpecialFile(job.target, error)) return false;
@@ -585,7 +586,7 @@ bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowF
   return true;
 }
 
-ExclusiveLock::ExclusiveLock(const std::string& path) {
+ExclusiveLock::ExclusiveLock(WriteKey /*key*/, const std::string& path) {
   Connection c;
   if (!c.Open(path, false, &error_)) return;
   if (!c.Run("BEGIN EXCLUSIVE")) {

@@ -3,7 +3,7 @@
 // under its locks, in one transaction over every target, so that its commit (over several
 // files through its super-journal) writes every target or none. These are the engine's half
 // of the one way the program puts a database file in place (data/placement.h); nothing else
-// calls them.
+// calls them, and what writes takes the placement's key (WriteKey).
 
 #include <cstdint>
 #include <optional>
@@ -99,7 +99,8 @@ struct FirstRowField {
 // commit. A source that is not as its last whole read (ReadWhole) left it is read whole again
 // under that lock; the records and index entries are then copied as stored. False with the
 // file and the cause in *error; then no target has changed.
-bool CopyDatabases(const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields, CopyError* error);
+bool CopyDatabases(WriteKey key, const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields,
+                   CopyError* error);
 
 // The seam of the tests that kill a placement at each of its steps: where the environment
 // variable TOLVAR_HALT_BEI names `step`, the process is killed there at once. The steps:
@@ -112,7 +113,7 @@ void KillPoint(std::string_view step);
 // the file is replaced as a file: nothing of another connection is half-written into it then.
 class ExclusiveLock {
  public:
-  explicit ExclusiveLock(const std::string& path);
+  ExclusiveLock(WriteKey key, const std::string& path);
   ~ExclusiveLock();
   ExclusiveLock(const ExclusiveLock&) = delete;
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;

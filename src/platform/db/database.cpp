@@ -139,7 +139,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
   return std::unique_ptr<Database>(new Database(db, path));
 }
 
-std::unique_ptr<Database> Database::Create(const std::string& path, std::string* error) {
+std::unique_ptr<Database> Database::Create(WriteKey /*key*/, const std::string& path, std::string* error) {
   const std::string what = "create '" + path + "'";
   if (path.empty()) return Fail(error, "create: no file name given");
   std::error_code ec;
@@ -159,8 +159,8 @@ std::unique_ptr<Database> Database::Create(const std::string& path, std::string*
   return created;
 }
 
-Database* Database::Attach(const std::string& path, std::string* error) {
-  if (owner_ != nullptr) return owner_->Attach(path, error);
+Database* Database::Attach(WriteKey writeKey, const std::string& path, std::string* error) {
+  if (owner_ != nullptr) return owner_->Attach(writeKey, path, error);
   const std::string what = "attach '" + path + "'";
   auto fail = [error](std::string reason) -> Database* {
     if (error != nullptr) *error = std::move(reason);
@@ -195,8 +195,8 @@ Database* Database::Attach(const std::string& path, std::string* error) {
   return attached_.back().get();
 }
 
-bool Database::GrantWrites() {
-  if (owner_ != nullptr) return owner_->GrantWrites();
+bool Database::GrantWrites(WriteKey key) {
+  if (owner_ != nullptr) return owner_->GrantWrites(key);
   if (writes_) return true;
   if (!RunPragma(db_, "PRAGMA query_only=0")) {
     SetError("grant writes");

@@ -18,7 +18,28 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace tolvar::data {
+class Schreibrecht;
+class Platzierrecht;
+}  // namespace tolvar::data
+namespace tolvar::test {
+class WriteKeyDoor;
+}  // namespace tolvar::test
+
 namespace tolvar::db {
+
+// What lets a connection write: granting writes, attaching a second file, beginning a
+// transaction, creating a file and the placement's copies (platform/db/copy.h) each take one.
+// Only its friends make one: the run of a writer (data/writer.cpp), the placement of a file
+// (data/placement.cpp) and the door of the tests and benchmarks (tests/door/, which the program
+// never links). Code anywhere else that would write past them does not build.
+class WriteKey {
+ private:
+  WriteKey() = default;
+  friend class data::Schreibrecht;
+  friend class data::Platzierrecht;
+  friend class test::WriteKeyDoor;
+};
 
 // A field value: Null, integer, real or text. Null and the empty text are different.
 class Value {
@@ -75,7 +96,7 @@ class Database;
 // An RAII transaction: rolls back when it ends without Commit().
 class Transaction {
  public:
-  explicit Transaction(Database* db);
+  Transaction(WriteKey key, Database* db);
   Transaction(Transaction&& other) noexcept;
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -181,17 +202,17 @@ class Database {
   // that is not a database gives nullptr and a reason in *error; a damaged one (cut short, no
   // database) goes to the damage reporter too. The connection reads only until GrantWrites.
   static std::unique_ptr<Database> Open(const std::string& path, std::string* error = nullptr);
-  // Creates a new, empty database file (generators and tests); fails when the file exists. The
+  // Creates a new, empty database file (tests and benchmarks); fails when the file exists. The
   // connection may write: it builds the file.
-  static std::unique_ptr<Database> Create(const std::string& path, std::string* error = nullptr);
+  static std::unique_ptr<Database> Create(WriteKey key, const std::string& path, std::string* error = nullptr);
 
   // A connection Open made reads only: the engine refuses every statement that would change a
   // file on it (its query-only mode), and a statement that would is refused before it runs,
-  // told to the ungranted-write handler. GrantWrites lets the connection, and the files
-  // attached to it, write. The program grants writes in one place, the run of a writer
-  // (data/writer.h); tests and tools grant them to build their files. False with the engine's
-  // reason in LastError().
-  bool GrantWrites();
+  // told to the ungranted-write handler, as is one that sets the mode (only this layer does).
+  // GrantWrites lets the connection, and the files attached to it, write. The program grants
+  // writes in one place, the run of a writer (data/writer.h); tests and benchmarks grant them to
+  // build their files. False with the engine's reason in LastError().
+  bool GrantWrites(WriteKey key);
   bool WritesGranted() const;
 
   const std::string& path() const { return path_; }
@@ -206,7 +227,7 @@ class Database {
   // one. Each of the two runs statements on its own file only: a statement naming a table
   // the other file holds, or one that both hold, is refused when prepared, so a name never
   // reaches the wrong file. nullptr with the reason in *error.
-  Database* Attach(const std::string& path, std::string* error = nullptr);
+  Database* Attach(WriteKey key, const std::string& path, std::string* error = nullptr);
 
   // Table lookup ignores ASCII case: "Betriebeinstellungen" finds "BetriebEinstellungen".
   // TableName gives the stored spelling.
@@ -244,12 +265,11 @@ class Database {
   // The first value of the first row of a query; Null when there is no row.
   Value Scalar(std::string_view sql, const std::vector<Value>& params = {});
 
-  Transaction BeginTransaction() { return Transaction(this); }
+  Transaction BeginTransaction(WriteKey key) { return Transaction(key, this); }
 
   int64_t LastInsertRowId() const;
   int Changes() const;
   const std::string& LastError() const { return lastError_; }
-  sqlite3* handle() const { return db_; }
 
  private:
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
@@ -326,11 +346,11 @@ UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler);
 using OpenWatcher = void (*)(const std::string& path);
 OpenWatcher SetOpenWatcher(OpenWatcher watcher);
 
-// Hears of each statement that would change a file, prepared on a connection not granted writes
-// (Database::GrantWrites), with the database's path and the statement: a write that went past
-// the program's one door for writes. The statement is refused whatever the handler does; the
-// tests install a handler that fails the running test. None by default. Returns the handler it
-// replaces.
+// Hears of each statement that would change a file or set the query-only mode, prepared on a
+// connection not granted writes (Database::GrantWrites), with the database's path and the
+// statement: a write that went past the program's one door for writes. The statement is refused
+// whatever the handler does; the tests install a handler that fails the running test. None by
+// default. Returns the handler it replaces.
 using UngrantedWriteHandler = void (*)(const std::string& path, std::string_view sql);
 UngrantedWriteHandler SetUngrantedWriteHandler(UngrantedWriteHandler handler);
 

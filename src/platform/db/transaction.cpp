@@ -8,7 +8,7 @@
 
 namespace tolvar::db {
 
-Transaction::Transaction(Database* db) {
+Transaction::Transaction(WriteKey /*key*/, Database* db) {
   if (db != nullptr && db->Execute("BEGIN")) db_ = db;
 }
 

@@ -14,6 +14,7 @@
 
 #include "comparison/comparison_cultures.h"
 #include "comparison/ui/vergleich_fenster_fixture.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
@@ -354,7 +355,7 @@ TEST_F(BearbeitenTest, ImportRefusesTheOwnDatabaseAndFilesWithoutTheTable) {
   const std::string leer = root.Join("Tolvar_DB/Leer.mdb");
   {
     // A database with a table of its own, but not the comparison cultures'.
-    auto andere = db::Database::Create(leer);
+    auto andere = db::Database::Create(test::WriteKeyForTests(), leer);
     ASSERT_TRUE(andere);
     ASSERT_TRUE(andere->Execute("CREATE TABLE Andere (Nr INTEGER)"));
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "db_test_support.h"
+#include "door/write_key.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::db {
@@ -24,7 +25,7 @@ using testing::TempDir;
 // two tables without an alias of the rowid, one with an index and one without.
 std::string Quelle(const TempDir& dir, const std::string& name = "quelle.db") {
   const std::string pfad = dir.File(name);
-  auto db = Database::Create(pfad);
+  auto db = Database::Create(test::WriteKeyForTests(), pfad);
   EXPECT_TRUE(
       db->ExecuteScript("CREATE TABLE Kulturen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);"
                         "CREATE TABLE Notizen (Text TEXT, Wert REAL);"
@@ -132,7 +133,7 @@ TEST(CopyDatabases, APipeIsNeitherReadNorWritten) {
   EXPECT_NE(e.technical.find("is no regular file"), std::string::npos) << e.technical;
   for (const CopyJob& job : {CopyJob{quelle, pipe, false}, CopyJob{pipe, dir.File("ziel.db"), true}}) {
     SCOPED_TRACE(job.target);
-    EXPECT_FALSE(CopyDatabases({job}, {}, &e));
+    EXPECT_FALSE(CopyDatabases(test::WriteKeyForTests(), {job}, {}, &e));
     EXPECT_EQ(e.file, pipe);
     EXPECT_NE(e.technical.find("is no regular file"), std::string::npos) << e.technical;
   }
@@ -145,11 +146,13 @@ TEST(CopyDatabases, APairIsWrittenWholeWithRowidsSequencesAndIndexesKept) {
   const std::string quelle = Quelle(dir);
   // An existing target holding other tables, and a new one.
   const std::string alt = dir.File("alt.db");
-  ASSERT_TRUE(Database::Create(alt)->ExecuteScript("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"));
+  ASSERT_TRUE(Database::Create(test::WriteKeyForTests(), alt)
+                  ->ExecuteScript("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"));
   const std::string neu = dir.File("neu.db");
 
   CopyError e;
-  ASSERT_TRUE(CopyDatabases({{quelle, alt, false}, {quelle, neu, true}}, {{1, "Kulturen", "Name", "gestempelt"}}, &e))
+  ASSERT_TRUE(CopyDatabases(test::WriteKeyForTests(), {{quelle, alt, false}, {quelle, neu, true}},
+                            {{1, "Kulturen", "Name", "gestempelt"}}, &e))
       << e.technical;
 
   EXPECT_EQ(Abbild(alt), Abbild(quelle));
@@ -217,7 +220,7 @@ TEST(CopyDatabases, ASourceIsReadWholeAgainOnlyWhenItChangedSinceItsWholeRead) {
     const std::string erwartet = f.kopiert ? Abbild(quelle) : vorher;
     const int64_t gelesen = WholeReads();
 
-    EXPECT_EQ(CopyDatabases({{quelle, ziel, false}}, {}, &e), f.kopiert) << e.technical;
+    EXPECT_EQ(CopyDatabases(test::WriteKeyForTests(), {{quelle, ziel, false}}, {}, &e), f.kopiert) << e.technical;
 
     EXPECT_EQ(WholeReads() - gelesen, f.erneutGelesen);
     if (!f.kopiert) {
@@ -250,7 +253,8 @@ TEST(CopyDatabases, AFieldAddsItsRowOnlyToATableWithoutRowsWhereAsked) {
     SCOPED_TRACE(f.name);
     const std::string ziel = dir.File(std::string("ziel ") + f.name + ".db");
     CopyError e;
-    ASSERT_TRUE(CopyDatabases({{f.quelle, ziel, true}}, {{0, "Kulturen", "Name", "eingetragen", f.addRow}}, &e))
+    ASSERT_TRUE(CopyDatabases(test::WriteKeyForTests(), {{f.quelle, ziel, true}},
+                              {{0, "Kulturen", "Name", "eingetragen", f.addRow}}, &e))
         << e.technical;
     std::string zeilen;
     Recordset rs = Database::Open(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
@@ -276,7 +280,7 @@ TEST(CopyDatabases, ATargetAnotherConnectionHoldsIsNotWrittenAndKeepsItsCommit) 
   // The row a field adds to the first target's empty table goes with the failed commit too.
   const std::string leer = Quelle(dir, "leer.db");
   ASSERT_TRUE(tolvar::test::OpenWritable(leer)->Execute("DELETE FROM Kulturen"));
-  EXPECT_FALSE(CopyDatabases({{leer, erstes, false}, {quelle, zweites, false}},
+  EXPECT_FALSE(CopyDatabases(test::WriteKeyForTests(), {{leer, erstes, false}, {quelle, zweites, false}},
                              {{0, "Kulturen", "Name", "eingetragen", true}}, &e));
   EXPECT_EQ(e.failure, Failure::Busy);
   EXPECT_EQ(e.file, zweites);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db_test_support.h"
+#include "door/write_key.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::db {
@@ -19,7 +20,7 @@ using testing::TempDir;
 // A database file at `path` built from `schema`.
 void Anlegen(const std::string& path, const std::string& schema) {
   std::string error;
-  auto db = Database::Create(path, &error);
+  auto db = Database::Create(test::WriteKeyForTests(), path, &error);
   ASSERT_NE(db, nullptr) << error;
   ASSERT_TRUE(db->ExecuteScript(schema)) << db->LastError();
 }
@@ -65,7 +66,7 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
     std::string error;
     auto db = tolvar::test::OpenWritable(erste, &error);
     ASSERT_NE(db, nullptr) << error;
-    Database* attached = db->Attach(zweite, &error);
+    Database* attached = db->Attach(test::WriteKeyForTests(), zweite, &error);
     ASSERT_NE(attached, nullptr) << error;
     EXPECT_EQ(attached->path(), zweite);
     // Another connection in a read transaction holds its file against any writer's commit.
@@ -77,7 +78,7 @@ TEST_F(AttachTest, OneCommitWritesBothFilesOrNeither) {
       ASSERT_TRUE(leser->Query(f.leser == 1 ? "SELECT * FROM a" : "SELECT * FROM b").ok());
     }
     {
-      Transaction tx = db->BeginTransaction();
+      Transaction tx = db->BeginTransaction(test::WriteKeyForTests());
       ASSERT_TRUE(tx.active());
       ASSERT_TRUE(db->Execute("INSERT INTO a VALUES ('neu')")) << db->LastError();
       Recordset rs = attached->OpenTable("b");
@@ -124,7 +125,7 @@ TEST_F(AttachTest, EachDatabaseKeepsToTheTablesOfItsOwnFile) {
   std::string error;
   auto db = tolvar::test::OpenWritable(erste, &error);
   ASSERT_NE(db, nullptr) << error;
-  Database* attached = db->Attach(zweite, &error);
+  Database* attached = db->Attach(test::WriteKeyForTests(), zweite, &error);
   ASSERT_NE(attached, nullptr) << error;
 
   EXPECT_EQ(attached->Tables(), (std::vector<std::string>{"b", "beide"}));
@@ -181,7 +182,7 @@ TEST_F(AttachTest, RefusesWhatOpenRefusesAndTheFileItself) {
   for (const std::string& path : {fehlt, notiz, ordner, erste, std::string()}) {
     SCOPED_TRACE(path);
     error.clear();
-    EXPECT_EQ(db->Attach(path, &error), nullptr);
+    EXPECT_EQ(db->Attach(test::WriteKeyForTests(), path, &error), nullptr);
     EXPECT_FALSE(error.empty());
   }
   SetDamageReporter(nullptr);
@@ -190,12 +191,12 @@ TEST_F(AttachTest, RefusesWhatOpenRefusesAndTheFileItself) {
 
   const std::string seltsam = dir.File("x' AS y; DETACH main; --.Tolvar");
   Anlegen(seltsam, "CREATE TABLE s (x TEXT); INSERT INTO s VALUES ('s');");
-  Database* attached = db->Attach(seltsam, &error);
+  Database* attached = db->Attach(test::WriteKeyForTests(), seltsam, &error);
   ASSERT_NE(attached, nullptr) << error;
   EXPECT_EQ(attached->Scalar("SELECT x FROM s"), Value("s"));
   EXPECT_EQ(db->Scalar("SELECT x FROM a"), Value("1"));
-  EXPECT_EQ(db->Attach(seltsam, &error), nullptr) << "a file is attached once";
-  EXPECT_NE(db->Attach(zweite, &error), nullptr) << error;
+  EXPECT_EQ(db->Attach(test::WriteKeyForTests(), seltsam, &error), nullptr) << "a file is attached once";
+  EXPECT_NE(db->Attach(test::WriteKeyForTests(), zweite, &error), nullptr) << error;
 }
 
 }  // namespace

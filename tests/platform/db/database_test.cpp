@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "db_test_support.h"
+#include "door/write_key.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::db {
@@ -64,12 +65,12 @@ TEST(DatabaseCreate, CreatesOnceAndOpensAgain) {
   const std::string path = dir.File("Neu.Tolvar");
   std::string error;
   {
-    auto db = Database::Create(path, &error);
+    auto db = Database::Create(test::WriteKeyForTests(), path, &error);
     ASSERT_NE(db, nullptr) << error;
     ASSERT_TRUE(db->ExecuteScript("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');"));
     EXPECT_EQ(db->path(), path);
   }
-  EXPECT_EQ(Database::Create(path, &error), nullptr);
+  EXPECT_EQ(Database::Create(test::WriteKeyForTests(), path, &error), nullptr);
   EXPECT_FALSE(error.empty());
   auto db = Database::Open(path, &error);
   ASSERT_NE(db, nullptr) << error;
@@ -81,7 +82,7 @@ TEST(DatabaseOpen, ReadOnlyFileOpensForReading) {
   TempDir dir;
   const std::string path = dir.File("Nur lesen.mdb");
   {
-    auto db = Database::Create(path);
+    auto db = Database::Create(test::WriteKeyForTests(), path);
     ASSERT_NE(db, nullptr);
     ASSERT_TRUE(db->ExecuteScript("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');"));
   }
@@ -112,7 +113,7 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
   const std::string path = dir.File("Betrieb.mdb");
   const std::string zweite = dir.File("Betrieb.Tolvar");
   for (const auto& [p, tabelle] : {std::pair{path, "t"}, std::pair{zweite, "u"}}) {
-    auto db = Database::Create(p);
+    auto db = Database::Create(test::WriteKeyForTests(), p);
     ASSERT_NE(db, nullptr);
     ASSERT_TRUE(db->ExecuteScript(std::string("CREATE TABLE ") + tabelle + " (a TEXT); INSERT INTO " + tabelle +
                                   " VALUES ('x');"));
@@ -126,7 +127,7 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
     EXPECT_FALSE(db->WritesGranted());
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM t"), Value(1));
     {
-      Transaction tx = db->BeginTransaction();  // reading in a transaction is reading
+      Transaction tx = db->BeginTransaction(test::WriteKeyForTests());  // reading in a transaction is reading
       EXPECT_TRUE(tx.active());
       EXPECT_TRUE(tx.Commit());
     }
@@ -150,11 +151,11 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
     EXPECT_EQ(db->Scalar("PRAGMA user_version"), Value(0));
     EXPECT_EQ(Ungranted().size(), 5u);
 
-    ASSERT_TRUE(db->GrantWrites());
-    Database* tolvar = db->Attach(zweite);
+    ASSERT_TRUE(db->GrantWrites(test::WriteKeyForTests()));
+    Database* tolvar = db->Attach(test::WriteKeyForTests(), zweite);
     ASSERT_NE(tolvar, nullptr);
     EXPECT_TRUE(tolvar->WritesGranted());
-    Transaction tx = db->BeginTransaction();
+    Transaction tx = db->BeginTransaction(test::WriteKeyForTests());
     EXPECT_TRUE(db->Execute("INSERT INTO t VALUES ('y')"));
     EXPECT_TRUE(tolvar->Execute("INSERT INTO u VALUES ('y')"));
     EXPECT_TRUE(tx.Commit());
@@ -163,6 +164,35 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
   EXPECT_EQ(Database::Open(path)->Scalar("SELECT group_concat(a) FROM t"), Value("x,y"));
   EXPECT_EQ(Database::Open(zweite)->Scalar("SELECT group_concat(a) FROM u"), Value("x,y"));
   EXPECT_EQ(Ungranted().size(), 5u);
+}
+
+// The engine's query-only mode is the layer's to set: a statement that would switch it off on a
+// connection not granted writes is refused as a write past the runner, however it is spelt, and
+// the connection still reads only. Reading the mode is reading.
+TEST(DatabaseOpen, NoStatementSwitchesTheReadOnlyModeOff) {
+  TempDir dir;
+  const std::string path = dir.File("Betrieb.mdb");
+  ASSERT_TRUE(Database::Create(test::WriteKeyForTests(), path)->ExecuteScript("CREATE TABLE t (a TEXT);"));
+  Ungranted().clear();
+  const UngrantedWriteHandler vorher =
+      SetUngrantedWriteHandler([](const std::string&, std::string_view sql) { Ungranted().emplace_back(sql); });
+  {
+    auto db = Database::Open(path);
+    ASSERT_NE(db, nullptr);
+    const std::vector<std::string> ausschalten{"PRAGMA query_only=0", "pragma main.QUERY_ONLY = off",
+                                               "/* davor */ PRAGMA \"query_only\"(false)"};
+    for (const std::string& sql : ausschalten) {
+      SCOPED_TRACE(sql);
+      EXPECT_FALSE(db->Execute(sql));
+      EXPECT_NE(db->LastError().find("query-only mode"), std::string::npos) << db->LastError();
+    }
+    EXPECT_EQ(Ungranted(), ausschalten);
+    EXPECT_EQ(db->Scalar("PRAGMA query_only"), Value(1));
+    EXPECT_FALSE(db->Execute("PRAGMA user_version=7"));
+    EXPECT_EQ(db->Scalar("PRAGMA user_version"), Value(0));
+    EXPECT_FALSE(db->WritesGranted());
+  }
+  SetUngrantedWriteHandler(vorher);
 }
 
 TEST_F(DbTest, TableLookupIsCaseBlindAndGivesStoredSpelling) {
@@ -288,7 +318,7 @@ TEST_F(DbTest, NullAndEmptyTextStayDistinct) {
 TEST_F(DbTest, TransactionWithoutCommitKeepsOldRows) {
   CreateDb("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('1'), ('2'), ('3')");
   {
-    Transaction tx = db_->BeginTransaction();
+    Transaction tx = db_->BeginTransaction(test::WriteKeyForTests());
     ASSERT_TRUE(tx.active());
     ASSERT_TRUE(db_->Execute("DELETE FROM t"));
     ASSERT_TRUE(db_->Execute("INSERT INTO t VALUES ('neu')"));
@@ -298,7 +328,7 @@ TEST_F(DbTest, TransactionWithoutCommitKeepsOldRows) {
   EXPECT_EQ(db_->Scalar("SELECT group_concat(a) FROM t"), Value("1,2,3"));
 
   {
-    Transaction tx = db_->BeginTransaction();
+    Transaction tx = db_->BeginTransaction(test::WriteKeyForTests());
     ASSERT_TRUE(db_->Execute("DELETE FROM t"));
     EXPECT_FALSE(db_->Execute("INSERT INTO fehlt VALUES (1)"));
     const std::string error = db_->LastError();
@@ -311,7 +341,7 @@ TEST_F(DbTest, TransactionWithoutCommitKeepsOldRows) {
   EXPECT_EQ(db_->Scalar("SELECT group_concat(a) FROM t"), Value("1,2,3"));
 
   {
-    Transaction tx = db_->BeginTransaction();
+    Transaction tx = db_->BeginTransaction(test::WriteKeyForTests());
     Transaction moved(std::move(tx));
     EXPECT_FALSE(tx.active());  // NOLINT(bugprone-use-after-move)
     ASSERT_TRUE(db_->Execute("DELETE FROM t WHERE a='2'"));
@@ -322,8 +352,8 @@ TEST_F(DbTest, TransactionWithoutCommitKeepsOldRows) {
   EXPECT_EQ(db_->Scalar("SELECT group_concat(a) FROM t"), Value("1,3"));
 
   // Nested use is not supported: the inner one does not start.
-  Transaction outer = db_->BeginTransaction();
-  Transaction inner = db_->BeginTransaction();
+  Transaction outer = db_->BeginTransaction(test::WriteKeyForTests());
+  Transaction inner = db_->BeginTransaction(test::WriteKeyForTests());
   EXPECT_TRUE(outer.active());
   EXPECT_FALSE(inner.active());
 }
@@ -336,7 +366,7 @@ TEST_F(DbTest, LoadsTenThousandRows) {
   schema += ")";
   CreateDb(schema);
   {
-    Transaction tx = db_->BeginTransaction();
+    Transaction tx = db_->BeginTransaction(test::WriteKeyForTests());
     for (int r = 0; r < 10000; ++r) {
       std::vector<Value> row;
       for (int c = 0; c < 12; ++c) {
@@ -360,7 +390,7 @@ TEST(DatabaseWrite, WriteProtectedFolderIsNamedAsTheCause) {
   std::filesystem::create_directory(folder);
   const std::string path = folder + "/x.db";
   {
-    auto database = Database::Create(path);
+    auto database = Database::Create(test::WriteKeyForTests(), path);
     ASSERT_NE(database, nullptr);
     ASSERT_TRUE(database->ExecuteScript("CREATE TABLE T (a INTEGER)"));
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/writer_runs.h"
 
@@ -47,7 +48,7 @@ class DbTest : public ::testing::Test {
  protected:
   void CreateDb(const std::string& schema) {
     std::string error;
-    db_ = Database::Create(dir_.File("test.db"), &error);
+    db_ = Database::Create(test::WriteKeyForTests(), dir_.File("test.db"), &error);
     ASSERT_NE(db_, nullptr) << error;
     ASSERT_TRUE(db_->ExecuteScript(schema)) << db_->LastError();
   }
