@@ -24,18 +24,6 @@ std::vector<Schreiblauf>& Laeufe() {
   return laeufe;
 }
 
-UndeklariertHandler& Undeklariert() {
-  static UndeklariertHandler handler;
-  return handler;
-}
-
-bool IstDeklariert(const Schreiber& schreiber) {
-  for (const Schreiber* d : Deklarationen()) {
-    if (d == &schreiber) return true;
-  }
-  return false;
-}
-
 // A file named in a message: its kind and its path.
 struct Datei {
   std::string_view art;
@@ -116,9 +104,9 @@ std::string Dateipfad(Dateiart art) {
   return {};
 }
 
-const Schreiber& Deklarieren(Schreiber schreiber) {
+const Schreiber& Deklarieren(Schreiberangaben angaben) {
   // Declarations live as long as the program; their addresses identify them.
-  const Schreiber* deklariert = new Schreiber(schreiber);
+  const Schreiber* deklariert = new Schreiber(angaben);
   Deklarationen().push_back(deklariert);
   return *deklariert;
 }
@@ -152,9 +140,7 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   std::vector<Datei> alle{haupt};
   if (paar) alle.push_back(tolvar);
 
-  Laeufe().push_back(
-      {.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad, .deklariert = IstDeklariert(schreiber)});
-  if (!Laeufe().back().deklariert && Undeklariert()) Undeklariert()(Laeufe().back());
+  Laeufe().push_back({.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad});
 
   BeschaedigungenSammeln sammler;
   const std::string_view was = schreiber.fehlertext.empty() ? kNichtGespeichert : schreiber.fehlertext;
@@ -202,9 +188,5 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
 const std::vector<Schreiblauf>& Schreiblaeufe() { return Laeufe(); }
 
 void SchreiblaeufeVergessen() { Laeufe().clear(); }
-
-UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler) {
-  return std::exchange(Undeklariert(), std::move(handler));
-}
 
 }  // namespace tolvar::data

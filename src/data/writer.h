@@ -41,10 +41,9 @@ std::string_view Artname(Dateiart art);
 // Morvin5-Datenbank; Gewaehlt: empty).
 std::string Dateipfad(Dateiart art);
 
-// A declared writer. Made only by Deklarieren, at namespace scope of the file that defines the
-// writer's function:
-//   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
-struct Schreiber {
+// What a writer is declared with: the command as a person starts it, the kind of file it writes
+// and its own failure text.
+struct Schreiberangaben {
   // The command as a person starts it: window, tab and button ("Standardgefäße: Speichern").
   std::string_view befehl;
   Dateiart datei = Dateiart::Tolvar;
@@ -52,11 +51,32 @@ struct Schreiber {
   std::string_view fehlertext{};
 };
 
+class Schreiber;
+
+// Declares the writer `angaben` describes and gives the declaration the runner takes. Only this
+// makes a Schreiber, at namespace scope of the file that defines the writer's function:
+//   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
+const Schreiber& Deklarieren(Schreiberangaben angaben);
+
+// A declared writer: made by Deklarieren alone and never copied, so that a run of a writer that
+// was not declared does not build.
+class Schreiber {
+ public:
+  Schreiber(const Schreiber&) = delete;
+  Schreiber& operator=(const Schreiber&) = delete;
+
+  const std::string_view befehl;
+  const Dateiart datei;
+  const std::string_view fehlertext;
+
+ private:
+  explicit Schreiber(const Schreiberangaben& angaben)
+      : befehl(angaben.befehl), datei(angaben.datei), fehlertext(angaben.fehlertext) {}
+  friend const Schreiber& Deklarieren(Schreiberangaben angaben);
+};
+
 inline constexpr std::string_view kNichtGespeichert =
     "Die Änderungen konnten nicht gespeichert werden. Die gespeicherten Daten bleiben unverändert.";
-
-// Declares `schreiber` and gives the declaration the runner takes.
-const Schreiber& Deklarieren(Schreiber schreiber);
 
 // Every declared writer, in the order of declaration.
 const std::vector<const Schreiber*>& DeklarierteSchreiber();
@@ -107,16 +127,11 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
 struct Schreiblauf {
   std::string befehl;
   std::string pfad;
-  bool deklariert = true;
   bool geschrieben = false;
 };
 
 // The runs since the program started or since SchreiblaeufeVergessen, oldest first.
 const std::vector<Schreiblauf>& Schreiblaeufe();
 void SchreiblaeufeVergessen();
-
-// Hears of a run of a writer that was not declared (the test build fails the running test).
-using UndeklariertHandler = std::function<void(const Schreiblauf&)>;
-UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler);
 
 }  // namespace tolvar::data

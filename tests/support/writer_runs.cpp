@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::test {
 
 void InstallWriterChecks() {
   db::SetBusyTimeout(kTestBusyTimeoutMs);
-  data::SetUndeklariertHandler([](const data::Schreiblauf& lauf) {
-    ADD_FAILURE() << "a writer ran through the runner without its declaration: \"" << lauf.befehl << "\" (" << lauf.pfad
-                  << ")";
-  });
   db::SetUngrantedWriteHandler([](const std::string& pfad, std::string_view sql) {
     ADD_FAILURE() << "a write past the runner, on a connection not granted writes: " << sql << " (" << pfad << ")";
   });

@@ -1,10 +1,10 @@
 #pragma once
-// The test build's watch on the writers: a run of the runner (data/writer.h) by a writer that
-// was not declared fails the running test, naming its command; a statement that would write on
-// a connection the program did not grant writes (a write past the runner) fails it, naming the
-// statement and the file; and a busy file fails a write
-// after a short wait instead of the engine's two seconds, so that the tests of busy files do
-// not wait them out case after case. The test mains install both.
+// The test build's watch on the writers: a statement that would write on a connection the
+// program did not grant writes (a write past the runner, data/writer.h) fails the running test,
+// naming the statement and the file; and a busy file fails a write after a short wait instead of
+// the engine's two seconds, so that the tests of busy files do not wait them out case after
+// case. The test mains install both. (A writer that was not declared does not build: only
+// data::Deklarieren makes a data::Schreiber.)
 
 #include <memory>
 #include <string>
