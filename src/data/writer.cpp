@@ -24,6 +24,11 @@ std::vector<Schreiblauf>& Laeufe() {
   return laeufe;
 }
 
+int& TransaktionenOffen() {
+  static int offen = 0;
+  return offen;
+}
+
 // A file named in a message: its kind and its path.
 struct Datei {
   std::string_view art;
@@ -132,6 +137,11 @@ bool Schreibvorgang::Abbrechen() {
   return false;
 }
 
+bool Schreibvorgang::Verweigern(std::string meldung) {
+  verweigert_ = std::move(meldung);
+  return Abbrechen();
+}
+
 bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
                const std::function<void()>& uebernehmen, const std::string& pfad, std::string* meldung) {
   const Datei haupt{Artname(schreiber.datei), pfad.empty() ? Dateipfad(schreiber.datei) : pfad};
@@ -167,23 +177,47 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   }
   std::optional<db::Transaction> tx(v.datenbank_->BeginTransaction());
   if (!tx->active()) return scheitern({haupt}, v.datenbank_->LastError());
+  struct Offen {
+    Offen() { ++TransaktionenOffen(); }
+    ~Offen() { --TransaktionenOffen(); }
+  };
+  std::optional<Offen> offen(std::in_place);
   if (!schritte(v)) {
     tx.reset();
-    if (v.abgebrochen_ && !v.fehler_) return false;
+    offen.reset();
+    if (v.abgebrochen_ && !v.fehler_) {
+      if (v.verweigert_.empty()) return false;
+      // The refusal is said with the file closed, nothing of the run held.
+      v.tolvar_ = nullptr;
+      v.datenbank_ = nullptr;
+      v.eigene_.reset();
+      if (meldung != nullptr) {
+        *meldung = std::move(v.verweigert_);
+      } else {
+        ShowCritical(v.verweigert_);
+      }
+      return false;
+    }
     if (!v.fehler_) v.grund_ = v.datenbank_->LastError();
     return scheitern({v.tolvarFehler_ ? tolvar : haupt}, v.grund_);
   }
-  if (!tx->Commit()) {
+  const bool festgeschrieben = tx->Commit();
+  offen.reset();
+  if (!festgeschrieben) {
+    const std::string ursache = v.datenbank_->LastError();
+    tx.reset();
     // A failed commit of the pair may lie with either file.
     std::vector<Datei> fehlerhaft{haupt};
     if (paar) fehlerhaft.push_back(tolvar);
-    return scheitern(fehlerhaft, v.datenbank_->LastError());
+    return scheitern(fehlerhaft, ursache);
   }
   tx.reset();
   Laeufe().back().geschrieben = true;
   if (uebernehmen) uebernehmen();
   return true;
 }
+
+bool TransaktionOffen() { return TransaktionenOffen() > 0; }
 
 const std::vector<Schreiblauf>& Schreiblaeufe() { return Laeufe(); }
 

@@ -95,9 +95,14 @@ class Schreibvorgang {
   bool Fehler(std::string grund = {});
   // A step failed on the attached Tolvar-Datenbank.
   bool TolvarFehler(std::string grund = {});
-  // Nothing is to be written after all (the steps have said why, or need not): the transaction
-  // rolls back without a message. Returns false.
+  // Nothing is to be written after all (the steps have said why before the run, or need not):
+  // the transaction rolls back without a message. Returns false.
   bool Abbrechen();
+  // Nothing is written, for a reason found in what the run read (a record that is not there, a
+  // value the rows read give that its column's rule refuses): the transaction rolls back, the
+  // file is closed, and only then the runner shows `meldung` as it stands (or hands it back where
+  // the caller takes the message). Steps show no message of their own. Returns false.
+  bool Verweigern(std::string meldung);
 
  private:
   friend bool Schreiben(const Schreiber&, const std::function<bool(Schreibvorgang&)>&, const std::function<void()>&,
@@ -106,6 +111,7 @@ class Schreibvorgang {
   db::Database* datenbank_ = nullptr;
   db::Database* tolvar_ = nullptr;
   std::string grund_;
+  std::string verweigert_;
   bool tolvarFehler_ = false;
   bool abgebrochen_ = false;
   bool fehler_ = false;
@@ -129,6 +135,10 @@ struct Schreiblauf {
   std::string pfad;
   bool geschrieben = false;
 };
+
+// True while a run's transaction is open (from its begin to its commit or rollback): no message
+// is shown then.
+bool TransaktionOffen();
 
 // The runs since the program started or since SchreiblaeufeVergessen, oldest first.
 const std::vector<Schreiblauf>& Schreiblaeufe();

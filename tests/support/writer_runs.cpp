@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/writer.h"
 #include "platform/db/database.h"
 
 namespace tolvar::test {
@@ -13,6 +14,14 @@ void InstallWriterChecks() {
   });
 }
 
+void NoMessageInsideATransaction(std::string_view text) {
+  if (data::TransaktionOffen()) {
+    ADD_FAILURE() << "a message shown while a writer's transaction is open (the run says it after its rollback, "
+                     "Schreibvorgang::Verweigern): "
+                  << text;
+  }
+}
+
 std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error) {
   std::unique_ptr<db::Database> database = db::Database::Open(path, error);
   if (database && !database->GrantWrites()) {
@@ -20,6 +29,11 @@ std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string*
     return nullptr;
   }
   return database;
+}
+
+bool AnotherConnectionCanWrite(const std::string& path) {
+  std::unique_ptr<db::Database> database = OpenWritable(path);
+  return database && database->Execute("BEGIN IMMEDIATE") && database->Execute("ROLLBACK");
 }
 
 }  // namespace tolvar::test
