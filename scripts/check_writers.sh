@@ -8,7 +8,10 @@
 #     a recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
 #   - a function that writes but neither runs the runner (data::Schreiben) nor works on the
 #     database or recordset of a run it is handed (a db::Database&, db::Recordset& or
-#     data::Schreibvorgang& parameter, or a step that takes the run).
+#     data::Schreibvorgang& parameter, or a step that takes the run);
+#   - a function that runs the runner and writes beside the run: a write outside the arguments
+#     of its data::Schreiben call and outside its steps (a lambda taking the run, or the database
+#     or recordset of a run).
 # Each refusal names the file, the line and the function.
 #
 # What makes this more than a look at the text is the database layer: a connection it opens reads
@@ -44,15 +47,50 @@ while IFS= read -r datei; do
   ausgabe=$(awk -v datei="$datei" '
     # Top-level items (functions and the like) are the text between two points where the
     # brace depth, not counting namespaces, is zero.
+    # The index just past the bracket that closes the one at `i` (`auf` opens, `zu` closes).
+    function ueberspringen(t, i, auf, zu,   tiefe, c) {
+      tiefe = 0
+      for (; i <= length(t); i++) {
+        c = substr(t, i, 1)
+        if (c == auf) tiefe++
+        else if (c == zu && --tiefe == 0) return i + 1
+      }
+      return i
+    }
+    # The text of a function without what runs in a run: the arguments of each call of the
+    # runner and the body of each step (a lambda taking the run, or the database or recordset of
+    # a run, which it is handed).
+    function ausserhalbDerLaeufe(t,   rest, i, j, n) {
+      rest = ""
+      n = length(t)
+      for (i = 1; i <= n;) {
+        if (substr(t, i, 10) == "Schreiben(" && (i == 1 || substr(t, i - 1, 1) !~ /[A-Za-z0-9_]/)) {
+          i = ueberspringen(t, i + 9, "(", ")")
+          continue
+        }
+        if (substr(t, i, 1) == "[" && match(substr(t, i), /^\[[^]]*\] *\([^)]*(Schreibvorgang|Database ?&|Recordset ?&)[^)]*\)[^{;]*\{/)) {
+          j = i + RLENGTH - 1
+          i = ueberspringen(t, j, "{", "}")
+          continue
+        }
+        rest = rest substr(t, i, 1)
+        i++
+      }
+      return rest
+    }
     function pruefen(   zeilen, n, i, schreibt, oeffnet, laeuft, reicht) {
       if (text == "") return
       schreibt = text ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/
       oeffnet = text ~ /Database::(Open|Create)\(|OeffnenOderWiederhergestellt\(|DatenbankOeffnen\(|settings::Oeffnen\(|Vanteldatenbank\(|[^A-Za-z_]Oeffnen\(\)/
-      laeuft = text ~ /Schreiben\(/
+      laeuft = text ~ /(^|[^A-Za-z0-9_])Schreiben\(/
       # Steps of a run: the function is handed the database or recordset of a run, or writes in
-      # a step (a lambda taking the run) that it hands to the runner or to a writer that runs it.
-      reicht = kopf ~ /db::Database ?&|db::Recordset ?&|Schreibvorgang ?&|Database& |Recordset& / || text ~ /Schreibvorgang ?&/
-      if (schreibt && oeffnet && !laeuft) {
+      # a step (a lambda taking the run, or the database or recordset of a run) that it hands to
+      # the runner or to a writer that runs it.
+      reicht = kopf ~ /db::Database ?&|db::Recordset ?&|Schreibvorgang ?&|Database& |Recordset& / || text ~ /Schreibvorgang ?&/ ||
+               text ~ /\][ ]*\([^)]*(Database|Recordset) ?&/
+      if (schreibt && laeuft && ausserhalbDerLaeufe(text) ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/) {
+        printf "%s:%d: %s writes beside its run of the runner (data::Schreiben), outside the run\x27s steps\n", datei, anfang, name
+      } else if (schreibt && oeffnet && !laeuft) {
         printf "%s:%d: %s opens a database and writes on it outside the runner (data::Schreiben)\n", datei, anfang, name
       } else if (schreibt && !laeuft && !reicht) {
         printf "%s:%d: %s writes to a database outside the runner (data::Schreiben)\n", datei, anfang, name

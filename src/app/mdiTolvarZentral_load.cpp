@@ -40,7 +40,7 @@ constexpr int kPanel2Twips = 1500;
 std::optional<std::string> betriebNachNeuLaden;
 
 // The settings row of the open enterprise, written when the program closes.
-const data::Schreiber& kBeenden = data::Deklarieren({.befehl = "Betrieb: Beenden (the settings row)",
+const data::Schreiber& kBeenden = data::Deklarieren({.befehl = "Betrieb: Beenden (Einstellungen des Betriebs)",
                                                      .datei = data::Datenbank::Tolvar,
                                                      .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 

@@ -316,12 +316,13 @@ culture::Pruefergebnis KulturStandorteGitterPruefen(const std::vector<StandortZe
 
 namespace {
 
-// Says why the phases stored with the new occupancies are refused: a phase value of the grid
-// marks its cell; an area the occupancies give marks their area cells that count for the phase.
-void PhasenVerweigerungMelden(const mdlKulturPhasenInfo::Phasenverweigerung& v, const std::vector<PhasenZeile>& phasen,
-                              const std::vector<mdlKulturPhasenInfo::UnlesbaresDatum>& unlesbar,
-                              const CultureData& kultur, const std::vector<KulturStandortSatz>& neu,
-                              const culture::ZellenMalen& malenStandorte, const culture::ZellenMalen& malenPhasen) {
+// Why the phases stored with the new occupancies are refused, as the message says it: a phase
+// value of the grid marks its cell; an area the occupancies give marks their area cells that
+// count for the phase.
+std::string PhasenVerweigerung(const mdlKulturPhasenInfo::Phasenverweigerung& v, const std::vector<PhasenZeile>& phasen,
+                               const std::vector<mdlKulturPhasenInfo::UnlesbaresDatum>& unlesbar,
+                               const CultureData& kultur, const std::vector<KulturStandortSatz>& neu,
+                               const culture::ZellenMalen& malenStandorte, const culture::ZellenMalen& malenPhasen) {
   const int spalte = v.zelle.Spalte;
   const bool ausStandorten =
       (spalte == mdlKulturPhasenInfo::kSpalteFlaeche || spalte == mdlKulturPhasenInfo::kSpalteBrutto) &&
@@ -329,8 +330,7 @@ void PhasenVerweigerungMelden(const mdlKulturPhasenInfo::Phasenverweigerung& v, 
       !mdlKulturPhasenInfo::PhasenzeilenVerweigerung(phasen, unlesbar);
   if (!ausStandorten) {
     if (malenPhasen) malenPhasen({v.zelle});
-    data::ShowCritical(v.grund + std::string(kBeideNichtGespeichert));
-    return;
+    return v.grund + std::string(kBeideNichtGespeichert);
   }
   // An area the occupancies give (the phase of grid row n is slot n): their area cells that
   // count for the phase are marked.
@@ -341,10 +341,9 @@ void PhasenVerweigerungMelden(const mdlKulturPhasenInfo::Phasenverweigerung& v, 
   }
   if (malenStandorte) malenStandorte(rot);
   const base::Feldregel& regel = *mdlKulturPhasenInfo::Spaltenregel(spalte);
-  data::ShowCritical(std::string(spalte == mdlKulturPhasenInfo::kSpalteBrutto ? "Die Bruttofläche" : "Die Fläche") +
-                     " der Kulturphase \"" + phase.Phasennamen +
-                     "\", die sich aus den Standorten ergibt, muss eine Zahl " + base::BereichText(regel.bereich) +
-                     " Nm² sein." + std::string(kBeideNichtGespeichert));
+  return std::string(spalte == mdlKulturPhasenInfo::kSpalteBrutto ? "Die Bruttofläche" : "Die Fläche") +
+         " der Kulturphase \"" + phase.Phasennamen + "\", die sich aus den Standorten ergibt, muss eine Zahl " +
+         base::BereichText(regel.bereich) + " Nm² sein." + std::string(kBeideNichtGespeichert);
 }
 
 const data::Schreiber& kSpeichern =
@@ -380,9 +379,11 @@ bool KulturStandorteSpeichern(const std::vector<StandortZeile>& zeilen, const st
         std::vector<PhasenZeile> gespeichert = PhasenzeilenMitFlaechen(phasen, kultur, *neu, *wege);
         // Its dates typed again, its areas are worked out from them.
         gespeichert = mdlKulturPhasenInfo::FlaechenReparierterPhasen(std::move(gespeichert), unlesbar, kultur);
+        // The refusal depends on the path shares read in the run: the runner says it once it has
+        // rolled back.
         if (const auto verweigert = mdlKulturPhasenInfo::PhasenzeilenVerweigerung(gespeichert, unlesbar)) {
-          PhasenVerweigerungMelden(*verweigert, phasen, unlesbar, kultur, *neu, malenStandorte, malenPhasen);
-          return v.Abbrechen();
+          return v.Verweigern(
+              PhasenVerweigerung(*verweigert, phasen, unlesbar, kultur, *neu, malenStandorte, malenPhasen));
         }
         phasenSaetze = mdlKulturPhasenInfo::PhasenAusZeilen(gespeichert, *kulturNr);
         // Both tables in the one transaction of the runner; its commit writes both files or,

@@ -29,7 +29,7 @@ constexpr Kulturindex kTolvar[] = {
 // opening takes the runner's message back and shows none: an enterprise that is
 // write-protected or in use opens without a word about it.
 const Schreiber& kKulturindizes = Deklarieren({
-    .befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
+    .befehl = "Betrieb: Betrieb öffnen (fehlende Kulturindizes angelegt)",
     .datei = Datenbank::Morvin5,
     .angehaengt = Datenbank::Tolvar,
 });

@@ -35,11 +35,11 @@ bool SystemInfoLesen() {
 namespace {
 
 const data::Schreiber& kBeenden = data::Deklarieren(
-    {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
+    {.befehl = "Betrieb: Beenden (geöffneter Betrieb und Farbeinstellung)",
      .datei = data::Datenbank::System,
      .fehlertext = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden."});
 const data::Schreiber& kFarbe =
-    data::Deklarieren({.befehl = "Einstellungen, Farbe: Farbeinstellung speichern",
+    data::Deklarieren({.befehl = "Einstellungen, Tolvar-System: Farbeinstellung speichern",
                        .datei = data::Datenbank::System,
                        .fehlertext = "Die Farbeinstellung konnte nicht gespeichert werden."});
 

@@ -34,7 +34,7 @@ namespace tolvar::mdlFehler {
 namespace {
 
 const data::Schreiber& kVorgabeSchreiben =
-    data::Deklarieren({.befehl = "Datenbankprüfung: the default database taken into the settings row",
+    data::Deklarieren({.befehl = "Betrieb: Betrieb öffnen (Standarddatenbank in die Einstellungen übernommen)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Einstellungen des Betriebs konnten nicht gespeichert werden."});
 

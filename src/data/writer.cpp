@@ -31,16 +31,9 @@ std::vector<Schreiblauf>& Laeufe() {
   return laeufe;
 }
 
-UndeklariertHandler& Undeklariert() {
-  static UndeklariertHandler handler;
-  return handler;
-}
-
-bool IstDeklariert(const Schreiber& schreiber) {
-  for (const Schreiber* d : Deklarationen()) {
-    if (d == &schreiber) return true;
-  }
-  return false;
+int& TransaktionenOffen() {
+  static int offen = 0;
+  return offen;
 }
 
 // A file named in a message: its kind and its path.
@@ -81,9 +74,9 @@ std::string Meldung(std::string_view was, const std::vector<Datei>& fehlerhaft, 
 
 }  // namespace
 
-const Schreiber& Deklarieren(Schreiber schreiber) {
+const Schreiber& Deklarieren(Schreiberangaben angaben) {
   // Declarations live as long as the program; their addresses identify them.
-  const Schreiber* deklariert = new Schreiber(schreiber);
+  const Schreiber* deklariert = new Schreiber(angaben);
   Deklarationen().push_back(deklariert);
   return *deklariert;
 }
@@ -109,6 +102,11 @@ bool Schreibvorgang::Abbrechen() {
   return false;
 }
 
+bool Schreibvorgang::Verweigern(std::string meldung) {
+  verweigert_ = std::move(meldung);
+  return Abbrechen();
+}
+
 bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorgang&)>& schritte,
                const std::function<void()>& uebernehmen, const std::string& pfad, std::string* meldung) {
   const Datei haupt{schreiber.datei, pfad.empty() ? Pfad(schreiber.datei) : pfad};
@@ -118,9 +116,7 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   std::vector<Datei> alle{haupt};
   if (paar) alle.push_back(tolvar);
 
-  Laeufe().push_back(
-      {.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad, .deklariert = IstDeklariert(schreiber)});
-  if (!Laeufe().back().deklariert && Undeklariert()) Undeklariert()(Laeufe().back());
+  Laeufe().push_back({.befehl = std::string(schreiber.befehl), .pfad = haupt.pfad});
 
   BeschaedigungenSammeln sammler;
   const std::string_view was = schreiber.fehlertext.empty() ? kNichtGespeichert : schreiber.fehlertext;
@@ -148,17 +144,39 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   }
   std::optional<db::Transaction> tx(v.datenbank_->BeginTransaction(schluessel));
   if (!tx->active()) return scheitern({haupt}, v.datenbank_->LastError());
+  struct Offen {
+    Offen() { ++TransaktionenOffen(); }
+    ~Offen() { --TransaktionenOffen(); }
+  };
+  std::optional<Offen> offen(std::in_place);
   if (!schritte(v)) {
     tx.reset();
-    if (v.abgebrochen_ && !v.fehler_) return false;
+    offen.reset();
+    if (v.abgebrochen_ && !v.fehler_) {
+      if (v.verweigert_.empty()) return false;
+      // The refusal is said with the file closed, nothing of the run held.
+      v.tolvar_ = nullptr;
+      v.datenbank_ = nullptr;
+      v.eigene_.reset();
+      if (meldung != nullptr) {
+        *meldung = std::move(v.verweigert_);
+      } else {
+        ShowCritical(v.verweigert_);
+      }
+      return false;
+    }
     if (!v.fehler_) v.grund_ = v.datenbank_->LastError();
     return scheitern({v.tolvarFehler_ ? tolvar : haupt}, v.grund_);
   }
-  if (!tx->Commit()) {
+  const bool festgeschrieben = tx->Commit();
+  offen.reset();
+  if (!festgeschrieben) {
+    const std::string ursache = v.datenbank_->LastError();
+    tx.reset();
     // A failed commit of the pair may lie with either file.
     std::vector<Datei> fehlerhaft{haupt};
     if (paar) fehlerhaft.push_back(tolvar);
-    return scheitern(fehlerhaft, v.datenbank_->LastError());
+    return scheitern(fehlerhaft, ursache);
   }
   tx.reset();
   Laeufe().back().geschrieben = true;
@@ -166,12 +184,10 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
   return true;
 }
 
+bool TransaktionOffen() { return TransaktionenOffen() > 0; }
+
 const std::vector<Schreiblauf>& Schreiblaeufe() { return Laeufe(); }
 
 void SchreiblaeufeVergessen() { Laeufe().clear(); }
-
-UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler) {
-  return std::exchange(Undeklariert(), std::move(handler));
-}
 
 }  // namespace tolvar::data

@@ -25,10 +25,9 @@ class Database;
 
 namespace tolvar::data {
 
-// A declared writer. Made only by Deklarieren, at namespace scope of the file that defines the
-// writer's function:
-//   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
-struct Schreiber {
+// What a writer is declared with: the command as a person starts it, the kind of file it writes
+// and its own failure text.
+struct Schreiberangaben {
   // The command as a person starts it: window, tab and button ("Standardgefäße: Speichern").
   std::string_view befehl;
   // The file it writes (a file a person chose: its kind, with the path given to the run).
@@ -40,11 +39,33 @@ struct Schreiber {
   std::string_view fehlertext{};
 };
 
+class Schreiber;
+
+// Declares the writer `angaben` describes and gives the declaration the runner takes. Only this
+// makes a Schreiber, at namespace scope of the file that defines the writer's function:
+//   const data::Schreiber& kSpeichern = data::Deklarieren({.befehl = "...", .datei = ..., ...});
+const Schreiber& Deklarieren(Schreiberangaben angaben);
+
+// A declared writer: made by Deklarieren alone and never copied, so that a run of a writer that
+// was not declared does not build.
+class Schreiber {
+ public:
+  Schreiber(const Schreiber&) = delete;
+  Schreiber& operator=(const Schreiber&) = delete;
+
+  const std::string_view befehl;
+  const Datenbank datei;
+  const std::optional<Datenbank> angehaengt;
+  const std::string_view fehlertext;
+
+ private:
+  explicit Schreiber(const Schreiberangaben& angaben)
+      : befehl(angaben.befehl), datei(angaben.datei), angehaengt(angaben.angehaengt), fehlertext(angaben.fehlertext) {}
+  friend const Schreiber& Deklarieren(Schreiberangaben angaben);
+};
+
 inline constexpr std::string_view kNichtGespeichert =
     "Die Änderungen konnten nicht gespeichert werden. Die gespeicherten Daten bleiben unverändert.";
-
-// Declares `schreiber` and gives the declaration the runner takes.
-const Schreiber& Deklarieren(Schreiber schreiber);
 
 // Every declared writer, in the order of declaration.
 const std::vector<const Schreiber*>& DeklarierteSchreiber();
@@ -63,9 +84,14 @@ class Schreibvorgang {
   bool Fehler(std::string grund = {});
   // A step failed on the attached Tolvar-Datenbank.
   bool TolvarFehler(std::string grund = {});
-  // Nothing is to be written after all (the steps have said why, or need not): the transaction
-  // rolls back without a message. Returns false.
+  // Nothing is to be written after all (the steps have said why before the run, or need not):
+  // the transaction rolls back without a message. Returns false.
   bool Abbrechen();
+  // Nothing is written, for a reason found in what the run read (a record that is not there, a
+  // value the rows read give that its column's rule refuses): the transaction rolls back, the
+  // file is closed, and only then the runner shows `meldung` as it stands (or hands it back where
+  // the caller takes the message). Steps show no message of their own. Returns false.
+  bool Verweigern(std::string meldung);
 
  private:
   friend bool Schreiben(const Schreiber&, const std::function<bool(Schreibvorgang&)>&, const std::function<void()>&,
@@ -74,6 +100,7 @@ class Schreibvorgang {
   db::Database* datenbank_ = nullptr;
   db::Database* tolvar_ = nullptr;
   std::string grund_;
+  std::string verweigert_;
   bool tolvarFehler_ = false;
   bool abgebrochen_ = false;
   bool fehler_ = false;
@@ -94,16 +121,15 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
 struct Schreiblauf {
   std::string befehl;
   std::string pfad;
-  bool deklariert = true;
   bool geschrieben = false;
 };
+
+// True while a run's transaction is open (from its begin to its commit or rollback): no message
+// is shown then.
+bool TransaktionOffen();
 
 // The runs since the program started or since SchreiblaeufeVergessen, oldest first.
 const std::vector<Schreiblauf>& Schreiblaeufe();
 void SchreiblaeufeVergessen();
-
-// Hears of a run of a writer that was not declared (the test build fails the running test).
-using UndeklariertHandler = std::function<void(const Schreiblauf&)>;
-UndeklariertHandler SetUndeklariertHandler(UndeklariertHandler handler);
 
 }  // namespace tolvar::data

@@ -52,9 +52,8 @@ MaterialSpeicherergebnis MaterialGruppeSpeichern(const std::string& gruppenNr, M
         v.Datenbank().OpenTable("Material", db::QuoteIdentifier("MaterialNr") + " = ?", {db::Value(gruppenNr)});
     if (!rs.ok()) return v.Fehler(rs.error());
     if (rs.RecordCount() == 0) {
-      masterdata::SpeicherFehlerMelden("Die Materialgruppe " + gruppenNr +
-                                       " ist in der Materialdatenbank nicht vorhanden.");
-      return v.Abbrechen();
+      return v.Verweigern(masterdata::SpeicherFehlerText("Die Materialgruppe " + gruppenNr +
+                                                         " ist in der Materialdatenbank nicht vorhanden."));
     }
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (!rs.Edit() || !rs.SetField("Materialname", e->txtName) || !rs.SetField("Kuerzel", e->txtKuerzel) ||

@@ -61,14 +61,15 @@ std::unique_ptr<db::Database> MaterialdatenbankOeffnen() {
   return database;
 }
 
-void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt) {
+std::string SpeicherFehlerText(std::string_view grund, const std::string& beschaedigt) {
   constexpr std::string_view kWas = "Der Datensatz wurde nicht gespeichert.";
   const std::string& pfad = state().enterprise.AktuelleEinstellungen.MaterialPfad;
-  if (!beschaedigt.empty()) {
-    data::ShowCritical(std::string(kWas) + "\n\nMaterialdatenbank: " + pfad + "\n" + beschaedigt);
-    return;
-  }
-  data::ShowCritical(data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund));
+  if (!beschaedigt.empty()) return data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund, beschaedigt);
+  return data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund);
+}
+
+void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt) {
+  data::ShowCritical(SpeicherFehlerText(grund, beschaedigt));
 }
 
 bool MaterialZeileAnhaengen(db::Database& database, const MaterialZeile& zeile, std::string* grund) {

@@ -59,8 +59,10 @@ inline constexpr base::Feldregel kWiederverwendung{
 // critical message when it cannot be opened (a damaged file named in it once).
 std::unique_ptr<db::Database> MaterialdatenbankOeffnen();
 
-// Shows that nothing was stored, with the reason; `beschaedigt`, where the file was found
+// The message that nothing was stored, with the reason; `beschaedigt`, where the file was found
 // damaged, is the held damage report's cause (data::BeschaedigungenSammeln::Nehmen).
+std::string SpeicherFehlerText(std::string_view grund, const std::string& beschaedigt = {});
+// Shows SpeicherFehlerText.
 void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt = {});
 
 // A row of table Material as a material save writes it. Optional columns left empty stay

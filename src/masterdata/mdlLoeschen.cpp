@@ -94,23 +94,23 @@ class Loeschung {
 // The deletions of "Datensatz löschen" in the master-data window, one writer per file.
 constexpr std::string_view kNichtGeloescht = "Die Daten konnten nicht gelöscht werden.";
 const data::Schreiber& kKultur =
-    data::Deklarieren({.befehl = "Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)",
+    data::Deklarieren({.befehl = "Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGeloescht});
 const data::Schreiber& kStandort =
-    data::Deklarieren({.befehl = "Stammdaten, Standorte: Datensatz löschen (the site's own rows)",
+    data::Deklarieren({.befehl = "Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGeloescht});
 const data::Schreiber& kTaetigkeit =
-    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)",
+    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGeloescht});
 const data::Schreiber& kKulturmaterial =
-    data::Deklarieren({.befehl = "Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)",
+    data::Deklarieren({.befehl = "Stammdaten, Material: Löschen (Material der Kulturen)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = kNichtGeloescht});
 const data::Schreiber& kMaterial =
-    data::Deklarieren({.befehl = "Stammdaten, Material: Datensatz löschen (the material's rows)",
+    data::Deklarieren({.befehl = "Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)",
                        .datei = data::Datenbank::Material,
                        .fehlertext = kNichtGeloescht});
 

@@ -88,18 +88,17 @@ bool NeuSchreiben(data::Schreibvorgang& v, const StammTabelle& tabelle, const Fe
 }
 
 // The step that changes the rows whose number column equals `nummer` exactly: all of them, or
-// only the first in table order. No such row is refused with a message, as the changes would be
-// lost: the run is given up, with `nichtGefunden` set where given.
+// only the first in table order. No such row is refused, as the changes would be lost: the run
+// is given up and says so once it has rolled back, with `nichtGefunden` set where given.
 bool AenderungSchreiben(data::Schreibvorgang& v, const StammTabelle& tabelle, const std::string& nummer,
                         const Felder& felder, bool alleTreffer, bool* nichtGefunden = nullptr) {
   db::Recordset rs =
       v.Datenbank().OpenTable(tabelle.tabelle, db::QuoteIdentifier(tabelle.nummerSpalte) + " = ?", {db::Value(nummer)});
   if (!rs.ok()) return v.Fehler(rs.error());
   if (rs.RecordCount() == 0) {
-    data::ShowCritical("Der Datensatz \"" + nummer +
-                       "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
     if (nichtGefunden != nullptr) *nichtGefunden = true;
-    return v.Abbrechen();
+    return v.Verweigern("Der Datensatz \"" + nummer +
+                        "\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden.");
   }
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     rs.Edit();

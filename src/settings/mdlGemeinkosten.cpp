@@ -193,7 +193,7 @@ Summen FlaechenSpezifischeGemeinkostenSummieren(const std::string& gemeinkosten,
 namespace {
 
 const data::Schreiber& kStandortLoeschen =
-    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
+    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Auswahl löschen",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden."});
 
@@ -214,11 +214,12 @@ bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr) {
 
 namespace {
 
-const data::Schreiber& kGleichmaessig = data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
-                                                           .datei = data::Datenbank::Tolvar,
-                                                           .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+const data::Schreiber& kGleichmaessig =
+    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (Einheitliche Gemeinkostenverteilung)",
+                       .datei = data::Datenbank::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 const data::Schreiber& kJeStandort =
-    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
+    data::Deklarieren({.befehl = "Einstellungen, Gemeinkosten: Speichern (Flächenspezifische Gemeinkostenverteilung)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Gemeinkosten der Standorte konnten nicht gespeichert werden."});
 

@@ -126,11 +126,11 @@ std::string KostenTaste(const std::string& text, int keyAscii) {
 namespace {
 
 const data::Schreiber& kLoeschen =
-    data::Deklarieren({.befehl = "Einstellungen, Material/Std: Löschen",
+    data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Löschen (Materialkosten der Tätigkeiten)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = "Die Kosten der Tätigkeit konnten nicht gelöscht werden."});
 const data::Schreiber& kSpeichern = data::Deklarieren(
-    {.befehl = "Einstellungen, Material/Std: Speichern",
+    {.befehl = "Einstellungen, Sachkosten: Speichern (Materialkosten der Tätigkeiten)",
      .datei = data::Datenbank::Tolvar,
      .fehlertext =
          "Die Kosten der Tätigkeiten konnten nicht gespeichert werden. Die gespeicherten Kosten bleiben unverändert."});

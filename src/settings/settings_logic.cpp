@@ -21,7 +21,7 @@ namespace tolvar::settings {
 namespace {
 
 const data::Schreiber& kVermarktung =
-    data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+    data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Speichern (Vermarktungskosten)",
                        .datei = data::Datenbank::Tolvar,
                        .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 const data::Schreiber& kErgebnisdatenbank =

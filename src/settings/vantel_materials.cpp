@@ -120,16 +120,17 @@ const data::Schreiber& kBrennstoffLoeschen = data::Deklarieren(
     {.befehl = "Brennstoff-Verwaltung: Löschen",
      .datei = data::Datenbank::Vantel,
      .fehlertext = "Der Brennstoff konnte nicht gelöscht werden. Die gespeicherten Brennstoffe bleiben unverändert."});
-const data::Schreiber& kEindeckungSpeichern = data::Deklarieren({.befehl = "Eindeckungs-Verwaltung: Speichern",
+const data::Schreiber& kEindeckungSpeichern = data::Deklarieren({.befehl = "GWH-Materialverwaltung: Speichern",
                                                                  .datei = data::Datenbank::Vantel,
                                                                  .fehlertext = kEindeckungNichtGespeichert});
 const data::Schreiber& kEindeckungLoeschen = data::Deklarieren(
-    {.befehl = "Eindeckungs-Verwaltung: Löschen",
+    {.befehl = "GWH-Materialverwaltung: Löschen",
      .datei = data::Datenbank::Vantel,
      .fehlertext = "Die Eindeckung konnte nicht gelöscht werden. Die gespeicherten Eindeckungen bleiben unverändert."});
-const data::Schreiber& kStrom = data::Deklarieren({.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
-                                                   .datei = data::Datenbank::Tolvar,
-                                                   .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
+const data::Schreiber& kStrom =
+    data::Deklarieren({.befehl = "Einstellungen, Energie/GWH Material: Speichern (Elektrische Energie)",
+                       .datei = data::Datenbank::Tolvar,
+                       .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
 // Appends (neu) or changes a row of `table` with `felder`; see the header. A failure is said
 // in the writer's message.

@@ -69,23 +69,23 @@ Found LookupInList(const MasterLists& masters, Kind kind, const std::string& nr)
 constexpr std::string_view kNotMoved =
     "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.";
 const data::Schreiber& kKulturenWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Kulturen: a culture dragged onto the top level",
+    data::Deklarieren({.befehl = "Stammdaten, Kulturen: Kultur oder Gruppe im Baum verschoben",
                        .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kStandorteWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Standorte: a site dragged onto the top level",
+    data::Deklarieren({.befehl = "Stammdaten, Standorte: Standort oder Gruppe im Baum verschoben",
                        .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kMaterialienWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Material: a material group dragged onto the top level",
+    data::Deklarieren({.befehl = "Stammdaten, Material: Material oder Gruppe im Baum verschoben",
                        .datei = data::Datenbank::Material,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kPersonalWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Personal: a person dragged onto the top level",
+    data::Deklarieren({.befehl = "Stammdaten, Personal: Mitarbeiter oder Gruppe im Baum verschoben",
                        .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 const data::Schreiber& kTaetigkeitenWriter =
-    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: an activity dragged onto the top level",
+    data::Deklarieren({.befehl = "Stammdaten, Tätigkeiten: Tätigkeit oder Gruppe im Baum verschoben",
                        .datei = data::Datenbank::Morvin5,
                        .fehlertext = kNotMoved});
 

@@ -4,7 +4,6 @@
 // a new pair's ".mdb" never stands without its ".Tolvar"; the next start finishes a placement
 // killed after its commit and leaves no hidden copy or super-journal behind.
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,11 +31,8 @@ class Abbruch : public AppTest {
   // `schritt`; true when it was killed there.
   bool GetoetetBei(const std::string& schritt, const std::vector<std::string>& zeilen) {
     QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("TOLVAR_HALT_BEI"), Q(schritt));
-    prozess.setProcessEnvironment(umgebung);
     prozess.setProgram(QStringLiteral(TOLVAR_TEST_INSTANZ));
-    prozess.setArguments({Q(root.Path())});
+    prozess.setArguments({Q(root.Path()), Q(schritt)});
     prozess.start();
     if (!prozess.waitForStarted()) return false;
     for (const std::string& zeile : zeilen) prozess.write(QByteArray::fromStdString(zeile + "\n"));

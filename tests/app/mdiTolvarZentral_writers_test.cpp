@@ -8,9 +8,13 @@
 // writer without a case, and a case of no declared writer, fail the walk.
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -36,14 +40,61 @@ std::vector<std::string> Schema(const std::string& pfad) {
   return Abfragezeilen(pfad, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
 }
 
-// The case's name: the command's letters and digits.
-std::string Fallname(const testing::TestParamInfo<std::string>& info) {
+// The case's name: the command's words in the letters a test name takes (ä as ae, ß as ss),
+// joined by "_" ("Einstellungen, Lohngruppen: Entfernen" is Einstellungen_Lohngruppen_Entfernen),
+// so that a writer declared later renames no other case.
+std::string Fallname(const std::string& befehl) {
+  static const std::vector<std::pair<std::string, std::string>> kUmlaute = {
+      {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
   std::string name;
-  for (const char c : info.param) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+  bool trennen = false;
+  for (std::size_t i = 0; i < befehl.size();) {
+    std::string teil;
+    for (const auto& [umlaut, ersatz] : kUmlaute) {
+      if (befehl.compare(i, umlaut.size(), umlaut) == 0) {
+        teil = ersatz;
+        i += umlaut.size();
+        break;
+      }
+    }
+    if (teil.empty()) {
+      const char c = befehl[i++];
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        teil = std::string(1, c);
+      } else {
+        trennen = !name.empty();
+        continue;
+      }
+    }
+    if (trennen) name += '_';
+    trennen = false;
+    name += teil;
   }
-  return std::to_string(info.index) + "_" + name;
+  return name;
 }
+
+// The case name of every declared writer, by its command, each given once: two declared writers
+// whose commands give the same name (a command declared twice among them) end the test program
+// as the cases are registered, naming both commands.
+const std::map<std::string, std::string>& Fallnamen() {
+  static const std::map<std::string, std::string> namen = [] {
+    std::map<std::string, std::string> nachBefehl;
+    std::map<std::string, std::string> nachName;
+    for (const std::string& befehl : DeklarierteBefehle()) {
+      const std::string name = Fallname(befehl);
+      if (const auto [frueher, neu] = nachName.emplace(name, befehl); !neu) {
+        std::cerr << "Two declared writers give the writers walk the case name " << name << ": \"" << frueher->second
+                  << "\" and \"" << befehl << "\"" << std::endl;
+        std::abort();
+      }
+      nachBefehl.emplace(befehl, name);
+    }
+    return nachBefehl;
+  }();
+  return namen;
+}
+
+std::string Fallnamenwahl(const testing::TestParamInfo<std::string>& info) { return Fallnamen().at(info.param); }
 
 class WritersWalkTest : public AppTest, public testing::WithParamInterface<std::string> {};
 
@@ -110,7 +161,7 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Declared, WritersWalkTest, testing::ValuesIn(DeklarierteBefehle()), Fallname);
+INSTANTIATE_TEST_SUITE_P(Declared, WritersWalkTest, testing::ValuesIn(DeklarierteBefehle()), Fallnamenwahl);
 
 TEST(WriterCatalogue, EveryCaseIsOfADeclaredWriter) {
   const std::vector<std::string> befehle = DeklarierteBefehle();

@@ -572,7 +572,7 @@ const std::vector<WriterEntry>& AllWriters() {
                const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
                return e.Wetterstation + "|" + std::to_string(e.StandardStation);
              }},
-        {.befehl = "Einstellungen, Sachkosten: Strompreis übernehmen",
+        {.befehl = "Einstellungen, Energie/GWH Material: Speichern (Elektrische Energie)",
          .vorbereiten =
              [] {
                frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
@@ -581,7 +581,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbStromOK); },
          .imSpeicher = Einstellungen},
-        {.befehl = "Einstellungen, Sachkosten: Vermarktungsanteil Speichern",
+        {.befehl = "Einstellungen, Sachkosten: Speichern (Vermarktungskosten)",
          .vorbereiten =
              [] {
                frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
@@ -590,7 +590,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbVermarktungskostenSpeichern); },
          .imSpeicher = Einstellungen},
-        {.befehl = "Einstellungen, Gemeinkosten: Speichern (uniform)",
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (Einheitliche Gemeinkostenverteilung)",
          .vorbereiten =
              [] {
                frmEinstellungen& f = Fenster<frmEinstellungen>("frmEinstellungen");
@@ -603,7 +603,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
-        {.befehl = "Einstellungen, Gemeinkosten: Speichern (per site)",
+        {.befehl = "Einstellungen, Gemeinkosten: Speichern (Flächenspezifische Gemeinkostenverteilung)",
          .vorbereiten =
              [] {
                frmEinstellungen& f = ProStandort();
@@ -614,7 +614,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbGemeikostenSpeichern); },
          .imSpeicher = Einstellungen},
-        {.befehl = "Einstellungen, Material/Std: Speichern",
+        {.befehl = "Einstellungen, Sachkosten: Speichern (Materialkosten der Tätigkeiten)",
          .vorbereiten = [] { KostenJeStunde(); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().arbeitMaterial->cmbArbeitMaterialSpeichern); },
          .imSpeicher = Nichts},
@@ -631,13 +631,13 @@ const std::vector<WriterEntry>& AllWriters() {
          .vorbereiten = [] { Energie(); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffLoeschen); },
          .imSpeicher = Brennstoffe},
-        {.befehl = "Eindeckungs-Verwaltung: Speichern",
+        {.befehl = "GWH-Materialverwaltung: Speichern",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gespeichert werden.",
          .vorbereiten = [] { TypeInto(Eindeckung().eindeckung->txtKWert[1], QStringLiteral("9,9")); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbSpeichernE); },
          .imSpeicher = Eindeckungen},
-        {.befehl = "Eindeckungs-Verwaltung: Löschen",
+        {.befehl = "GWH-Materialverwaltung: Löschen",
          .ziel = Ziel::Vantel,
          .meldung = "Die Eindeckung konnte nicht gelöscht werden.",
          .vorbereiten = [] { Eindeckung(); },
@@ -678,23 +678,23 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         // ------------------------------------------------------------ master data
-        Loeschen("Stammdaten, Kulturen: Datensatz löschen (the culture's own rows)", Ziel::Tolvar,
+        Loeschen("Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)", Ziel::Tolvar,
                  trees::Kind::Kulturen,
                  [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).KulturNr; }),
-        Loeschen("Stammdaten, Standorte: Datensatz löschen (the site's own rows)", Ziel::Tolvar, trees::Kind::Standorte,
+        Loeschen("Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)", Ziel::Tolvar, trees::Kind::Standorte,
                  [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).StandortNr; }),
-        Loeschen("Stammdaten, Tätigkeiten: Datensatz löschen (the activity's own rows)", Ziel::Tolvar,
+        Loeschen("Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)", Ziel::Tolvar,
                  trees::Kind::Taetigkeiten,
                  [] {
                    return state()
                        .masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe))
                        .StdTaetigkeitNr;
                  }),
-        Loeschen("Stammdaten, Material: Datensatz löschen (the material's rows)", Ziel::Material,
+        Loeschen("Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)", Ziel::Material,
                  trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Ziehen(
-            "Stammdaten, Standorte: a site dragged onto the top level", Ziel::Morvin5, trees::Kind::Standorte,
+            "Stammdaten, Standorte: Standort oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Standorte,
             [] {
               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
               return std::pair<std::string, std::string>(st.StandortNr, "Standort");
@@ -833,7 +833,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmKalkulation::instanz().cmbErgebnisSpeichern); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ colours and closing
-        {.befehl = "Einstellungen, Farbe: Farbeinstellung speichern",
+        {.befehl = "Einstellungen, Tolvar-System: Farbeinstellung speichern",
          .ziel = Ziel::System,
          .meldung = "Die Farbeinstellung konnte nicht gespeichert werden.",
          .vorbereiten =
@@ -844,7 +844,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFarbeOK); },
          .imSpeicher = [] { return std::to_string(state().windows.FarbeMorvin); }},
-        {.befehl = "Betrieb: Beenden (the open enterprise and the colours)",
+        {.befehl = "Betrieb: Beenden (geöffneter Betrieb und Farbeinstellung)",
          .ziel = Ziel::System,
          .meldung = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.",
          .vorbereiten =
@@ -855,7 +855,7 @@ const std::vector<WriterEntry>& AllWriters() {
              },
          .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuEnde")); },
          .imSpeicher = Nichts},
-        {.befehl = "Betrieb: Beenden (the settings row)",
+        {.befehl = "Betrieb: Beenden (Einstellungen des Betriebs)",
          .meldung = kEinstellungen,
          .vorbereiten =
              [] {
@@ -877,7 +877,7 @@ const std::vector<WriterEntry>& AllWriters() {
                         Daneben("Sicherung.TSD", e.TolvarDatenbankPfad);
                         Antworten().AnswerFile(ui::Q(sicherung)).AnswerFile(ui::Q(Daneben("Geladen")));
                       }),
-        {.befehl = "Datenbankprüfung: the default database taken into the settings row",
+        {.befehl = "Betrieb: Betrieb öffnen (Standarddatenbank in die Einstellungen übernommen)",
          .meldung = "Die Einstellungen des Betriebs konnten nicht gespeichert werden.",
          .weitereMeldungen = 1,
          .vorbereiten =
@@ -904,13 +904,13 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { TriggerCommand(&mdiTolvarZentral::instanz(), QStringLiteral("mnuoeffnen")); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ further settings writers
-        {.befehl = "Einstellungen, Gemeinkosten: Löschen (the amount of a site)",
+        {.befehl = "Einstellungen, Gemeinkosten: Auswahl löschen",
          .meldung = "Die Gemeinkosten des Standorts konnten nicht gelöscht werden.",
          // A double click marks the site's row.
          .vorbereiten = [] { DoubleClickCell(ProStandort().dtgStandort, 1, 1); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFlaecheLoeschen); },
          .imSpeicher = Nichts},
-        {.befehl = "Einstellungen, Material/Std: Löschen",
+        {.befehl = "Einstellungen, Sachkosten: Löschen (Materialkosten der Tätigkeiten)",
          .meldung = "Die Kosten der Tätigkeit konnten nicht gelöscht werden.",
          // A double click marks the first activity's row.
          .vorbereiten = [] { DoubleClickCell(KostenJeStunde().dtgArbeitMaterial, 1, 0); },
@@ -925,24 +925,23 @@ const std::vector<WriterEntry>& AllWriters() {
               return std::pair<std::string, std::string>(g.MaterialNr, g.Materialname);
             },
             Materialien, true),
-        Loeschen("Stammdaten, Material: Datensatz löschen (the cultures' rows of the material)", Ziel::Tolvar,
-                 trees::Kind::Materialien,
+        Loeschen("Stammdaten, Material: Löschen (Material der Kulturen)", Ziel::Tolvar, trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
-        Ziehen("Stammdaten, Kulturen: a culture dragged onto the top level", Ziel::Morvin5, trees::Kind::Kulturen,
+        Ziehen("Stammdaten, Kulturen: Kultur oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Kulturen,
                [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
-        Ziehen("Stammdaten, Material: a material group dragged onto the top level", Ziel::Material,
+        Ziehen("Stammdaten, Material: Material oder Gruppe im Baum verschoben", Ziel::Material,
                trees::Kind::Materialien,
                [] { return AufDieWurzel(state().masters.MaterialListe, &MaterialSatz::MaterialNr, "Material", true); }),
-        Ziehen("Stammdaten, Personal: a person dragged onto the top level", Ziel::Morvin5, trees::Kind::Personal,
+        Ziehen("Stammdaten, Personal: Mitarbeiter oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Personal,
                [] { return AufDieWurzel(state().masters.PersonalListe, &PersonalSatz::PersonalNr, "Personal"); }),
-        Ziehen("Stammdaten, Tätigkeiten: an activity dragged onto the top level", Ziel::Morvin5,
+        Ziehen("Stammdaten, Tätigkeiten: Tätigkeit oder Gruppe im Baum verschoben", Ziel::Morvin5,
                trees::Kind::Taetigkeiten,
                [] {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                                      "Taetigkeit");
                }),
         // ------------------------------------------------------------ upkeep at opening
-        {.befehl = "Betrieb öffnen (the culture indexes of a pair made without them)",
+        {.befehl = "Betrieb: Betrieb öffnen (fehlende Kulturindizes angelegt)",
          .ziel = Ziel::Morvin5,
          .ungefragteWartung = true,
          // The open enterprise loses its culture indexes, as a pair made before them had none;

@@ -14,18 +14,17 @@
 //                        and confirmed (the restart question answered No)
 //   beenden              "Beenden" (the closing sequence); the process ends
 //
-// A placement is killed at the step the environment variable TOLVAR_HALT_BEI names
-// (db::KillPoint), and also inside its commit with "festschreibend": once the engine has written
-// and synced the super-journal of the commit over several files, every journal naming it and
-// every file, and is about to remove the super-journal, which is the moment the commit takes
-// effect.
+// With a second argument, a placement is killed at the step it names: this instance installs the
+// seam of db::KillPoint (db::SetHaltHook), which the program itself leaves empty; "festschreibend"
+// kills it inside its commit: once the engine has written and synced the super-journal of the
+// commit over several files, every journal naming it and every file, and is about to remove the
+// super-journal, which is the moment the commit takes effect.
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <csignal>
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -35,6 +34,7 @@
 
 #include "app/mdiTolvarZentral.h"
 #include "app/message_sink.h"
+#include "platform/db/copy.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/registry.h"
 #include "platform/ui/appearance.h"
@@ -100,11 +100,23 @@ int LoeschenMitHalt(sqlite3_vfs* /*vfs*/, const char* pfad, int ordnerSynchronis
   return g_unten->xDelete(g_unten, pfad, ordnerSynchronisieren);
 }
 
-// With TOLVAR_HALT_BEI "festschreibend", every connection of the process goes through a file
-// system that kills it before it removes the super-journal of a placement's commit.
-void HaltImFestschreibenEinrichten() {
-  const char* bei = std::getenv("TOLVAR_HALT_BEI");
-  if (bei == nullptr || std::string_view(bei) != "festschreibend") return;
+// The step of a placement at which this instance is killed (its second argument).
+std::string g_haltBei;
+
+void HaltBeiSchritt(std::string_view schritt) {
+  if (schritt == g_haltBei) std::raise(SIGKILL);
+}
+
+// Kills the instance at the step `bei` of a placement: at a step of db::KillPoint through its
+// seam, or, with "festschreibend", through a file system that every connection of the process
+// goes through, which kills it before it removes the super-journal of a placement's commit.
+void HaltEinrichten(std::string_view bei) {
+  if (bei.empty()) return;
+  if (bei != "festschreibend") {
+    g_haltBei = std::string(bei);
+    tolvar::db::SetHaltHook(HaltBeiSchritt);
+    return;
+  }
   g_unten = sqlite3_vfs_find(nullptr);
   static sqlite3_vfs halt = *g_unten;
   halt.zName = "tolvar-halt-im-festschreiben";
@@ -138,7 +150,7 @@ bool FarbeSetzen(const QString& farbe) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  HaltImFestschreibenEinrichten();
+  HaltEinrichten(argc > 2 ? std::string_view(argv[2]) : std::string_view());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   tolvar::ui::PrepareApplication();
   QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/writer_runs.h"
+
 namespace tolvar::test {
 
 RecordingMessageSink::~RecordingMessageSink() {
@@ -9,10 +11,12 @@ RecordingMessageSink::~RecordingMessageSink() {
 }
 
 void RecordingMessageSink::Show(std::string_view text, data::MessageStyle style, std::string_view title) {
+  NoMessageInsideATransaction(text);
   messages.push_back({std::string(text), style, std::string(title)});
 }
 
 bool RecordingMessageSink::AskYesNo(std::string_view text, std::string_view title, bool questionIcon) {
+  NoMessageInsideATransaction(text);
   questions.push_back({std::string(text), data::MessageStyle::Question, std::string(title)});
   questionIcons.push_back(questionIcon);
   if (answers.empty()) {

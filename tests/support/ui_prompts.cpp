@@ -19,6 +19,7 @@
 #include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
+#include "support/writer_runs.h"
 
 namespace tolvar::test {
 
@@ -88,6 +89,7 @@ std::vector<ShownPrompt> ScriptedPrompts::messageBoxes() const {
 }
 
 int ScriptedPrompts::MsgBox(const QString& text, int style, const QString& title) {
+  NoMessageInsideATransaction(ui::S(text));
   m_shown.push_back({PromptKind::MsgBox, text, style, title, {}});
   const std::vector<int> offered = ui::MsgBoxAnswers(style);
   int answer = HarmlessAnswer(style);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 
+#include "data/writer.h"
+#include "platform/ui/builders.h"
 #include "support/ui_input.h"
 
 // Fails the step fatally at the caller's line.
@@ -39,6 +42,22 @@ bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpos
 Purpose ShowsAMessage(const ScriptedPrompts& prompts) {
   const std::size_t shown = prompts.messageBoxes().size();
   return {QStringLiteral("showed no message"), [&prompts, shown] { return prompts.messageBoxes().size() > shown; }};
+}
+
+Purpose StoresThrough(const std::string& befehl) {
+  const auto& deklariert = data::DeklarierteSchreiber();
+  const bool bekannt = std::any_of(deklariert.begin(), deklariert.end(),
+                                   [&befehl](const data::Schreiber* s) { return s->befehl == befehl; });
+  if (!bekannt) ADD_FAILURE() << "no writer is declared with the command \"" << befehl << "\"";
+  const std::size_t vorher = data::Schreiblaeufe().size();
+  return {QStringLiteral("stored nothing through its writer \"") + ui::Q(befehl) + QStringLiteral("\""),
+          [befehl, vorher, bekannt] {
+            const auto& laeufe = data::Schreiblaeufe();
+            return bekannt && std::any_of(laeufe.begin() + static_cast<std::ptrdiff_t>(std::min(vorher, laeufe.size())),
+                                          laeufe.end(), [&befehl](const data::Schreiblauf& l) {
+                                            return l.befehl == befehl && l.geschrieben;
+                                          });
+          }};
 }
 
 }  // namespace tolvar::test

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <source_location>
+#include <string>
 
 #include "support/steps.h"
 #include "support/ui_prompts.h"
@@ -39,5 +40,11 @@ bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpos
 // The purpose of a press that shows a message box (a refusal, a question) among `prompts`,
 // counted from now: "showed no message" where none came.
 Purpose ShowsAMessage(const ScriptedPrompts& prompts);
+
+// The purpose of a press that stores through the declared writer `befehl` (its command as
+// declared with data::Deklarieren): a run of it that wrote, in the runner's record of runs
+// (data::Schreiblaeufe) counted from now; "stored nothing through its writer "<befehl>"" where
+// none came. A command no writer is declared with fails the step at once.
+Purpose StoresThrough(const std::string& befehl);
 
 }  // namespace tolvar::test

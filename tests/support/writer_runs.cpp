@@ -10,13 +10,17 @@ namespace tolvar::test {
 
 void InstallWriterChecks() {
   db::SetBusyTimeout(kTestBusyTimeoutMs);
-  data::SetUndeklariertHandler([](const data::Schreiblauf& lauf) {
-    ADD_FAILURE() << "a writer ran through the runner without its declaration: \"" << lauf.befehl << "\" (" << lauf.pfad
-                  << ")";
-  });
   db::SetUngrantedWriteHandler([](const std::string& pfad, std::string_view sql) {
     ADD_FAILURE() << "a write past the runner, on a connection not granted writes: " << sql << " (" << pfad << ")";
   });
+}
+
+void NoMessageInsideATransaction(std::string_view text) {
+  if (data::TransaktionOffen()) {
+    ADD_FAILURE() << "a message shown while a writer's transaction is open (the run says it after its rollback, "
+                     "Schreibvorgang::Verweigern): "
+                  << text;
+  }
 }
 
 std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error) {
@@ -26,6 +30,11 @@ std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string*
     return nullptr;
   }
   return database;
+}
+
+bool AnotherConnectionCanWrite(const std::string& path) {
+  std::unique_ptr<db::Database> database = OpenWritable(path);
+  return database && database->Execute("BEGIN IMMEDIATE") && database->Execute("ROLLBACK");
 }
 
 }  // namespace tolvar::test

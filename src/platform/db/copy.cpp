@@ -9,9 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -154,9 +152,16 @@ std::optional<std::string> Qualify(const std::string& sql, const std::string& sc
 
 }  // namespace
 
+namespace {
+
+std::atomic<HaltHook> g_haltHook{nullptr};
+
+}  // namespace
+
+void SetHaltHook(HaltHook hook) { g_haltHook = hook; }
+
 void KillPoint(std::string_view step) {
-  static const char* const at = std::getenv("TOLVAR_HALT_BEI");
-  if (at != nullptr && step == at) std::raise(SIGKILL);
+  if (const HaltHook hook = g_haltHook.load()) hook(step);
 }
 
 namespace {

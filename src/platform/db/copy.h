@@ -102,11 +102,14 @@ struct FirstRowField {
 bool CopyDatabases(WriteKey key, const std::vector<CopyJob>& jobs, const std::vector<FirstRowField>& fields,
                    CopyError* error);
 
-// The seam of the tests that kill a placement at each of its steps: where the environment
-// variable TOLVAR_HALT_BEI names `step`, the process is killed there at once. The steps:
-// "gesperrt" (every target locked), "kopiert" (every target written, not committed),
-// "festgeschrieben" (committed, the copies beside not yet renamed), "umbenannt" (the twin
-// renamed into place, the other not yet).
+// The seam of the tests that kill a placement at each of its steps: KillPoint hands each step
+// the placement reaches to the hook installed by SetHaltHook, which may end the process there.
+// The program installs none; the tests' own instance (tests/support/instanz.cpp) installs one
+// that kills it at the step its test names. The steps: "gesperrt" (every target locked),
+// "kopiert" (every target written, not committed), "festgeschrieben" (committed, the copies
+// beside not yet renamed), "umbenannt" (the twin renamed into place, the other not yet).
+using HaltHook = void (*)(std::string_view step);
+void SetHaltHook(HaltHook hook);
 void KillPoint(std::string_view step);
 
 // Holds the exclusive lock of a database file (after its hot journal was played back) while

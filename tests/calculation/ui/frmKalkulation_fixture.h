@@ -68,13 +68,14 @@ class KalkulationFensterBasis : public FensterTest {
     mdlkulturVergleich::VergleichskulturenLaden("frmVantelInfo");
     return state().comparison.AnzahlVergleichskulturen;
   }
-  // Stores the calculation by a click on "Kalkulation in Ergebnisdatenbank speichern": one
-  // comparison culture more, or the step fails naming the button (at the caller's line).
+  // Stores the calculation by a click on "Kalkulation in Ergebnisdatenbank speichern": a run of
+  // its writer that wrote and one comparison culture more, or the step fails naming the button
+  // and the writer (at the caller's line).
   void Speichern(std::source_location where = std::source_location::current()) {
     const int vorher = Vergleichskulturen();
-    ClickFor(Fenster().cmbErgebnisSpeichern,
-             {QStringLiteral("stored no comparison culture"), [vorher] { return Vergleichskulturen() == vorher + 1; }},
+    ClickFor(Fenster().cmbErgebnisSpeichern, StoresThrough("Kalkulation: Kalkulation in Ergebnisdatenbank speichern"),
              where);
+    ASSERT_EQ(Vergleichskulturen(), vorher + 1) << "a click on cmbErgebnisSpeichern stored no comparison culture";
   }
 
   static const KulturSatz& Kultur(const std::string& nr) {

@@ -1,13 +1,15 @@
 #pragma once
 // Fixture of the culture data window tests: the shared window-test set-up with the sample
 // enterprise open, the window shown in data-entry mode, and steps a person takes in it:
-// choosing a culture by a click, dragging a node onto a control, typing into a grid.
+// choosing a culture by a click, dragging a node onto a control, typing into a grid, storing the
+// site mode through its writer.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "support/tables.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -71,6 +74,12 @@ class BewegungsdatenFenster : public FensterTest {
         ASSERT_TRUE(Type(QString(QLatin1Char(c))));
       }
     }
+  }
+
+  // Stores the site mode's grid by a click on its "Speichern" (cmbSpeichernStandort): a run of
+  // its writer that wrote, or the step fails at the caller's line naming the writer.
+  void StandorteSpeichern(std::source_location where = std::source_location::current()) {
+    ClickFor(form->cmbSpeichernStandort, StoresThrough("Kulturdaten, Standorte: Speichern"), where);
   }
 
   static void Exec(const std::string& pfad, const std::string& sql) {

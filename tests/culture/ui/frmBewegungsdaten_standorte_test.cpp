@@ -106,7 +106,7 @@ TEST_F(Standortmodus, SaveChecksThenStoresOccupanciesAndPhaseAreas) {
   // The cell is red while the message is open, not only after OK.
   QColor waehrendMeldung;
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { waehrendMeldung = Gitter()->CellBackColor(4, 1); });
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  ClickFor(form->cmbSpeichernStandort, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Bitte prüfen Sie die Eingabe.")});
   EXPECT_EQ(waehrendMeldung, frmBewegungsdaten::kRot);
   EXPECT_EQ(Gitter()->CellBackColor(4, 1), frmBewegungsdaten::kRot);
@@ -115,7 +115,7 @@ TEST_F(Standortmodus, SaveChecksThenStoresOccupanciesAndPhaseAreas) {
   ASSERT_TRUE(test::ClickCell(Gitter(), 4, 1));
   GitterTippen("1/5,0\b0");
   EXPECT_EQ(Gitter()->TextMatrix(4, 1), QStringLiteral("150"));
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  StandorteSpeichern();
   EXPECT_EQ(Belegungen(),
             (std::vector<std::string>{"Sta1003|2024-07-01|2024-07-28|60", "Sta1002|2024-07-29|2024-09-15|200",
                                       "Sta1002|2024-09-16|2024-12-06|400", "Sta1005|2024-09-16|2024-12-06|150"}));
@@ -134,7 +134,7 @@ TEST_F(Standortmodus, AnAreaBeyondTheLargestAmountIsRefusedAndZeroIsStored) {
   const std::string tolvar = Datenbankinhalt(Tolvar());
   QColor waehrendMeldung;
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { waehrendMeldung = Gitter()->CellBackColor(1, 1); });
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  ClickFor(form->cmbSpeichernStandort, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral(
                              "Die Fläche des Standorts \"Venlo-Haus 2\" muss eine Zahl von 0 bis 1.000.000.000.000 "
                              "Nm² sein.")});
@@ -144,7 +144,7 @@ TEST_F(Standortmodus, AnAreaBeyondTheLargestAmountIsRefusedAndZeroIsStored) {
 
   ASSERT_TRUE(test::ClickCell(Gitter(), 1, 1));
   GitterTippen(std::string(20, '\b') + "0");
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  StandorteSpeichern();
   EXPECT_EQ(Meldungen().size(), 1u);
   EXPECT_EQ(Belegungen()[0], "Sta1003|2024-07-01|2024-07-28|0");
   EXPECT_EQ(Abfragezeilen(Tolvar(), "SELECT \"Fläche\" FROM KulturPhasen WHERE KP_ID = 'K1003_1'"),
@@ -163,8 +163,15 @@ TEST_F(Standortmodus, APhaseAreaTheSitesGiveBeyondItsRuleRefusesBothTablesAndThe
   const std::string tolvar = Datenbankinhalt(Tolvar());
   const QString phasengitter = QString::fromStdString(GitterZeile(form->dtgPhase, 3, 10));
   QColor waehrendMeldung;
-  prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { waehrendMeldung = Gitter()->CellBackColor(3, 1); });
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  // The refusal depends on the path shares the run reads; it is said once the run has rolled
+  // back and closed both files, which another program can write meanwhile.
+  bool frei = false;
+  prompts->AnswerMsgBox(ui::msgbox::Ok, [&] {
+    waehrendMeldung = Gitter()->CellBackColor(3, 1);
+    frei = AnotherConnectionCanWrite(Morvin()) && AnotherConnectionCanWrite(Tolvar());
+  });
+  ClickFor(form->cmbSpeichernStandort, ShowsAMessage(*prompts));
+  EXPECT_TRUE(frei) << "the message was shown with the run's transaction open";
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral(
                              "Die Bruttofläche der Kulturphase \"Topfkultur weit\", die sich aus den Standorten "
                              "ergibt, muss eine Zahl von 0 bis 1.000.000.000.000 Nm² sein. Die Standorte und "
@@ -186,11 +193,11 @@ TEST_F(Standortmodus, APhaseAreaTheSitesGiveBeyondItsRuleRefusesBothTablesAndThe
   ASSERT_TRUE(test::ClickCell(Gitter(), 2, 1));
   GitterTippen("\b\b\b999999999999");
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  ClickFor(form->cmbSpeichernStandort, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen().size(), 2u);  // 1,15 × 999.999.999.999 is beyond the bound as well
   ASSERT_TRUE(test::ClickCell(Gitter(), 2, 1));
   GitterTippen("\b\b\b\b\b\b");
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  StandorteSpeichern();
   EXPECT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Abfragezeilen(Tolvar(), "SELECT \"Fläche\", \"BruttoFläche\" FROM KulturPhasen WHERE KP_ID = 'K1003_2'"),
             std::vector<std::string>{"999999|1149999"});
@@ -212,7 +219,7 @@ TEST_F(Standortmodus, SaveAndReturnCheckThePhaseGridBeforeWritingAnything) {
   const QString menge = QStringLiteral("Der Wert für \"Menge\" der Kulturphase \"Topfkultur eng\"");
 
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  ClickFor(form->cmbSpeichernStandort, ShowsAMessage(*prompts));
   ASSERT_EQ(Meldungen().size(), 1u);
   EXPECT_TRUE(Meldungen().back().startsWith(menge)) << ui::S(Meldungen().back());
   // Neither the occupancies nor the phases were stored, and the message says both.
@@ -237,7 +244,7 @@ TEST_F(Standortmodus, SaveAndReturnCheckThePhaseGridBeforeWritingAnything) {
   // A phase without plants is one the phases allow: it is stored as "0".
   ASSERT_TRUE(test::TypeInto(form->txtMenge, QStringLiteral("0")));
   ASSERT_TRUE(test::Click(form->cmbStandorte));
-  ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+  StandorteSpeichern();
   EXPECT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Abfragezeilen(Tolvar(), "SELECT AnzahlPflanzen FROM KulturPhasen WHERE KP_ID = 'K1003_2'"),
             std::vector<std::string>{"0"});
@@ -308,7 +315,7 @@ TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
 
     const std::size_t vorher = Meldungen().size();
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(f.loeschen ? form->cmbLoeschen_B : form->cmbSpeichernStandort));
+    ClickFor(f.loeschen ? form->cmbLoeschen_B : form->cmbSpeichernStandort, ShowsAMessage(*prompts));
     ASSERT_EQ(Meldungen().size(), vorher + 1);
     EXPECT_EQ(ui::S(Meldungen().back()),
               "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden. Die gespeicherten "
@@ -325,7 +332,7 @@ TEST_F(Standortmodus, ACommitTheTolvarFileRefusesLeavesBothFilesAndTheGrid) {
       EXPECT_EQ(GitterZeile(Gitter(), static_cast<int>(i) + 1, 4), f.gitter[i]);
     }
 
-    ASSERT_TRUE(test::Click(form->cmbSpeichernStandort));
+    StandorteSpeichern();
     EXPECT_EQ(Meldungen().size(), vorher + 1);
     EXPECT_EQ(Belegungen().size(), f.gitter.size());
     EXPECT_NE(Datenbankinhalt(Tolvar()), tolvar) << "the phase areas follow the occupancies";

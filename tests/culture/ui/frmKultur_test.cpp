@@ -186,17 +186,25 @@ TEST_F(KulturDialogMitMenue, NewCultureIsStoredWhenAChangeIsAskedForMeanwhile) {
   EXPECT_EQ(Kultur("K1004")[0].substr(0, 15), "Cyclamen 12 cm|");
 }
 
-// A record that is gone by the time of saving is refused; the window keeps what was typed.
+// A record that is gone by the time of saving is refused, which the save finds in the rows its
+// run reads: the message comes once the run has rolled back and closed the file (another
+// program can write it meanwhile), nothing is written, and the window keeps what was typed.
 TEST_F(KulturDialogMitMenue, ChangeOfARecordThatIsGoneKeepsTheWindowAndItsEntries) {
   Menue("K1004", "mnuPopUp3Aendern");
   frmKultur& d = frmKultur::instanz();
   ASSERT_TRUE(TypeInto(d.txtName, QStringLiteral("Cyclamen neu")));
   Exec(Morvin(), "UPDATE Kulturen SET KulturNr = 'K1099' WHERE KulturNr = 'K1004'");
-  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  const std::string vorher = Datenbankinhalt(Morvin());
+  bool frei = false;
+  prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { frei = AnotherConnectionCanWrite(Morvin()); });
   ASSERT_TRUE(Click(d.cmbSpeichern));
   ProcessEvents();
   ASSERT_EQ(Meldungen().size(), 1u);
-  EXPECT_TRUE(Meldungen()[0].contains(QStringLiteral("nicht gefunden")));
+  EXPECT_EQ(
+      Meldungen()[0],
+      QStringLiteral("Der Datensatz \"K1004\" wurde nicht gefunden. Die Änderungen können nicht gespeichert werden."));
+  EXPECT_TRUE(frei) << "the message was shown with the run's transaction open";
+  EXPECT_EQ(Datenbankinhalt(Morvin()), vorher);
   ASSERT_TRUE(frmKultur::IsLoaded());
   EXPECT_EQ(d.txtName->text(), QStringLiteral("Cyclamen neu"));
   EXPECT_EQ(Kultur("K1099")[0].substr(0, 15), "Cyclamen 12 cm|");

@@ -15,6 +15,7 @@
 
 #include "data/state.h"
 #include "masterdata/calculator.h"
+#include "masterdata/material_row.h"
 #include "masterdata/ui/frmAufwandmenge.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "masterdata/ui/frmRechner.h"
@@ -25,6 +26,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/writer_runs.h"
 
 namespace tolvar {
 namespace {
@@ -409,6 +411,36 @@ TEST_F(MaterialEditorTest, GroupEditorEditsTheGroupRowInPlace) {
   EXPECT_EQ(Wert("SELECT Aktuell FROM Material WHERE MaterialNr = 'M1007'"), "0");
   EXPECT_EQ(Wert("SELECT ID FROM Material WHERE MaterialNr = 'M1007'"), id);
   EXPECT_EQ(Wert("SELECT Materialname FROM Material WHERE MaterialNr = 'M1002'"), "Allgemeines Material");
+}
+
+// A group gone from the material database by the time of saving is refused, which the save
+// finds in the rows its run reads: the message naming the group comes once the run has rolled
+// back and closed the file (another program can write it meanwhile), nothing is written, and
+// the editor stays open with what was typed.
+TEST_F(MaterialEditorTest, AGroupGoneMeanwhileIsRefusedOnceTheRunHasRolledBack) {
+  state().selection.Bearbeitungsmodus = "Aendern";
+  state().selection.MaterialIndex = Index("M1007");
+  frmMaterial& form = frmMaterial::instanz();
+  form.Show();
+  ASSERT_TRUE(test::TypeInto(form.txtName, QStringLiteral("Töpfe")));
+  const std::string& pfad = state().enterprise.AktuelleEinstellungen.MaterialPfad;
+  {
+    auto database = test::OpenWritable(pfad);
+    ASSERT_TRUE(database && database->Execute("DELETE FROM Material WHERE MaterialNr = 'M1007'"));
+  }
+  const std::string vorher = test::Datenbankinhalt(pfad);
+  bool frei = false;
+  prompts_->AnswerMsgBox(ui::msgbox::Ok, [&] { frei = test::AnotherConnectionCanWrite(pfad); });
+  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
+  EXPECT_EQ(prompts_->messageBoxes()[0].text.toStdString(),
+            masterdata::SpeicherFehlerText("Die Materialgruppe M1007 ist in der Materialdatenbank nicht vorhanden."));
+  EXPECT_TRUE(prompts_->messageBoxes()[0].text.contains(
+      QStringLiteral("Die Materialgruppe M1007 ist in der Materialdatenbank nicht vorhanden.")));
+  EXPECT_TRUE(frei) << "the message was shown with the run's transaction open";
+  EXPECT_EQ(test::Datenbankinhalt(pfad), vorher);
+  ASSERT_TRUE(frmMaterial::IsLoaded());
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("Töpfe"));
 }
 
 }  // namespace
