@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kListenFehler =
     "Die Brennstoffe und Eindeckungen konnten nicht aus der Vantel-Datenbank gelesen werden.";
 
-// The rules of the row's number fields, by the box that holds each. A blank box stores what
-// the row keeps for it: the heating model takes its fallback there or counts it as missing.
+// The rules of the row's number fields (site_editor.h), by the box that holds each.
 using base::Feldregel;
 using base::NumberRange;
 // Length and width take 0: a new house below a group proposes the group's "0"; the heating
@@ -28,26 +27,6 @@ using base::NumberRange;
 // record stores their product under the same rules.
 constexpr Feldregel kLaenge = kStandortLaenge;
 constexpr Feldregel kBreite = kStandortBreite;
-// A foil house may have no side walls.
-constexpr Feldregel kStehwand{.feld = "txtStehwand", .leer = ""};
-constexpr Feldregel kGruStehwand{.feld = "txtGruStehwand", .leer = ""};
-constexpr NumberRange kWegeBereich{.low = 0.0, .high = 100.0, .highIncluded = false};
-constexpr Feldregel kWege{.feld = "txtWege", .bereich = kWegeBereich, .leer = ""};
-constexpr Feldregel kGruWege{.feld = "txtGruWege", .bereich = kWegeBereich, .leer = ""};
-constexpr Feldregel kKappenzahl{
-    .feld = "txtKappenzahl", .bereich = {.low = 1.0, .high = 32767.0}, .ganz = true, .leer = ""};
-constexpr NumberRange kTemperatur{.low = -base::kLargestAmount};
-constexpr Feldregel kGrenzGiebelH{.feld = "txtGrenzGiebelH", .bereich = kTemperatur, .leer = ""};
-constexpr Feldregel kGrenzGiebelV{.feld = "txtGrenzGiebelV", .bereich = kTemperatur, .leer = ""};
-constexpr Feldregel kGrenzStehL{.feld = "txtGrenzStehL", .bereich = kTemperatur, .leer = ""};
-constexpr Feldregel kGrenzStehR{.feld = "txtGrenzStehR", .bereich = kTemperatur, .leer = ""};
-// The model divides by the efficiency: the text "0" is read as 85 %, any other zero refused.
-constexpr Feldregel kWirkungsgrad{
-    .feld = "txtWirkungsgrad", .bereich = {.low = 0.0, .lowIncluded = false}, .leer = "85", .auchText = "0"};
-// Stored with or without the energy screen, and handed to a group's houses either way.
-constexpr Feldregel kEinsparung{.feld = "txtEinsparung", .bereich = {.low = 0.0, .high = 100.0}, .leer = "20"};
-// Blank and "0" are read as factor 1; "0,0" is factor 0 (no heat demand).
-constexpr Feldregel kFaktor{.feld = "txtFaktor", .leer = ""};
 
 bool AendernModus() { return state().selection.Bearbeitungsmodus == "Aendern"; }
 
@@ -94,6 +73,12 @@ void GruppenVorbelegung(StandortFormular& f) {
   }
 }
 
+// The house height's rule with its range from the side wall up.
+constexpr Feldregel MitBereich(Feldregel regel, NumberRange bereich) {
+  regel.bereich = bereich;
+  return regel;
+}
+
 // One number field the save writes: its rule and the box that holds it.
 struct Feldpruefung {
   Feldregel regel;
@@ -112,11 +97,11 @@ std::vector<Feldpruefung> Pruefliste(const StandortFormular& f) {
     liste.push_back({kLaenge, &StandortFormular::txtLaenge});
     liste.push_back({kBreite, &StandortFormular::txtBreite});
     liste.push_back({kStehwand, &StandortFormular::txtStehwand});
-    liste.push_back({{.feld = "txtHaus", .bereich = hoehe, .leer = ""}, &StandortFormular::txtHaus});
+    liste.push_back({MitBereich(kHaus, hoehe), &StandortFormular::txtHaus});
     liste.push_back({kWege, &StandortFormular::txtWege});
   } else {
     liste.push_back({kGruStehwand, &StandortFormular::txtGruStehwand});
-    liste.push_back({{.feld = "txtGruHaus", .bereich = hoehe, .leer = ""}, &StandortFormular::txtGruHaus});
+    liste.push_back({MitBereich(kGruHaus, hoehe), &StandortFormular::txtGruHaus});
     liste.push_back({kGruWege, &StandortFormular::txtGruWege});
   }
   // The span count is stored for every type; it is shown with a house and read for a Venlo house.

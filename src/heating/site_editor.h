@@ -6,10 +6,41 @@
 
 #include <string>
 
+#include "base/field_rules.h"
 #include "heating/mdlVantel.h"
 #include "heating/site_form.h"
 
 namespace tolvar::heating {
+
+// The rules of the site row's number fields, by the box that holds each (the editor makes each
+// box from its rule). A blank box stores what the row keeps for it: the heating model takes its
+// fallback there or counts it as missing. Length and width are the master record's
+// (kStandortLaenge, kStandortBreite, data/records.h).
+// A foil house may have no side walls.
+inline constexpr base::Feldregel kStehwand{.feld = "txtStehwand", .leer = ""};
+inline constexpr base::Feldregel kGruStehwand{.feld = "txtGruStehwand", .leer = ""};
+// The house height is measured from the ground like the side wall, so the save takes it from
+// the side wall's height up; as the box is made, from 0.
+inline constexpr base::Feldregel kHaus{.feld = "txtHaus", .leer = ""};
+inline constexpr base::Feldregel kGruHaus{.feld = "txtGruHaus", .leer = ""};
+inline constexpr base::NumberRange kWegeBereich{.low = 0.0, .high = 100.0, .highIncluded = false};
+inline constexpr base::Feldregel kWege{.feld = "txtWege", .bereich = kWegeBereich, .leer = ""};
+inline constexpr base::Feldregel kGruWege{.feld = "txtGruWege", .bereich = kWegeBereich, .leer = ""};
+inline constexpr base::Feldregel kKappenzahl{
+    .feld = "txtKappenzahl", .bereich = {.low = 1.0, .high = 32767.0}, .ganz = true, .leer = ""};
+inline constexpr base::NumberRange kTemperatur{.low = -base::kLargestAmount};
+inline constexpr base::Feldregel kGrenzGiebelH{.feld = "txtGrenzGiebelH", .bereich = kTemperatur, .leer = ""};
+inline constexpr base::Feldregel kGrenzGiebelV{.feld = "txtGrenzGiebelV", .bereich = kTemperatur, .leer = ""};
+inline constexpr base::Feldregel kGrenzStehL{.feld = "txtGrenzStehL", .bereich = kTemperatur, .leer = ""};
+inline constexpr base::Feldregel kGrenzStehR{.feld = "txtGrenzStehR", .bereich = kTemperatur, .leer = ""};
+// The model divides by the efficiency: the text "0" is read as 85 %, any other zero refused.
+inline constexpr base::Feldregel kWirkungsgrad{
+    .feld = "txtWirkungsgrad", .bereich = {.low = 0.0, .lowIncluded = false}, .leer = "85", .auchText = "0"};
+// Stored with or without the energy screen, and handed to a group's houses either way.
+inline constexpr base::Feldregel kEinsparung{
+    .feld = "txtEinsparung", .bereich = {.low = 0.0, .high = 100.0}, .leer = "20"};
+// Blank and "0" are read as factor 1; "0,0" is factor 0 (no heat demand).
+inline constexpr base::Feldregel kFaktor{.feld = "txtFaktor", .leer = ""};
 
 // Form_Load. Always the new-house defaults with fresh lists. "Neu": the proposed number and
 // barcode (from the master-data numbering), then the defaults of the selected site

@@ -26,16 +26,8 @@ constexpr std::string_view kVantelStandortNr = data::Vantelspalte(&data::VantelS
 constexpr std::string_view kVantelWege = data::Vantelspalte(&data::VantelSatz::Wege);
 constexpr std::string_view kVantelGemeinkosten = data::Vantelspalte(&data::VantelSatz::Gemeinkosten);
 
-// The rules of the tab's boxes. The overheads are an amount the calculation spreads (negative
-// or "1e308" would show as 0,00 later); the calculation divides by the net area at its
-// occupancy, so both are above 0. A blank overheads or area box is refused with its own
-// message; a blank occupancy stores "75", a blank amount of the grid stores the empty text
-// (no overheads for the site).
-constexpr base::Feldregel kGemeinkosten{.feld = "txtGemeinkosten"};
-constexpr base::Feldregel kBelegungsregel{.feld = "txtBelegung", .bereich = kBelegung, .leer = "75"};
-constexpr base::NumberRange kPositiv{.low = 0.0, .lowIncluded = false};
-constexpr base::Feldregel kFlaeche{.feld = "txtFlaeche", .bereich = kPositiv};
-constexpr base::Feldregel kAktuelleFlaeche{.feld = "txtAktuelleFlaeche", .bereich = kPositiv};
+// The rules of the tab's boxes stand in the header, which the tab makes its boxes from; a blank
+// amount of the grid stores the empty text (no overheads for the site).
 constexpr base::Feldregel kStandortGemeinkosten{.leer = ""};
 
 // Amounts of the grid: the sum of the rows that hold one; nullopt when one is refused.

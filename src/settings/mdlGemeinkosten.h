@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 
 namespace tolvar::mdlGemeinkosten {
@@ -88,6 +89,16 @@ struct GemeinkostenMaske {
 
 // The share of the net area in use, "Auslastung der Nettofläche": over 0 and at most 100 %.
 inline constexpr base::NumberRange kBelegung{.low = 0.0, .high = 100.0, .lowIncluded = false};
+
+// The rules of the tab's boxes. The overheads are an amount the calculation spreads (negative
+// or "1e308" would show as 0,00 later); the calculation divides by the net area at its
+// occupancy, so both are above 0. A blank overheads or area box is refused with its own
+// message; a blank occupancy stores "75".
+inline constexpr base::Feldregel kGemeinkosten{.feld = "txtGemeinkosten"};
+inline constexpr base::Feldregel kBelegungsregel{.feld = "txtBelegung", .bereich = kBelegung, .leer = "75"};
+inline constexpr base::NumberRange kPositiv{.low = 0.0, .lowIncluded = false};
+inline constexpr base::Feldregel kFlaeche{.feld = "txtFlaeche", .bereich = kPositiv};
+inline constexpr base::Feldregel kAktuelleFlaeche{.feld = "txtAktuelleFlaeche", .bereich = kPositiv};
 
 // The box a refused save points at.
 enum class Feld { Keins, Gemeinkosten, Belegung, Flaeche, AktuelleFlaeche, Tabelle };

@@ -307,10 +307,6 @@ std::optional<bool> NameVorhanden(const std::string& name, std::string_view was)
   return std::nullopt;
 }
 
-// The hourly wage, which the labour cost multiplies with the hours: an amount from 0 to the
-// largest amount. An empty box is refused before this rule, with its own message.
-constexpr base::Feldregel kLohn{.feld = "txtLohn"};
-
 bool LohnPruefen(const std::string& lohn) {
   if (base::FeldGueltig(kLohn, lohn)) return true;
   mdlFehler::MeldungWertePruefen(lohn);

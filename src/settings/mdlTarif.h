@@ -14,10 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "base/field_rules.h"
 #include "data/records_settings.h"
 #include "data/state.h"
 
 namespace tolvar::mdlTarif {
+
+// The hourly wage, which the labour cost multiplies with the hours: an amount from 0 to the
+// largest amount. An empty box is refused before this rule, with its own message.
+inline constexpr base::Feldregel kLohn{.feld = "txtLohn"};
 
 // Cleared elements: see records_settings.h (LetzteAenderung today).
 LohngruppeSatz LeereLohngruppe();

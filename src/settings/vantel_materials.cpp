@@ -75,19 +75,6 @@ VantelSpeicherStatus Abgelehnt(VantelFeld feld, std::string_view text, VantelFel
   return VantelSpeicherStatus::Ungueltig;
 }
 
-// The rules of the number boxes of row 1. The columns are numeric (text such as "1,2,3"
-// would fail half-way); the heating model divides by the heating values and multiplies with
-// the price and the k-value. A blank box is refused (the save asks for it first), except the
-// light transmission, which stores "0".
-constexpr base::Feldregel kHeizwert{.feld = "txtHeizwert"};
-constexpr base::Feldregel kBrennwert{.feld = "txtBrennwert"};
-constexpr base::Feldregel kBrennstoffpreis{.feld = "txtPreis"};
-constexpr base::Feldregel kKWert{.feld = "txtKWert"};
-constexpr base::Feldregel kLicht{.feld = "txtLicht", .bereich = kDurchlaessigkeit, .leer = "0"};
-// An empty electricity price is stored as the empty text; the next loading of the settings
-// puts the standard price in its place.
-constexpr base::Feldregel kStrompreis{.feld = "txtKWH", .leer = ""};
-
 // The first of `felder` (numbered from 1 in their order) that its rule refuses, and its text;
 // 0 when all pass.
 std::pair<VantelFeld, std::string_view> ErsteAbgelehnte(std::initializer_list<base::Feldinhalt> felder) {

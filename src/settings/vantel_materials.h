@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/field_rules.h"
 #include "base/values.h"
 #include "data/state.h"
 
@@ -62,6 +63,19 @@ std::string EindeckungDoppeltMeldung();
 
 // The light transmission of a covering in per cent: from 0 to 100.
 inline constexpr base::NumberRange kDurchlaessigkeit{.low = 0.0, .high = 100.0};
+
+// The rules of the number boxes of row 1, which the editors make their row boxes from. The
+// columns are numeric (text such as "1,2,3" would fail half-way); the heating model divides by
+// the heating values and multiplies with the price and the k-value. A blank box is refused (the
+// save asks for it first), except the light transmission, which stores "0".
+inline constexpr base::Feldregel kHeizwert{.feld = "txtHeizwert"};
+inline constexpr base::Feldregel kBrennwert{.feld = "txtBrennwert"};
+inline constexpr base::Feldregel kBrennstoffpreis{.feld = "txtPreis"};
+inline constexpr base::Feldregel kKWert{.feld = "txtKWert"};
+inline constexpr base::Feldregel kLicht{.feld = "txtLicht", .bereich = kDurchlaessigkeit, .leer = "0"};
+// An empty electricity price is stored as the empty text; the next loading of the settings
+// puts the standard price in its place.
+inline constexpr base::Feldregel kStrompreis{.feld = "txtKWH", .leer = ""};
 
 // The value of row 1 a refusal points at: 1 the first number box (heating value, k-value),
 // 2 the second (gross heating value, light transmission), 3 the price; 0 none.

@@ -421,16 +421,15 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
     const char* name;
     const char* knoten;  // the node of the site tree whose pop-up opens the editor
     const char* befehl;
-    QLineEdit* frmStandort::*box;
+    const char* box;  // the box typed into
     const char* getippt;
     const char* giebel;      // chosen for the gable, missing in the other database
     const char* brennstoff;  // chosen, named otherwise in the other database
   };
   const std::vector<Fall> faelle = {
-      {"change mode", "Sta1002", "mnuPopUp3Aendern", &frmStandort::txtBemerkung, "Dach neu gedeckt",
-       "Stegdoppelplatte PC 16 mm", "Erdgas H (m³)"},
-      {"new mode", "Sta1001", "mnuPopUp2Neu", &frmStandort::txtLaenge, "30", "Doppelfolie aufgeblasen",
-       "Flüssiggas (l)"},
+      {"change mode", "Sta1002", "mnuPopUp3Aendern", "txtBemerkung", "Dach neu gedeckt", "Stegdoppelplatte PC 16 mm",
+       "Erdgas H (m³)"},
+      {"new mode", "Sta1001", "mnuPopUp2Neu", "txtLaenge", "30", "Doppelfolie aufgeblasen", "Flüssiggas (l)"},
   };
   MusterOeffnen();
   const std::string vorher = state().enterprise.AktuelleEinstellungen.VantelPfad;
@@ -455,8 +454,10 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
                              QString::fromLatin1(fall.befehl)));
     ASSERT_TRUE(frmStandort::IsLoaded());
     frmStandort& f = frmStandort::instanz();
+    QLineEdit* box = f.findChild<QLineEdit*>(QLatin1String(fall.box));
+    ASSERT_NE(box, nullptr);
     ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Haus am Hang")));
-    ASSERT_TRUE(TypeInto(f.*fall.box, QString::fromLatin1(fall.getippt)));
+    ASSERT_TRUE(TypeInto(box, QString::fromLatin1(fall.getippt)));
     ASSERT_TRUE(ClickTab(f.regStandort, 1));
     ASSERT_TRUE(ChooseEntry(f.comEinDach, QStringLiteral("Einfachglas 4 mm")));
     ASSERT_TRUE(ChooseEntry(f.comEinGiebelH, QString::fromUtf8(fall.giebel)));
@@ -472,7 +473,7 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
     ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
     ASSERT_TRUE(frmStandort::IsLoaded());
     EXPECT_EQ(f.txtName->text(), QStringLiteral("Haus am Hang"));
-    EXPECT_EQ((f.*fall.box)->text(), QString::fromLatin1(fall.getippt));
+    EXPECT_EQ(box->text(), QString::fromLatin1(fall.getippt));
     EXPECT_EQ(f.comEinDach->currentText(), QStringLiteral("Einfachglas 4 mm"));
     EXPECT_EQ(f.comEinGiebelH->currentText(), QStringLiteral("Einfachglas 4 mm"));
     EXPECT_EQ(f.comEinGiebelH->findText(QStringLiteral("Neue Platte")), 1);

@@ -706,7 +706,8 @@ TEST_F(FaultInjectionTest, AStoredElectricityPriceThatIsNoAmountIsRefusedByTheCa
         QString::fromLatin1(strom) + QStringLiteral("\" ist kein Betrag")))
         << ui::S(boxen.back().text);
     EXPECT_EQ(boxen.back().style, 16);
-    for (QLineEdit* box : {k.txtEnergie(), k.txtHeizung(), k.txtSachkosten, k.txtGewinn[1]}) {
+    for (QLineEdit* box :
+         std::initializer_list<QLineEdit*>{k.txtEnergie(), k.txtHeizung(), k.txtSachkosten, k.txtGewinn[1]}) {
       EXPECT_TRUE(box->text().isEmpty()) << ui::S(box->objectName());
     }
     EXPECT_FALSE(k.cmbErgebnisSpeichern->isEnabled());
@@ -736,7 +737,8 @@ TEST_F(FaultInjectionTest, AnElectricityPriceSavedEmptyIsMissingEnergyDataInTheS
   ASSERT_TRUE(Click(k.cmbStart));
   EXPECT_EQ(prompts->messageBoxes().size(), gezeigt) << ui::S(prompts->messageBoxes().back().text);
   EXPECT_TRUE(k.txtEnergie()->text().isEmpty());
-  for (QLineEdit* box : {k.txtHeizung(), k.txtMaterial(), k.txtArbeit(), k.txtGemein(), k.txtMarktleistung}) {
+  for (QLineEdit* box : std::initializer_list<QLineEdit*>{k.txtHeizung(), k.txtMaterial(), k.txtArbeit(), k.txtGemein(),
+                                                          k.txtMarktleistung}) {
     EXPECT_FALSE(box->text().isEmpty()) << ui::S(box->objectName());
   }
   for (QLineEdit* box : {k.txtSachkosten, k.txtDB, k.txtGewinn[1]}) {
@@ -749,7 +751,7 @@ TEST_F(FaultInjectionTest, AnElectricityPriceSavedEmptyIsMissingEnergyDataInTheS
 // buttons that used to do nothing: each says why, as a person meets it, and no file is written.
 TEST_F(FaultInjectionTest, UncheckedNumbersAreRefusedWithAMessageAndNothingIsWritten) {
   using F = FaultInjectionTest;
-  auto einstellung = [](int seite, QLineEdit* frmEinstellungen::*feld, QPushButton* frmEinstellungen::*knopf,
+  auto einstellung = [](int seite, ui::NumberBox* frmEinstellungen::*feld, QPushButton* frmEinstellungen::*knopf,
                         const char* text) {
     return [=](F&) {
       Befehl("mnuEinstellungen");
@@ -772,7 +774,7 @@ TEST_F(FaultInjectionTest, UncheckedNumbersAreRefusedWithAMessageAndNothingIsWri
       }
     };
   };
-  auto vergleichskultur = [](QLineEdit* frmKulturVergleichBearbeiten::*feld, const char* text) {
+  auto vergleichskultur = [](ui::TextBox* frmKulturVergleichBearbeiten::*feld, const char* text) {
     return [=](F&) {
       Befehl("mnuVergleichNeu");
       frmKulturVergleichBearbeiten& v = frmKulturVergleichBearbeiten::instanz();

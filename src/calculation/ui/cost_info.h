@@ -15,6 +15,7 @@
 #include "calculation/ui/window_of.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QComboBox;
 class QLabel;
@@ -53,9 +54,9 @@ class KostenInfoFenster : public ui::Form {
   // frame in the windows that place it on a tab page.
   QWidget* fraVergleich = nullptr;
   QComboBox* comVergleichskulturen = nullptr;
-  QLineEdit* txtErgebnisdatenbank = nullptr;
-  QLineEdit* txtKostenVergleichskultur = nullptr;
-  QLineEdit* txtQualitaet = nullptr;  // objectName "txtQualität"
+  ui::TextBox* txtErgebnisdatenbank = nullptr;
+  ui::TextBox* txtKostenVergleichskultur = nullptr;
+  ui::TextBox* txtQualitaet = nullptr;  // objectName "txtQualität"
   // (0) "Vergleichskultur:", (1) "Ergebnisdatenbank:", (2) "Datenqualität:", (3) value, (4) unit.
   std::array<QLabel*, 5> lblHerkunft{};
 

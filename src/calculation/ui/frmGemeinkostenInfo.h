@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calculation/ui/cost_info.h"
+#include "platform/ui/textbox.h"
 
 class QGroupBox;
 
@@ -24,12 +25,12 @@ class frmGemeinkostenInfo : public FensterOf<frmGemeinkostenInfo, KostenInfoFens
   std::array<QLabel*, 2> Label1{};
   // (0) uniform, (1) per site; the index is the setting Gemeinkostentyp.
   ui::OptionGroup* opbGemeinkosten = nullptr;
-  QLineEdit* txtGemeinkosten = nullptr;
+  ui::TextBox* txtGemeinkosten = nullptr;
   std::array<QLabel*, 3> lblGemeinkosten{};
   QLabel* lblJahr = nullptr;
-  QLineEdit* txtJahr = nullptr;
+  ui::TextBox* txtJahr = nullptr;
   QLabel* lblGemeinkostenTQM = nullptr;
-  QLineEdit* txtGemeinkostenTQM = nullptr;
+  ui::TextBox* txtGemeinkostenTQM = nullptr;
   QPushButton* cmbBeenden = nullptr;
   QPushButton* cmbVergleichOK = nullptr;  // "Gemeinkosten übernehmen"
 

@@ -72,12 +72,20 @@ QLabel* Etikett(QWidget* parent, const QString& name, const QString& text, int l
 // The calculation's dates, stored by the result save under the comparison culture's date rule.
 const ui::BoxKind kDatum = ui::Date(ui::DateReading::ComparisonCulture);
 
-// A box of the window; a figure unless `art` says otherwise.
-QLineEdit* Feld(QWidget* parent, const QString& name, int left, int top, int width = 1455, double punkte = 12,
-                bool fett = true, const ui::BoxKind& art = ui::Number(ui::TypedKeys::Any)) {
-  QLineEdit* e = ui::MakeTextBox(parent, name, art, left, top, width, 405);
+// A box of the window in the window's font; a box the calculation reads is made from its rule
+// (Zahlfeld), every other one is a figure unless `art` says otherwise.
+template <class Box>
+Box* Geschrieben(Box* e, double punkte, bool fett) {
   e->setFont(ui::LayoutFont(punkte, fett));
   return e;
+}
+ui::TextBox* Feld(QWidget* parent, const QString& name, int left, int top, int width = 1455, double punkte = 12,
+                  bool fett = true, const ui::BoxKind& art = ui::Number(ui::TypedKeys::Any)) {
+  return Geschrieben(ui::MakeTextBox(parent, name, art, left, top, width, 405), punkte, fett);
+}
+ui::NumberBox* Zahlfeld(QWidget* parent, const base::Feldregel& regel, ui::TypedKeys tasten, int left, int top,
+                        int width = 1455, double punkte = 12, bool fett = true) {
+  return Geschrieben(ui::MakeNumberBox(parent, regel, tasten, left, top, width, 405), punkte, fett);
 }
 
 // A thin separator line of the frame.
@@ -185,13 +193,13 @@ void frmKalkulation::Aufbauen() {
   einheit(14, QStringLiteral("€/ Akh"), 9960, 1800);
 
   lblMenge = Etikett(f, QStringLiteral("lblMenge"), QStringLiteral("Menge:"), 240, 2040, 9.75);
-  txtMenge = Feld(f, QStringLiteral("txtMenge"), 2280, 2040);
+  txtMenge = Zahlfeld(f, mdlKalkulation::kMengeRegel, ui::TypedKeys::Any, 2280, 2040);
   lblEinheit = Etikett(f, QStringLiteral("lblEinheit"), QStringLiteral("Stück"), 3840, 2040, 12, 1200);
   txtDB = Feld(f, QStringLiteral("txtDB"), 5640, 2280);
   txtDBJQM = Feld(f, QStringLiteral("txtDBJQM"), 7800, 2280);
   txtDBAkh = Feld(f, QStringLiteral("txtDBAkh"), 9960, 2280);
   lblPreis = Etikett(f, QStringLiteral("lblPreis"), QStringLiteral("Preis:"), 240, 2760, 9.75);
-  txtPreis = Feld(f, QStringLiteral("txtPreis"), 2280, 2760);
+  txtPreis = Zahlfeld(f, mdlKalkulation::kPreisRegel, ui::TypedKeys::Any, 2280, 2760);
   lblEuro[0] = Etikett(f, QStringLiteral("lblEuro(0)"), QStringLiteral("€/ Stück"), 3960, 2760, 12, 1200);
 
   // A cost line: its cost button, its "[Menü]" button and its value box, named by its type's
@@ -210,8 +218,8 @@ void frmKalkulation::Aufbauen() {
     QPushButton* m =
         Knopf(f, knopf + QStringLiteral("Menu"), QStringLiteral("[Menü]"), l.menueLinks, l.oben, l.menueBreite);
     // A cost holds what its keys type, before the window's own key handler.
-    QLineEdit* e =
-        Feld(f, Q(d.wertfeld), l.feldLinks, l.oben, l.feldBreite, 12, l.feldFett, ui::Number(ui::TypedKeys::Rule));
+    ui::NumberBox* e = Zahlfeld(f, mdlKalkulation::Kostenregel(art), ui::TypedKeys::Rule, l.feldLinks, l.oben,
+                                l.feldBreite, 12, l.feldFett);
     e->installEventFilter(this);
     ui::WatchFocus(e, {}, [this, art] { Wertfeld_LostFocus(art); });
     // Text that enters without a key (a paste, a drop) makes the value the user's as a typed

@@ -12,6 +12,7 @@
 #include "data/cost_types.h"
 #include "data/records_calculation.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QFrame;
 class QLabel;
@@ -41,36 +42,36 @@ class frmKalkulation : public ui::FormOf<frmKalkulation> {
 
   // Culture and inputs.
   QLabel* lblName = nullptr;
-  QLineEdit* txtName = nullptr;
+  ui::TextBox* txtName = nullptr;
   QLabel* lblAnfang = nullptr;
-  QLineEdit* txtAnfang = nullptr;
+  ui::TextBox* txtAnfang = nullptr;
   QLabel* lblEnde = nullptr;
-  QLineEdit* txtEnde = nullptr;
+  ui::TextBox* txtEnde = nullptr;
   QLabel* lblMenge = nullptr;
-  QLineEdit* txtMenge = nullptr;
+  ui::NumberBox* txtMenge = nullptr;
   QLabel* lblEinheit = nullptr;
   QLabel* lblPreis = nullptr;
-  QLineEdit* txtPreis = nullptr;
+  ui::NumberBox* txtPreis = nullptr;
 
   // Market output, revenue, material cost.
   QLabel* lblMarkt = nullptr;
-  QLineEdit* txtMarktleistung = nullptr;
+  ui::TextBox* txtMarktleistung = nullptr;
   QLabel* lblErloes1000 = nullptr;
-  QLineEdit* txtErloes1000 = nullptr;
+  ui::TextBox* txtErloes1000 = nullptr;
   QLabel* lblSachkosten = nullptr;
-  QLineEdit* txtSachkosten = nullptr;
+  ui::TextBox* txtSachkosten = nullptr;
 
   // Margins.
   std::array<QLabel*, 2> lblDB{};  // element 1 used
-  QLineEdit* txtDB = nullptr;
-  QLineEdit* txtDBJQM = nullptr;
-  QLineEdit* txtDBAkh = nullptr;
+  ui::TextBox* txtDB = nullptr;
+  ui::TextBox* txtDBJQM = nullptr;
+  ui::TextBox* txtDBAkh = nullptr;
   QLabel* lblEKFL = nullptr;
-  QLineEdit* txtEKFL = nullptr;
-  QLineEdit* txtEKFLJQM = nullptr;
-  QLineEdit* txtEKFLAkh = nullptr;
+  ui::TextBox* txtEKFL = nullptr;
+  ui::TextBox* txtEKFLJQM = nullptr;
+  ui::TextBox* txtEKFLAkh = nullptr;
   std::array<QLabel*, 2> lblGewinn{};
-  std::array<QLineEdit*, 3> txtGewinn{};  // 1: per 1000 plants, 2: whole culture
+  std::array<ui::TextBox*, 3> txtGewinn{};  // 1: per 1000 plants, 2: whole culture
   std::array<QLabel*, 16> lblEuroEinheit{};
   std::array<QLabel*, 3> lblEuro{};
   QLabel* lblEuroGesamt = nullptr;
@@ -79,11 +80,11 @@ class frmKalkulation : public ui::FormOf<frmKalkulation> {
   // cost type table says.
   JeKostenart<QPushButton*> Kostenknoepfe{};
   JeKostenart<QPushButton*> Menueknoepfe{};
-  JeKostenart<QLineEdit*> Wertfelder{};
+  JeKostenart<ui::NumberBox*> Wertfelder{};
 
   QPushButton* Kostenknopf(Kostenart art) const { return Kostenknoepfe[KostenIndex(art)]; }
   QPushButton* Menueknopf(Kostenart art) const { return Menueknoepfe[KostenIndex(art)]; }
-  QLineEdit* Wertfeld(Kostenart art) const { return Wertfelder[KostenIndex(art)]; }
+  ui::NumberBox* Wertfeld(Kostenart art) const { return Wertfelder[KostenIndex(art)]; }
 
   // The cost lines' controls by name, for code and tests about one type; code over all indexes.
   QPushButton* cmbHeizkosten() const { return Kostenknopf(Kostenart::Heizung); }
@@ -102,14 +103,14 @@ class frmKalkulation : public ui::FormOf<frmKalkulation> {
   QPushButton* cmbVermarktungskostenMenu() const { return Menueknopf(Kostenart::Vermarktung); }
   QPushButton* cmbArbeitskostenMenu() const { return Menueknopf(Kostenart::Arbeit); }
   QPushButton* cmbGemeinkostenMenu() const { return Menueknopf(Kostenart::Gemeinkosten); }
-  QLineEdit* txtHeizung() const { return Wertfeld(Kostenart::Heizung); }
-  QLineEdit* txtMaterial() const { return Wertfeld(Kostenart::Material); }
-  QLineEdit* txtEnergie() const { return Wertfeld(Kostenart::Energie); }
-  QLineEdit* txtMaschinen() const { return Wertfeld(Kostenart::Maschinen); }
-  QLineEdit* txtPSM() const { return Wertfeld(Kostenart::PSM); }
-  QLineEdit* txtVermarktung() const { return Wertfeld(Kostenart::Vermarktung); }
-  QLineEdit* txtArbeit() const { return Wertfeld(Kostenart::Arbeit); }
-  QLineEdit* txtGemein() const { return Wertfeld(Kostenart::Gemeinkosten); }
+  ui::NumberBox* txtHeizung() const { return Wertfeld(Kostenart::Heizung); }
+  ui::NumberBox* txtMaterial() const { return Wertfeld(Kostenart::Material); }
+  ui::NumberBox* txtEnergie() const { return Wertfeld(Kostenart::Energie); }
+  ui::NumberBox* txtMaschinen() const { return Wertfeld(Kostenart::Maschinen); }
+  ui::NumberBox* txtPSM() const { return Wertfeld(Kostenart::PSM); }
+  ui::NumberBox* txtVermarktung() const { return Wertfeld(Kostenart::Vermarktung); }
+  ui::NumberBox* txtArbeit() const { return Wertfeld(Kostenart::Arbeit); }
+  ui::NumberBox* txtGemein() const { return Wertfeld(Kostenart::Gemeinkosten); }
 
   // The box texts, captions and enabled states as the calculation logic reads them, and back.
   KalkulationsFenster Inhalt() const;

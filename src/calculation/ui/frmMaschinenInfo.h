@@ -3,6 +3,7 @@
 // and the comparison cultures on the other.
 
 #include "calculation/ui/cost_info.h"
+#include "platform/ui/textbox.h"
 
 class QGroupBox;
 
@@ -23,7 +24,7 @@ class frmMaschinenInfo : public FensterOf<frmMaschinenInfo, KostenInfoFenster> {
   ui::TabStrip* regMaschinenkosten = nullptr;
   QGroupBox* fraMaschinen = nullptr;
   QLabel* lblMaschinen = nullptr;
-  QLineEdit* txtMaschinenPfad = nullptr;
+  ui::TextBox* txtMaschinenPfad = nullptr;
   ui::Grid* dtgMaschinen = nullptr;
   QPushButton* cmbBeenden = nullptr;
   QPushButton* cmbOK = nullptr;  // "Maschinenkosten übernehmen"

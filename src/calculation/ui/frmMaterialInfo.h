@@ -7,6 +7,7 @@
 #include <array>
 
 #include "calculation/ui/cost_info.h"
+#include "platform/ui/textbox.h"
 
 class QFrame;
 
@@ -27,7 +28,7 @@ class frmMaterialInfo : public FensterOf<frmMaterialInfo, Aufschluesselungsfenst
   ui::Grid* dtgMaterial = nullptr;
   QFrame* fraMaterial = nullptr;
   std::array<QLabel*, 1> lblVantel{};
-  QLineEdit* txtMaterialPfad = nullptr;
+  ui::TextBox* txtMaterialPfad = nullptr;
 
  protected:
   void Form_Load() override;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "calculation/ui/cost_info.h"
+#include "platform/ui/textbox.h"
 
 class QFrame;
 
@@ -26,9 +27,9 @@ class frmVantelInfo : public FensterOf<frmVantelInfo, Aufschluesselungsfenster> 
   ui::Grid* dtgVantel = nullptr;
   QFrame* fraVantel = nullptr;
   std::array<QLabel*, 3> lblVantel{};
-  QLineEdit* txtMaterialPfad = nullptr;
-  QLineEdit* txtWetterdatenbank = nullptr;
-  QLineEdit* txtWetterstation = nullptr;
+  ui::TextBox* txtMaterialPfad = nullptr;
+  ui::TextBox* txtWetterdatenbank = nullptr;
+  ui::TextBox* txtWetterstation = nullptr;
 
  protected:
   void Form_Load() override;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "calculation/ui/cost_info.h"
+#include "platform/ui/textbox.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -25,7 +26,7 @@ class frmVermarktungInfo : public FensterOf<frmVermarktungInfo, KostenInfoFenste
 
   // Information: the percentage in use and where it comes from.
   QGroupBox* fraVermarktungskostenInfo = nullptr;
-  QLineEdit* txtVermarktungskostenInfo = nullptr;
+  ui::TextBox* txtVermarktungskostenInfo = nullptr;
   std::array<QLabel*, 2> lblVermarktungskostenInfo{};
   // (0) "aus den Betriebseinstellungen", (1) "kulturspezifisch errechnet".
   ui::OptionGroup* opbVermarktungskostenInfo = nullptr;
@@ -36,10 +37,10 @@ class frmVermarktungInfo : public FensterOf<frmVermarktungInfo, KostenInfoFenste
   ui::OptionGroup* opbVermarktung = nullptr;
   QPushButton* cmbReset = nullptr;
   QGroupBox* fraVermarktungskosten = nullptr;
-  QLineEdit* txtVermarktung = nullptr;
+  ui::TextBox* txtVermarktung = nullptr;
   QGroupBox* fraUmsatz = nullptr;
-  QLineEdit* txtUmsatz = nullptr;
-  QLineEdit* txtVermarktungskosten = nullptr;
+  ui::TextBox* txtUmsatz = nullptr;
+  ui::TextBox* txtVermarktungskosten = nullptr;
   QPushButton* cmbUmsatzOK = nullptr;
   // (0) "Umsatz:", (1) "Vermarktungskosten:", (2) and (3) "€/ Jahr", (4) "Vermarktungskosten",
   // (5) "% Marktleistung".

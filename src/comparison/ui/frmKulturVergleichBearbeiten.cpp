@@ -50,7 +50,7 @@ struct Kostenzeile {
   const char* label;
   const char* name;  // the label's caption before its colon
   const char* box;
-  QLineEdit* frmKulturVergleichBearbeiten::*feld;
+  ui::TextBox* frmKulturVergleichBearbeiten::*feld;
   const char* zeichen;
 };
 using F = frmKulturVergleichBearbeiten;
@@ -81,7 +81,7 @@ static_assert(JedeKostenartEinmal(), "every cost type has one line in the editor
 // The boxes that are no cost box: the column each fills and the label a message names it by.
 struct Spaltenfeld {
   std::string_view spalte;
-  QLineEdit* frmKulturVergleichBearbeiten::*feld;
+  ui::TextBox* frmKulturVergleichBearbeiten::*feld;
   std::string_view name;
 };
 constexpr Spaltenfeld kSpaltenfelder[] = {
@@ -181,7 +181,7 @@ void frmKulturVergleichBearbeiten::BearbeitenAufbauen() {
     const int top = 3360 + 480 * static_cast<int>(i);
     ui::MakeLabel(r, QString::fromLatin1(z.label), Q(z.name) + QLatin1Char(':'), 240, top, 2000, 285);
     // A cost holds what its keys type, before the window's own key handler.
-    QLineEdit* box =
+    ui::TextBox* box =
         ui::MakeTextBox(r, QString::fromLatin1(z.box), ui::Number(ui::TypedKeys::Rule), 2400, top, 1335, 285, true);
     this->*z.feld = box;
     box->installEventFilter(this);

@@ -10,6 +10,7 @@
 
 #include "comparison/comparison_cultures.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QCheckBox;
 class QFrame;
@@ -44,26 +45,26 @@ class frmKulturVergleichBearbeiten : public ui::FormOf<frmKulturVergleichBearbei
   QFrame* fraImport = nullptr;
   QFrame* fraExport = nullptr;
 
-  QLineEdit* txtKultur = nullptr;
+  ui::TextBox* txtKultur = nullptr;
   QCheckBox* chbImport = nullptr;
-  QLineEdit *txtBeginn = nullptr, *txtEnde = nullptr, *txtTQM = nullptr, *txtAkh = nullptr, *txtMenge = nullptr,
-            *txtPreis = nullptr;
-  QLineEdit *txtHeizkosten = nullptr, *txtMaterialkosten = nullptr, *txtEnergiekosten = nullptr,
-            *txtMaschinenkosten = nullptr, *txtArbeitMaterialkosten = nullptr, *txtVermarktungskosten = nullptr,
-            *txtArbeitskosten = nullptr, *txtGemeinkosten = nullptr;
+  ui::TextBox *txtBeginn = nullptr, *txtEnde = nullptr, *txtTQM = nullptr, *txtAkh = nullptr, *txtMenge = nullptr,
+              *txtPreis = nullptr;
+  ui::TextBox *txtHeizkosten = nullptr, *txtMaterialkosten = nullptr, *txtEnergiekosten = nullptr,
+              *txtMaschinenkosten = nullptr, *txtArbeitMaterialkosten = nullptr, *txtVermarktungskosten = nullptr,
+              *txtArbeitskosten = nullptr, *txtGemeinkosten = nullptr;
   QPlainTextEdit* txtBemerkung = nullptr;
   QPushButton *cmbLoeschen = nullptr, *cmbAbbruch = nullptr, *cmbSpeichern = nullptr;
   // The cost boxes and their marks by KostenIndex: heating, material, energy, machines,
   // activity material, marketing, labour, overheads.
-  std::array<QLineEdit*, K> Kostenfelder{};
+  std::array<ui::TextBox*, K> Kostenfelder{};
   std::array<QLabel*, K> Zeichen{};  // DQHeizung, DQMaterial, DQEnergie, ...
 
   QLabel* lblHerkunft = nullptr;
-  QLineEdit* txtImport = nullptr;
+  ui::TextBox* txtImport = nullptr;
   ui::Grid* dtgImport = nullptr;
   QPushButton *cmbAuswahlImport = nullptr, *cmbBeendenImport = nullptr;
   QLabel* lblZiel = nullptr;
-  QLineEdit* txtExport = nullptr;
+  ui::TextBox* txtExport = nullptr;
   ui::Grid* dtgExport = nullptr;
   QPushButton *cmbAuswahlExport = nullptr, *cmbBeendenExport = nullptr;
 

@@ -78,7 +78,7 @@ void frmKulturVergleichBearbeiten::UebertragungAufbauen() {
     QLabel** label;
     const char* labelName;
     const char* labelText;
-    QLineEdit** pfad;
+    ui::TextBox** pfad;
     const char* pfadName;
     ui::Grid** liste;
     const char* listeName;

@@ -87,7 +87,7 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
   struct Zeile {
     const char* beschriftung;
     const char* name;
-    Paar<QLineEdit>* box;
+    Paar<ui::TextBox>* box;
     int top;
     const char* einheit;
   };
@@ -261,7 +261,7 @@ bool frmKulturvergleich::MargeUmrechnen(comparison::Marge marge) {
   const int auswahl = (dkfl ? opbDKFL : opbEKFL)->Selected();
   if (auswahl < 0) return true;
   const auto einheit = static_cast<comparison::Einheit>(auswahl);
-  const Paar<QLineEdit>& boxen = dkfl ? txtDKFL : txtEKFL;
+  const Paar<ui::TextBox>& boxen = dkfl ? txtDKFL : txtEKFL;
   for (std::size_t i = 0; i < 2; ++i) {
     const auto text = comparison::MargeUmrechnen(state().comparison.VergleichsspalteListe[i], marge, einheit);
     if (!text && einheit != comparison::Einheit::Je1000Stueck) return false;

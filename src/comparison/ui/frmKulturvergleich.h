@@ -10,6 +10,7 @@
 #include "comparison/comparison_column.h"
 #include "comparison/deviation.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QComboBox;
 class QFrame;
@@ -37,8 +38,9 @@ class frmKulturvergleich : public ui::FormOf<frmKulturvergleich> {
   QFrame* fraBasis = nullptr;
   Paar<QComboBox> comKultur{};
   Paar<QPushButton> cmbOK{};
-  Paar<QLineEdit> txtBeginn{}, txtEnde{}, txtMenge{}, txtPreis{}, txtHeizkosten{}, txtMaterialkosten{}, txtSachkosten{},
-      txtDKFL{}, txtArbeitskosten{}, txtEKFL{}, txtGemeinkosten{}, txtGewinnPflanze{}, txtGewinnKultur{};
+  Paar<ui::TextBox> txtBeginn{}, txtEnde{}, txtMenge{}, txtPreis{}, txtHeizkosten{}, txtMaterialkosten{},
+      txtSachkosten{}, txtDKFL{}, txtArbeitskosten{}, txtEKFL{}, txtGemeinkosten{}, txtGewinnPflanze{},
+      txtGewinnKultur{};
   Paar<QPushButton> cmbSachkostenInfo{}, cmbKulturInfo{};
   std::array<QPushButton*, 4> cmbTQM{};
   Paar<QLabel> DQHeizung{}, DQMaterial{}, DQArbeit{}, DQGemein{};
@@ -80,7 +82,7 @@ class frmKulturvergleich : public ui::FormOf<frmKulturvergleich> {
   void SpalteAufbauen(int i, QFrame* rahmen);
   void BalkenAufbauen();
   void Zeigen(Anzeige anzeige, const comparison::Balken& balken);
-  void MargenBalkenAnzeigen(Anzeige anzeige, const Paar<QLineEdit>& boxen);
+  void MargenBalkenAnzeigen(Anzeige anzeige, const Paar<ui::TextBox>& boxen);
   // Recomputes both boxes of a margin in the selected unit. False when a conversion per m²
   // and year or per labour hour failed (nothing further was changed then).
   bool MargeUmrechnen(comparison::Marge marge);

@@ -158,7 +158,7 @@ void frmKulturvergleich::AbweichungenAnzeigen() {
   }
 }
 
-void frmKulturvergleich::MargenBalkenAnzeigen(Anzeige anzeige, const Paar<QLineEdit>& boxen) {
+void frmKulturvergleich::MargenBalkenAnzeigen(Anzeige anzeige, const Paar<ui::TextBox>& boxen) {
   Zeigen(anzeige, comparison::MargenBalken(ui::S(boxen[0]), ui::S(boxen[1])));
 }
 

@@ -20,7 +20,7 @@ frmSachkostenInfo::frmSachkostenInfo() : FormOf(QStringLiteral("frmSachkostenInf
     int beschriftung;
     const char* text;
     const char* box;
-    QLineEdit** feld;
+    ui::TextBox** feld;
     const char* zeichen;
     QLabel** marke;
     int einheit;

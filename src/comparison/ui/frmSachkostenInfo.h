@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,10 +20,10 @@ class frmSachkostenInfo : public ui::FormOf<frmSachkostenInfo> {
   frmSachkostenInfo();
 
   std::array<QLabel*, 9> lblSachkosten{};
-  QLineEdit* txtStrom = nullptr;
-  QLineEdit* txtMaschinen = nullptr;
-  QLineEdit* txtArbeitMaterial = nullptr;
-  QLineEdit* txtVermarktung = nullptr;
+  ui::TextBox* txtStrom = nullptr;
+  ui::TextBox* txtMaschinen = nullptr;
+  ui::TextBox* txtArbeitMaterial = nullptr;
+  ui::TextBox* txtVermarktung = nullptr;
   QLabel* DQStrom = nullptr;
   QLabel* DQMaschinen = nullptr;
   QLabel* DQArbeitMaterial = nullptr;

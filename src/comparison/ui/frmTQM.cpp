@@ -14,7 +14,7 @@ frmTQM::frmTQM() : FormOf(QStringLiteral("frmTQM"), ui::FormKind::Window) {
   resize(sys::TwipsToPixels(3825), sys::TwipsToPixels(2640));
   const char* const texte[] = {"Beginn:", "Ende:", "BTQM:", "Akh:"};
   const char* const boxen[] = {"txtBeginn", "txtEnde", "txtTQM", "txtAkh"};
-  QLineEdit** felder[] = {&txtBeginn, &txtEnde, &txtTQM, &txtAkh};
+  ui::TextBox** felder[] = {&txtBeginn, &txtEnde, &txtTQM, &txtAkh};
   for (int i = 0; i < 4; ++i) {
     const int top = 240 + 600 * i;
     lblKulturInfo[static_cast<std::size_t>(i)] = ui::MakeLabel(

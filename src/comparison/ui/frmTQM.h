@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,10 +20,10 @@ class frmTQM : public ui::FormOf<frmTQM> {
   frmTQM();
 
   std::array<QLabel*, 4> lblKulturInfo{};
-  QLineEdit* txtBeginn = nullptr;
-  QLineEdit* txtEnde = nullptr;
-  QLineEdit* txtTQM = nullptr;
-  QLineEdit* txtAkh = nullptr;
+  ui::TextBox* txtBeginn = nullptr;
+  ui::TextBox* txtEnde = nullptr;
+  ui::TextBox* txtTQM = nullptr;
+  ui::TextBox* txtAkh = nullptr;
   QPushButton* cmbEnde = nullptr;
 
   void cmbEnde_Click();

@@ -16,6 +16,7 @@
 #include "culture/mdlStandorte2.h"
 #include "data/records.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QFrame;
 class QLabel;
@@ -60,26 +61,26 @@ class frmBewegungsdaten : public ui::FormOf<frmBewegungsdaten> {
   QPushButton* cmbMaterial = nullptr;
   QPushButton* cmbStandorte = nullptr;
   QFrame* fraModus2 = nullptr;
-  QLineEdit* txtName = nullptr;
-  QLineEdit* txtMenge = nullptr;
-  QLineEdit* txtBeginn = nullptr;
-  QLineEdit* txtEnde = nullptr;
-  QLineEdit* txtTT = nullptr;
-  QLineEdit* txtNT = nullptr;
-  QLineEdit* txtLicht = nullptr;
-  QLineEdit* txtDauer = nullptr;
+  ui::TextBox* txtName = nullptr;
+  ui::TextBox* txtMenge = nullptr;
+  ui::TextBox* txtBeginn = nullptr;
+  ui::TextBox* txtEnde = nullptr;
+  ui::TextBox* txtTT = nullptr;
+  ui::TextBox* txtNT = nullptr;
+  ui::TextBox* txtLicht = nullptr;
+  ui::TextBox* txtDauer = nullptr;
   ui::Grid* dtgPhase = nullptr;
 
   // --- Site mode -----------------------------------------------------------------------------
   QLabel* lblPhasenUeberschrift = nullptr;
   ui::KeyedTree* trvPhasen_B = nullptr;
-  QLineEdit* txtPhaseName = nullptr;
-  QLineEdit* txtBeginn_B = nullptr;
-  QLineEdit* txtEnde_B = nullptr;
-  QLineEdit* txtTT_B = nullptr;
-  QLineEdit* txtNT_B = nullptr;
-  QLineEdit* txtLicht_B = nullptr;
-  QLineEdit* txtDauer_B = nullptr;
+  ui::TextBox* txtPhaseName = nullptr;
+  ui::TextBox* txtBeginn_B = nullptr;
+  ui::TextBox* txtEnde_B = nullptr;
+  ui::TextBox* txtTT_B = nullptr;
+  ui::TextBox* txtNT_B = nullptr;
+  ui::TextBox* txtLicht_B = nullptr;
+  ui::TextBox* txtDauer_B = nullptr;
   QPushButton* cmbSpeichernStandort = nullptr;
   QPushButton* cmbLoeschen_B = nullptr;
   QPushButton* cmbAbbruch = nullptr;
@@ -91,13 +92,13 @@ class frmBewegungsdaten : public ui::FormOf<frmBewegungsdaten> {
   // --- Material mode -------------------------------------------------------------------------
   QLabel* lblPhasenUeberschriftMaterial = nullptr;
   ui::KeyedTree* trvPhasenMaterial = nullptr;
-  QLineEdit* txtNameMaterial = nullptr;
-  QLineEdit* txtBeginnMaterial = nullptr;
-  QLineEdit* txtEndeMaterial = nullptr;
-  QLineEdit* txtTTMaterial = nullptr;
-  QLineEdit* txtNTMaterial = nullptr;
-  QLineEdit* txtMengeMaterial = nullptr;
-  QLineEdit* txtMaterialFlaeche = nullptr;
+  ui::TextBox* txtNameMaterial = nullptr;
+  ui::TextBox* txtBeginnMaterial = nullptr;
+  ui::TextBox* txtEndeMaterial = nullptr;
+  ui::TextBox* txtTTMaterial = nullptr;
+  ui::TextBox* txtNTMaterial = nullptr;
+  ui::TextBox* txtMengeMaterial = nullptr;
+  ui::TextBox* txtMaterialFlaeche = nullptr;
   QPushButton* cmbSpeichernMaterial = nullptr;
   QPushButton* cmbLoeschenMaterial = nullptr;
   QPushButton* cmbAbbruchMaterial = nullptr;

@@ -91,7 +91,7 @@ void frmBewegungsdaten::PhasenrahmenAnlegen() {
   const int links[8] = {480, 2880, 4320, 5400, 6480, 7200, 7920, 8640};
   const int breiten[8] = {2295, 1335, 975, 975, 615, 615, 615, 615};
   const char* namen[8] = {"txtName", "txtMenge", "txtBeginn", "txtEnde", "txtTT", "txtNT", "txtLicht", "txtDauer"};
-  QLineEdit** boxen[8] = {&txtName, &txtMenge, &txtBeginn, &txtEnde, &txtTT, &txtNT, &txtLicht, &txtDauer};
+  ui::TextBox** boxen[8] = {&txtName, &txtMenge, &txtBeginn, &txtEnde, &txtTT, &txtNT, &txtLicht, &txtDauer};
   // The phase's name; its quantity takes every key; its dates and climate values hold only what
   // their keys type, pasted or dropped text included (the window's key handlers see each key first).
   const ui::BoxKind datum = ui::Date(ui::DateReading::PhaseCheck, ui::TypedKeys::Rule);

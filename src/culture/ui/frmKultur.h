@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QCheckBox;
 class QFrame;
@@ -36,16 +37,16 @@ class frmKultur : public ui::FormOf<frmKultur> {
   ui::TabStrip* regKultur = nullptr;
   QRadioButton* opbKultur = nullptr;
   QRadioButton* opbGruppe = nullptr;
-  QLineEdit* txtNr = nullptr;  // hidden
+  ui::TextBox* txtNr = nullptr;  // hidden
   QGroupBox* fraKulturdaten = nullptr;
   QLabel* lblName = nullptr;
-  QLineEdit* txtName = nullptr;
+  ui::TextBox* txtName = nullptr;
   QLabel* lblKuerzel = nullptr;
   QLabel* lblZehn = nullptr;
-  QLineEdit* txtKuerzel = nullptr;
+  ui::TextBox* txtKuerzel = nullptr;
   QLabel* lblCode = nullptr;
   QLabel* lblCodeForm = nullptr;
-  QLineEdit* txtCode = nullptr;
+  ui::TextBox* txtCode = nullptr;
   QLabel* lblAnfang = nullptr;
   QLabel* lblDatumA = nullptr;
   ui::DatePicker* dtpAnfang = nullptr;

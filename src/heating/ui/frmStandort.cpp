@@ -36,15 +36,18 @@ constexpr const char* kAendern = "Aendern";
 using ui::Q;
 using ui::S;
 
-// The text boxes and the form's field each one holds.
-using Textfeld = std::pair<std::string StandortFormular::*, QLineEdit * frmStandort::*>;
-constexpr Textfeld kTextfelder[] = {
+// The text boxes and the form's field each one holds; then the number boxes, made from their rules.
+template <class Box>
+using Textfeld = std::pair<std::string StandortFormular::*, Box * frmStandort::*>;
+constexpr Textfeld<ui::TextBox> kTextfelder[] = {
     {&StandortFormular::txtNr, &frmStandort::txtNr},
     {&StandortFormular::txtName, &frmStandort::txtName},
     {&StandortFormular::txtKuerzel, &frmStandort::txtKuerzel},
     {&StandortFormular::txtCode, &frmStandort::txtCode},
     {&StandortFormular::txtFlaeche, &frmStandort::txtFlaeche},
     {&StandortFormular::txtBemerkung, &frmStandort::txtBemerkung},
+};
+constexpr Textfeld<ui::NumberBox> kZahlenfelder[] = {
     {&StandortFormular::txtLaenge, &frmStandort::txtLaenge},
     {&StandortFormular::txtBreite, &frmStandort::txtBreite},
     {&StandortFormular::txtStehwand, &frmStandort::txtStehwand},
@@ -160,6 +163,7 @@ StandortFormular frmStandort::FormularLesen() const {
   StandortFormular f;
   f.opbGruppe = opbGruppe->isChecked();
   for (const auto& [feld, box] : kTextfelder) f.*feld = S((this->*box)->text());
+  for (const auto& [feld, box] : kZahlenfelder) f.*feld = S((this->*box)->text());
   for (const auto& [feld, box] : kPruefkaesten) f.*feld = (this->*box)->isChecked();
   f.opbTyp = std::max(1, m_typ->Selected());
   for (const Liste& liste : kListen) {
@@ -190,6 +194,7 @@ void frmStandort::FormularZeigen(const StandortFormular& f) {
   ui::SetOptionValue(f.opbGruppe ? opbGruppe : opbHaus, true);
   Layout(f.opbGruppe);
   for (const auto& [feld, box] : kTextfelder) (this->*box)->setText(Q(f.*feld));
+  for (const auto& [feld, box] : kZahlenfelder) (this->*box)->setText(Q(f.*feld));
   for (const auto& [feld, box] : kPruefkaesten) (this->*box)->setChecked(f.*feld);
   m_typ->SetValue(f.opbTyp, true);
   ListenZeigen(f);

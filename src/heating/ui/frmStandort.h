@@ -9,6 +9,7 @@
 
 #include "heating/site_form.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,33 +37,33 @@ class frmStandort : public ui::FormOf<frmStandort> {
   QPushButton* cmbHilfe = nullptr;
   QPushButton* cmbSpeichern = nullptr;
   QPushButton* cmbAbbruch = nullptr;
-  QLineEdit* txtNr = nullptr;  // hidden
+  ui::TextBox* txtNr = nullptr;  // hidden
 
   // Tab "Haus".
   QRadioButton* opbHaus = nullptr;
   QRadioButton* opbGruppe = nullptr;
   QGroupBox* fraBezeichnung = nullptr;
-  QLineEdit* txtName = nullptr;
-  QLineEdit* txtKuerzel = nullptr;
-  QLineEdit* txtCode = nullptr;
-  QLineEdit* txtFlaeche = nullptr;
+  ui::TextBox* txtName = nullptr;
+  ui::TextBox* txtKuerzel = nullptr;
+  ui::TextBox* txtCode = nullptr;
+  ui::TextBox* txtFlaeche = nullptr;
   QCheckBox* chbAktuell = nullptr;
   QGroupBox* fraMasseGWH = nullptr;
-  QLineEdit* txtLaenge = nullptr;
-  QLineEdit* txtBreite = nullptr;
-  QLineEdit* txtStehwand = nullptr;
-  QLineEdit* txtHaus = nullptr;
-  QLineEdit* txtWege = nullptr;
+  ui::NumberBox* txtLaenge = nullptr;
+  ui::NumberBox* txtBreite = nullptr;
+  ui::NumberBox* txtStehwand = nullptr;
+  ui::NumberBox* txtHaus = nullptr;
+  ui::NumberBox* txtWege = nullptr;
   QGroupBox* fraMasseBlock = nullptr;
-  QLineEdit* txtGruStehwand = nullptr;
-  QLineEdit* txtGruHaus = nullptr;
-  QLineEdit* txtGruWege = nullptr;
+  ui::NumberBox* txtGruStehwand = nullptr;
+  ui::NumberBox* txtGruHaus = nullptr;
+  ui::NumberBox* txtGruWege = nullptr;
   QPushButton* cmbFuerAlle = nullptr;
   QGroupBox* fraTyp = nullptr;
   std::array<QRadioButton*, 4> opbTyp{};  // elements 1 to 3
-  QLineEdit* txtKappenzahl = nullptr;
+  ui::NumberBox* txtKappenzahl = nullptr;
   QGroupBox* fraBemerkungen = nullptr;
-  QLineEdit* txtBemerkung = nullptr;
+  ui::TextBox* txtBemerkung = nullptr;
 
   // Tab "Eindeckung ".
   QGroupBox* fraEindeckung = nullptr;
@@ -82,21 +83,21 @@ class frmStandort : public ui::FormOf<frmStandort> {
   std::array<QRadioButton*, 3> opbStehR{};
   std::array<QRadioButton*, 3> opbGiebelV{};
   std::array<QRadioButton*, 3> opbGiebelH{};
-  QLineEdit* txtGrenzStehL = nullptr;
-  QLineEdit* txtGrenzStehR = nullptr;
-  QLineEdit* txtGrenzGiebelV = nullptr;
-  QLineEdit* txtGrenzGiebelH = nullptr;
+  ui::NumberBox* txtGrenzStehL = nullptr;
+  ui::NumberBox* txtGrenzStehR = nullptr;
+  ui::NumberBox* txtGrenzGiebelV = nullptr;
+  ui::NumberBox* txtGrenzGiebelH = nullptr;
   QPushButton* cmbMaterialverwaltung = nullptr;
 
   // Tab "Heizung /Energieschirm".
   QGroupBox* fraHeizung = nullptr;
   QComboBox* comBrennstoff = nullptr;
-  QLineEdit* txtWirkungsgrad = nullptr;
+  ui::NumberBox* txtWirkungsgrad = nullptr;
   QCheckBox* chbBrennwert = nullptr;
   QGroupBox* fraEnergieschirm = nullptr;
   QCheckBox* chbEnergieschirm = nullptr;
-  QLineEdit* txtEinsparung = nullptr;
-  QLineEdit* txtFaktor = nullptr;
+  ui::NumberBox* txtEinsparung = nullptr;
+  ui::NumberBox* txtFaktor = nullptr;
   QPushButton* cmbBrennstoffverwaltung = nullptr;
 
   void cmbSpeichern_Click();
@@ -126,7 +127,7 @@ class frmStandort : public ui::FormOf<frmStandort> {
   class EigenerZustand;
   struct Flaeche {
     ui::OptionGroup* optionen;
-    QLineEdit* temperatur;
+    ui::NumberBox* temperatur;
     int StandortFormular::*option;
     std::string StandortFormular::*grenz;
   };

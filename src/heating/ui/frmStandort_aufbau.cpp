@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/records.h"
+#include "heating/site_editor.h"
 #include "heating/ui/frmStandort.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
@@ -30,13 +32,13 @@ namespace {
 // The option pair of one wall or gable with its temperature box, in a container of its own so
 // the pair is exclusive by itself.
 QWidget* Flaechenzeile(QWidget* parent, const char* name, std::array<QRadioButton*, 3>& optionen,
-                       QLineEdit** temperatur, const char* boxName) {
+                       ui::NumberBox** temperatur, const base::Feldregel& regel) {
   auto* zeile = new QWidget(parent);
   auto* layout = new QHBoxLayout(zeile);
   layout->setContentsMargins(0, 0, 0, 0);
   optionen[1] = ui::MakeOptionButton(zeile, ui::ControlName(QLatin1String(name), 1), QStringLiteral("Außenfläche"));
   optionen[2] = ui::MakeOptionButton(zeile, ui::ControlName(QLatin1String(name), 2), QStringLiteral("Grenzfläche"));
-  *temperatur = ui::MakeTextBox(zeile, QLatin1String(boxName), ui::Number(ui::TypedKeys::Any));
+  *temperatur = ui::MakeNumberBox(zeile, regel, ui::TypedKeys::Any);
   optionen[1]->setChecked(true);
   (*temperatur)->setEnabled(false);
   layout->addWidget(optionen[1]);
@@ -99,11 +101,11 @@ void frmStandort::Aufbauen() {
   const QString wegeEinheit = QStringLiteral("% der Bruttofläche");
   fraMasseGWH = ui::MakeGroup(haus, QStringLiteral("fraMasseGWH"), QStringLiteral("Maße:"));
   auto* masse = new QFormLayout(fraMasseGWH);
-  txtLaenge = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtLaenge"), ui::Number(ui::TypedKeys::Any));
-  txtBreite = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtBreite"), ui::Number(ui::TypedKeys::Any));
-  txtStehwand = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtStehwand"), ui::Number(ui::TypedKeys::Any));
-  txtHaus = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtHaus"), ui::Number(ui::TypedKeys::Any));
-  txtWege = ui::MakeTextBox(fraMasseGWH, QStringLiteral("txtWege"), ui::Number(ui::TypedKeys::Any));
+  txtLaenge = ui::MakeNumberBox(fraMasseGWH, kStandortLaenge, ui::TypedKeys::Any);
+  txtBreite = ui::MakeNumberBox(fraMasseGWH, kStandortBreite, ui::TypedKeys::Any);
+  txtStehwand = ui::MakeNumberBox(fraMasseGWH, heating::kStehwand, ui::TypedKeys::Any);
+  txtHaus = ui::MakeNumberBox(fraMasseGWH, heating::kHaus, ui::TypedKeys::Any);
+  txtWege = ui::MakeNumberBox(fraMasseGWH, heating::kWege, ui::TypedKeys::Any);
   ui::AddFormRow(masse, QStringLiteral("Länge:"), txtLaenge, meter);
   ui::AddFormRow(masse, QStringLiteral("Breite:"), txtBreite, meter);
   ui::AddFormRow(masse, QStringLiteral("Stehwandhöhe:"), txtStehwand, meter);
@@ -113,9 +115,9 @@ void frmStandort::Aufbauen() {
 
   fraMasseBlock = ui::MakeGroup(haus, QStringLiteral("fraMasseBlock"), QStringLiteral("Maße:"));
   auto* block = new QFormLayout(fraMasseBlock);
-  txtGruStehwand = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruStehwand"), ui::Number(ui::TypedKeys::Any));
-  txtGruHaus = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruHaus"), ui::Number(ui::TypedKeys::Any));
-  txtGruWege = ui::MakeTextBox(fraMasseBlock, QStringLiteral("txtGruWege"), ui::Number(ui::TypedKeys::Any));
+  txtGruStehwand = ui::MakeNumberBox(fraMasseBlock, heating::kGruStehwand, ui::TypedKeys::Any);
+  txtGruHaus = ui::MakeNumberBox(fraMasseBlock, heating::kGruHaus, ui::TypedKeys::Any);
+  txtGruWege = ui::MakeNumberBox(fraMasseBlock, heating::kGruWege, ui::TypedKeys::Any);
   cmbFuerAlle = ui::MakeButton(fraMasseBlock, QStringLiteral("cmbFuerAlle"),
                                QStringLiteral("Speichern und für alle Häuser in der Gruppe übernehmen"));
   ui::AddFormRow(block, QStringLiteral("Stehwandhöhe:"), txtGruStehwand, meter);
@@ -133,7 +135,7 @@ void frmStandort::Aufbauen() {
     opbTyp[static_cast<std::size_t>(i)] =
         ui::MakeOptionButton(fraTyp, ui::ControlName(QStringLiteral("opbTyp"), i), typen[i]);
   }
-  txtKappenzahl = ui::MakeTextBox(fraTyp, QStringLiteral("txtKappenzahl"), ui::Number(ui::TypedKeys::Any));
+  txtKappenzahl = ui::MakeNumberBox(fraTyp, heating::kKappenzahl, ui::TypedKeys::Any);
   auto* venlo = new QHBoxLayout;
   venlo->addWidget(opbTyp[2]);
   venlo->addWidget(txtKappenzahl);
@@ -179,10 +181,10 @@ void frmStandort::Aufbauen() {
 
   fraGrenz = ui::MakeGroup(eindeckung, QStringLiteral("fraGrenz"), QStringLiteral("Grenzfläche"));
   auto* grenz = new QGridLayout(fraGrenz);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehL", opbStehL, &txtGrenzStehL, "txtGrenzStehL"), 1, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehR", opbStehR, &txtGrenzStehR, "txtGrenzStehR"), 2, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelV", opbGiebelV, &txtGrenzGiebelV, "txtGrenzGiebelV"), 3, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelH", opbGiebelH, &txtGrenzGiebelH, "txtGrenzGiebelH"), 4, 0);
+  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehL", opbStehL, &txtGrenzStehL, heating::kGrenzStehL), 1, 0);
+  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehR", opbStehR, &txtGrenzStehR, heating::kGrenzStehR), 2, 0);
+  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelV", opbGiebelV, &txtGrenzGiebelV, heating::kGrenzGiebelV), 3, 0);
+  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelH", opbGiebelH, &txtGrenzGiebelH, heating::kGrenzGiebelH), 4, 0);
   const int zeilenhoehe = std::max(comEinDach->sizeHint().height(), txtGrenzStehL->sizeHint().height());
   for (QGridLayout* rahmen : {listen, grenz}) {
     rahmen->setVerticalSpacing(listen->verticalSpacing());
@@ -201,7 +203,7 @@ void frmStandort::Aufbauen() {
   fraHeizung = ui::MakeGroup(heizung, QStringLiteral("fraHeizung"), QStringLiteral("Heizung"));
   auto* heiz = new QFormLayout(fraHeizung);
   comBrennstoff = ui::MakeComboBox(fraHeizung, QStringLiteral("comBrennstoff"));
-  txtWirkungsgrad = ui::MakeTextBox(fraHeizung, QStringLiteral("txtWirkungsgrad"), ui::Number(ui::TypedKeys::Any));
+  txtWirkungsgrad = ui::MakeNumberBox(fraHeizung, heating::kWirkungsgrad, ui::TypedKeys::Any);
   chbBrennwert =
       ui::MakeCheckBox(fraHeizung, QStringLiteral("chbBrennwert"), QStringLiteral("Brennwertgerät (Ja/Nein)"));
   ui::AddFormRow(heiz, QStringLiteral("Brennstoffart:"), comBrennstoff);
@@ -212,8 +214,8 @@ void frmStandort::Aufbauen() {
   auto* schirm = new QFormLayout(fraEnergieschirm);
   chbEnergieschirm =
       ui::MakeCheckBox(fraEnergieschirm, QStringLiteral("chbEnergieschirm"), QStringLiteral("Energieschirm (Ja/Nein)"));
-  txtEinsparung = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtEinsparung"), ui::Number(ui::TypedKeys::Any));
-  txtFaktor = ui::MakeTextBox(fraEnergieschirm, QStringLiteral("txtFaktor"), ui::Number(ui::TypedKeys::Any));
+  txtEinsparung = ui::MakeNumberBox(fraEnergieschirm, heating::kEinsparung, ui::TypedKeys::Any);
+  txtFaktor = ui::MakeNumberBox(fraEnergieschirm, heating::kFaktor, ui::TypedKeys::Any);
   schirm->addRow(chbEnergieschirm);
   ui::AddFormRow(schirm, QStringLiteral("Einsparung:"), txtEinsparung);
   ui::AddFormRow(schirm, QStringLiteral("Anpassungsfaktor:"), txtFaktor);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,11 +20,11 @@ class frmAufwandmenge : public ui::FormOf<frmAufwandmenge> {
  public:
   frmAufwandmenge();
 
-  QLineEdit* txtKonzentration = nullptr;
-  QLineEdit* txtAufwandmenge = nullptr;
-  QLineEdit* txtPreis = nullptr;
-  QLineEdit* txtKostenLiter = nullptr;
-  QLineEdit* txtKostenEinheit = nullptr;
+  ui::TextBox* txtKonzentration = nullptr;
+  ui::TextBox* txtAufwandmenge = nullptr;
+  ui::TextBox* txtPreis = nullptr;
+  ui::TextBox* txtKostenLiter = nullptr;
+  ui::TextBox* txtKostenEinheit = nullptr;
   // 0 behind the application rate, 1 behind the cost per unit
   std::array<QLabel*, 2> lblBezug{};
   QPushButton* cmbOK = nullptr;

@@ -8,6 +8,7 @@
 
 #include "base/values.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QComboBox;
 class QLabel;
@@ -29,7 +30,7 @@ class frmLohneinteilung : public ui::FormOf<frmLohneinteilung> {
   QLabel* lblKeineEintraege = nullptr;
   ui::Grid* dtgLohn = nullptr;
   QComboBox* comLohngruppen = nullptr;
-  QLineEdit* txtDatum = nullptr;
+  ui::TextBox* txtDatum = nullptr;
   QPushButton* cmbOK = nullptr;
   ui::MonthCalendar* movDatum = nullptr;
   QPushButton* cmbEntfernen = nullptr;

@@ -7,6 +7,7 @@
 
 #include "masterdata/calculator.h"
 #include "masterdata/material.h"
+#include "masterdata/material_row.h"
 #include "masterdata/mdlMorvin5_nummern.h"
 #include "masterdata/ui/frmAufwandmenge.h"
 #include "masterdata/ui/frmRechner.h"
@@ -47,8 +48,8 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
   }
   const char* optionen[5] = {nullptr, "Einheiten je Pflanze", "Einheiten je 1000 Pflanzen", "Einheiten je Nm²",
                              "Einheiten je 1000 Nm²"};
-  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtMenge = ui::MakeNumberBox(this, masterdata::kEinheiten, ui::TypedKeys::RuleEnterMovesOn);
+  txtPreis = ui::MakeNumberBox(this, masterdata::kPreis, ui::TypedKeys::RuleEnterMovesOn);
   auto* kalkulation = new QGridLayout;
   kalkulation->addWidget(lblKalkulation[0], 0, 0);
   kalkulation->addWidget(txtMenge, 0, 1);
@@ -63,7 +64,7 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
   Shape7->setFrameShape(QFrame::Box);
   auto* wiederverwendung = new QHBoxLayout(Shape7);
   lblKalkulation[5]->setParent(Shape7);
-  txtWdh = ui::MakeTextBox(Shape7, QStringLiteral("txtWdh"), ui::Number(ui::TypedKeys::Any));
+  txtWdh = ui::MakeNumberBox(Shape7, masterdata::kWiederverwendung, ui::TypedKeys::Any);
   wiederverwendung->addWidget(lblKalkulation[5]);
   wiederverwendung->addWidget(txtWdh);
   kalkulation->addWidget(Shape7, 5, 0, 1, 3);
@@ -105,7 +106,7 @@ frmMaterial4opt::frmMaterial4opt() : Materialeditor(QStringLiteral("frmMaterial4
 void frmMaterial4opt::Form_Load() {
   MauszeigerSetzen({opbBezug[1], opbBezug[2], opbBezug[3], opbBezug[4]});
 
-  for (QLineEdit* box : {txtName, txtKuerzel, txtMenge, txtPreis}) box->clear();
+  for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtName, txtKuerzel, txtMenge, txtPreis}) box->clear();
   txtBemerkungen->clear();
   txtWdh->setText(QStringLiteral("1"));
   chbAktuell->setChecked(true);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "masterdata/ui/material_editor.h"
+#include "platform/ui/textbox.h"
 
 class QFrame;
 class QRadioButton;
@@ -17,10 +18,10 @@ class frmMaterial4opt : public masterdata::ui::Materialeditor<frmMaterial4opt> {
  public:
   frmMaterial4opt();
 
-  QLineEdit* txtMenge = nullptr;
+  ui::NumberBox* txtMenge = nullptr;
   std::array<QRadioButton*, 5> opbBezug{};  // 1..4: the Bezugsgroesse
-  QLineEdit* txtPreis = nullptr;
-  QLineEdit* txtWdh = nullptr;
+  ui::NumberBox* txtPreis = nullptr;
+  ui::NumberBox* txtWdh = nullptr;
   std::array<QLabel*, 6> lblKalkulation{};  // 0, 1, 2 and 5 exist
   QFrame* Shape7 = nullptr;
   QPushButton* cmbRechner = nullptr;

@@ -4,6 +4,7 @@
 // opens the weekly working time and the wage classification.
 
 #include "masterdata/ui/master_editor.h"
+#include "platform/ui/textbox.h"
 
 namespace tolvar {
 
@@ -17,11 +18,11 @@ class frmPersonal : public masterdata::ui::Morvineditor<frmPersonal> {
 
   QRadioButton* opbPerson = nullptr;
   QGroupBox* fraPersonal = nullptr;
-  QLineEdit* txtVorname = nullptr;
-  QLineEdit* txtStrasse = nullptr;
-  QLineEdit* txtPostleitzahl = nullptr;
-  QLineEdit* txtOrt = nullptr;
-  QLineEdit* txtTelefon = nullptr;
+  ui::TextBox* txtVorname = nullptr;
+  ui::TextBox* txtStrasse = nullptr;
+  ui::TextBox* txtPostleitzahl = nullptr;
+  ui::TextBox* txtOrt = nullptr;
+  ui::TextBox* txtTelefon = nullptr;
   ui::DatePicker* dtpGeburtstag = nullptr;
   QPushButton* cmdAusbildung = nullptr;
   QPushButton* cmbWochenarbeitszeit = nullptr;

@@ -31,8 +31,8 @@ QPushButton* Taste(QWidget* parent, const QString& name, const QString& text) {
 
 // Writes `wert` into `box` of window T, only while T is open: a closed editor is not brought
 // back to life to receive a value nobody waits for.
-template <class T>
-void Schreiben(QLineEdit* T::*box, const QString& wert) {
+template <class T, class Box>
+void Schreiben(Box* T::*box, const QString& wert) {
   if (T::IsLoaded()) (T::instanz().*box)->setText(wert);
 }
 

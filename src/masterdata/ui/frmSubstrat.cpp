@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "masterdata/calculator.h"
+#include "masterdata/material_row.h"
 #include "masterdata/mdlMorvin5_nummern.h"
 #include "masterdata/substrate.h"
 #include "masterdata/ui/frmRechner.h"
@@ -23,7 +24,7 @@ frmSubstrat::frmSubstrat() : Materialeditor(QStringLiteral("frmSubstrat"), "5.3.
   cmbHilfe->hide();  // the substrate editor offers help on F1 only
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtPreis = ui::MakeNumberBox(this, masterdata::kPreis, ui::TypedKeys::RuleEnterMovesOn);
   opbBezug[1] = new QRadioButton(QStringLiteral("€ je Liter"), this);
   opbBezug[2] = new QRadioButton(QStringLiteral("€ je m³"), this);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));
@@ -53,7 +54,7 @@ frmSubstrat::frmSubstrat() : Materialeditor(QStringLiteral("frmSubstrat"), "5.3.
 }
 
 void frmSubstrat::Leeren() {
-  for (QLineEdit* box : {txtName, txtKuerzel, txtPreis}) box->clear();
+  for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtName, txtKuerzel, txtPreis}) box->clear();
   txtBemerkungen->clear();
   opbBezug[1]->setChecked(true);
 }

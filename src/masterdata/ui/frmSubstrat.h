@@ -5,6 +5,7 @@
 #include <array>
 
 #include "masterdata/ui/material_editor.h"
+#include "platform/ui/textbox.h"
 
 class QRadioButton;
 
@@ -14,7 +15,7 @@ class frmSubstrat : public masterdata::ui::Materialeditor<frmSubstrat> {
  public:
   frmSubstrat();
 
-  QLineEdit* txtPreis = nullptr;
+  ui::NumberBox* txtPreis = nullptr;
   std::array<QRadioButton*, 3> opbBezug{};  // 1 € per litre, 2 € per m³
   QPushButton* cmbRechner = nullptr;
   QPushButton* cmbNeu = nullptr;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "masterdata/calculator.h"
+#include "masterdata/material_row.h"
 #include "masterdata/mdlMorvin5_nummern.h"
 #include "masterdata/pot.h"
 #include "masterdata/ui/frmRechner.h"
@@ -25,14 +26,14 @@ frmTopf::frmTopf() : Materialeditor(QStringLiteral("frmTopf"), "5.3.1", true) {
   cmbHilfe->hide();  // the pot editor offers help on F1 only
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  txtMenge = ui::MakeTextBox(this, QStringLiteral("txtMenge"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtMenge = ui::MakeNumberBox(this, masterdata::kEinheiten, ui::TypedKeys::RuleEnterMovesOn);
   opbBezug[1] = new QRadioButton(QStringLiteral("Einheit je Pflanze"), this);
   opbBezug[2] = new QRadioButton(QStringLiteral("Einheit je 1000 Pflanzen"), this);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));
   opbBezug[2]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 2));
-  txtPreis = ui::MakeTextBox(this, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
-  txtWdh = ui::MakeTextBox(this, QStringLiteral("txtWdh"), ui::Number(ui::TypedKeys::Any));
-  txtVolumen = ui::MakeTextBox(this, QStringLiteral("txtVolumen"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtPreis = ui::MakeNumberBox(this, masterdata::kPreis, ui::TypedKeys::RuleEnterMovesOn);
+  txtWdh = ui::MakeNumberBox(this, masterdata::kWiederverwendung, ui::TypedKeys::Any);
+  txtVolumen = ui::MakeNumberBox(this, masterdata::kVolumen, ui::TypedKeys::RuleEnterMovesOn);
 
   KopfzeilenAnfuegen(form);
   form->addRow(MakeLabel(this, ui::ControlName(QStringLiteral("lblKalkulation"), 0), QStringLiteral("Einheiten:")),
@@ -75,7 +76,9 @@ frmTopf::frmTopf() : Materialeditor(QStringLiteral("frmTopf"), "5.3.1", true) {
 }
 
 void frmTopf::Leeren() {
-  for (QLineEdit* box : {txtName, txtKuerzel, txtMenge, txtPreis, txtVolumen}) box->clear();
+  for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtName, txtKuerzel, txtMenge, txtPreis, txtVolumen}) {
+    box->clear();
+  }
   txtBemerkungen->clear();
   chbAktuell->setChecked(true);
   opbBezug[1]->setChecked(true);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "masterdata/ui/material_editor.h"
+#include "platform/ui/textbox.h"
 
 class QRadioButton;
 
@@ -15,11 +16,11 @@ class frmTopf : public masterdata::ui::Materialeditor<frmTopf> {
  public:
   frmTopf();
 
-  QLineEdit* txtMenge = nullptr;
+  ui::NumberBox* txtMenge = nullptr;
   std::array<QRadioButton*, 3> opbBezug{};  // 1 per plant, 2 per 1000 plants
-  QLineEdit* txtPreis = nullptr;
-  QLineEdit* txtWdh = nullptr;
-  QLineEdit* txtVolumen = nullptr;
+  ui::NumberBox* txtPreis = nullptr;
+  ui::NumberBox* txtWdh = nullptr;
+  ui::NumberBox* txtVolumen = nullptr;
   QPushButton* cmbNeu = nullptr;
   QPushButton* cmbRechner = nullptr;
   QPushButton* cmbVolumen = nullptr;

@@ -15,6 +15,7 @@
 #include "data/databases.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
+#include "masterdata/material_row.h"
 #include "masterdata/mdlMorvin5_nummern.h"
 #include "masterdata/pot_substrate.h"
 #include "masterdata/ui/frmSubstrat.h"
@@ -106,7 +107,7 @@ frmTopfSubstrat::frmTopfSubstrat()
         ui::MakeLabel(fraInfo, ui::ControlName(QStringLiteral("lblInfo"), i), Q(infotexte[i]));
   }
   // The price the pot and substrate give can be typed over; the save takes only a number.
-  txtPreis = ui::MakeTextBox(fraInfo, QStringLiteral("txtPreis"), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+  txtPreis = ui::MakeNumberBox(fraInfo, masterdata::kPreis, ui::TypedKeys::RuleEnterMovesOn);
   opbBezug[1] = new QRadioButton(QStringLiteral("Einheiten je Pflanze"), fraInfo);
   opbBezug[2] = new QRadioButton(QStringLiteral("Einheiten je 1000 Pflanzen"), fraInfo);
   opbBezug[1]->setObjectName(ui::ControlName(QStringLiteral("opbBezug"), 1));

@@ -9,6 +9,7 @@
 
 #include "data/records_material.h"
 #include "masterdata/ui/master_editor.h"
+#include "platform/ui/textbox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +27,7 @@ class frmTopfSubstrat : public masterdata::ui::Stammdateneditor<frmTopfSubstrat>
   frmTopfSubstrat();
 
   QGroupBox* fraInfo = nullptr;
-  QLineEdit* txtPreis = nullptr;
+  ui::NumberBox* txtPreis = nullptr;
   std::array<QRadioButton*, 3> opbBezug{};  // 1 per plant, 2 per 1000 plants
   std::array<QLabel*, 3> lblInfo{};
   QPushButton* cmbAbbruch = nullptr;
@@ -35,9 +36,9 @@ class frmTopfSubstrat : public masterdata::ui::Stammdateneditor<frmTopfSubstrat>
   QPushButton* cmbTopf = nullptr;
   QPlainTextEdit* txtBemerkung = nullptr;
   QCheckBox* chbAktuell = nullptr;
-  QLineEdit* txtCode = nullptr;
-  QLineEdit* txtKuerzel = nullptr;
-  QLineEdit* txtName = nullptr;
+  ui::TextBox* txtCode = nullptr;
+  ui::TextBox* txtKuerzel = nullptr;
+  ui::TextBox* txtName = nullptr;
   QComboBox* comTopf = nullptr;
   QComboBox* comSubstrat = nullptr;
 

@@ -8,6 +8,7 @@
 #include "data/records_material.h"
 #include "masterdata/standard_sizes.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,8 +31,8 @@ class frmVolumen : public ui::FormOf<frmVolumen> {
   QPushButton* cmbNeu = nullptr;
   QPushButton* cmbLoeschen = nullptr;
   QPushButton* cmbSpeichern = nullptr;
-  QLineEdit* txtBezeichnung = nullptr;
-  QLineEdit* txtVolumen = nullptr;
+  ui::TextBox* txtBezeichnung = nullptr;
+  ui::TextBox* txtVolumen = nullptr;
   std::array<QLabel*, 3> lblVolumen{};
   ui::ImageList* imlVolumen = nullptr;
   ui::KeyedTree* trvVolumen = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,8 @@ class frmWochenarbeitszeit : public ui::FormOf<frmWochenarbeitszeit> {
 
   QLabel* lblName = nullptr;
   ui::Grid* dtgWochenarbeitszeit = nullptr;
-  QLineEdit* txtStunden = nullptr;
-  QLineEdit* txtDatum = nullptr;
+  ui::TextBox* txtStunden = nullptr;
+  ui::TextBox* txtDatum = nullptr;
   QPushButton* cmbOK = nullptr;
   QPushButton* cmbEntfernen = nullptr;
   QPushButton* cmdBeenden = nullptr;

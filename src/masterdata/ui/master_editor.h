@@ -20,6 +20,7 @@
 #include "masterdata/ui/master_tree_rebuild.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QWidget;
 
@@ -89,17 +90,17 @@ void NummerVorschlagen(QLineEdit* box, const char* tabelle);
 class Morvinfenster : public Stammdatenfenster {
  public:
   QRadioButton* opbGruppe = nullptr;
-  QLineEdit* txtName = nullptr;
-  QLineEdit* txtKuerzel = nullptr;
-  QLineEdit* txtCode = nullptr;
+  tolvar::ui::TextBox* txtName = nullptr;
+  tolvar::ui::TextBox* txtKuerzel = nullptr;
+  tolvar::ui::TextBox* txtCode = nullptr;
   QPlainTextEdit* txtBemerkungen = nullptr;
   QCheckBox* chbAktuell = nullptr;
   QGroupBox* fraGruppe = nullptr;
-  QLineEdit* txtGruName = nullptr;
-  QLineEdit* txtGruKuerzel = nullptr;
-  QLineEdit* txtGruCode = nullptr;
+  tolvar::ui::TextBox* txtGruName = nullptr;
+  tolvar::ui::TextBox* txtGruKuerzel = nullptr;
+  tolvar::ui::TextBox* txtGruCode = nullptr;
   QCheckBox* chbGruAktuell = nullptr;
-  QLineEdit* txtNr = nullptr;
+  tolvar::ui::TextBox* txtNr = nullptr;
   QPushButton* cmbSpeichern = nullptr;
   QPushButton* cmbAbbrechen = nullptr;
 

@@ -20,16 +20,17 @@
 #include "masterdata/ui/master_editor.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/textbox.h"
 
 namespace tolvar::masterdata::ui {
 
 template <class Fenster>
 class Materialeditor : public Stammdateneditor<Fenster> {
  public:
-  QLineEdit* txtName = nullptr;
-  QLineEdit* txtKuerzel = nullptr;
+  tolvar::ui::TextBox* txtName = nullptr;
+  tolvar::ui::TextBox* txtKuerzel = nullptr;
   QCheckBox* chbAktuell = nullptr;
-  QLineEdit* txtCode = nullptr;
+  tolvar::ui::TextBox* txtCode = nullptr;
   QPlainTextEdit* txtBemerkungen = nullptr;
   QPushButton* cmbSpeichern = nullptr;
   QPushButton* cmbAbbruch = nullptr;

@@ -72,14 +72,7 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& te
   return label;
 }
 
-// Every text box is made with its kind (keyfilters.h: free text, a number, a date).
-inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int left, int top, int width,
-                              int height, bool rightAligned = false) {
-  auto* box = Named(new TextBox(parent, kind), name);
-  if (rightAligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PlaceTwips(box, left, top, width, height);
-  return box;
-}
+// Text boxes: MakeTextBox with its kind, MakeNumberBox from its field rule (textbox.h).
 
 inline QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                                int width, int height) {
@@ -141,11 +134,6 @@ KeyedTree* MakeTree(QWidget* parent, const QString& name, ImageList* images, int
 
 inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
   return Named(new QLabel(text, parent), name);
-}
-
-// `maxLength` > 0 limits the characters.
-inline QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int maxLength = 0) {
-  return Named(new TextBox(parent, kind, maxLength), name);
 }
 
 // A box of several lines. Tab and Shift+Tab move the focus on, as in every other box; Enter

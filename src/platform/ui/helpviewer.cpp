@@ -76,7 +76,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 
   m_back = new QPushButton(QStringLiteral("Zurück"), this);
   m_forward = new QPushButton(QStringLiteral("Vorwärts"), this);
-  m_find = new TextBox(this, FreeText());
+  m_find = MakeTextBox(this, QString(), FreeText());
   m_findNext = new QPushButton(QStringLiteral("Weitersuchen"), this);
   auto* findLabel = new QLabel(QStringLiteral("Suchen:"), this);
   findLabel->setBuddy(m_find);

@@ -304,7 +304,7 @@ bool IsPasteKey(const QKeyEvent& event) {
 void Declare(QLineEdit* box, const BoxKind& kind) {
   if (box == nullptr || PasteRuleOf(box) != nullptr) return;
   if (kind.holds != Holds::FreeText && kind.keys != TypedKeys::Any) {
-    InstallRule(box, kind.holds == Holds::Date ? DateRule() : NumberRule());
+    InstallRule(box, kind.holds == Holds::Date ? DateRule() : NumberRule(kind.withSign));
   }
   // The paste rule sees a paste key after the key filter, which lets it pass.
   auto* paste = new PasteRule(box, kind);
@@ -322,6 +322,8 @@ std::optional<BoxKind> KindOf(const QLineEdit* box) {
 }
 
 bool IsNumberCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','); }
+
+bool IsSignedNumberCharacter(QChar c) { return IsNumberCharacter(c) || c == QLatin1Char('-'); }
 
 bool IsDateCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
 

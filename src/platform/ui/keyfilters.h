@@ -24,15 +24,18 @@ struct KeyRule {
 
 // The digits and the decimal comma.
 bool IsNumberCharacter(QChar c);
+// The same and the minus sign, for a number whose rule takes values below 0.
+bool IsSignedNumberCharacter(QChar c);
 // The digits and the full stop of a date dd.mm.yyyy, which holds ten characters.
 bool IsDateCharacter(QChar c);
 inline constexpr int kDateLength = 10;
-inline KeyRule NumberRule() { return {IsNumberCharacter, 0}; }
+inline KeyRule NumberRule(bool withSign = false) { return {withSign ? IsSignedNumberCharacter : IsNumberCharacter, 0}; }
 inline KeyRule DateRule() { return {IsDateCharacter, kDateLength}; }
 
 // ---------------------------------------------------------------- what a box holds
-// Every text box is made with its kind, declared where it is made (MakeTextBox): free text, a
-// number, or a date. The kind gives the box everything its field rule gives it while text
+// Every text box is made with its kind, declared where it is made (MakeTextBox; a number box
+// read by a rule that names it is made from that rule, MakeNumberBox): free text, a number, or
+// a date. The kind gives the box everything its field rule gives it while text
 // enters: the key filter where the box has one and none where it takes every key, and the way
 // a pasted or dropped text (the paste keys Ctrl+V and Shift+Insert, the context menu's
 // "Einfügen", the middle button's paste of the selection, a drop from elsewhere) enters:
@@ -77,9 +80,15 @@ struct BoxKind {
   Holds holds = Holds::FreeText;
   TypedKeys keys = TypedKeys::Any;
   DateReading reading = DateReading::AsTyped;  // for a date
+  // A number box made from its field rule (MakeNumberBox) has the rule's kind: a whole number
+  // or not, and a sign where the rule's range goes below 0, which its key rule then takes too.
+  bool whole = false;
+  bool withSign = false;
 };
 
 inline BoxKind FreeText() { return {}; }
+// A number box whose saver reads it by no rule naming it (a box made from its rule takes its
+// kind from the rule: MakeNumberBox, textbox.h).
 inline BoxKind Number(TypedKeys keys) { return {.holds = Holds::Number, .keys = keys}; }
 inline BoxKind Date(DateReading reading, TypedKeys keys = TypedKeys::Any) {
   return {.holds = Holds::Date, .keys = keys, .reading = reading};

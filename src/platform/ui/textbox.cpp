@@ -4,12 +4,57 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "platform/ui/builders.h"
+#include "platform/ui/controls.h"
+
 namespace tolvar::ui {
 
 namespace {
 // QLineEdit keeps this many pixels free on each side of its text inside its contents.
 constexpr int kInnerMargin = 2;
+
+template <class Box>
+Box* PlacedBox(Box* box, int left, int top, int width, int height, bool rightAligned) {
+  if (rightAligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceTwips(box, left, top, width, height);
+  return box;
+}
+
+// The name of the box a rule names; a rule without one names no box and makes none.
+QString RuleName(const base::Feldregel& rule) {
+  Q_ASSERT(!rule.feld.empty());
+  return QString::fromUtf8(rule.feld.data(), static_cast<qsizetype>(rule.feld.size()));
+}
 }  // namespace
+
+TextBox* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int maxLength) {
+  return Named(new TextBox(parent, kind, maxLength), name);
+}
+
+TextBox* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int left, int top, int width,
+                     int height, bool rightAligned) {
+  return PlacedBox(Named(new TextBox(parent, kind), name), left, top, width, height, rightAligned);
+}
+
+BoxKind NumberKind(const base::Feldregel& rule, TypedKeys keys) {
+  return {.holds = Holds::Number, .keys = keys, .whole = rule.ganz, .withSign = rule.bereich.low < 0.0};
+}
+
+NumberBox* MakeNumberBox(QWidget* parent, const base::Feldregel& rule, TypedKeys keys) {
+  return Named(new NumberBox(parent, rule, keys), RuleName(rule));
+}
+
+NumberBox* MakeNumberBox(QWidget* parent, const base::Feldregel& rule, int index, TypedKeys keys) {
+  return Named(new NumberBox(parent, rule, keys), ControlName(RuleName(rule), index));
+}
+
+NumberBox* MakeNumberBox(QWidget* parent, const base::Feldregel& rule, TypedKeys keys, int left, int top, int width,
+                         int height, bool rightAligned) {
+  return PlacedBox(Named(new NumberBox(parent, rule, keys), RuleName(rule)), left, top, width, height, rightAligned);
+}
+
+NumberBox::NumberBox(QWidget* parent, const base::Feldregel& rule, TypedKeys keys)
+    : TextBox(parent, NumberKind(rule, keys)) {}
 
 TextBox::TextBox(QWidget* parent, const BoxKind& kind, int maxLength) : QLineEdit(parent) {
   if (maxLength > 0) setMaxLength(maxLength);

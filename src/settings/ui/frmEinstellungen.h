@@ -7,6 +7,7 @@
 
 #include "platform/ui/forms.h"
 #include "platform/ui/keyedtree_drag.h"
+#include "platform/ui/textbox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,13 +45,13 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
 
   // Tab 0 "Datenbanken".
   QGroupBox* fraMaterial = nullptr;
-  QLineEdit* txtMaterialPfad = nullptr;
+  tolvar::ui::TextBox* txtMaterialPfad = nullptr;
   QPushButton* cmbDurchsuchen = nullptr;
   QGroupBox* fraVantel = nullptr;
-  QLineEdit* txtVantelPfad = nullptr;
+  tolvar::ui::TextBox* txtVantelPfad = nullptr;
   QPushButton* cmbVantelDurchsuchen = nullptr;
   QGroupBox* fraStandort = nullptr;
-  QLineEdit* txtStation = nullptr;
+  tolvar::ui::TextBox* txtStation = nullptr;
   QPushButton* cmbVantel = nullptr;
   QPushButton* cmbOK = nullptr;
 
@@ -59,16 +60,16 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   QComboBox* comLohn = nullptr;
   QRadioButton* opbLohngruppeBearbeiten = nullptr;
   QRadioButton* opbNeueLohngruppe = nullptr;
-  QLineEdit* txtLohngruppeB = nullptr;
-  QLineEdit* txtLohnB = nullptr;
+  tolvar::ui::TextBox* txtLohngruppeB = nullptr;
+  tolvar::ui::TextBox* txtLohnB = nullptr;
   QPushButton* cmbSpeichern = nullptr;
   QPushButton* cmbLoeschen = nullptr;
   QPushButton* cmbLohnkalkulationxls = nullptr;
-  QLineEdit* txtloeschen = nullptr;
+  tolvar::ui::TextBox* txtloeschen = nullptr;
 
   // Tab 2 "Energie/GWH Material".
   QGroupBox* fraStrom = nullptr;
-  QLineEdit* txtKWH = nullptr;
+  tolvar::ui::NumberBox* txtKWH = nullptr;
   QPushButton* cmbStromOK = nullptr;
   QPushButton* cmbWechsel = nullptr;
   QGroupBox* fraHeizung = nullptr;
@@ -82,28 +83,28 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   QPushButton* cmbFarbeOK = nullptr;
 
   // Tab 4 "Gemeinkosten".
-  QLineEdit* txtGemeinkosten = nullptr;
-  QLineEdit* txtJahr = nullptr;
-  QLineEdit* txtBelegung = nullptr;
+  tolvar::ui::NumberBox* txtGemeinkosten = nullptr;
+  tolvar::ui::TextBox* txtJahr = nullptr;
+  tolvar::ui::NumberBox* txtBelegung = nullptr;
   std::array<QRadioButton*, 2> opbGemeinkosten{};
   tolvar::ui::OptionGroup* opbGemeinkostenGruppe = nullptr;
   QPushButton* cmbGemeinkostenxls = nullptr;
   QPushButton* cmbGemeikostenSpeichern = nullptr;
   QGroupBox* fraFlaeche = nullptr;
-  QLineEdit* txtFlaeche = nullptr;
+  tolvar::ui::NumberBox* txtFlaeche = nullptr;
   std::array<QLabel*, 6> lblFlaeche{};
   std::array<QCheckBox*, 2> chbFlaeche{};
-  QLineEdit* txtWege = nullptr;
-  QLineEdit* txtBrutto = nullptr;
+  tolvar::ui::TextBox* txtWege = nullptr;
+  tolvar::ui::TextBox* txtBrutto = nullptr;
   QFrame* Line1 = nullptr;
   QGroupBox* fraFlaechenSpezifisch = nullptr;
   tolvar::ui::KeyedTree* trvStandort = nullptr;
   tolvar::ui::ImageList* imlStandort = nullptr;
   tolvar::ui::Grid* dtgStandort = nullptr;
   QPushButton* cmbFlaecheLoeschen = nullptr;
-  QLineEdit* txtAktuelleFlaeche = nullptr;
-  QLineEdit* txtGemeinkostenFlache = nullptr;
-  QLineEdit* txtGemeinkostenRest = nullptr;
+  tolvar::ui::NumberBox* txtAktuelleFlaeche = nullptr;
+  tolvar::ui::TextBox* txtGemeinkostenFlache = nullptr;
+  tolvar::ui::TextBox* txtGemeinkostenRest = nullptr;
   int LoeschZeile = 1000;
 
   // Tab 5 "Sachkosten": marketing share and material cost per activity hour.
@@ -112,17 +113,17 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   tolvar::ui::OptionGroup* opbVermarktungGruppe = nullptr;
   QPushButton* cmbReset = nullptr;
   QGroupBox* fraUmsatz = nullptr;
-  QLineEdit* txtUmsatz = nullptr;
-  QLineEdit* txtVermarktungskosten = nullptr;
+  tolvar::ui::NumberBox* txtUmsatz = nullptr;
+  tolvar::ui::NumberBox* txtVermarktungskosten = nullptr;
   QPushButton* cmbUmsatzOK = nullptr;
   QGroupBox* fraVermarktungsanteil = nullptr;
-  QLineEdit* txtVermarktung = nullptr;
+  tolvar::ui::NumberBox* txtVermarktung = nullptr;
   QPushButton* cmbVermarktungskostenSpeichern = nullptr;
   settings::ui::ArbeitMaterialEditor* arbeitMaterial = nullptr;
 
   // Tab 6 "Kulturvergleich".
   QGroupBox* Frame3 = nullptr;
-  QLineEdit* txtErgebnisdatenbank = nullptr;
+  tolvar::ui::TextBox* txtErgebnisdatenbank = nullptr;
   QPushButton* cmbErgebnisdatenbank = nullptr;
 
   // Frame and tabs 0, 3 and 6.

@@ -20,10 +20,13 @@
 #include "platform/ui/imagelist.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
+#include "settings/mdlGemeinkosten.h"
+#include "settings/settings_logic.h"
 #include "settings/ui/activity_material_editor.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 #include "settings/ui/vantel_editors.h"
+#include "settings/vantel_materials.h"
 
 namespace tolvar {
 
@@ -47,7 +50,7 @@ void Zeile(QGridLayout* layout, int row, QWidget* parent, const QString& text, Q
 void frmEinstellungen::SeiteDatenbanken(QWidget* seite) {
   auto* layout = new QVBoxLayout(seite);
   const auto pfad = [seite, layout](QGroupBox*& frame, const char* frameName, const QString& titel,
-                                    const char* labelName, const QString& label, QLineEdit*& box, const char* boxName,
+                                    const char* labelName, const QString& label, ui::TextBox*& box, const char* boxName,
                                     QPushButton*& button, const char* buttonName, const QString& knopf) {
     frame = MakeGroup(seite, QLatin1String(frameName), titel);
     auto* g = new QGridLayout(frame);
@@ -126,7 +129,7 @@ void frmEinstellungen::SeiteEnergie(QWidget* seite) {
   auto* layout = new QVBoxLayout(seite);
   fraStrom = MakeGroup(seite, QStringLiteral("fraStrom"), QStringLiteral("Elektrische Energie"));
   auto* strom = new QHBoxLayout(fraStrom);
-  txtKWH = MakeTextBox(fraStrom, QStringLiteral("txtKWH"), ui::Number(ui::TypedKeys::Any));
+  txtKWH = ui::MakeNumberBox(fraStrom, settings::kStrompreis, ui::TypedKeys::Any);
   cmbStromOK = MakeButton(fraStrom, QStringLiteral("cmbStromOK"), QStringLiteral("Speichern"));
   strom->addWidget(txtKWH);
   strom->addWidget(MakeLabel(fraStrom, QStringLiteral("lblEnergie"), QStringLiteral("€/kW*h")));
@@ -184,9 +187,9 @@ void frmEinstellungen::SeiteFarben(QWidget* seite) {
 
 void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
   auto* layout = new QGridLayout(seite);
-  txtGemeinkosten = MakeTextBox(seite, QStringLiteral("txtGemeinkosten"), ui::Number(ui::TypedKeys::Any));
+  txtGemeinkosten = ui::MakeNumberBox(seite, mdlGemeinkosten::kGemeinkosten, ui::TypedKeys::Any);
   txtJahr = MakeTextBox(seite, QStringLiteral("txtJahr"), ui::Number(ui::TypedKeys::Any));
-  txtBelegung = MakeTextBox(seite, QStringLiteral("txtBelegung"), ui::Number(ui::TypedKeys::Any));
+  txtBelegung = ui::MakeNumberBox(seite, mdlGemeinkosten::kBelegungsregel, ui::TypedKeys::Any);
   Zeile(layout, 0, seite, QStringLiteral("Zu verteilenden Gemeinkosten"), txtGemeinkosten, QStringLiteral("€/ Jahr"));
   Zeile(layout, 1, seite, QStringLiteral("für das Jahr"), txtJahr);
   Zeile(layout, 2, seite, QStringLiteral("Auslastung der Nettofläche"), txtBelegung, QStringLiteral("%"));
@@ -218,7 +221,7 @@ void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
 
   fraFlaeche = MakeGroup(seite, QStringLiteral("fraFlaeche"), QString());
   auto* flaeche = new QGridLayout(fraFlaeche);
-  txtFlaeche = MakeTextBox(fraFlaeche, QStringLiteral("txtFlaeche"), ui::Number(ui::TypedKeys::Any));
+  txtFlaeche = ui::MakeNumberBox(fraFlaeche, mdlGemeinkosten::kFlaeche, ui::TypedKeys::Any);
   txtWege = MakeTextBox(fraFlaeche, QStringLiteral("txtWege"), ui::Number(ui::TypedKeys::Any));
   txtBrutto = MakeTextBox(fraFlaeche, QStringLiteral("txtBrutto"), ui::Number(ui::TypedKeys::Any));
   Line1 = new QFrame(fraFlaeche);
@@ -255,8 +258,7 @@ void frmEinstellungen::SeiteGemeinkosten(QWidget* seite) {
       sys::TwipsToPixels(2700));
   cmbFlaecheLoeschen =
       MakeButton(fraFlaechenSpezifisch, QStringLiteral("cmbFlaecheLoeschen"), QStringLiteral("Auswahl löschen"));
-  txtAktuelleFlaeche =
-      MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtAktuelleFlaeche"), ui::Number(ui::TypedKeys::Any));
+  txtAktuelleFlaeche = ui::MakeNumberBox(fraFlaechenSpezifisch, mdlGemeinkosten::kAktuelleFlaeche, ui::TypedKeys::Any);
   txtGemeinkostenFlache =
       MakeTextBox(fraFlaechenSpezifisch, QStringLiteral("txtGemeinkostenFlache"), ui::Number(ui::TypedKeys::Any));
   txtGemeinkostenRest =
@@ -327,9 +329,8 @@ void frmEinstellungen::SeiteSachkosten(QWidget* seite) {
 
   fraUmsatz = MakeGroup(fraVermarktung, QStringLiteral("fraUmsatz"), QString());
   auto* umsatz = new QGridLayout(fraUmsatz);
-  txtUmsatz = MakeTextBox(fraUmsatz, QStringLiteral("txtUmsatz"), ui::Number(ui::TypedKeys::Any));
-  txtVermarktungskosten =
-      MakeTextBox(fraUmsatz, QStringLiteral("txtVermarktungskosten"), ui::Number(ui::TypedKeys::Any));
+  txtUmsatz = ui::MakeNumberBox(fraUmsatz, settings::kUmsatz, ui::TypedKeys::Any);
+  txtVermarktungskosten = ui::MakeNumberBox(fraUmsatz, settings::kVermarktungsbetrag, ui::TypedKeys::Any);
   cmbUmsatzOK = MakeButton(fraUmsatz, QStringLiteral("cmbUmsatzOK"), QStringLiteral("OK"));
   Zeile(umsatz, 0, fraUmsatz, QStringLiteral("Umsatz:"), txtUmsatz, QStringLiteral("€/ Jahr"));
   Zeile(umsatz, 1, fraUmsatz, QStringLiteral("Vermarktungskosten:"), txtVermarktungskosten, QStringLiteral("€/ Jahr"));
@@ -337,7 +338,7 @@ void frmEinstellungen::SeiteSachkosten(QWidget* seite) {
 
   fraVermarktungsanteil = MakeGroup(fraVermarktung, QStringLiteral("fraVermarktungsanteil"), QString());
   auto* anteil = new QGridLayout(fraVermarktungsanteil);
-  txtVermarktung = MakeTextBox(fraVermarktungsanteil, QStringLiteral("txtVermarktung"), ui::Number(ui::TypedKeys::Any));
+  txtVermarktung = ui::MakeNumberBox(fraVermarktungsanteil, settings::kVermarktungsanteil, ui::TypedKeys::Any);
   cmbVermarktungskostenSpeichern =
       MakeButton(fraVermarktungsanteil, QStringLiteral("cmbVermarktungskostenSpeichern"), QStringLiteral("Speichern"));
   anteil->addWidget(

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +29,7 @@ class frmLandkarte : public ui::FormOf<frmLandkarte> {
   std::array<QLabel*, 23> lblStation{};
   std::array<QRadioButton*, 23> opbStation{};
   ui::OptionGroup* opbStationGruppe = nullptr;
-  QLineEdit* txtAuswahl = nullptr;
+  ui::TextBox* txtAuswahl = nullptr;
   QPushButton* cmbOK = nullptr;
   QPushButton* cmbAbbruch = nullptr;
 

@@ -20,7 +20,7 @@ frmStatInfo::frmStatInfo() : FormOf(QStringLiteral("frmStatInfo"), ui::FormKind:
   static const char* const kTexte[6] = {
       "Station:", "Reg.Bezirk:", "Landkreis:", "Gemeinde:", "Geographische Lage:", "Höhe:"};
   const auto box = [this](const char* name) {
-    QLineEdit* edit = ui::MakeTextBox(this, QLatin1String(name), ui::FreeText());
+    ui::TextBox* edit = ui::MakeTextBox(this, QLatin1String(name), ui::FreeText());
     edit->setReadOnly(true);
     return edit;
   };

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 #include "settings/mdlWetterstation.h"
 
 class QLabel;
@@ -19,12 +20,12 @@ class frmStatInfo : public ui::FormOf<frmStatInfo> {
   frmStatInfo();
 
   std::array<QLabel*, 6> lblinfo{};
-  QLineEdit* txtStatName = nullptr;
-  QLineEdit* txtRegBezirk = nullptr;
-  QLineEdit* txtLkr = nullptr;
-  QLineEdit* txtGemeinde = nullptr;
-  QLineEdit* txtLage = nullptr;
-  QLineEdit* txtHoehe = nullptr;
+  ui::TextBox* txtStatName = nullptr;
+  ui::TextBox* txtRegBezirk = nullptr;
+  ui::TextBox* txtLkr = nullptr;
+  ui::TextBox* txtGemeinde = nullptr;
+  ui::TextBox* txtLage = nullptr;
+  ui::TextBox* txtHoehe = nullptr;
   QLabel* pcbStatInfo = nullptr;
 
   // Fills the boxes and the picture.

@@ -55,13 +55,13 @@ frmTabellenrechner::frmTabellenrechner() : FormOf(QStringLiteral("frmTabellenrec
   layout->addWidget(regBlatt);
 
   const auto feld = [this](QFormLayout* form, const char* name, const QString& text) {
-    QLineEdit* box = ui::MakeTextBox(this, QLatin1String(name), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
+    ui::TextBox* box = ui::MakeTextBox(this, QLatin1String(name), ui::Number(ui::TypedKeys::RuleEnterMovesOn));
     connect(box, &QLineEdit::textChanged, this, &frmTabellenrechner::Rechnen);
     form->addRow(text, box);
     return box;
   };
   const auto ergebnis = [this](QFormLayout* form, const char* name, const QString& text) {
-    QLineEdit* box = ui::MakeTextBox(this, QLatin1String(name), ui::Number(ui::TypedKeys::Any));
+    ui::TextBox* box = ui::MakeTextBox(this, QLatin1String(name), ui::Number(ui::TypedKeys::Any));
     box->setReadOnly(true);
     form->addRow(text, box);
     return box;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 #include "settings/mdlExcel.h"
 
 class QLineEdit;
@@ -29,22 +30,22 @@ class frmTabellenrechner : public ui::FormOf<frmTabellenrechner> {
 
   ui::TabStrip* regBlatt = nullptr;
   // Sheet "Lohnkosten".
-  QLineEdit* txtBruttolohn = nullptr;         // € per month
-  QLineEdit* txtArbeitgeberanteil = nullptr;  // % on top of the wage
-  QLineEdit* txtSonderzahlungen = nullptr;    // € per year
-  QLineEdit* txtStunden = nullptr;            // productive hours per year
-  QLineEdit* txtLohnErgebnis = nullptr;
+  ui::TextBox* txtBruttolohn = nullptr;         // € per month
+  ui::TextBox* txtArbeitgeberanteil = nullptr;  // % on top of the wage
+  ui::TextBox* txtSonderzahlungen = nullptr;    // € per year
+  ui::TextBox* txtStunden = nullptr;            // productive hours per year
+  ui::TextBox* txtLohnErgebnis = nullptr;
   // Sheet "Gemeinkosten": yearly cost items and their sum.
-  std::array<QLineEdit*, 8> txtPosten{};
-  QLineEdit* txtGemeinkostenErgebnis = nullptr;
+  std::array<ui::TextBox*, 8> txtPosten{};
+  ui::TextBox* txtGemeinkostenErgebnis = nullptr;
   // Sheet "Maschinenkosten".
-  QLineEdit* txtAnschaffung = nullptr;
-  QLineEdit* txtRestwert = nullptr;
-  QLineEdit* txtNutzungsdauer = nullptr;  // years
-  QLineEdit* txtZinssatz = nullptr;       // % per year
-  QLineEdit* txtReparaturen = nullptr;    // € per year
-  QLineEdit* txtAuslastung = nullptr;     // units per year
-  QLineEdit* txtMaschinenErgebnis = nullptr;
+  ui::TextBox* txtAnschaffung = nullptr;
+  ui::TextBox* txtRestwert = nullptr;
+  ui::TextBox* txtNutzungsdauer = nullptr;  // years
+  ui::TextBox* txtZinssatz = nullptr;       // % per year
+  ui::TextBox* txtReparaturen = nullptr;    // € per year
+  ui::TextBox* txtAuslastung = nullptr;     // units per year
+  ui::TextBox* txtMaschinenErgebnis = nullptr;
   QPushButton* cmbUebernehmen = nullptr;
   QPushButton* cmbAbbrechen = nullptr;
 

@@ -57,7 +57,7 @@ frmTarif::frmTarif() : FormOf(QStringLiteral("frmTarif"), ui::FormKind::Window) 
   fraNeu = MakeGroup(this, QStringLiteral("fraNeu"), QStringLiteral("Neue Lohngruppe"));
   auto* neu = new QGridLayout(fraNeu);
   txtLohngruppe = MakeTextBox(fraNeu, QStringLiteral("txtLohngruppe"), ui::FreeText());
-  txtLohn = MakeTextBox(fraNeu, QStringLiteral("txtLohn"), ui::Number(ui::TypedKeys::Any));
+  txtLohn = ui::MakeNumberBox(fraNeu, mdlTarif::kLohn, ui::TypedKeys::Any);
   cmbNeuSpeichern = MakeButton(fraNeu, QStringLiteral("cmbNeuSpeichern"), QStringLiteral("Speichern"));
   cmbNeuAbbruch = MakeButton(fraNeu, QStringLiteral("cmbNeuAbbruch"), QStringLiteral("Beenden"));
   neu->addWidget(label(fraNeu, 0, QStringLiteral("Lohngruppe:")), 0, 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textbox.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,18 +28,18 @@ class frmTarif : public ui::FormOf<frmTarif> {
   QRadioButton* opbNeu = nullptr;
   QGroupBox* fraBearbeiten = nullptr;
   QComboBox* comLohn = nullptr;
-  QLineEdit* txtLohngruppeB = nullptr;
-  QLineEdit* txtLohnB = nullptr;
+  ui::TextBox* txtLohngruppeB = nullptr;
+  ui::TextBox* txtLohnB = nullptr;
   QPushButton* cmbOK = nullptr;
   QPushButton* cmbEntfernen = nullptr;
   QPushButton* cmbAbbruch = nullptr;
   QGroupBox* fraNeu = nullptr;
-  QLineEdit* txtLohngruppe = nullptr;
-  QLineEdit* txtLohn = nullptr;
+  ui::TextBox* txtLohngruppe = nullptr;
+  ui::NumberBox* txtLohn = nullptr;
   QPushButton* cmbNeuSpeichern = nullptr;
   QPushButton* cmbNeuAbbruch = nullptr;
   QPushButton* cmbLohnkostenxls = nullptr;
-  QLineEdit* txtloeschen = nullptr;
+  ui::TextBox* txtloeschen = nullptr;
 
   void opbBearbeiten_Click();
   void opbNeu_Click();

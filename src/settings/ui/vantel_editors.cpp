@@ -33,13 +33,18 @@ const QColor kRot(255, 192, 192);
 const QColor kWeiss(255, 255, 255);
 const QString kLoeschen = QStringLiteral("Löschen");
 const QString kNeueingabeBeenden = QStringLiteral("Neueingabe beenden");
-// A figure of a row: it holds what its keys type, before the editor's own key handler.
-const tolvar::ui::BoxKind kWert = tolvar::ui::Number(tolvar::ui::TypedKeys::Rule);
-
-// Element `index` of a row box array, of `kind`, white until its row is marked.
-QLineEdit* Feld(QWidget* parent, const char* name, int index, const tolvar::ui::BoxKind& kind) {
-  QLineEdit* box = tolvar::ui::MakeTextBox(parent, tolvar::ui::ControlName(QLatin1String(name), index), kind);
-  tolvar::ui::SetBackground(box, kWeiss);
+// Element `index` of a row box array, white until its row is marked: a name, or a figure made
+// from the rule that reads row 1's box, which holds what its keys type, before the editor's
+// own key handler.
+tolvar::ui::TextBox* Feld(QWidget* parent, const char* name, int index) {
+  tolvar::ui::TextBox* box =
+      tolvar::ui::MakeTextBox(parent, tolvar::ui::ControlName(QLatin1String(name), index), tolvar::ui::FreeText());
+  SetBackground(box, kWeiss);
+  return box;
+}
+tolvar::ui::NumberBox* Feld(QWidget* parent, const base::Feldregel& regel, int index) {
+  tolvar::ui::NumberBox* box = tolvar::ui::MakeNumberBox(parent, regel, index, tolvar::ui::TypedKeys::Rule);
+  SetBackground(box, kWeiss);
   return box;
 }
 
@@ -206,10 +211,10 @@ settings::ui::BrennstoffEditor::BrennstoffEditor(QGroupBox* frame) : QObject(fra
   layout->addWidget(Kopf(frame, QStringLiteral("Preis                  in € je l [m³/ t]")), 0, 3);
   for (std::size_t i = 1; i <= 5; ++i) {
     const int zeile = static_cast<int>(i);
-    txtName[i] = Feld(frame, "txtName", zeile, tolvar::ui::FreeText());
-    txtHeizwert[i] = Feld(frame, "txtHeizwert", zeile, kWert);
-    txtBrennwert[i] = Feld(frame, "txtBrennwert", zeile, kWert);
-    txtPreis[i] = Feld(frame, "txtPreis", zeile, kWert);
+    txtName[i] = Feld(frame, "txtName", zeile);
+    txtHeizwert[i] = Feld(frame, kHeizwert, zeile);
+    txtBrennwert[i] = Feld(frame, kBrennwert, zeile);
+    txtPreis[i] = Feld(frame, kBrennstoffpreis, zeile);
     layout->addWidget(txtName[i], zeile, 0);
     layout->addWidget(txtHeizwert[i], zeile, 1);
     layout->addWidget(txtBrennwert[i], zeile, 2);
@@ -380,9 +385,9 @@ settings::ui::EindeckungEditor::EindeckungEditor(QGroupBox* frame) : QObject(fra
   layout->addWidget(Kopf(frame, QStringLiteral("Dacheindeckung       Ja/Nein")), 0, 3);
   for (std::size_t i = 1; i <= 5; ++i) {
     const int zeile = static_cast<int>(i);
-    txtEindeckung[i] = Feld(frame, "txtEindeckung", zeile, tolvar::ui::FreeText());
-    txtKWert[i] = Feld(frame, "txtKWert", zeile, kWert);
-    txtLicht[i] = Feld(frame, "txtLicht", zeile, kWert);
+    txtEindeckung[i] = Feld(frame, "txtEindeckung", zeile);
+    txtKWert[i] = Feld(frame, kKWert, zeile);
+    txtLicht[i] = Feld(frame, kLicht, zeile);
     // The caption-less label behind the check box carries the row's colour.
     lblDach[i] = tolvar::ui::MakeLabel(frame, tolvar::ui::ControlName(QStringLiteral("lblDach"), zeile), QString());
     SetBackground(lblDach[i], kWeiss);

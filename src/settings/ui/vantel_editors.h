@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/ui/textbox.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,7 +27,8 @@ class BrennstoffEditor : public QObject {
   explicit BrennstoffEditor(QGroupBox* frame);
 
   // Rows 1..5; element 0 stays empty.
-  std::array<QLineEdit*, 6> txtName{}, txtHeizwert{}, txtBrennwert{}, txtPreis{};
+  std::array<tolvar::ui::TextBox*, 6> txtName{};
+  std::array<tolvar::ui::NumberBox*, 6> txtHeizwert{}, txtBrennwert{}, txtPreis{};
   QLabel* lblBrennstoff = nullptr;
   QPushButton* cmb5Zurueck = nullptr;
   QPushButton* cmbZurueck = nullptr;
@@ -78,7 +81,8 @@ class EindeckungEditor : public QObject {
  public:
   explicit EindeckungEditor(QGroupBox* frame);
 
-  std::array<QLineEdit*, 6> txtEindeckung{}, txtKWert{}, txtLicht{};
+  std::array<tolvar::ui::TextBox*, 6> txtEindeckung{};
+  std::array<tolvar::ui::NumberBox*, 6> txtKWert{}, txtLicht{};
   std::array<QCheckBox*, 6> chbDach{};
   std::array<QLabel*, 6> lblDach{};
   QLabel* lblBrennstoff = nullptr;

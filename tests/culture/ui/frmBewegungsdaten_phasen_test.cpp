@@ -582,7 +582,7 @@ TEST_F(Phasenmodus, EnterInTheLastBoxTakesNoPhaseDateOnOrBeforeTheNoDate) {
 // empty box).
 TEST_F(Phasenmodus, SaveRefusesNumbersOutsideTheirBoxRule) {
   struct Fall {
-    QLineEdit* frmBewegungsdaten::*box;
+    ui::TextBox* frmBewegungsdaten::*box;
     int spalte;
     const char* getippt;
     const char* angezeigt;    // after the key filter

@@ -156,7 +156,7 @@ TEST_F(StandortFensterTest, ChangeModeShowsTheRecordInTheLayoutOfItsKind) {
     const char* nr;
     bool gruppe;
     const char* name;
-    QLineEdit* frmStandort::*stehwand;
+    ui::NumberBox* frmStandort::*stehwand;
     const char* venlo;
   };
   const Fall faelle[] = {
@@ -209,7 +209,7 @@ TEST_F(StandortFensterTest, KindOptionsSwitchTheLayoutAndAHouseReloadsTheDefault
 TEST_F(StandortFensterTest, BoundarySurfaceEnablesItsBoxAndOuterSurfaceEmptiesIt) {
   struct Fall {
     std::array<QRadioButton*, 3> frmStandort::*optionen;
-    QLineEdit* frmStandort::*box;
+    ui::NumberBox* frmStandort::*box;
   };
   const Fall faelle[] = {{&frmStandort::opbGiebelH, &frmStandort::txtGrenzGiebelH},
                          {&frmStandort::opbGiebelV, &frmStandort::txtGrenzGiebelV},
@@ -341,11 +341,11 @@ TEST_F(StandortFensterTest, RefusedMasterRecordStoresNothingAndKeepsTheWindowOpe
     const char* name;
     const char* laenge;
     QString meldung;
-    QLineEdit* frmStandort::*fokus;
+    const char* fokus;  // the box that gets the focus
   };
   const Fall faelle[] = {
-      {"", "10", QStringLiteral("Sie müssen erst einen Namen vergeben"), &frmStandort::txtName},
-      {"Neues Haus", "zehn", QStringLiteral("Überprüfen Sie bitte Ihre Werte"), &frmStandort::txtLaenge},
+      {"", "10", QStringLiteral("Sie müssen erst einen Namen vergeben"), "txtName"},
+      {"Neues Haus", "zehn", QStringLiteral("Überprüfen Sie bitte Ihre Werte"), "txtLaenge"},
   };
   const std::string vorherVantel = test::Tabelleninhalt(Tolvar(), "Vantel");
   const std::string vorherStandort = test::Tabelleninhalt(Morvin(), "Standort");
@@ -364,7 +364,7 @@ TEST_F(StandortFensterTest, RefusedMasterRecordStoresNothingAndKeepsTheWindowOpe
     ASSERT_EQ(prompts->shown().size(), vorher + 1);
     EXPECT_EQ(prompts->shown().back().text, fall.meldung);
     EXPECT_EQ(f.regStandort->Tab(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), f.*fall.fokus);
+    EXPECT_EQ(QApplication::focusWidget(), f.findChild<QLineEdit*>(QLatin1String(fall.fokus)));
     EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorherVantel);
     EXPECT_EQ(test::Tabelleninhalt(Morvin(), "Standort"), vorherStandort);
     ASSERT_TRUE(test::Click(f.cmbAbbruch));
@@ -381,19 +381,20 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
   using F = frmStandort;
   struct Fall {
     const char* nr;
-    QLineEdit* F::*box;
+    ui::NumberBox* F::*box;
     const char* getippt;
     bool abgelehnt;
     bool mitSchirm = true;  // the energy screen ticked when the saving is typed
   };
   std::vector<Fall> faelle;
-  for (QLineEdit* F::*box : {&F::txtLaenge, &F::txtBreite, &F::txtStehwand, &F::txtHaus, &F::txtWege, &F::txtKappenzahl,
-                             &F::txtGrenzStehL, &F::txtWirkungsgrad, &F::txtEinsparung, &F::txtFaktor}) {
+  for (ui::NumberBox* F::*box :
+       {&F::txtLaenge, &F::txtBreite, &F::txtStehwand, &F::txtHaus, &F::txtWege, &F::txtKappenzahl, &F::txtGrenzStehL,
+        &F::txtWirkungsgrad, &F::txtEinsparung, &F::txtFaktor}) {
     for (const char* falsch : {"abc", "1,2,3", "1e308"}) faelle.push_back({"Sta1002", box, falsch, true});
     // A temperature beyond a boundary surface may lie below zero.
     faelle.push_back({"Sta1002", box, "-5", box != &F::txtGrenzStehL});
   }
-  for (QLineEdit* F::*box : {&F::txtGruStehwand, &F::txtGruHaus, &F::txtGruWege}) {
+  for (ui::NumberBox* F::*box : {&F::txtGruStehwand, &F::txtGruHaus, &F::txtGruWege}) {
     for (const char* falsch : {"abc", "1,2,3", "-5", "1e308"}) faelle.push_back({"Sta1001", box, falsch, true});
   }
   faelle.insert(faelle.end(), {
@@ -536,7 +537,7 @@ TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRo
   struct Knopf {
     const char* nr;
     QPushButton* frmStandort::*knopf;
-    QLineEdit* frmStandort::*stehwand;
+    ui::NumberBox* frmStandort::*stehwand;
     QString meldung;
   };
   const Knopf knoepfe[] = {

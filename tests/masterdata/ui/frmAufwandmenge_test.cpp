@@ -140,7 +140,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateRoundsToCentsAndTakesTheRoundedTextOve
 TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAndStaysInInput) {
   struct Fall {
     const char *k, *a, *p;
-    QLineEdit* frmAufwandmenge::*cursor;
+    ui::TextBox* frmAufwandmenge::*cursor;
   };
   const Fall faelle[] = {
       {"", "0,5", "40", &frmAufwandmenge::txtKonzentration},

@@ -268,7 +268,7 @@ TEST_F(MaterialEditorTest, SaveRefusesValuesThatAreNoAmount) {
   const std::string keineZahl = "\" ist keine gültige Zahl.";
   const std::string ueberNull = "\" muss eine Zahl über 0 bis 1.000.000.000.000 sein.";
   struct Fall {
-    QLineEdit* F::*box;
+    ui::NumberBox* F::*box;
     const char* getippt;
     const char* angezeigt;  // after the key filter
     std::string meldung;    // empty: stored; "?": the offer of the value 1, answered No

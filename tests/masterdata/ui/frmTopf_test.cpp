@@ -117,7 +117,7 @@ TEST_F(TopfEditorTest, ChangingAPotShowsItsPriceOfOnePotAndUpdatesItsCombination
 TEST_F(TopfEditorTest, SaveRefusesValuesThatAreNoAmount) {
   using F = frmTopf;
   struct Fall {
-    QLineEdit* F::*box;
+    ui::NumberBox* F::*box;
     const char* getippt;
     const char* angezeigt;  // after the key filter
     const char* meldung;    // empty: stored

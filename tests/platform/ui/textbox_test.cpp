@@ -1,13 +1,19 @@
 // The program's text box: a text the program puts in shows from its start, with the whole
-// text as the tooltip where the box is too narrow for it.
+// text as the tooltip where the box is too narrow for it; a number box takes its name and kind
+// from the field rule that names it.
 #include "platform/ui/textbox.h"
 
 #include <gtest/gtest.h>
 
+#include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
+#include <string>
 
+#include "base/field_rules.h"
 #include "platform/ui/builders.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::ui {
 namespace {
@@ -64,6 +70,66 @@ TEST(TextBox, TypingKeepsItsCursorAndTheWindowsOwnTooltipStays) {
   eigen->setText(QStringLiteral("1000000000000,00"));
   EXPECT_EQ(eigen->toolTip(), QStringLiteral("Kosten je 1000 Pflanzen"));
   EXPECT_EQ(eigen->cursorPosition(), 0);
+}
+
+// A number box made from its rule carries the rule's name (an element of a control array with
+// its index) and the rule's kind: a whole number where the rule takes only whole ones, a sign
+// where its range goes below 0. Its keys are as the window gives them: under the number key
+// rule a minus typed or pasted enters only where the rule could take a value below 0, every
+// other character the rule could never take is dropped with a beep, and a box taking every key
+// takes them all.
+TEST(TextBox, ANumberBoxTakesItsNameAndKindFromTheRuleThatNamesIt) {
+  test::ScopedPrompts prompts;
+  QWidget window;
+  constexpr base::Feldregel kMenge{.feld = "txtMenge", .ganz = true, .leer = "0"};
+  constexpr base::Feldregel kTemperatur{.feld = "txtGrenz", .bereich = {.low = -base::kLargestAmount}, .leer = ""};
+  constexpr base::Feldregel kPreis{.feld = "txtPreis"};
+  struct Fall {
+    NumberBox* box;
+    const char* name;
+    bool whole;
+    bool withSign;
+    TypedKeys keys;
+    const char* typed;
+    const char* expected;  // what the box holds after `typed`
+    int beeps;
+  } const faelle[] = {
+      {MakeNumberBox(&window, kMenge, TypedKeys::Rule), "txtMenge", true, false, TypedKeys::Rule, "-12,0", "12,0", 1},
+      {MakeNumberBox(&window, kTemperatur, TypedKeys::Rule), "txtGrenz", false, true, TypedKeys::Rule, "-3,5", "-3,5",
+       0},
+      {MakeNumberBox(&window, kTemperatur, TypedKeys::RuleEnterMovesOn, 0, 0, 900, 300, true), "txtGrenz", false, true,
+       TypedKeys::RuleEnterMovesOn, "-1e3", "-13", 1},
+      {MakeNumberBox(&window, kPreis, 2, TypedKeys::Rule), "txtPreis(2)", false, false, TypedKeys::Rule, "1.5a", "15",
+       2},
+      {MakeNumberBox(&window, kPreis, TypedKeys::Any), "txtPreis", false, false, TypedKeys::Any, "-1.5a", "-1.5a", 0},
+  };
+  auto* layout = new QVBoxLayout(&window);
+  for (const Fall& fall : faelle) layout->addWidget(fall.box);
+  window.show();
+  ASSERT_TRUE(test::ActivateWindowOf(&window));
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.name) + " " + fall.typed);
+    EXPECT_EQ(fall.box->objectName(), QLatin1String(fall.name));
+    const std::optional<BoxKind> kind = KindOf(fall.box);
+    ASSERT_TRUE(kind.has_value());
+    EXPECT_EQ(kind->holds, Holds::Number);
+    EXPECT_EQ(kind->whole, fall.whole);
+    EXPECT_EQ(kind->withSign, fall.withSign);
+    EXPECT_EQ(kind->keys, fall.keys);
+    const int beepsBefore = prompts->beeps();
+    ASSERT_TRUE(test::TypeInto(fall.box, QLatin1String(fall.typed)));
+    EXPECT_EQ(fall.box->text(), QLatin1String(fall.expected));
+    EXPECT_EQ(prompts->beeps() - beepsBefore, fall.beeps);
+  }
+  // A pasted value below 0 enters a box whose rule takes one, whole; where the rule takes none
+  // it is refused whole.
+  for (const Fall& fall : faelle) {
+    if (fall.keys == TypedKeys::Any) continue;
+    SCOPED_TRACE(std::string(fall.name) + " pasted");
+    fall.box->setText(QString());
+    ASSERT_TRUE(test::PasteByContextMenu(fall.box, QStringLiteral(" -7,5\n")));
+    EXPECT_EQ(fall.box->text(), fall.withSign ? QStringLiteral("-7,5") : QString());
+  }
 }
 
 }  // namespace

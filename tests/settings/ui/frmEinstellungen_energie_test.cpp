@@ -209,7 +209,7 @@ TEST_F(EnergieTest, SavingRefusesNumbersOutsideTheirBoxRule) {
   const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
-    QLineEdit* (*box)(frmEinstellungen&);
+    ui::NumberBox* (*box)(frmEinstellungen&);
     const char* getippt;
     const char* angezeigt;   // after the key filter
     const QString* meldung;  // null: stored

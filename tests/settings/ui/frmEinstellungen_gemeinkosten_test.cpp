@@ -125,7 +125,7 @@ TEST_F(GemeinkostenTest, SaveRefusesValuesOutsideTheirBoxRule) {
   const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
-    QLineEdit* frmEinstellungen::*box;
+    ui::NumberBox* frmEinstellungen::*box;
     const char* typ;
     const char* getippt;
     const QString* meldung;  // null: taken over

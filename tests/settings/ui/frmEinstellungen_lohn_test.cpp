@@ -437,8 +437,8 @@ TEST_F(LohngruppenTest, CalculatorPutsTheCursorIntoTheBoxItsMessageIsAbout) {
   struct Fall {
     const char* was;
     mdlExcel::Rechner blatt;
-    std::vector<std::pair<QLineEdit * R::*, const char*>> getippt;
-    QLineEdit* R::*cursor;
+    std::vector<std::pair<ui::TextBox * R::*, const char*>> getippt;
+    ui::TextBox* R::*cursor;
     bool fehlen;  // "Sie haben nicht alle ...", else "Überprüfen Sie bitte Ihre Werte"
   };
   const Fall faelle[] = {

@@ -95,14 +95,14 @@ TEST_F(SachkostenTest, RefusedValuesWriteAndStoreNothing) {
   const QString pruefen = QStringLiteral("Überprüfen Sie bitte Ihre Werte");
   const QString fehlen = QStringLiteral("Sie haben nicht alle notwendigen Werte eingegeben");
   struct Fall {
-    QLineEdit* frmEinstellungen::*box;
+    ui::NumberBox* frmEinstellungen::*box;
     const char* getippt;
     const QString* meldung;  // null: taken
     const char* anteil;      // the share shown (calculator) or stored (share box) when taken
   };
   using F = frmEinstellungen;
   std::vector<Fall> faelle;
-  for (QLineEdit* F::*box : {&F::txtUmsatz, &F::txtVermarktungskosten, &F::txtVermarktung}) {
+  for (ui::NumberBox* F::*box : {&F::txtUmsatz, &F::txtVermarktungskosten, &F::txtVermarktung}) {
     for (const char* falsch : {"abc", "1,2,3", "1e308"}) faelle.push_back({box, falsch, &pruefen, ""});
   }
   faelle.insert(faelle.end(), {{&F::txtUmsatz, "", &fehlen, ""},
