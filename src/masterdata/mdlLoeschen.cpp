@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
 #include "data/writer.h"
@@ -32,14 +33,15 @@ LoeschErgebnis Fehler(const std::string& pfad, std::string grund) {
 // One database opened for a deletion, with the stored spelling of the tables it needs.
 class Loeschung {
  public:
-  // Opens the database and checks that every table in `tabellen` exists.
-  Loeschung(const std::string& pfad, std::initializer_list<std::string_view> tabellen) : pfad_(pfad) {
+  // Opens the database `art` at `pfad` and checks that every table in `tabellen` exists.
+  Loeschung(data::Datenbank art, const std::string& pfad, std::initializer_list<std::string_view> tabellen)
+      : pfad_(pfad) {
     std::string grund;
     if (pfad.empty()) {
       ergebnis_ = Fehler(pfad, "Es ist keine Datenbank angegeben.");
       return;
     }
-    database_ = db::Database::Open(pfad, &grund);
+    database_ = data::Oeffnen(art, pfad, &grund);
     if (!database_) {
       ergebnis_ = Fehler(pfad, sys::Fehlermeldung("Die Datenbank kann nicht geöffnet werden.", grund));
       return;
@@ -120,21 +122,21 @@ std::string DeleteWhere(const std::string& tabelle, std::string_view spalte) {
 }  // namespace
 
 LoeschErgebnis KulturDatenLoeschen(const std::string& tolvarPfad, const std::string& kulturNr) {
-  Loeschung l(tolvarPfad, {"KulturPhasen", "Material"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"KulturPhasen", "Material"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kKultur, {DeleteWhere(l.Tabelle(0), "Kulturnummer"), DeleteWhere(l.Tabelle(1), "KulturNr")},
                       kulturNr);
 }
 
 LoeschErgebnis StandortDatenLoeschen(const std::string& tolvarPfad, const std::string& standortNr) {
-  Loeschung l(tolvarPfad, {"Vantel"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"Vantel"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kStandort, {DeleteWhere(l.Tabelle(0), data::Vantelspalte(&data::VantelSatz::StandortNr))},
                       standortNr);
 }
 
 LoeschErgebnis TaetigkeitDatenLoeschen(const std::string& tolvarPfad, const std::string& taetigkeitNr) {
-  Loeschung l(tolvarPfad, {"ArbeitMaterial"});
+  Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"ArbeitMaterial"});
   if (!l.ok()) return l.Ergebnis();
   return l.Ausfuehren(kTaetigkeit, {DeleteWhere(l.Tabelle(0), "TaetigkeitNr")}, taetigkeitNr);
 }
@@ -144,12 +146,13 @@ LoeschErgebnis MaterialDatenLoeschen(const std::string& tolvarPfad, const std::s
   {
     // The culture rows go first; when they cannot, the material stays so that no culture
     // names a material that no longer exists.
-    Loeschung l(tolvarPfad, {"Material"});
+    Loeschung l(data::Datenbank::Tolvar, tolvarPfad, {"Material"});
     if (!l.ok()) return l.Ergebnis();
     LoeschErgebnis e = l.Ausfuehren(kKulturmaterial, {DeleteWhere(l.Tabelle(0), "MaNr")}, materialNr);
     if (!e.ok) return e;
   }
-  Loeschung l(materialPfad, {"Material", "Gefaesse", "TopfSubstrat"});
+  Loeschung l(data::Datenbank::Material, materialPfad, {"Material", "Gefaesse", "TopfSubstrat"});
+
   if (!l.ok()) return l.Ergebnis();
   const std::string material = l.Tabelle(0);
   const std::string topfSubstrat = l.Tabelle(2);
