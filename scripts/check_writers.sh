@@ -3,9 +3,9 @@
 # holds the one transaction and says a failure with the file and the cause. Outside the runner
 # and the places that may do more, this check refuses:
 #   - a transaction begun (BeginTransaction) or a second file attached to a connection (Attach);
-#   - a function that opens a database itself (Database::Open or Create, OeffnenOderWiederhergestellt,
-#     a module's own opener) and writes on it without the runner: a write statement (Execute) or
-#     a recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
+#   - a function that opens a database itself (Database::Open or Create, the reader door's
+#     Oeffnen, OeffnenOderMelden or SchlichtOeffnen) and writes on it without the runner: a
+#     write statement (Execute) or a recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
 #   - a function that writes but neither runs the runner (data::Schreiben) nor works on the
 #     database or recordset of a run it is handed (a db::Database&, db::Recordset& or
 #     data::Schreibvorgang& parameter, or a step that takes the run);
@@ -81,7 +81,7 @@ while IFS= read -r datei; do
     function pruefen(   zeilen, n, i, schreibt, oeffnet, laeuft, reicht) {
       if (text == "") return
       schreibt = text ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/
-      oeffnet = text ~ /Database::(Open|Create)\(|OeffnenOderWiederhergestellt\(|DatenbankOeffnen\(|settings::Oeffnen\(|Vanteldatenbank\(|[^A-Za-z_]Oeffnen\(\)/
+      oeffnet = text ~ /Database::(Open|Create)\(|[^A-Za-z_]Oeffnen\(|OeffnenOderMelden\(|SchlichtOeffnen\(/
       laeuft = text ~ /(^|[^A-Za-z0-9_])Schreiben\(/
       # Steps of a run: the function is handed the database or recordset of a run, or writes in
       # a step (a lambda taking the run, or the database or recordset of a run) that it hands to

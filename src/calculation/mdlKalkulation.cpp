@@ -15,9 +15,9 @@
 #include "culture/mdlStandorte2.h"
 #include "data/comparison_table.h"
 #include "data/mdlDatenLaden.h"
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
 #include "platform/db/database.h"
 #include "settings/mdlMaterial.h"
@@ -38,20 +38,20 @@ KalkulationsDienste StartDienste() {
 // Runs the completeness check of a type; true when data are missing.
 bool DatenFehlen(Kostenart art) { return Dienste().DatenFehlen && Dienste().DatenFehlen(Daten(art).pruefschluessel); }
 
-// Whether the database file at `pfad` opens: one reported damaged, blocked after a failed
+// Whether the database `datenbank` in use opens: one reported damaged, blocked after a failed
 // fallback, missing or a folder does not. A database of the program's own found cut short as
-// it is opened here is restored from the shipped tree and opened again, so that this press
-// reads the restored file.
-bool Lesbar(const std::string& pfad) { return mdlFehler::OeffnenOderWiederhergestellt(pfad) != nullptr; }
+// it is opened here is restored from the shipped tree and opened again (the reader door), so
+// that this press reads the restored file.
+bool Lesbar(data::Datenbank datenbank) { return data::Oeffnen(datenbank) != nullptr; }
 
-// The master material list read from a file that opens. A file restored as it was opened now
-// is read again: the list loaded before came from the damaged file.
+// The master material list read from a file that opens. A file put in place anew as it was
+// opened now (restored from the shipped tree) is read again: the list loaded before came from
+// the damaged file.
 Leseergebnis StammmaterialLesen() {
   const State& s = state();
-  const std::string& pfad = s.enterprise.AktuelleEinstellungen.MaterialPfad;
-  const bool schonWiederhergestellt = mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
-  if (!Lesbar(pfad)) return Leseergebnis{false};
-  if (!schonWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad)) mdlDatenLaden::MaterialienLaden();
+  const std::string vorher = data::DatenbankZustand(data::Datenbank::Material);
+  if (!Lesbar(data::Datenbank::Material)) return Leseergebnis{false};
+  if (data::DatenbankZustand(data::Datenbank::Material) != vorher) mdlDatenLaden::MaterialienLaden();
   return Leseergebnis{s.masters.MaterialListeGelesen};
 }
 
@@ -185,11 +185,11 @@ constexpr Leser kLesetabelle[] = {
     {.eingabe = Eingabe::Heizmodell,
      .was = kHeizmodell,
      .dateien = {Quelldatei::Heizmodell},
-     .laden = [] { return Leseergebnis{Lesbar(state().enterprise.AktuelleEinstellungen.VantelPfad)}; }},
+     .laden = [] { return Leseergebnis{Lesbar(data::Datenbank::Vantel)}; }},
     {.eingabe = Eingabe::Klima,
      .was = kKlima,
      .dateien = {Quelldatei::Klima},
-     .laden = [] { return Leseergebnis{Lesbar(state().enterprise.AktuelleEinstellungen.KlimaPfad)}; }},
+     .laden = [] { return Leseergebnis{Lesbar(data::Datenbank::Wetter)}; }},
 
     {.eingabe = Eingabe::Standortdaten,
      .was = kStandortdaten,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "culture/mdlKulturPhasenInfo.h"
+#include "data/reader.h"
 #include "data/vantel_row.h"
 #include "platform/db/database.h"
 
@@ -223,7 +224,8 @@ double Gemeinkosten(const EinstellungenSatz& einstellungen, std::string_view men
 
 bool StandortGemeinkostenLesen(const std::string& pfad, std::vector<StandortGemeinkosten>& liste) {
   liste.clear();
-  std::unique_ptr<db::Database> datenbank = db::Database::Open(pfad);
+  std::unique_ptr<db::Database> datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
+
   std::vector<data::VantelSatz> zeilen;
   if (!datenbank || !data::VantelZeilenLesen(*datenbank, zeilen)) return false;
   for (const data::VantelSatz& v : zeilen) {

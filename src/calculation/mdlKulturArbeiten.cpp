@@ -9,6 +9,7 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "culture/mdlKulturPhasenInfo.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 
@@ -133,7 +134,8 @@ bool KulturArbeitenLaden(std::string* fehler) {
   const KulturSatz* gewaehlt = At(s.masters.KulturListe, s.selection.KulturIndex);
   if (gewaehlt == nullptr) return false;
   const KulturSatz kultur = *gewaehlt;
-  std::unique_ptr<db::Database> datenbank = db::Database::Open(s.enterprise.AktuellerBetrieb);
+  std::unique_ptr<db::Database> datenbank = data::Oeffnen(data::Datenbank::Morvin5);
+
   if (!datenbank) {
     if (fehler) *fehler = "Datei: " + s.enterprise.AktuellerBetrieb;
     return false;

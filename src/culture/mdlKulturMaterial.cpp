@@ -7,6 +7,7 @@
 #include "culture/grid_values.h"
 #include "culture/selection.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -62,7 +63,8 @@ bool KulturMaterialLaden() {
   EndeMarkeSetzen({});
   const auto kulturNr = culture::AusgewaehlteKulturNr();
   if (!kulturNr) return false;
-  auto datenbank = db::Database::Open(state().enterprise.TolvarDatenbankPfad);
+  auto datenbank = data::Oeffnen(data::Datenbank::Tolvar);
+
   if (!datenbank || !culture::SpaltenVorhanden(*datenbank, "Material", kKulturMaterialSpalten)) return false;
   db::Recordset rs = datenbank->OpenTable("Material", "\"KulturNr\" = ?", {db::Value(*kulturNr)}, "\"Datum\"");
   if (!rs.ok()) return false;

@@ -11,6 +11,7 @@
 #include "culture/mdlBerrechnung_flaechen.h"
 #include "culture/selection.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -60,7 +61,8 @@ bool KulturPhasenLaden(std::string* fehler) {
     if (fehler) *fehler = std::move(text);
     return false;
   };
-  auto datenbank = db::Database::Open(pfad);
+  auto datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
+
   if (!datenbank) return nichtLesbar("Datei: " + pfad);
   if (!culture::SpaltenVorhanden(*datenbank, kTabelle, kKulturPhasenSpalten)) return nichtLesbar(ort);
   db::Recordset rs = datenbank->OpenTable(kTabelle, "\"Kulturnummer\" = ?", {db::Value(*kulturNr)});

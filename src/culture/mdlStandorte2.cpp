@@ -13,6 +13,7 @@
 #include "culture/mdlBerrechnung_flaechen.h"
 #include "culture/selection.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
 #include "data/writer.h"
@@ -221,8 +222,9 @@ bool KulturStandorteLaden() {
   if (!kulturNr || !bereich) return kulturNr.has_value();
   const auto [fa, le] = *bereich;
 
-  auto morvin = db::Database::Open(s.enterprise.AktuellerBetrieb);
-  auto tolvar = db::Database::Open(s.enterprise.TolvarDatenbankPfad);
+  auto morvin = data::Oeffnen(data::Datenbank::Morvin5);
+  auto tolvar = data::Oeffnen(data::Datenbank::Tolvar);
+
   if (!morvin || !tolvar || !culture::SpaltenVorhanden(*morvin, "KulturStandorte", kKulturStandorteSpalten)) {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "data/reader.h"
 #include "data/writer.h"
 
 namespace tolvar::data {
@@ -45,10 +46,12 @@ std::string GeldText(const db::Value& wert) {
   return wert.text();
 }
 
-// Opens the table of the database at `pfad`; the database must outlive the table.
+// Opens the table of the result database at `pfad` (the one in use or a chosen one); the
+// database must outlive the table.
 db::Recordset TabelleOeffnen(const std::string& pfad, std::unique_ptr<db::Database>& datenbank, std::string* fehler) {
   std::string grund;
-  datenbank = db::Database::Open(pfad, &grund);
+  datenbank = Oeffnen(Datenbank::Ergebnis, pfad, &grund);
+
   if (!datenbank) {
     if (fehler) *fehler = grund;
     return {};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/state.h"
+#include "data/reader.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
 
@@ -36,10 +36,10 @@ const Schreiber& kKulturindizes = Deklarieren({
 
 using Fehlend = std::vector<const Kulturindex*>;
 
-// The indexes of `indizes` that the database at `pfad` lacks; nullopt when it cannot be read.
+// The indexes of `indizes` that the database `art` in use lacks; nullopt when it cannot be read.
 // Index names are case-blind, as the engine compares them.
-std::optional<Fehlend> FehlendeIndizes(const std::string& pfad, std::span<const Kulturindex> indizes) {
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad);
+std::optional<Fehlend> FehlendeIndizes(Datenbank art, std::span<const Kulturindex> indizes) {
+  std::unique_ptr<db::Database> database = Oeffnen(art);
   if (!database) return std::nullopt;
   Fehlend fehlend;
   for (const Kulturindex& index : indizes) {
@@ -70,9 +70,9 @@ std::span<const Kulturindex> Morvin5Indizes() { return kMorvin5; }
 std::span<const Kulturindex> TolvarIndizes() { return kTolvar; }
 
 bool KulturIndizesAnlegen(std::string* meldung) {
-  const EnterpriseState& e = state().enterprise;
-  const std::optional<Fehlend> morvin5 = FehlendeIndizes(e.AktuellerBetrieb, kMorvin5);
-  const std::optional<Fehlend> tolvar = FehlendeIndizes(e.TolvarDatenbankPfad, kTolvar);
+  const std::optional<Fehlend> morvin5 = FehlendeIndizes(Datenbank::Morvin5, kMorvin5);
+  const std::optional<Fehlend> tolvar = FehlendeIndizes(Datenbank::Tolvar, kTolvar);
+
   if (!morvin5 || !tolvar) return false;
   if (morvin5->empty() && tolvar->empty()) return true;
   std::string ungezeigt;

@@ -13,6 +13,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/placement.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "platform/db/copy.h"
 #include "platform/db/database.h"
@@ -34,7 +35,7 @@ bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nul
   // The start says what it found and restored in one message of its own.
   const db::DamageLeftToCheck selbstGenannt;
   std::string grund;
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad, &grund);
+  std::unique_ptr<db::Database> database = SchlichtOeffnen(pfad, &grund);
   if (database && !database->CheckPages({}, &grund)) database.reset();
   if (!database) {
     if (fehler) *fehler = grund;
@@ -189,7 +190,7 @@ namespace {
 // damage found is said when the program opens the file for use.
 void Zurueckspielen(const std::string& pfad) {
   const db::DamageLeftToCheck spaeter;
-  db::Database::Open(pfad);
+  SchlichtOeffnen(pfad);
 }
 
 // The placements finished in `ordner` (and below it when `rekursiv`), then the copies left

@@ -9,9 +9,9 @@
 
 #include "base/values.h"
 #include "data/databases.h"
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 
@@ -136,39 +136,40 @@ void TeilweiseGelesenMelden(const std::string& path, std::string_view table, std
                      "dieser Zeile fehlen.\n\nDatei: " + path);
 }
 
-// Replaces `list` by the rows of `table`, ordered by the column `orderBy` (rows of equal value,
-// and all rows without `orderBy`, in table order).
+// Replaces `list` by the rows of `table` of the database `art` in use, ordered by the column
+// `orderBy` (rows of equal value, and all rows without `orderBy`, in table order). Read through
+// the reader door: a database of the program's own restored as it was found damaged is read
+// again at once.
 template <typename Satz, typename Fill>
-bool LoadList(const std::string& path, std::string_view table, std::string_view orderBy, Fill fill,
+bool LoadList(data::Datenbank art, std::string_view table, std::string_view orderBy, Fill fill,
               std::vector<Satz>* list) {
+  const std::string path = data::Pfad(art);
   // Nothing of the previous list survives, whatever happens below.
   list->clear();
-  std::unique_ptr<db::Database> database = db::Database::Open(path);
-  if (!database) return false;
-  db::Recordset rs = database->OpenTable(table);
-  if (!rs.ok()) return false;
-  if (!orderBy.empty() && !rs.SortBy(orderBy)) {
+  return data::Lesen(art, [&](db::Database& database) {
     list->clear();
-    return false;
-  }
+    db::Recordset rs = database.OpenTable(table);
+    if (!rs.ok()) return false;
+    if (!orderBy.empty() && !rs.SortBy(orderBy)) return false;
 
-  list->assign(static_cast<std::size_t>(rs.RecordCount()), Satz{});
-  const base::Date today = base::Today();
-  std::size_t i = 0;
-  for (rs.MoveFirst(); !rs.Eof() && i < list->size(); rs.MoveNext(), ++i) {
-    RowReader reader(rs, today);
-    fill(reader, (*list)[i]);
-    if (!reader.ok()) {
-      // A table without a column is as unusable as a missing table.
-      if (reader.missingColumn()) {
-        list->clear();
-      } else {
-        TeilweiseGelesenMelden(path, table, i + 1);
+    list->assign(static_cast<std::size_t>(rs.RecordCount()), Satz{});
+    const base::Date today = base::Today();
+    std::size_t i = 0;
+    for (rs.MoveFirst(); !rs.Eof() && i < list->size(); rs.MoveNext(), ++i) {
+      RowReader reader(rs, today);
+      fill(reader, (*list)[i]);
+      if (!reader.ok()) {
+        // A table without a column is as unusable as a missing table.
+        if (reader.missingColumn()) {
+          list->clear();
+        } else {
+          TeilweiseGelesenMelden(path, table, i + 1);
+        }
+        return false;
       }
-      return false;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 // The columns every master table shares, read in the order the tables list them: the parent
@@ -252,25 +253,21 @@ void FillTaetigkeit(RowReader& r, StdTaetigkeitSatz& t) {
 
 bool KulturenLaden() {
   State& s = state();
-  return LoadList(s.enterprise.AktuellerBetrieb, "Kulturen", "", FillKultur, &s.masters.KulturListe);
+  return LoadList(data::Datenbank::Morvin5, "Kulturen", "", FillKultur, &s.masters.KulturListe);
 }
 
 bool StandorteLaden() {
   State& s = state();
-  return LoadList(s.enterprise.AktuellerBetrieb, "Standort", "", FillStandort, &s.masters.StandortListe);
+  return LoadList(data::Datenbank::Morvin5, "Standort", "", FillStandort, &s.masters.StandortListe);
 }
 
 // Materials come from the material database, in barcode order.
 bool MaterialienLaden() {
   State& s = state();
-  const std::string& pfad = s.enterprise.AktuelleEinstellungen.MaterialPfad;
   // The default material database found damaged while its rows are read is restored from the
-  // shipped tree as that is reported (mdlFehler): the restored file is read at once.
-  const bool schonWiederhergestellt = mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
+  // shipped tree as that is reported: the reader door reads the restored file at once.
   std::vector<MaterialSatz> liste;
-  bool ok = LoadList(pfad, "Material", "Barcode", FillMaterial, &liste);
-  if (!ok && !schonWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad))
-    ok = LoadList(pfad, "Material", "Barcode", FillMaterial, &liste);
+  const bool ok = LoadList(data::Datenbank::Material, "Material", "Barcode", FillMaterial, &liste);
   s.masters.MaterialListeErsetzen(std::move(liste));
   s.masters.MaterialListeGelesen = ok;
   s.masters.MaterialListeZustand = data::DatenbankZustand(data::Datenbank::Material);
@@ -279,12 +276,12 @@ bool MaterialienLaden() {
 
 bool PersonalLaden() {
   State& s = state();
-  return LoadList(s.enterprise.AktuellerBetrieb, "Personal", "", FillPersonal, &s.masters.PersonalListe);
+  return LoadList(data::Datenbank::Morvin5, "Personal", "", FillPersonal, &s.masters.PersonalListe);
 }
 
 bool TaetigkeitenLaden() {
   State& s = state();
-  return LoadList(s.enterprise.AktuellerBetrieb, "StdTaetigkeiten", "", FillTaetigkeit, &s.masters.StdTaetigkeitListe);
+  return LoadList(data::Datenbank::Morvin5, "StdTaetigkeiten", "", FillTaetigkeit, &s.masters.StdTaetigkeitListe);
 }
 
 void AlleListenLaden() {

@@ -15,6 +15,7 @@
 #include "data/mdlFehler_datei.h"
 #include "data/paths.h"
 #include "data/placement.h"
+#include "data/reader.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
@@ -481,7 +482,8 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
     // A stamp that fails to read is damage the question names: it is not said on its own.
     const db::DamageLeftToCheck selbstGenannt;
     std::string grund;
-    std::unique_ptr<db::Database> database = db::Database::Open(tsd, &grund);
+    std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar, tsd, &grund);
+
     db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
     if (database && !rs.ok()) grund = rs.error();
     if (sys::Belegt(grund)) {

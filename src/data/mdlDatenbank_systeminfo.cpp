@@ -6,6 +6,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -20,7 +21,8 @@ bool SystemInfoLesen() {
   State& s = state();
   s.enterprise.AktuellerBetrieb = std::string(data::kKeinAktuellerBetrieb);
   s.windows.FarbenStand.reset();
-  std::unique_ptr<db::Database> database = db::Database::Open(data::InstallPath(data::kSystemdatenbank));
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::System);
+
   if (!database) return false;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;

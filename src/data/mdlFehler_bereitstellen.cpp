@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/values.h"
+#include "data/databases.h"
 #include "data/file_commands.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_datei.h"
@@ -227,23 +228,16 @@ std::string WiederhergestelltHinweis(std::string_view was, const std::string& pf
 }
 
 bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler) {
-  struct Eigene {
-    std::string_view relativ;
-    data::Datenbank art;
-  };
-  constexpr Eigene kEigene[] = {{data::kStandardMaterialdatenbank, data::Datenbank::Material},
-                                {data::kStandardVanteldatenbank, data::Datenbank::Vantel},
-                                {data::kStandardWetterdatenbank, data::Datenbank::Wetter},
-                                {data::kStationsdatenbank, data::Datenbank::Stationen}};
-  const auto eigene = std::find_if(std::begin(kEigene), std::end(kEigene),
-                                   [&](const Eigene& e) { return GleicherPfad(data::InstallPath(e.relativ), pfad); });
-  if (eigene == std::end(kEigene)) return false;
+  const auto eigene = std::find_if(
+      kImLaufWiederhergestellt.begin(), kImLaufWiederhergestellt.end(),
+      [&](data::Datenbank art) { return GleicherPfad(data::InstallPath(data::Eintrag(art).standard), pfad); });
+  if (eigene == kImLaufWiederhergestellt.end()) return false;
   // Once per file and run: a shipped copy whose rows fail to read too is not copied again
   // and again.
   std::set<std::string>& gemeldet = state().enterprise.GemeldeteLesefehler;
   if (!gemeldet.insert("wiederherstellen|" + pfad).second) return false;
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  const Bereitstellung b = Bereitstellen(eigene->relativ, eigene->art, true,
+  const Bereitstellung b = Bereitstellen(data::Eintrag(*eigene).standard, *eigene, true,
                                          {e.Wetterstation, std::string(data::kStandardStation)}, Zeile("", fehler));
   if (!b.erneuert) return false;
   gemeldet.insert("wiederhergestellt|" + pfad);
@@ -258,14 +252,6 @@ bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string
 
 bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad) {
   return state().enterprise.GemeldeteLesefehler.contains("wiederhergestellt|" + pfad);
-}
-
-std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund) {
-  const bool schonWiederhergestellt = WaehrendDesLaufsWiederhergestellt(pfad);
-  std::unique_ptr<db::Database> database = db::Database::Open(pfad, grund);
-  if (!database && !schonWiederhergestellt && WaehrendDesLaufsWiederhergestellt(pfad))
-    database = db::Database::Open(pfad, grund);
-  return database;
 }
 
 void Morvin5DatenbankPruefen() {

@@ -4,6 +4,7 @@
 // and the fallbacks to the default databases below the installation folder. The checks record
 // their outcome in state().enterprise.PruefungOk; messages go to the current MessageSink.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ struct Bereitstellung {
 Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo = true,
                                             const std::vector<std::string>& stationen = {});
 
+// The databases of the program's own that are restored in their shipped place below the
+// installation folder (data::Eintrag(..).standard) when they are found damaged while the
+// program runs; the reader door (data/reader.h) gives their readers the second try.
+inline constexpr std::array kImLaufWiederhergestellt = {data::Datenbank::Material, data::Datenbank::Vantel,
+                                                        data::Datenbank::Wetter, data::Datenbank::Stationen};
+
 // A database of the program's own below the installation folder (the default material,
 // heating-model and weather databases, the station information) found damaged while the
 // program runs (cut short or no database when opened, or its rows failed to read), with
@@ -43,13 +50,9 @@ Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Date
 // on, and said in one message with the cause that happened. False, with nothing changed, for
 // any other file, when the restore fails, and for a file restored so before in this run.
 bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler);
-// Whether `pfad` was restored so in this run: a reader whose open or rows failed reads it once
-// more.
+// Whether `pfad` was restored so in this run: the reader door (data/reader.h) reads it once
+// more when its open or its rows failed.
 bool WaehrendDesLaufsWiederhergestellt(const std::string& pfad);
-// Opens the database at `pfad` as db::Database::Open does, and once more when it is the
-// program's own database and was restored as it was found damaged opening it; nullptr with the
-// reason in *grund.
-std::unique_ptr<db::Database> OeffnenOderWiederhergestellt(const std::string& pfad, std::string* grund = nullptr);
 
 // The sentence saying that `pfad` was damaged (or missing) and has been restored from the
 // delivered data, with the name of the damaged file kept beside it.

@@ -12,6 +12,7 @@
 #include "base/values.h"
 #include "data/paths.h"
 #include "data/placement.h"
+#include "data/reader.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
@@ -42,7 +43,7 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) == 0 && !ec) return "Die Datei ist leer.";
   std::string grund;
-  std::unique_ptr<db::Database> database = db::Database::Open(path, &grund);
+  std::unique_ptr<db::Database> database = data::SchlichtOeffnen(path, &grund);
   // A file another program holds is no damage: that is its one cause, wherever it was met.
   if (!database && sys::Belegt(grund)) return std::string(sys::kDateiBelegt);
   if (!database) return Zeile("Die Datei kann nicht als Datenbank geöffnet werden.", grund);
@@ -95,7 +96,8 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
 
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen) {
   const db::DamageLeftToCheck selbstGenannt;
-  std::unique_ptr<db::Database> database = db::Database::Open(path);
+  std::unique_ptr<db::Database> database = data::SchlichtOeffnen(path);
+
   if (!database) return {};
   std::string maengel;
   for (const std::string& station : stationen) {

@@ -11,6 +11,7 @@
 #include "base/values.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -98,7 +99,8 @@ bool BetriebEinstellungenLaden() {
   e = data::EinstellungenErsatzwerte();
   s.enterprise.EinstellungenStand.reset();
 
-  std::unique_ptr<db::Database> database = db::Database::Open(s.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+
   if (!database) return false;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
@@ -132,7 +132,7 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
 
   Schreibvorgang v;
   std::string grund;
-  v.eigene_ = mdlFehler::OeffnenOderWiederhergestellt(haupt.pfad, &grund);
+  v.eigene_ = Oeffnen(schreiber.datei, haupt.pfad, &grund);
   if (!v.eigene_) return scheitern({haupt}, grund);
   v.datenbank_ = v.eigene_.get();
   // The one place the program lets a connection write: this run's, which ends with it.

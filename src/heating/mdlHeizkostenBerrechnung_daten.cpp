@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 
@@ -85,26 +85,24 @@ bool KlimaLesen(db::Database& datenbank, const std::string& station, Heizdaten& 
   return !lesefehler;
 }
 
-// Reads `pfad` with `lesen`; false when the database does not open or its rows failed to
-// read. A database of the program's own found damaged so is restored from the shipped
-// tree as that is reported (data/mdlFehler): it is read once more, so the restored file serves
-// this run already.
+// Reads `pfad`, a database of kind `art`, with `lesen` through the reader door; false when the
+// database does not open or its rows failed to read. A database of the program's own restored
+// meanwhile is read once more, each try from nothing; what the last try read is kept.
 template <typename Leser>
-bool Lesen(const std::string& pfad, Heizdaten& daten, Leser lesen) {
-  const bool schonWiederhergestellt = mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
-  for (int versuch = 0; versuch < 2; ++versuch) {
-    Heizdaten teil;
-    const auto datenbank = db::Database::Open(pfad);
-    const bool gelesen = datenbank && lesen(*datenbank, teil);
-    if (gelesen || schonWiederhergestellt || !mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad) || versuch == 1) {
-      daten.Standorte.merge(teil.Standorte);
-      daten.Eindeckungen.merge(teil.Eindeckungen);
-      daten.Brennstoffe.merge(teil.Brennstoffe);
-      if (teil.Klima) daten.Klima = teil.Klima;
-      return gelesen;
-    }
-  }
-  return false;
+bool Lesen(data::Datenbank art, const std::string& pfad, Heizdaten& daten, Leser lesen) {
+  Heizdaten teil;
+  const bool gelesen = data::Lesen(
+      art,
+      [&](db::Database& datenbank) {
+        teil = Heizdaten{};
+        return lesen(datenbank, teil);
+      },
+      pfad);
+  daten.Standorte.merge(teil.Standorte);
+  daten.Eindeckungen.merge(teil.Eindeckungen);
+  daten.Brennstoffe.merge(teil.Brennstoffe);
+  if (teil.Klima) daten.Klima = teil.Klima;
+  return gelesen;
 }
 
 }  // namespace
@@ -119,11 +117,12 @@ Datenquellen Datenquellen::DesBetriebs() {
 
 Heizdaten Heizdaten::Laden(const Datenquellen& quellen) {
   Heizdaten daten;
-  daten.StandorteGelesen = Lesen(quellen.TolvarDatenbank, daten, StandorteLesen);
-  daten.TechDatenGelesen = Lesen(quellen.Vanteldatenbank, daten, TechDatenLesen);
-  daten.KlimaGelesen = Lesen(quellen.Wetterdatenbank, daten, [&quellen](db::Database& datenbank, Heizdaten& teil) {
-    return KlimaLesen(datenbank, quellen.Wetterstation, teil);
-  });
+  daten.StandorteGelesen = Lesen(data::Datenbank::Tolvar, quellen.TolvarDatenbank, daten, StandorteLesen);
+  daten.TechDatenGelesen = Lesen(data::Datenbank::Vantel, quellen.Vanteldatenbank, daten, TechDatenLesen);
+  daten.KlimaGelesen = Lesen(data::Datenbank::Wetter, quellen.Wetterdatenbank, daten,
+                             [&quellen](db::Database& datenbank, Heizdaten& teil) {
+                               return KlimaLesen(datenbank, quellen.Wetterstation, teil);
+                             });
   return daten;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/values.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
 
@@ -99,7 +100,7 @@ std::string Behalten(const std::vector<std::string>& liste, const std::string& g
 std::optional<std::vector<VantelSatz>> StandortzeilenLesen(const std::string& tolvarPfad, const std::string& standortNr,
                                                            std::string* fehler) {
   std::string grund;
-  auto datenbank = db::Database::Open(tolvarPfad, &grund);
+  auto datenbank = data::Oeffnen(data::Datenbank::Tolvar, tolvarPfad, &grund);
   std::vector<VantelSatz> zeilen;
   if (!datenbank || !data::VantelZeilenLesen(*datenbank, zeilen, standortNr, &grund)) {
     if (fehler) *fehler = grund;
@@ -110,22 +111,24 @@ std::optional<std::vector<VantelSatz>> StandortzeilenLesen(const std::string& to
 
 Auswahllisten AuswahllistenLaden(const std::string& vantelPfad) {
   Auswahllisten listen;
-  auto datenbank = db::Database::Open(vantelPfad);
-  if (!datenbank || !datenbank->HasTable("GWHMaterial") || !datenbank->HasTable("Heizmaterialien")) {
-    listen.ok = false;
-    return listen;
-  }
-  db::Recordset eindeckungen = datenbank->OpenTable("GWHMaterial");
-  for (eindeckungen.MoveFirst(); eindeckungen.ok() && !eindeckungen.Eof(); eindeckungen.MoveNext()) {
-    const std::string name = eindeckungen["Material"].text();
-    if (eindeckungen["Eignung"].numberOr(0.0) > 0.0) listen.Dach.push_back(name);
-    listen.Wand.push_back(name);
-  }
-  db::Recordset brennstoffe = datenbank->OpenTable("Heizmaterialien");
-  for (brennstoffe.MoveFirst(); brennstoffe.ok() && !brennstoffe.Eof(); brennstoffe.MoveNext()) {
-    listen.Brennstoffe.push_back(brennstoffe["Brennstoffart"].text());
-  }
-  listen.ok = eindeckungen.ok() && brennstoffe.ok();
+  listen.ok = data::Lesen(
+      data::Datenbank::Vantel,
+      [&listen](db::Database& datenbank) {
+        listen = Auswahllisten{};
+        if (!datenbank.HasTable("GWHMaterial") || !datenbank.HasTable("Heizmaterialien")) return false;
+        db::Recordset eindeckungen = datenbank.OpenTable("GWHMaterial");
+        for (eindeckungen.MoveFirst(); eindeckungen.ok() && !eindeckungen.Eof(); eindeckungen.MoveNext()) {
+          const std::string name = eindeckungen["Material"].text();
+          if (eindeckungen["Eignung"].numberOr(0.0) > 0.0) listen.Dach.push_back(name);
+          listen.Wand.push_back(name);
+        }
+        db::Recordset brennstoffe = datenbank.OpenTable("Heizmaterialien");
+        for (brennstoffe.MoveFirst(); brennstoffe.ok() && !brennstoffe.Eof(); brennstoffe.MoveNext()) {
+          listen.Brennstoffe.push_back(brennstoffe["Brennstoffart"].text());
+        }
+        return eindeckungen.ok() && brennstoffe.ok();
+      },
+      vantelPfad);
   return listen;
 }
 
@@ -221,7 +224,8 @@ bool VantelZeileErsetzen(const std::string& alteNr, VantelSatz satz, bool Gemein
 std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morvinPfad, const std::string& gruppenNr,
                                                          std::string* fehler) {
   std::string grund;
-  auto morvin = db::Database::Open(morvinPfad, &grund);
+  auto morvin = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
+
   if (!morvin) {
     Melden(fehler, morvinPfad, grund);
     return std::nullopt;

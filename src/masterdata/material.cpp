@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/values.h"
+#include "data/reader.h"
 #include "data/writer.h"
 #include "masterdata/material_row.h"
 
@@ -102,7 +103,8 @@ MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, Mater
   const PreisJeVerwendungErgebnis preis = PreisJeVerwendungPruefen(mitBezug, e->txtMenge, e->txtPreis, e->txtWdh);
   if (!preis.preis) return {false, preis.fokus};
 
-  std::unique_ptr<db::Database> database = MaterialdatenbankOeffnen();
+  std::unique_ptr<db::Database> database =
+      data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
 

@@ -5,7 +5,6 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/writer.h"
@@ -50,22 +49,11 @@ std::optional<double> PreisJeVerwendung(double preis, double wiederverwendung) {
   return quotient;
 }
 
-std::unique_ptr<db::Database> MaterialdatenbankOeffnen() {
-  const std::string& pfad = state().enterprise.AktuelleEinstellungen.MaterialPfad;
-  std::string grund;
-  // A file found damaged as it opens is said once, in the save's message; the program's own
-  // default restored so opens restored.
-  data::BeschaedigungenSammeln beschaedigungen;
-  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
-  if (!database) SpeicherFehlerMelden(grund, beschaedigungen.Nehmen(pfad));
-  return database;
-}
-
 std::string SpeicherFehlerText(std::string_view grund, const std::string& beschaedigt) {
-  constexpr std::string_view kWas = "Der Datensatz wurde nicht gespeichert.";
   const std::string& pfad = state().enterprise.AktuelleEinstellungen.MaterialPfad;
-  if (!beschaedigt.empty()) return data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund, beschaedigt);
-  return data::Datenbankfehler(kWas, data::Datenbank::Material, pfad, grund);
+  if (!beschaedigt.empty())
+    return data::Datenbankfehler(kDatensatzNichtGespeichert, data::Datenbank::Material, pfad, grund, beschaedigt);
+  return data::Datenbankfehler(kDatensatzNichtGespeichert, data::Datenbank::Material, pfad, grund);
 }
 
 void SpeicherFehlerMelden(std::string_view grund, const std::string& beschaedigt) {

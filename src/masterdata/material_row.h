@@ -55,9 +55,9 @@ inline constexpr base::Feldregel kVolumen{.feld = "txtVolumen"};
 inline constexpr base::Feldregel kWiederverwendung{
     .feld = "txtWdh", .bereich = {.low = 0.0, .lowIncluded = false}, .leer = "1"};
 
-// Opens the material database at AktuelleEinstellungen.MaterialPfad; nullptr after showing a
-// critical message when it cannot be opened (a damaged file named in it once).
-std::unique_ptr<db::Database> MaterialdatenbankOeffnen();
+// What the message of a material save that stored nothing begins with; a save opens the
+// material database with it (data::OeffnenOderMelden).
+inline constexpr std::string_view kDatensatzNichtGespeichert = "Der Datensatz wurde nicht gespeichert.";
 
 // The message that nothing was stored, with the reason; `beschaedigt`, where the file was found
 // damaged, is the held damage report's cause (data::BeschaedigungenSammeln::Nehmen).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
 #include "data/writer.h"
@@ -41,7 +42,7 @@ class Loeschung {
       ergebnis_ = Fehler(art, pfad, "Es ist keine Datenbank angegeben.");
       return;
     }
-    database_ = db::Database::Open(pfad, &grund);
+    database_ = data::Oeffnen(art, pfad, &grund);
     if (!database_) {
       ergebnis_ = Fehler(art, pfad, sys::Fehlermeldung("Die Datenbank kann nicht geöffnet werden.", grund));
       return;

@@ -10,6 +10,7 @@
 
 #include "base/values.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "masterdata/master_tables.h"
 #include "masterdata/material_row.h"
@@ -32,28 +33,38 @@ Vorschlag Ergebnis(VorschlagStatus status, std::string wert = {}, std::string fe
   return v;
 }
 
-// The values of one column of a table in table order; nullopt with a reason on failure.
-std::optional<std::vector<db::Value>> SpalteLesen(const std::string& pfad, std::string_view tabelle,
-                                                  std::string_view spalte, std::string* fehler) {
+// The values of one column of a table of the database `art` at `pfad` in table order; nullopt
+// with a reason on failure. A database of the program's own restored as it was found damaged is
+// read again at once.
+std::optional<std::vector<db::Value>> SpalteLesen(data::Datenbank art, const std::string& pfad,
+                                                  std::string_view tabelle, std::string_view spalte,
+                                                  std::string* fehler) {
   std::string grund;
-  auto database = db::Database::Open(pfad, &grund);
-  if (!database) {
-    *fehler = sys::Fehlermeldung("Die Datenbank \"" + pfad + "\" kann nicht geöffnet werden.", grund);
-    return std::nullopt;
-  }
-  if (!database->HasTable(tabelle)) {
-    *fehler = "In der Datenbank \"" + pfad + "\" fehlt die Tabelle \"" + std::string(tabelle) + "\".";
-    return std::nullopt;
-  }
-  db::Recordset rs = database->Query("SELECT " + db::QuoteIdentifier(spalte) + " FROM " + db::QuoteIdentifier(tabelle) +
-                                     " ORDER BY rowid");
-  if (!rs.ok()) {
-    *fehler = sys::Fehlermeldung("Die Tabelle \"" + std::string(tabelle) + "\" kann nicht gelesen werden.", rs.error());
-    return std::nullopt;
-  }
   std::vector<db::Value> werte;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) werte.push_back(rs.Field(0));
-  return werte;
+  bool geoeffnet = false;
+  const bool gelesen = data::Lesen(
+      art,
+      [&](db::Database& database) {
+        geoeffnet = true;
+        werte.clear();
+        if (!database.HasTable(tabelle)) {
+          *fehler = "In der Datenbank \"" + pfad + "\" fehlt die Tabelle \"" + std::string(tabelle) + "\".";
+          return false;
+        }
+        db::Recordset rs = database.Query("SELECT " + db::QuoteIdentifier(spalte) + " FROM " +
+                                          db::QuoteIdentifier(tabelle) + " ORDER BY rowid");
+        if (!rs.ok()) {
+          *fehler =
+              sys::Fehlermeldung("Die Tabelle \"" + std::string(tabelle) + "\" kann nicht gelesen werden.", rs.error());
+          return false;
+        }
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) werte.push_back(rs.Field(0));
+        return true;
+      },
+      pfad, &grund);
+  if (gelesen) return werte;
+  if (!geoeffnet) *fehler = sys::Fehlermeldung("Die Datenbank \"" + pfad + "\" kann nicht geöffnet werden.", grund);
+  return std::nullopt;
 }
 
 // The number part of a record number: the digits it ends in ("K1023" gives 1023). For every
@@ -86,7 +97,7 @@ Vorschlag NaechsteNummer(const std::string& morvinPfad, std::string_view baum) {
   const StammTabelle* tabelle = StammTabelleZu(baum);
   if (!tabelle) return Ergebnis(VorschlagStatus::Keiner);
   std::string fehler;
-  auto werte = SpalteLesen(morvinPfad, tabelle->tabelle, tabelle->nummerSpalte, &fehler);
+  auto werte = SpalteLesen(data::Datenbank::Morvin5, morvinPfad, tabelle->tabelle, tabelle->nummerSpalte, &fehler);
   if (!werte) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
   std::optional<int64_t> hoechste;
   for (const db::Value& wert : *werte) {
@@ -106,7 +117,7 @@ Vorschlag NaechsterBarcode(const std::string& morvinPfad, std::string_view baum)
   const StammTabelle* tabelle = StammTabelleZu(baum);
   if (!tabelle) return Ergebnis(VorschlagStatus::Keiner);
   std::string fehler;
-  auto werte = SpalteLesen(morvinPfad, tabelle->tabelle, "Barcode", &fehler);
+  auto werte = SpalteLesen(data::Datenbank::Morvin5, morvinPfad, tabelle->tabelle, "Barcode", &fehler);
   if (!werte) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
   std::set<int64_t> vergeben;
   for (const db::Value& wert : *werte) {
@@ -129,9 +140,10 @@ Vorschlag NaechsterBarcode(const std::string& morvinPfad, std::string_view baum)
 
 Vorschlag NaechsterMaterialBarcode(const std::string& materialPfad) {
   std::string fehler;
-  auto codes = SpalteLesen(materialPfad, "Material", "Barcode", &fehler);
+  auto codes = SpalteLesen(data::Datenbank::Material, materialPfad, "Material", "Barcode", &fehler);
   if (!codes) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
-  auto nummern = SpalteLesen(materialPfad, "Material", "MaterialNr", &fehler);
+  auto nummern = SpalteLesen(data::Datenbank::Material, materialPfad, "Material", "MaterialNr", &fehler);
+
   if (!nummern) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
 
   std::optional<int64_t> hoechster;

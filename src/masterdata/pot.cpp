@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/values.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "masterdata/material_row.h"
@@ -56,7 +57,8 @@ MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske
   const std::optional<double> volumen = ZahlPruefen(kVolumen, e->txtVolumen, "Volumen");
   if (!volumen) return {false, "txtVolumen"};
 
-  std::unique_ptr<db::Database> database = MaterialdatenbankOeffnen();
+  std::unique_ptr<db::Database> database =
+      data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
 

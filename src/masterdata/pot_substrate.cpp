@@ -5,6 +5,7 @@
 #include "base/values.h"
 #include "data/mdlFehler.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "masterdata/material_row.h"
@@ -75,27 +76,29 @@ std::vector<KombinationsPartner> SubstratListe(const MasterLists& listen) { retu
 
 Kombinationspaar GespeichertesPaar(const std::string& kombinationNr) {
   Kombinationspaar paar;
-  std::unique_ptr<db::Database> database = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
-  if (!database) return paar;
-  db::Recordset rs =
-      database->OpenTable("Topfsubstrat", QuoteIdentifier("MaterialNr") + " = ?", {db::Value(kombinationNr)});
-  if (!rs.ok()) return paar;
-  const std::vector<KombinationsPartner> toepfe = TopfListe(state().masters);
-  const std::vector<KombinationsPartner> substrate = SubstratListe(state().masters);
-  bool topfGefunden = false;
-  bool substratGefunden = false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const std::string topf = rs.Field("TopfNr").text();
-    const std::string substrat = rs.Field("SubstratNr").text();
-    if (!topfGefunden && Enthaelt(toepfe, topf)) {
-      paar.TopfNr = topf;
-      topfGefunden = true;
+  // The default material database restored as it was found damaged is read again at once.
+  data::Lesen(data::Datenbank::Material, [&](db::Database& database) {
+    db::Recordset rs =
+        database.OpenTable("Topfsubstrat", QuoteIdentifier("MaterialNr") + " = ?", {db::Value(kombinationNr)});
+    if (!rs.ok()) return false;
+    const std::vector<KombinationsPartner> toepfe = TopfListe(state().masters);
+    const std::vector<KombinationsPartner> substrate = SubstratListe(state().masters);
+    bool topfGefunden = false;
+    bool substratGefunden = false;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      const std::string topf = rs.Field("TopfNr").text();
+      const std::string substrat = rs.Field("SubstratNr").text();
+      if (!topfGefunden && Enthaelt(toepfe, topf)) {
+        paar.TopfNr = topf;
+        topfGefunden = true;
+      }
+      if (!substratGefunden && Enthaelt(substrate, substrat)) {
+        paar.SubstratNr = substrat;
+        substratGefunden = true;
+      }
     }
-    if (!substratGefunden && Enthaelt(substrate, substrat)) {
-      paar.SubstratNr = substrat;
-      substratGefunden = true;
-    }
-  }
+    return true;
+  });
   return paar;
 }
 
@@ -219,7 +222,8 @@ MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, T
   const std::optional<double> preis = masterdata::ZahlPruefen(masterdata::kPreis, e->txtPreis, "Preis");
   if (!preis) return {false, "txtPreis"};
 
-  std::unique_ptr<db::Database> database = masterdata::MaterialdatenbankOeffnen();
+  std::unique_ptr<db::Database> database =
+      data::OeffnenOderMelden(data::Datenbank::Material, masterdata::kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!masterdata::NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
   const std::string nr = masterdata::MaterialNrAusBarcode(e->txtCode);

@@ -4,8 +4,8 @@
 #include <set>
 #include <string_view>
 
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -59,14 +59,17 @@ void Leeren(VolumenFormular* f) {
 }  // namespace
 
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden() {
-  std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(Materialpfad());
-  if (!database) return std::nullopt;
-  db::Recordset rs = database->OpenTable(kTabelle);
-  if (!rs.ok()) return std::nullopt;
   std::vector<StandardgroesseSatz> groessen;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    groessen.push_back({rs.Field("Bezeichnung").text(), rs.Field("Volumen").text()});
-  }
+  const bool gelesen = data::Lesen(data::Datenbank::Material, [&groessen](db::Database& database) {
+    groessen.clear();
+    db::Recordset rs = database.OpenTable(kTabelle);
+    if (!rs.ok()) return false;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      groessen.push_back({rs.Field("Bezeichnung").text(), rs.Field("Volumen").text()});
+    }
+    return true;
+  });
+  if (!gelesen) return std::nullopt;
   return groessen;
 }
 
@@ -104,13 +107,14 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
   if (f->NeuesVolumen) {
     {
       // The question about a name given twice comes before anything is written. The material
-      // database opens through the shared open-or-restore path: the program's own database,
-      // found damaged, opens restored, and its restore is said once. Damage found otherwise is
-      // said in the one message that the size was not stored.
+      // database opens through the reader door: the program's own database, found damaged,
+      // opens restored, and its restore is said once. Damage found otherwise is said in the
+      // one message that the size was not stored.
       const std::string pfad = Materialpfad();
       data::BeschaedigungenSammeln beschaedigungen;
       std::string grund;
-      std::unique_ptr<db::Database> database = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
+      std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Material, pfad, &grund);
+
       if (!database) {
         Melden(grund, beschaedigungen.Nehmen(pfad));
         return VolumenSpeicherStatus::Fehler;

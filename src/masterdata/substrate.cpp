@@ -5,6 +5,7 @@
 
 #include "base/values.h"
 #include "data/mdlFehler.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "masterdata/material_row.h"
@@ -53,7 +54,8 @@ MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, Subst
   const std::optional<double> preis = ZahlPruefen(kPreis, e->txtPreis, "Preis");
   if (!preis) return {false, "txtPreis"};
 
-  std::unique_ptr<db::Database> database = MaterialdatenbankOeffnen();
+  std::unique_ptr<db::Database> database =
+      data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
 

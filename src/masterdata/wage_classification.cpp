@@ -8,6 +8,7 @@
 
 #include "data/mdlFehler.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
 
@@ -51,7 +52,7 @@ std::optional<base::Date> Tag(const db::Value& wert) {
 
 std::optional<std::vector<LohngruppenEintrag>> LohngruppenLaden(const std::string& morvinPfad) {
   std::string grund;
-  auto database = db::Database::Open(morvinPfad, &grund);
+  auto database = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
   if (!database) {
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;
@@ -77,7 +78,7 @@ std::optional<std::vector<LohneinteilungZeile>> LohneinteilungenLaden(const std:
                                                                       const std::string& tolvarPfad,
                                                                       const std::string& personalNr) {
   std::string grund;
-  auto morvin = db::Database::Open(morvinPfad, &grund);
+  auto morvin = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
   if (!morvin) {
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;
@@ -89,7 +90,7 @@ std::optional<std::vector<LohneinteilungZeile>> LohneinteilungenLaden(const std:
     Fehler(morvinPfad, "gelesen", rs.error());
     return std::nullopt;
   }
-  auto tolvar = db::Database::Open(tolvarPfad);
+  auto tolvar = data::Oeffnen(data::Datenbank::Tolvar, tolvarPfad);
 
   struct Eintrag {
     std::optional<base::Date> tag;

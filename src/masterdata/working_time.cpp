@@ -4,6 +4,7 @@
 
 #include "base/values.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
 
@@ -28,7 +29,8 @@ const data::Schreiber& kSpeichern =
 std::optional<std::vector<WochenarbeitszeitSatz>> WochenarbeitszeitLaden(const std::string& morvinPfad,
                                                                          const std::string& personalNr) {
   std::string grund;
-  auto database = db::Database::Open(morvinPfad, &grund);
+  auto database = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
+
   if (!database) {
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;

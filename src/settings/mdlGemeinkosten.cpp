@@ -8,6 +8,7 @@
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/vantel_row.h"
@@ -52,7 +53,7 @@ std::string_view ErsterFalscherBetrag(const std::vector<GemeinkostenZeile>& grid
 
 std::optional<Flaechen> GesamtflaecheBerechnen() {
   State& st = state();
-  std::unique_ptr<db::Database> database = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
   db::Recordset vantel = settings::Tabelle(*database, "Vantel");
   if (!vantel.ok()) return std::nullopt;
@@ -78,7 +79,7 @@ std::optional<Flaechen> GesamtflaecheBerechnen() {
 
 std::optional<std::vector<GemeinkostenZeile>> FlaechenSpezifischeGemeinkostenLaden() {
   const State& st = state();
-  std::unique_ptr<db::Database> database = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
   db::Recordset rs = settings::Tabelle(*database, "Vantel");
   if (!rs.ok()) return std::nullopt;

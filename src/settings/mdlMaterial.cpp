@@ -9,6 +9,7 @@
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -34,7 +35,7 @@ int LetzterTaetigkeitsIndex(const MasterLists& stamm) { return static_cast<int>(
 bool ArbeitMaterialLaden() {
   State& st = state();
   st.settings.ArbeitMaterialListe.assign(kArbeitMaterialElemente, ArbeitMaterialSatz{});
-  std::unique_ptr<db::Database> database = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return false;
   db::Recordset rs = settings::Tabelle(*database, kTabelle);
   if (!rs.ok()) return false;
@@ -53,7 +54,7 @@ std::vector<KostenZeile> ArbeitMaterialTabelleFuellen(bool* ok) {
   if (ok != nullptr) *ok = false;
   std::vector<KostenZeile> zeilen;
   const State& st = state();
-  std::unique_ptr<db::Database> database = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return zeilen;
   db::Recordset rs = settings::Tabelle(*database, kTabelle);
   if (!rs.ok()) return zeilen;

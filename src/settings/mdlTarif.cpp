@@ -9,8 +9,8 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
@@ -98,8 +98,8 @@ bool TarifLaden() {
     }
   }
 
-  std::unique_ptr<db::Database> morvin = settings::Oeffnen(st.enterprise.AktuellerBetrieb);
-  std::unique_ptr<db::Database> tolvar = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
+  std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
   db::Recordset lohn = settings::Tabelle(*morvin, "Lohn");
   const std::optional<std::vector<TarifZeile>> tarif = TarifZeilen(*tolvar);
@@ -132,8 +132,8 @@ bool PersonalLohngruppenLaden() {
   st.settings.LohneinteilungListe.assign(kLohneinteilungenElemente, leer);
   st.settings.AnzahlLohneinteilungen = 0;
 
-  std::unique_ptr<db::Database> morvin = settings::Oeffnen(st.enterprise.AktuellerBetrieb);
-  std::unique_ptr<db::Database> tolvar = settings::Oeffnen(st.enterprise.TolvarDatenbankPfad);
+  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
+  std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
   db::Recordset lohn = settings::Tabelle(*morvin, "Lohn");
   db::Recordset einteilung = settings::Tabelle(*morvin, "Lohneinteilung");
@@ -293,7 +293,7 @@ std::optional<bool> NameVorhanden(const std::string& name, std::string_view was)
   data::BeschaedigungenSammeln sammler;
   const std::string& pfad = state().enterprise.AktuellerBetrieb;
   std::string grund;
-  std::unique_ptr<db::Database> morvin = mdlFehler::OeffnenOderWiederhergestellt(pfad, &grund);
+  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5, pfad, &grund);
   if (morvin) {
     db::Recordset rs = settings::Tabelle(*morvin, "Lohn");
     for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
@@ -83,21 +84,25 @@ std::optional<StationsInfo> StationsinfoAnzeigen(int index) {
   State& st = state();
   st.windows.StationName = r->Station;
   st.windows.StationDateiname = r->Bildname;
-  std::unique_ptr<db::Database> database = settings::Oeffnen(StationsdatenbankPfad());
-  if (!database) return std::nullopt;
-  db::Recordset rs = settings::Tabelle(*database, "Stat_Info");
-  if (!rs.ok()) return std::nullopt;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (rs["StatName"].text() != st.windows.StationName) continue;
-    return StationsInfo{.StatName = rs["StatName"].text(),
-                        .RegBezirk = rs["Regierungsbezirk"].text(),
-                        .Lkr = rs["Lkr"].text(),
-                        .Gemeinde = rs["Gemeinde"].text(),
-                        .Hoehe = rs["Höhe"].text() + " m ü.N.N.",
-                        .Lage = rs["Lage"].text(),
-                        .Bild = StationsbildPfad(st.windows.StationDateiname)};
-  }
-  return std::nullopt;
+  // The station information restored as it was found damaged is read again at once.
+  std::optional<StationsInfo> info;
+  data::Lesen(data::Datenbank::Stationen, [&](db::Database& database) {
+    db::Recordset rs = settings::Tabelle(database, "Stat_Info");
+    if (!rs.ok()) return false;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      if (rs["StatName"].text() != st.windows.StationName) continue;
+      info = StationsInfo{.StatName = rs["StatName"].text(),
+                          .RegBezirk = rs["Regierungsbezirk"].text(),
+                          .Lkr = rs["Lkr"].text(),
+                          .Gemeinde = rs["Gemeinde"].text(),
+                          .Hoehe = rs["Höhe"].text() + " m ü.N.N.",
+                          .Lage = rs["Lage"].text(),
+                          .Bild = StationsbildPfad(st.windows.StationDateiname)};
+      break;
+    }
+    return true;
+  });
+  return info;
 }
 
 }  // namespace tolvar::mdlWetterstation

@@ -11,6 +11,7 @@
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
+#include "data/reader.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
@@ -24,40 +25,43 @@ namespace {
 constexpr std::string_view kHeiz = "Heizmaterialien";
 constexpr std::string_view kGwh = "GWHMaterial";
 
-std::unique_ptr<db::Database> Vanteldatenbank() {
-  return settings::Oeffnen(state().enterprise.AktuelleEinstellungen.VantelPfad);
-}
-
 constexpr std::string_view kBrennstoffNichtGespeichert =
     "Der Brennstoff konnte nicht gespeichert werden. Die gespeicherten Brennstoffe bleiben unverändert.";
 constexpr std::string_view kEindeckungNichtGespeichert =
     "Die Eindeckung konnte nicht gespeichert werden. Die gespeicherten Eindeckungen bleiben unverändert.";
 
+// The rows of `table` of the heating-model database in use, each read by `lesen`; the default
+// restored as it was found damaged is read again at once.
 template <typename T, typename Lesen>
 std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen lesen) {
   liste->assign(kVantelListenElemente, T{});
-  std::unique_ptr<db::Database> database = Vanteldatenbank();
-  if (!database) return std::nullopt;
-  db::Recordset rs = settings::Tabelle(*database, table);
-  if (!rs.ok()) return std::nullopt;
   std::size_t i = 0;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
-    if (liste->size() <= i) liste->resize(i + 1);
-    (*liste)[i] = lesen(rs);
-  }
+  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
+    db::Recordset rs = settings::Tabelle(database, table);
+    if (!rs.ok()) return false;
+    for (i = 0, rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
+      if (liste->size() <= i) liste->resize(i + 1);
+      (*liste)[i] = lesen(rs);
+    }
+    return true;
+  });
+  if (!gelesen) return std::nullopt;
   return static_cast<int>(i);
 }
 
 std::optional<int> NaechsteNummer(std::string_view table) {
-  std::unique_ptr<db::Database> database = Vanteldatenbank();
-  if (!database) return std::nullopt;
-  db::Recordset rs = settings::Tabelle(*database, table);
-  if (!rs.ok()) return std::nullopt;
   double hoechste = 0;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (const std::optional<double> n = rs["Nummer"].number()) hoechste = std::max(hoechste, *n);
-  }
+  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
+    db::Recordset rs = settings::Tabelle(database, table);
+    if (!rs.ok()) return false;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      if (const std::optional<double> n = rs["Nummer"].number()) hoechste = std::max(hoechste, *n);
+    }
+    return true;
+  });
+  if (!gelesen) return std::nullopt;
   const double naechste = base::Int(hoechste) + 1;
+
   if (naechste > INT16_MAX) return std::nullopt;
   return static_cast<int>(naechste);
 }

@@ -94,6 +94,9 @@ TEST_F(PotListTest, ReloadStartsFromScratch) {
 }
 
 TEST_F(PotListTest, UnusableDatabaseLeavesTheListEmpty) {
+  // A file chosen elsewhere: the default in its shipped place would be restored and read again
+  // (tests/data/reader_test.cpp).
+  state().enterprise.AktuelleEinstellungen.MaterialPfad = Path("Gewählt/Material.mdb");
   struct Case {
     const char* name;
     std::function<void(PotListTest*)> make;

@@ -1,0 +1,57 @@
+#include "data/reader.h"
+
+#include <algorithm>
+
+#include "data/mdlFehler_bereitstellen.h"
+#include "data/messages.h"
+#include "platform/db/database.h"
+
+namespace tolvar::data {
+
+namespace {
+
+// Whether a reader of `datenbank` at `pfad` gets its second try: the file is one of the
+// program's own, restored from the shipped tree since the first try began (`vorher`, whether it
+// was restored before). Any other file is never replaced, so there is nothing new to read.
+bool ZweiterVersuch(Datenbank datenbank, const std::string& pfad, bool vorher) {
+  const auto& eigene = mdlFehler::kImLaufWiederhergestellt;
+  return !vorher && std::find(eigene.begin(), eigene.end(), datenbank) != eigene.end() &&
+         mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
+}
+
+}  // namespace
+
+std::unique_ptr<db::Database> Oeffnen(Datenbank datenbank, const std::string& pfad, std::string* grund) {
+  const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
+  const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
+  std::unique_ptr<db::Database> database = db::Database::Open(datei, grund);
+  if (!database && ZweiterVersuch(datenbank, datei, vorher)) database = db::Database::Open(datei, grund);
+  return database;
+}
+
+std::unique_ptr<db::Database> OeffnenOderMelden(Datenbank datenbank, std::string_view was, const std::string& pfad) {
+  const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
+  BeschaedigungenSammeln beschaedigungen;
+  std::string grund;
+  std::unique_ptr<db::Database> database = Oeffnen(datenbank, datei, &grund);
+  if (!database) ShowCritical(Datenbankfehler(was, datenbank, datei, grund, beschaedigungen.Nehmen(datei)));
+  return database;
+}
+
+bool Lesen(Datenbank datenbank, const std::function<bool(db::Database&)>& lesen, const std::string& pfad,
+           std::string* grund) {
+  const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
+  const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
+  for (int versuch = 0; versuch < 2; ++versuch) {
+    const std::unique_ptr<db::Database> database = db::Database::Open(datei, grund);
+    if (database && lesen(*database)) return true;
+    if (!ZweiterVersuch(datenbank, datei, vorher)) return false;
+  }
+  return false;
+}
+
+std::unique_ptr<db::Database> SchlichtOeffnen(const std::string& pfad, std::string* grund) {
+  return db::Database::Open(pfad, grund);
+}
+
+}  // namespace tolvar::data
