@@ -90,7 +90,7 @@ while IFS= read -r datei; do
                text ~ /\][ ]*\([^)]*(Database|Recordset) ?&/
       if (schreibt && laeuft && ausserhalbDerLaeufe(text) ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/) {
         printf "%s:%d: %s writes beside its run of the runner (data::Schreiben), outside the run\x27s steps\n", datei, anfang, name
-      } else if (schreibt && oeffnet && !laeuft) {
+      } else if (oeffnet && !laeuft && ausserhalbDerLaeufe(text) ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/) {
         printf "%s:%d: %s opens a database and writes on it outside the runner (data::Schreiben)\n", datei, anfang, name
       } else if (schreibt && !laeuft && !reicht) {
         printf "%s:%d: %s writes to a database outside the runner (data::Schreiben)\n", datei, anfang, name
