@@ -390,7 +390,11 @@ bool Meldet(Datumsregel regel) {
          regel == Datumsregel::Phasenpruefung;
 }
 
-class DateEntryWalkTest : public DateBoxTest {
+// The walk's boxes in this many parts, each a case of its own (every kTeile-th box, from the
+// case's number on): one case holding every box by every way in would run for minutes.
+constexpr int kTeile = 4;
+
+class DateEntryWalkTest : public DateBoxTest, public ::testing::WithParamInterface<int> {
  protected:
   // Enters `text` into `box` by `weg`, as a person does: a text box is emptied first, a
   // picker keeps its date (a pasted or dropped date replaces it whole).
@@ -442,16 +446,18 @@ class DateEntryWalkTest : public DateBoxTest {
 // Every date box the walk reaches, by every way in, with the same texts: what it shows and
 // what its window stores is what typing the text gives, and typing gives what the box's rule
 // says.
-TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
+TEST_P(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
   MusterOeffnen();
   const char* const texte[] = {"1.8.2026", "01.08.26",  "01082026",   "31.04.2026", "29.02.2027",
                                "1.10.202", "1.10.0202", "01.01.1900", "abc"};
   const bool auswahl = QGuiApplication::clipboard()->supportsSelection();
   QStringList faults;
+  int nummer = 0;
   int walked = 0;
   for (const auto& [e, boxen] : Datumsboxen(faults)) {
     // The window opens afresh for each of its boxes, which is judged alone.
     for (const Datumsbox& d : boxen) {
+      if (nummer++ % kTeile != GetParam()) continue;
       ++walked;
       const Opened geoeffnet = Open(e);
       ASSERT_TRUE(geoeffnet.fault.isEmpty()) << e.name << ": " << ui::S(geoeffnet.fault);
@@ -546,6 +552,8 @@ TEST_F(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
   EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
   EXPECT_GT(walked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, DateEntryWalkTest, ::testing::Range(0, kTeile));
 
 }  // namespace
 }  // namespace tolvar::test
