@@ -109,12 +109,11 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
   enum class Fehler { Belegt, Schreibgeschuetzt };
   for (const WriterEntry* w : faelle) {
     for (const Fehler fehler : {Fehler::Belegt, Fehler::Schreibgeschuetzt}) {
-      SCOPED_TRACE(w->befehl + " / " + ZielPfad(w->ziel) +
-                   (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
+      SCOPED_TRACE(w->befehl + " / " + Zieldatei(*w) + (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
       // Prompts of the case's own: a message that never came fails the case, not the next one.
       ScopedPrompts eigene;
       if (w->vorbereiten) w->vorbereiten();
-      const std::string pfad = ZielPfad(w->ziel);
+      const std::string pfad = Zieldatei(*w);
       const std::string vorher = Datenbankinhalt(pfad);
       const std::vector<std::string> schemaVorher = Schema(pfad);
       const std::string imSpeicher = w->imSpeicher();

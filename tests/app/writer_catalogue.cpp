@@ -13,7 +13,6 @@
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/culture_indexes.h"
-#include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "heating/mdlVantel.h"
@@ -192,7 +191,7 @@ frmKulturVergleichBearbeiten& VergleichskulturWaehlen() {
 // Another result database beside the own one, holding a copy of its cultures.
 std::string FremdeErgebnisdatenbank() {
   const std::string& eigene = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  return std::filesystem::path(eigene).replace_filename("Fremde.mdb").string();
+  return std::filesystem::path(eigene).replace_filename(kFremdeErgebnisdatenbank).string();
 }
 
 std::string FremdeAnlegen() {
@@ -273,11 +272,11 @@ ui::KeyedTree* Stammdatenbaum(trees::Kind kind) {
 // A record of a master-data tree dragged onto the top level: pressed on its node in the tree
 // of `kind` and dropped on the tree's root.
 WriterEntry Ziehen(
-    std::string befehl, Ziel ziel, trees::Kind kind, std::pair<std::string, std::string> (*paar)(),
+    std::string befehl, data::Datenbank datenbank, trees::Kind kind, std::pair<std::string, std::string> (*paar)(),
     std::function<std::string()> imSpeicher = Nichts,
     std::string meldung = "Die Datenbank konnte nicht bearbeitet werden. Die Daten wurden nicht verschoben.") {
   return {.befehl = std::move(befehl),
-          .ziel = ziel,
+          .datenbank = datenbank,
           .meldung = std::move(meldung),
           .vorbereiten = [kind] { Stammdatenbaum(kind); },
           .ausfuehren =
@@ -348,11 +347,11 @@ T& PopUpBefehl(trees::Kind kind, const std::string& nr, const char* befehl) {
 // An editor's save: the record `nr()` changed by "Ändern" in the pop-up menu of its node (a
 // group's node: `gruppe`), its name typed anew in the editor T, and its "Speichern" clicked.
 template <class T>
-WriterEntry Editor(std::string befehl, Ziel ziel, std::string meldung, trees::Kind kind,
+WriterEntry Editor(std::string befehl, data::Datenbank datenbank, std::string meldung, trees::Kind kind,
                    std::pair<std::string, std::string> (*satz)(), std::function<std::string()> imSpeicher,
                    bool gruppe = false) {
   return {.befehl = std::move(befehl),
-          .ziel = ziel,
+          .datenbank = datenbank,
           .meldung = std::move(meldung),
           .vorbereiten =
               [kind, satz, gruppe] {
@@ -366,9 +365,9 @@ WriterEntry Editor(std::string befehl, Ziel ziel, std::string meldung, trees::Ki
 
 // A deletion in the master-data window: "Löschen" in the pop-up menu of the node `nr()` in the
 // tree of `kind`, its question answered Yes.
-WriterEntry Loeschen(std::string befehl, Ziel ziel, trees::Kind kind, std::string (*nr)()) {
+WriterEntry Loeschen(std::string befehl, data::Datenbank datenbank, trees::Kind kind, std::string (*nr)()) {
   return {.befehl = std::move(befehl),
-          .ziel = ziel,
+          .datenbank = datenbank,
           .antworten = {ui::msgbox::Yes},
           .vorbereiten = [kind] { Stammdatenbaum(kind); },
           .ausfuehren =
@@ -419,11 +418,11 @@ std::string Standorte() {
   return text;
 }
 
-// "Speichern" of the site editor on the first site of the sample enterprise, with `ziel`, one of
+// "Speichern" of the site editor on the first site of the sample enterprise, with `datenbank`, one of
 // the two files it writes, refusing the commit.
-WriterEntry StandortSpeichern(Ziel ziel) {
+WriterEntry StandortSpeichern(data::Datenbank datenbank) {
   return Editor<frmStandort>(
-      "Standort bearbeiten: Speichern", ziel,
+      "Standort bearbeiten: Speichern", datenbank,
       "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert.",
       trees::Kind::Standorte,
       [] { return Erster(state().masters.StandortListe, &StandortSatz::StandortNr, &StandortSatz::Standortname); },
@@ -431,10 +430,10 @@ WriterEntry StandortSpeichern(Ziel ziel) {
 }
 
 // "Speichern und für alle Häuser in der Gruppe übernehmen" on a group with a house that has
-// heating data, opened by "Ändern" in the pop-up menu of its node, with `ziel` refusing the commit.
-WriterEntry GruppeSpeichern(Ziel ziel) {
+// heating data, opened by "Ändern" in the pop-up menu of its node, with `datenbank` refusing the commit.
+WriterEntry GruppeSpeichern(data::Datenbank datenbank) {
   return {.befehl = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen",
-          .ziel = ziel,
+          .datenbank = datenbank,
           .meldung =
               "Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte bleiben "
               "unverändert.",
@@ -450,25 +449,10 @@ WriterEntry GruppeSpeichern(Ziel ziel) {
 
 }  // namespace
 
-std::string ZielPfad(Ziel ziel) {
-  const EnterpriseState& e = state().enterprise;
-  switch (ziel) {
-    case Ziel::Morvin5:
-      return e.AktuellerBetrieb;
-    case Ziel::Tolvar:
-      return e.TolvarDatenbankPfad;
-    case Ziel::Material:
-      return e.AktuelleEinstellungen.MaterialPfad;
-    case Ziel::Vantel:
-      return e.AktuelleEinstellungen.VantelPfad;
-    case Ziel::Ergebnis:
-      return e.AktuelleEinstellungen.Ergebnisdatenbank;
-    case Ziel::Fremde:
-      return FremdeErgebnisdatenbank();
-    case Ziel::System:
-      return data::InstallPath(data::kSystemdatenbank);
-  }
-  return {};
+std::string Zieldatei(const WriterEntry& eintrag) {
+  const std::string inGebrauch = data::Pfad(eintrag.datenbank);
+  if (eintrag.datei.empty()) return inGebrauch;
+  return std::filesystem::path(inGebrauch).replace_filename(eintrag.datei).string();
 }
 
 const std::vector<WriterEntry>& AllWriters() {
@@ -620,25 +604,25 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ fuel and covering editors
         {.befehl = "Brennstoff-Verwaltung: Speichern",
-         .ziel = Ziel::Vantel,
+         .datenbank = data::Datenbank::Vantel,
          .meldung = "Der Brennstoff konnte nicht gespeichert werden.",
          .vorbereiten = [] { TypeInto(Energie().brennstoff->txtPreis[1], QStringLiteral("0,99")); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffSpeichern); },
          .imSpeicher = Brennstoffe},
         {.befehl = "Brennstoff-Verwaltung: Löschen",
-         .ziel = Ziel::Vantel,
+         .datenbank = data::Datenbank::Vantel,
          .meldung = "Der Brennstoff konnte nicht gelöscht werden.",
          .vorbereiten = [] { Energie(); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().brennstoff->cmbBrennstoffLoeschen); },
          .imSpeicher = Brennstoffe},
         {.befehl = "GWH-Materialverwaltung: Speichern",
-         .ziel = Ziel::Vantel,
+         .datenbank = data::Datenbank::Vantel,
          .meldung = "Die Eindeckung konnte nicht gespeichert werden.",
          .vorbereiten = [] { TypeInto(Eindeckung().eindeckung->txtKWert[1], QStringLiteral("9,9")); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbSpeichernE); },
          .imSpeicher = Eindeckungen},
         {.befehl = "GWH-Materialverwaltung: Löschen",
-         .ziel = Ziel::Vantel,
+         .datenbank = data::Datenbank::Vantel,
          .meldung = "Die Eindeckung konnte nicht gelöscht werden.",
          .vorbereiten = [] { Eindeckung(); },
          .ausfuehren = [] { Click(frmEinstellungen::instanz().eindeckung->cmbLoeschenE); },
@@ -646,10 +630,10 @@ const std::vector<WriterEntry>& AllWriters() {
         // ------------------------------------------------------------ site editor
         // Each save writes the site's heating rows and its master record in one commit: a case
         // with each of the two files refusing it.
-        StandortSpeichern(Ziel::Tolvar),
-        StandortSpeichern(Ziel::Morvin5),
-        GruppeSpeichern(Ziel::Tolvar),
-        GruppeSpeichern(Ziel::Morvin5),
+        StandortSpeichern(data::Datenbank::Tolvar),
+        StandortSpeichern(data::Datenbank::Morvin5),
+        GruppeSpeichern(data::Datenbank::Tolvar),
+        GruppeSpeichern(data::Datenbank::Morvin5),
         // ------------------------------------------------------------ culture data
         {.befehl = "Kulturdaten, Kulturphasen: Speichern",
          .meldung = "Die Kulturphasen konnten nicht gespeichert werden.",
@@ -667,7 +651,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernMaterial); },
          .imSpeicher = Kulturdaten},
         {.befehl = "Kulturdaten, Standorte: Speichern",
-         .ziel = Ziel::Morvin5,
+         .datenbank = data::Datenbank::Morvin5,
          .meldung = "Die Standorte und Kulturphasen der Kultur konnten nicht gespeichert werden.",
          .vorbereiten = [] { Fenster<frmBewegungsdaten>("frmBewegungsdaten Standorte"); },
          .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
@@ -678,58 +662,60 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmBewegungsdaten::instanz().cmbSpeichernStandort); },
          .imSpeicher = Kulturdaten},
         // ------------------------------------------------------------ master data
-        Loeschen("Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)", Ziel::Tolvar,
+        Loeschen("Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)", data::Datenbank::Tolvar,
                  trees::Kind::Kulturen,
                  [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).KulturNr; }),
-        Loeschen("Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)", Ziel::Tolvar, trees::Kind::Standorte,
+        Loeschen("Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)", data::Datenbank::Tolvar,
+                 trees::Kind::Standorte,
                  [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).StandortNr; }),
-        Loeschen("Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)", Ziel::Tolvar,
+        Loeschen("Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)", data::Datenbank::Tolvar,
                  trees::Kind::Taetigkeiten,
                  [] {
                    return state()
                        .masters.StdTaetigkeitListe.at(ErsterSatz(state().masters.StdTaetigkeitListe))
                        .StdTaetigkeitNr;
                  }),
-        Loeschen("Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)", Ziel::Material,
+        Loeschen("Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)", data::Datenbank::Material,
                  trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
         Ziehen(
-            "Stammdaten, Standorte: Standort oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Standorte,
+            "Stammdaten, Standorte: Standort oder Gruppe im Baum verschoben", data::Datenbank::Morvin5,
+            trees::Kind::Standorte,
             [] {
               const StandortSatz& st = state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe));
               return std::pair<std::string, std::string>(st.StandortNr, "Standort");
             },
             [] { return state().masters.StandortListe.at(ErsterSatz(state().masters.StandortListe)).UeberPNr; }, {}),
         Editor<frmKultur>(
-            "Kultur bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Kulturen,
+            "Kultur bearbeiten: Speichern", data::Datenbank::Morvin5, {}, trees::Kind::Kulturen,
             [] { return Erster(state().masters.KulturListe, &KulturSatz::KulturNr, &KulturSatz::Kulturname); },
             [] { return state().masters.KulturListe.at(ErsterSatz(state().masters.KulturListe)).Kulturname; }),
         // ------------------------------------------------------------ material editors
         Editor<frmMaterial4opt>(
-            "Material bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            "Material bearbeiten: Speichern", data::Datenbank::Material, "Der Datensatz wurde nicht gespeichert.",
             trees::Kind::Materialien, [] { return MaterialVon("1002"); }, Materialien),
         Editor<frmTopf>(
-            "Topf bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            "Topf bearbeiten: Speichern", data::Datenbank::Material, "Der Datensatz wurde nicht gespeichert.",
             trees::Kind::Materialien, [] { return MaterialVon("1007"); }, Materialien),
         Editor<frmSubstrat>(
-            "Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            "Substrat bearbeiten: Speichern", data::Datenbank::Material, "Der Datensatz wurde nicht gespeichert.",
             trees::Kind::Materialien, [] { return MaterialVon("1008"); }, Materialien),
         Editor<frmTopfSubstrat>(
-            "Topf-Substrat bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            "Topf-Substrat bearbeiten: Speichern", data::Datenbank::Material, "Der Datensatz wurde nicht gespeichert.",
             trees::Kind::Materialien, [] { return MaterialVon("1001"); }, Materialien),
         Editor<frmPersonal>(
-            "Personal bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Personal,
+            "Personal bearbeiten: Speichern", data::Datenbank::Morvin5, {}, trees::Kind::Personal,
             [] { return Erster(state().masters.PersonalListe, &PersonalSatz::PersonalNr, &PersonalSatz::Name); },
             Personal),
         Editor<frmTaetigkeiten>(
-            "Tätigkeit bearbeiten: Speichern", Ziel::Morvin5, {}, trees::Kind::Taetigkeiten,
+            "Tätigkeit bearbeiten: Speichern", data::Datenbank::Morvin5, {}, trees::Kind::Taetigkeiten,
             [] {
               return Erster(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
                             &StdTaetigkeitSatz::Taetigkeit);
             },
             Taetigkeiten),
         {.befehl = "Standardgefäße: Speichern",
-         .ziel = Ziel::Material,
+         .datenbank = data::Datenbank::Material,
          .meldung = "Die Standardgröße wurde nicht gespeichert.",
          .vorbereiten =
              [] {
@@ -741,7 +727,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmVolumen::instanz().cmbSpeichern); },
          .imSpeicher = Nichts},
         {.befehl = "Standardgefäße: Löschen",
-         .ziel = Ziel::Material,
+         .datenbank = data::Datenbank::Material,
          .meldung = "Die Standardgröße wurde nicht gelöscht.",
          .vorbereiten =
              [] {
@@ -755,19 +741,19 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ comparison cultures
         {.befehl = "Vergleichskulturen bearbeiten: Speichern",
-         .ziel = Ziel::Ergebnis,
+         .datenbank = data::Datenbank::Ergebnis,
          .meldung = "Die Vergleichskultur konnte nicht gespeichert werden:",
          .vorbereiten = [] { VergleichskulturWaehlen(); },
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbSpeichern); },
          .imSpeicher = Nichts},
         {.befehl = "Vergleichskulturen bearbeiten: Löschen",
-         .ziel = Ziel::Ergebnis,
+         .datenbank = data::Datenbank::Ergebnis,
          .meldung = "Die Vergleichskultur konnte nicht gelöscht werden:",
          .vorbereiten = [] { VergleichskulturWaehlen(); },
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbLoeschen); },
          .imSpeicher = Nichts},
         {.befehl = "Vergleichskulturen bearbeiten: Import",
-         .ziel = Ziel::Ergebnis,
+         .datenbank = data::Datenbank::Ergebnis,
          .vorbereiten =
              [] {
                // Another result database with the cultures of the own one, all dragged into the
@@ -782,7 +768,8 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport); },
          .imSpeicher = Nichts},
         {.befehl = "Vergleichskulturen bearbeiten: Export",
-         .ziel = Ziel::Fremde,
+         .datenbank = data::Datenbank::Ergebnis,
+         .datei = kFremdeErgebnisdatenbank,
          .vorbereiten =
              [] {
                // The own cultures, all dragged into the export list for another result database.
@@ -796,7 +783,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmKulturVergleichBearbeiten::instanz().cmbAuswahlExport); },
          .imSpeicher = Nichts},
         {.befehl = "Personal, Wochenarbeitszeit: OK",
-         .ziel = Ziel::Morvin5,
+         .datenbank = data::Datenbank::Morvin5,
          .meldung = "Die Wochenarbeitszeiten können nicht gespeichert werden.",
          .vorbereiten =
              [] {
@@ -807,13 +794,13 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmWochenarbeitszeit::instanz().cmbOK); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: Löschen",
-         .ziel = Ziel::Morvin5,
+         .datenbank = data::Datenbank::Morvin5,
          .meldung = "Die Lohneinteilung kann nicht gelöscht werden.",
          .vorbereiten = [] { ClickCell(Offen<frmLohneinteilung>("frmLohneinteilung P1004").dtgLohn, 1, 0); },
          .ausfuehren = [] { Click(frmLohneinteilung::instanz().cmbEntfernen); },
          .imSpeicher = Nichts},
         {.befehl = "Lohneinteilung: OK",
-         .ziel = Ziel::Morvin5,
+         .datenbank = data::Datenbank::Morvin5,
          .meldung = "Die Lohneinteilung kann nicht gespeichert werden.",
          .vorbereiten =
              [] {
@@ -827,14 +814,14 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ calculation
         {.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
-         .ziel = Ziel::Ergebnis,
+         .datenbank = data::Datenbank::Ergebnis,
          .meldung = "Die Kalkulation konnte nicht in der Ergebnisdatenbank gespeichert werden.",
          .vorbereiten = [] { Fenster<frmKalkulation>("frmKalkulation"); },
          .ausfuehren = [] { Click(frmKalkulation::instanz().cmbErgebnisSpeichern); },
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ colours and closing
         {.befehl = "Einstellungen, Tolvar-System: Farbeinstellung speichern",
-         .ziel = Ziel::System,
+         .datenbank = data::Datenbank::System,
          .meldung = "Die Farbeinstellung konnte nicht gespeichert werden.",
          .vorbereiten =
              [] {
@@ -845,7 +832,7 @@ const std::vector<WriterEntry>& AllWriters() {
          .ausfuehren = [] { Click(frmEinstellungen::instanz().cmbFarbeOK); },
          .imSpeicher = [] { return std::to_string(state().windows.FarbeMorvin); }},
         {.befehl = "Betrieb: Beenden (geöffneter Betrieb und Farbeinstellung)",
-         .ziel = Ziel::System,
+         .datenbank = data::Datenbank::System,
          .meldung = "Der geöffnete Betrieb und die Farbeinstellung konnten nicht gespeichert werden.",
          .vorbereiten =
              [] {
@@ -918,23 +905,26 @@ const std::vector<WriterEntry>& AllWriters() {
          .imSpeicher = Nichts},
         // ------------------------------------------------------------ master data
         Editor<frmMaterial>(
-            "Materialgruppe bearbeiten: Speichern", Ziel::Material, "Der Datensatz wurde nicht gespeichert.",
+            "Materialgruppe bearbeiten: Speichern", data::Datenbank::Material, "Der Datensatz wurde nicht gespeichert.",
             trees::Kind::Materialien,
             [] {
               const MaterialSatz& g = MaterialGruppe("1002");
               return std::pair<std::string, std::string>(g.MaterialNr, g.Materialname);
             },
             Materialien, true),
-        Loeschen("Stammdaten, Material: Löschen (Material der Kulturen)", Ziel::Tolvar, trees::Kind::Materialien,
+        Loeschen("Stammdaten, Material: Löschen (Material der Kulturen)", data::Datenbank::Tolvar,
+                 trees::Kind::Materialien,
                  [] { return state().masters.MaterialListe.at(ErsterSatz(state().masters.MaterialListe)).MaterialNr; }),
-        Ziehen("Stammdaten, Kulturen: Kultur oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Kulturen,
+        Ziehen("Stammdaten, Kulturen: Kultur oder Gruppe im Baum verschoben", data::Datenbank::Morvin5,
+               trees::Kind::Kulturen,
                [] { return AufDieWurzel(state().masters.KulturListe, &KulturSatz::KulturNr, "Kultur"); }),
-        Ziehen("Stammdaten, Material: Material oder Gruppe im Baum verschoben", Ziel::Material,
+        Ziehen("Stammdaten, Material: Material oder Gruppe im Baum verschoben", data::Datenbank::Material,
                trees::Kind::Materialien,
                [] { return AufDieWurzel(state().masters.MaterialListe, &MaterialSatz::MaterialNr, "Material", true); }),
-        Ziehen("Stammdaten, Personal: Mitarbeiter oder Gruppe im Baum verschoben", Ziel::Morvin5, trees::Kind::Personal,
+        Ziehen("Stammdaten, Personal: Mitarbeiter oder Gruppe im Baum verschoben", data::Datenbank::Morvin5,
+               trees::Kind::Personal,
                [] { return AufDieWurzel(state().masters.PersonalListe, &PersonalSatz::PersonalNr, "Personal"); }),
-        Ziehen("Stammdaten, Tätigkeiten: Tätigkeit oder Gruppe im Baum verschoben", Ziel::Morvin5,
+        Ziehen("Stammdaten, Tätigkeiten: Tätigkeit oder Gruppe im Baum verschoben", data::Datenbank::Morvin5,
                trees::Kind::Taetigkeiten,
                [] {
                  return AufDieWurzel(state().masters.StdTaetigkeitListe, &StdTaetigkeitSatz::StdTaetigkeitNr,
@@ -942,7 +932,7 @@ const std::vector<WriterEntry>& AllWriters() {
                }),
         // ------------------------------------------------------------ upkeep at opening
         {.befehl = "Betrieb: Betrieb öffnen (fehlende Kulturindizes angelegt)",
-         .ziel = Ziel::Morvin5,
+         .datenbank = data::Datenbank::Morvin5,
          .ungefragteWartung = true,
          // The open enterprise loses its culture indexes, as a pair made before them had none;
          // opening it again gives them back.

@@ -10,26 +10,25 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/databases.h"
 
 namespace tolvar::test {
 
-// The database file a writer writes (the one the walk makes busy or write-protected).
-enum class Ziel {
-  Morvin5,   // the enterprise's labour-time database (AktuellerBetrieb)
-  Tolvar,    // the enterprise's own database (TolvarDatenbankPfad)
-  Material,  // the material database (MaterialPfad)
-  Vantel,    // the heating-model database (VantelPfad)
-  Ergebnis,  // the result database of the comparison cultures (Ergebnisdatenbank)
-  Fremde,    // another result database beside it ("Fremde.mdb"), which the export writes into
-  System,    // the Systemdatenbank below the installation folder
-};
+// The name of another result database beside the one in use, which the export writes into.
+inline constexpr std::string_view kFremdeErgebnisdatenbank = "Fremde.mdb";
 
 struct WriterEntry {
   // The command as a person starts it: window, tab and button, as its writer is declared. A
   // writer of both enterprise files may have a case per file.
   std::string befehl{};
-  Ziel ziel = Ziel::Tolvar;
+  // The database the writer writes (the file the walk makes busy or write-protected).
+  data::Datenbank datenbank = data::Datenbank::Tolvar;
+  // A file chosen as that kind, named beside the file of the kind in use (the export's
+  // kFremdeErgebnisdatenbank); empty: the file in use.
+  std::string_view datei{};
   // Where the command has a failure message of its own, its start; empty: the message names
   // the file (its path) and the cause.
   std::string meldung{};
@@ -56,7 +55,7 @@ struct WriterEntry {
 // Every writer, in the order of the windows.
 const std::vector<WriterEntry>& AllWriters();
 
-// The path of the file `ziel` of the open enterprise.
-std::string ZielPfad(Ziel ziel);
+// The path of the file the writer of `eintrag` writes on the open enterprise.
+std::string Zieldatei(const WriterEntry& eintrag);
 
 }  // namespace tolvar::test
