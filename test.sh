@@ -15,8 +15,6 @@ tolvar_install_packages $TOLVAR_DESKTOP_PACKAGES $TOLVAR_CHECK_PACKAGES
 ./scripts/check_placement.sh
 ./scripts/check_format.sh
 ./scripts/check_writers.sh
-# Every read of a database opens through the reader door.
-./scripts/check_readers.sh
 # The build of CMakePresets.json's "sanitize" preset (build-test/), with its sanitizers' options
 # built in (cmake/sanitizer_options.cpp).
 cmake --preset sanitize >/dev/null

@@ -79,7 +79,7 @@ void BM_OpenTable(benchmark::State& st) {
     }
     tx.Commit();
   }
-  auto db = db::Database::Open(path.string());
+  auto db = tolvar::test::OpenDatabase(path.string());
   for (auto _ : st) {
     db::Recordset rs = db->OpenTable("gross");
     benchmark::DoNotOptimize(rs.RecordCount());

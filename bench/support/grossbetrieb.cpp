@@ -423,7 +423,7 @@ Datenwurzel::Datenwurzel(double anteil, bool mitIndizes) {
   vorher_ = sys::SetDataRoot(ordner_);
   betrieb_ = GrossbetriebErzeugen((fs::path(ordner_) / "Betriebe").string(), anteil, mitIndizes);
   // The generator's own write: its connection is granted writes.
-  auto system = db::Database::Open(sys::DataPath("\\Tolvar_DB\\SystemInfo.mdb"), &fehler);
+  auto system = test::OpenDatabase(sys::DataPath("\\Tolvar_DB\\SystemInfo.mdb"), &fehler);
   if (!system || !system->GrantWrites(test::WriteKeyForTests()) ||
       !system->Execute("UPDATE \"SystemInfo\" SET \"AktuellerBetrieb\" = ?", {db::Value(betrieb_.Betrieb)})) {
     throw std::runtime_error("cannot name the enterprise in the system database: " + fehler);

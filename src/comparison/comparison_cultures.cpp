@@ -1,7 +1,6 @@
 #include "comparison/comparison_cultures.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <system_error>
 
@@ -222,19 +221,6 @@ bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* 
       true);
   if (geloescht) *geloescht = ok && weg;
   return ok;
-}
-
-bool GleicheDatei(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  if (a == b) return true;
-  std::error_code fehler;
-  if (std::filesystem::exists(a, fehler) && std::filesystem::exists(b, fehler)) {
-    const bool gleich = std::filesystem::equivalent(a, b, fehler);
-    if (!fehler) return gleich;
-  }
-  const auto ka = std::filesystem::weakly_canonical(a, fehler);
-  const auto kb = std::filesystem::weakly_canonical(b, fehler);
-  return !fehler && ka == kb;
 }
 
 }  // namespace tolvar::comparison

@@ -107,8 +107,4 @@ extern const data::Schreiber& kExport;
 // A failed write is said by the runner with the file and the cause.
 bool KulturLoeschen(const std::string& pfad, std::string_view schluessel, bool* geloescht = nullptr);
 
-// Both paths name the same file (compared after resolving ".", ".." and links); an empty
-// path names no file.
-bool GleicheDatei(const std::string& a, const std::string& b);
-
 }  // namespace tolvar::comparison

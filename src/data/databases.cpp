@@ -6,21 +6,23 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/state.h"
+#include "platform/sys/files.h"
 
 namespace tolvar::data {
 
 namespace {
 
 constexpr std::array<Datenbankeintrag, base::kAlleDatenbanken.size()> kDatenbanken = {{
-    {Datenbank::Morvin5, "Morvin5-Datenbank", Herkunft::Betrieb, {}, {}},
-    {Datenbank::Tolvar, "Tolvar-Datenbank", Herkunft::Betrieb, {}, {}},
-    {Datenbank::Material, "Materialdatenbank", Herkunft::Einstellungen, "MaterialPfad", kStandardMaterialdatenbank},
-    {Datenbank::Vantel, "Vanteldatenbank", Herkunft::Einstellungen, "VantelPfad", kStandardVanteldatenbank},
-    {Datenbank::Wetter, "Wetterdatenbank", Herkunft::Einstellungen, "KlimaPfad", kStandardWetterdatenbank},
-    {Datenbank::Stationen, "Stationsdatenbank", Herkunft::Installation, {}, kStationsdatenbank},
-    {Datenbank::Ergebnis, "Ergebnisdatenbank", Herkunft::Einstellungen, "Ergebnisdatenbank",
-     kStandardErgebnisdatenbank},
-    {Datenbank::System, "Systemdatenbank", Herkunft::Installation, {}, kSystemdatenbank},
+    {Datenbank::Morvin5, "Morvin5-Datenbank", Herkunft::Betrieb, {}, {}, false},
+    {Datenbank::Tolvar, "Tolvar-Datenbank", Herkunft::Betrieb, {}, {}, false},
+    {Datenbank::Material, "Materialdatenbank", Herkunft::Einstellungen, "MaterialPfad", kStandardMaterialdatenbank,
+     true},
+    {Datenbank::Vantel, "Vanteldatenbank", Herkunft::Einstellungen, "VantelPfad", kStandardVanteldatenbank, true},
+    {Datenbank::Wetter, "Wetterdatenbank", Herkunft::Einstellungen, "KlimaPfad", kStandardWetterdatenbank, true},
+    {Datenbank::Stationen, "Stationsdatenbank", Herkunft::Installation, {}, kStationsdatenbank, true},
+    {Datenbank::Ergebnis, "Ergebnisdatenbank", Herkunft::Einstellungen, "Ergebnisdatenbank", kStandardErgebnisdatenbank,
+     false},
+    {Datenbank::System, "Systemdatenbank", Herkunft::Installation, {}, kSystemdatenbank, false},
 }};
 
 constexpr bool InDerReihe() {
@@ -30,13 +32,6 @@ constexpr bool InDerReihe() {
   return true;
 }
 static_assert(InDerReihe(), "one row per database, in the order of base::Datenbank");
-
-bool Gleich(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  if (std::filesystem::equivalent(a, b, ec)) return true;
-  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
 
 }  // namespace
 
@@ -89,7 +84,7 @@ std::string DatenbankZustand(Datenbank datenbank) {
 
 std::optional<Datenbank> DatenbankVon(const std::string& pfad) {
   for (const Datenbank datenbank : base::kAlleDatenbanken) {
-    if (Gleich(Pfad(datenbank), pfad)) return datenbank;
+    if (sys::SameFile(Pfad(datenbank), pfad)) return datenbank;
   }
   return std::nullopt;
 }

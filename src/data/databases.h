@@ -33,6 +33,10 @@ struct Datenbankeintrag {
   // Below the installation folder: the fixed place (Installation) or the default a setting falls
   // back to (Einstellungen); empty for the enterprise's files.
   std::string_view standard;
+  // A file of the program's own, restored in its default place from the shipped tree when it is
+  // found damaged while the program runs (mdlFehler::WaehrendDesLaufsWiederherstellen); the
+  // reader door gives its readers their second try. The user's own files never are.
+  bool imLaufWiederhergestellt = false;
 };
 
 const Datenbankeintrag& Eintrag(Datenbank datenbank);

@@ -132,21 +132,6 @@ bool Abgebrochen(const std::optional<std::string>& name) {
 
 bool EndetAufMdb(const std::string& name) { return data::Zieldatei(name) == name; }
 
-// Both paths name the same file (existing or not).
-bool SelbeDatei(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  if (fs::exists(a, ec) && fs::exists(b, ec)) {
-    const bool same = fs::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const fs::path ca = fs::weakly_canonical(fs::path(a), ec);
-  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
-  const fs::path cb = fs::weakly_canonical(fs::path(b), ec);
-  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
-  return ca == cb;
-}
-
 // A failed placement as the runtime error of `was`: the file and the cause.
 Befehlsergebnis NichtPlatziert(std::string_view was, const data::Platzierungsfehler& fehler) {
   return Mit(data::Platzierungsmeldung(was, fehler), MessageStyle::Critical, data::kLaufzeitfehlerTitel);
@@ -371,7 +356,7 @@ Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogNa
   const Zielpaar ziel = ZielpaarVon(*dialogName);
   if (NameZuLang(ziel)) return Hinweis(data::kNameZuLang);
   if (std::optional<Befehlsergebnis> m = ZielpaarMehrdeutig(kNichtGespeichert, *dialogName)) return *m;
-  if (SelbeDatei(ziel.z, s.enterprise.AktuellerBetrieb) || SelbeDatei(ziel.z2, s.enterprise.TolvarDatenbankPfad))
+  if (sys::SameFile(ziel.z, s.enterprise.AktuellerBetrieb) || sys::SameFile(ziel.z2, s.enterprise.TolvarDatenbankPfad))
     return Hinweis(data::kEigenerName);
   // A pair damaged since it was opened never replaces a sound pair, and nothing is asked for it.
   std::vector<db::WholeRead> gelesen;
@@ -520,7 +505,7 @@ Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialo
   for (const std::string& inBenutzung :
        {s.enterprise.AktuellerBetrieb, s.enterprise.TolvarDatenbankPfad, data::InstallPath(data::kSystemdatenbank),
         e.MaterialPfad, e.VantelPfad, e.KlimaPfad}) {
-    if (SelbeDatei(zieldatei, inBenutzung)) return Hinweis(data::kDateiInBenutzung);
+    if (sys::SameFile(zieldatei, inBenutzung)) return Hinweis(data::kDateiInBenutzung);
   }
   const std::string vorlage = data::InstallPath(data::kVorlageErgebnisse);
   if (!sys::FileExists(vorlage)) return Laufzeitfehler(NichtGefunden(vorlage));

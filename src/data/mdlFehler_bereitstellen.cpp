@@ -186,11 +186,6 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
   return b;
 }
 
-// Both paths name the same file.
-bool GleicherPfad(const std::string& a, const std::string& b) {
-  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
-
 // The file at `pfad` failed its check with `maengel`. Where it is the program's own database
 // `relativ` in its shipped place, it is restored from the shipped tree (the copy passes the
 // same check first) and `pruefen` runs again on the restored file; what was restored, with
@@ -200,7 +195,7 @@ std::string AmPlatzWiederherstellen(const std::string& pfad, std::string_view re
                                     const std::vector<std::string>& stationen, std::string_view was,
                                     const std::string& maengel, const std::function<std::string()>& pruefen,
                                     std::string* hinweis) {
-  if (maengel.empty() || !GleicherPfad(pfad, data::InstallPath(relativ))) return maengel;
+  if (maengel.empty() || !sys::SameFile(pfad, data::InstallPath(relativ))) return maengel;
   const Bereitstellung b = Bereitstellen(relativ, art, true, stationen, maengel);
   if (!b.erneuert) return maengel;
   if (std::string nachher = pruefen(); !nachher.empty()) return nachher;
@@ -228,10 +223,12 @@ std::string WiederhergestelltHinweis(std::string_view was, const std::string& pf
 }
 
 bool WaehrendDesLaufsWiederherstellen(const std::string& pfad, const std::string& fehler) {
-  const auto eigene = std::find_if(
-      kImLaufWiederhergestellt.begin(), kImLaufWiederhergestellt.end(),
-      [&](data::Datenbank art) { return GleicherPfad(data::InstallPath(data::Eintrag(art).standard), pfad); });
-  if (eigene == kImLaufWiederhergestellt.end()) return false;
+  const auto eigene =
+      std::find_if(base::kAlleDatenbanken.begin(), base::kAlleDatenbanken.end(), [&](data::Datenbank art) {
+        return data::Eintrag(art).imLaufWiederhergestellt &&
+               sys::SameFile(data::InstallPath(data::Eintrag(art).standard), pfad);
+      });
+  if (eigene == base::kAlleDatenbanken.end()) return false;
   // Once per file and run: a shipped copy whose rows fail to read too is not copied again
   // and again.
   std::set<std::string>& gemeldet = state().enterprise.GemeldeteLesefehler;

@@ -4,7 +4,6 @@
 // and the fallbacks to the default databases below the installation folder. The checks record
 // their outcome in state().enterprise.PruefungOk; messages go to the current MessageSink.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +34,6 @@ struct Bereitstellung {
 // fails too.
 Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo = true,
                                             const std::vector<std::string>& stationen = {});
-
-// The databases of the program's own that are restored in their shipped place below the
-// installation folder (data::Eintrag(..).standard) when they are found damaged while the
-// program runs; the reader door (data/reader.h) gives their readers the second try.
-inline constexpr std::array kImLaufWiederhergestellt = {data::Datenbank::Material, data::Datenbank::Vantel,
-                                                        data::Datenbank::Wetter, data::Datenbank::Stationen};
 
 // A database of the program's own below the installation folder (the default material,
 // heating-model and weather databases, the station information) found damaged while the

@@ -11,6 +11,7 @@
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/sys/fehlertext.h"
+#include "platform/sys/files.h"
 
 namespace tolvar::data {
 
@@ -43,10 +44,6 @@ BeschaedigungenSammeln*& Sammler() {
   return sammler;
 }
 
-bool GleicheDatei(const std::string& a, const std::string& b) {
-  return !a.empty() && std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
-
 // What a message on the damaged file at `path` tells the user to do, by the file's kind: the
 // backup holds the enterprise's pair of databases; the result database and the material and
 // heating-model databases are chosen in the settings; any other file is only said.
@@ -54,15 +51,15 @@ std::string NichtMehrGeoeffnet(const std::string& path) {
   const EnterpriseState& e = state().enterprise;
   const EinstellungenSatz& einstellungen = e.AktuelleEinstellungen;
   std::string text = "Sie wird in dieser Sitzung nicht mehr geöffnet";
-  if (GleicheDatei(e.AktuellerBetrieb, path) || GleicheDatei(e.TolvarDatenbankPfad, path)) {
+  if (sys::SameFile(e.AktuellerBetrieb, path) || sys::SameFile(e.TolvarDatenbankPfad, path)) {
     return text + "; bitte stellen Sie eine Sicherung wieder her.";
   }
-  if (GleicheDatei(einstellungen.Ergebnisdatenbank, path)) {
+  if (sys::SameFile(einstellungen.Ergebnisdatenbank, path)) {
     return text +
            "; bitte wählen Sie in den Einstellungen eine andere Ergebnisdatenbank oder legen Sie mit \"Neue "
            "Ergebnisdatenbank anlegen\" eine neue an.";
   }
-  if (GleicheDatei(einstellungen.MaterialPfad, path) || GleicheDatei(einstellungen.VantelPfad, path)) {
+  if (sys::SameFile(einstellungen.MaterialPfad, path) || sys::SameFile(einstellungen.VantelPfad, path)) {
     return text + "; bitte wählen Sie in den Einstellungen unter \"Datenbanken\" eine andere.";
   }
   return text + ".";
@@ -152,7 +149,7 @@ BeschaedigungenSammeln::~BeschaedigungenSammeln() {
 }
 
 std::string BeschaedigungenSammeln::Nehmen(const std::string& pfad) {
-  const auto gleich = [&pfad](const Gehalten& g) { return GleicheDatei(g.pfad, pfad); };
+  const auto gleich = [&pfad](const Gehalten& g) { return sys::SameFile(g.pfad, pfad); };
   const auto it = std::find_if(gehalten_.begin(), gehalten_.end(), gleich);
   if (pfad.empty() || it == gehalten_.end()) return {};
   const std::string fehler = std::move(it->fehler);
@@ -162,7 +159,7 @@ std::string BeschaedigungenSammeln::Nehmen(const std::string& pfad) {
 
 bool BeschaedigungenSammeln::Haelt(const std::string& pfad) const {
   return !pfad.empty() && std::any_of(gehalten_.begin(), gehalten_.end(),
-                                      [&pfad](const Gehalten& g) { return GleicheDatei(g.pfad, pfad); });
+                                      [&pfad](const Gehalten& g) { return sys::SameFile(g.pfad, pfad); });
 }
 
 bool BeschaedigungenSammeln::Halten(const std::string& pfad, const std::string& fehler) {
@@ -177,7 +174,7 @@ std::string GesagteBeschaedigung(const std::string& pfad) {
   for (auto it = e.GemeldeteLesefehler.lower_bound(std::string(kBeschaedigt));
        it != e.GemeldeteLesefehler.end() && it->starts_with(kBeschaedigt); ++it) {
     const std::string datei = it->substr(kBeschaedigt.size());
-    if (!GleicheDatei(datei, pfad)) continue;
+    if (!sys::SameFile(datei, pfad)) continue;
     const auto fehler = e.GesagteBeschaedigungen.find(datei);
     return NichtMehrGeoeffnetWeil(pfad, fehler == e.GesagteBeschaedigungen.end() ? std::string() : fehler->second);
   }

@@ -1,12 +1,16 @@
 #include "data/reader.h"
 
-#include <algorithm>
-
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "platform/db/database.h"
 
 namespace tolvar::data {
+
+// The friend of db::OpenKey that makes the reader door's keys.
+class Leserecht {
+ public:
+  static db::OpenKey Schluessel() { return {}; }
+};
 
 namespace {
 
@@ -14,9 +18,7 @@ namespace {
 // program's own, restored from the shipped tree since the first try began (`vorher`, whether it
 // was restored before). Any other file is never replaced, so there is nothing new to read.
 bool ZweiterVersuch(Datenbank datenbank, const std::string& pfad, bool vorher) {
-  const auto& eigene = mdlFehler::kImLaufWiederhergestellt;
-  return !vorher && std::find(eigene.begin(), eigene.end(), datenbank) != eigene.end() &&
-         mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
+  return !vorher && Eintrag(datenbank).imLaufWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
 }
 
 }  // namespace
@@ -24,8 +26,9 @@ bool ZweiterVersuch(Datenbank datenbank, const std::string& pfad, bool vorher) {
 std::unique_ptr<db::Database> Oeffnen(Datenbank datenbank, const std::string& pfad, std::string* grund) {
   const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
   const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
-  std::unique_ptr<db::Database> database = db::Database::Open(datei, grund);
-  if (!database && ZweiterVersuch(datenbank, datei, vorher)) database = db::Database::Open(datei, grund);
+  std::unique_ptr<db::Database> database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
+  if (!database && ZweiterVersuch(datenbank, datei, vorher))
+    database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
   return database;
 }
 
@@ -43,7 +46,7 @@ bool Lesen(Datenbank datenbank, const std::function<bool(db::Database&)>& lesen,
   const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
   const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
   for (int versuch = 0; versuch < 2; ++versuch) {
-    const std::unique_ptr<db::Database> database = db::Database::Open(datei, grund);
+    const std::unique_ptr<db::Database> database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
     if (database && lesen(*database)) return true;
     if (!ZweiterVersuch(datenbank, datei, vorher)) return false;
   }
@@ -51,7 +54,7 @@ bool Lesen(Datenbank datenbank, const std::function<bool(db::Database&)>& lesen,
 }
 
 std::unique_ptr<db::Database> SchlichtOeffnen(const std::string& pfad, std::string* grund) {
-  return db::Database::Open(pfad, grund);
+  return db::Database::Open(Leserecht::Schluessel(), pfad, grund);
 }
 
 }  // namespace tolvar::data

@@ -277,7 +277,7 @@ const std::vector<Fenster>& FensterTabelle() {
          const int zeilen = Standardgroessen(Materialdatenbank());
          ASSERT_TRUE(Click(f.cmbSpeichern));
          EXPECT_EQ(Standardgroessen(Materialdatenbank()), zeilen + 1);
-         if (!comparison::GleicheDatei(vorher, Materialdatenbank())) {
+         if (!sys::SameFile(vorher, Materialdatenbank())) {
            EXPECT_EQ(Standardgroessen(vorher), vorherZeilen) << "a size was added to the former material database";
          }
        }},
@@ -387,7 +387,7 @@ TEST_P(WindowsFollowTheirDatabaseTest, AfterTheSwitchTheWindowShowsAndActsInTheD
   fenster.handeln(gewaehlt);
   ProcessEvents();
 
-  if (!comparison::GleicheDatei(vorher, Ergebnisdatenbank())) {
+  if (!sys::SameFile(vorher, Ergebnisdatenbank())) {
     EXPECT_EQ(Schluessel(vorher), vorherKulturen) << "a row of the former result database changed";
   }
   EXPECT_EQ(Material(vorherMaterial, kMaterial), material) << "a row of the former material database changed";

@@ -21,6 +21,7 @@
 #include "data/messages.h"
 #include "data/placement.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
@@ -47,7 +48,7 @@ class FileCommandTest : public AppTest {
   void WaehrendDesLaufsBeschaedigen(const std::string& pfad) {
     ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    EXPECT_EQ(db::Database::Open(pfad), nullptr);
+    EXPECT_EQ(OpenDatabase(pfad), nullptr);
     ASSERT_FALSE(Texte(*prompts).empty());
     ASSERT_TRUE(Texte(*prompts).back().startsWith(Q("Die Datenbank \"" + pfad + "\" kann nicht vollständig")))
         << ui::S(Texte(*prompts).back());

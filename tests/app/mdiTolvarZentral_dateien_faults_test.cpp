@@ -21,6 +21,7 @@
 #include "data/first_start.h"
 #include "data/mdlDatenbank.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
@@ -139,7 +140,7 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
   // The rows of the own result database, one text per row.
   std::vector<std::string> EigeneKulturen() const {
     std::vector<std::string> zeilen;
-    auto database = db::Database::Open(Pfad("Tolvar_DB/Ergebnisse.mdb"));
+    auto database = OpenDatabase(Pfad("Tolvar_DB/Ergebnisse.mdb"));
     if (!database) return zeilen;
     db::Recordset rs = database->Query("SELECT Nr, Kultur, Import FROM Vergleichskulturen ORDER BY rowid");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())

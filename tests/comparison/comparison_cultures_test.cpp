@@ -212,14 +212,5 @@ TEST_F(PflegeTest, ResultDatabaseCheckOfTheTransfer) {
   }
 }
 
-TEST_F(PflegeTest, SameFileIsRecognisedThroughOtherSpellings) {
-  const std::string umweg = dir.Join("unter/../Ergebnisse.mdb");
-  std::filesystem::create_directories(dir.Join("unter"));
-  EXPECT_TRUE(GleicheDatei(pfad, pfad));
-  EXPECT_TRUE(GleicheDatei(pfad, umweg));
-  EXPECT_FALSE(GleicheDatei(pfad, dir.Join("Andere.mdb")));
-  EXPECT_FALSE(GleicheDatei(pfad, ""));
-}
-
 }  // namespace
 }  // namespace tolvar::comparison

@@ -16,6 +16,7 @@
 #include "culture/mdlStandorte2.h"
 #include "culture/selection.h"
 #include "culture_fixture.h"
+#include "door/write_key.h"
 #include "support/tables.h"
 
 namespace tolvar::culture {
@@ -170,7 +171,7 @@ TEST_F(ColumnTablesTest, EachMemberIsStoredInItsOwnColumnAndLoadedBackFromIt) {
     ASSERT_EQ(werte.size(), f.gespeichert.size());
 
     ASSERT_TRUE(t.speichern());
-    auto datenbank = db::Database::Open(t.pfad);
+    auto datenbank = test::OpenDatabase(t.pfad);
     ASSERT_TRUE(datenbank);
     db::Recordset rs = datenbank->OpenTable(t.name);
     ASSERT_TRUE(rs.ok()) << rs.error();

@@ -8,6 +8,7 @@
 
 #include "data/data_fixture.h"
 #include "data/paths.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 
 namespace tolvar::test {
@@ -74,7 +75,7 @@ TEST_F(SystemInfoTest, WriteRoundTrip) {
     state().windows.FarbeMorvin = 4;
     ASSERT_TRUE(mdlDatenbank::SystemInfoSchreiben());
 
-    auto database = db::Database::Open(File());
+    auto database = OpenDatabase(File());
     ASSERT_NE(database, nullptr);
     db::Recordset rs = database->OpenTable("SystemInfo");
     ASSERT_EQ(rs.RecordCount(), std::max(c.rowsBefore, 1));

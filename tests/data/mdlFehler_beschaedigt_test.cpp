@@ -22,6 +22,7 @@
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
@@ -157,7 +158,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
          const data::Ersteinrichtung e = data::DatenwurzelEinrichten(test::ShippedTreeForTests(), sys::DataRoot());
          EXPECT_EQ(e.ausgang, data::Ersteinrichtung::Ausgang::Wiederhergestellt) << e.fehler;
          EXPECT_EQ(Inhalt(pfad + ".beschädigt"), schaden);
-         EXPECT_NE(db::Database::Open(pfad), nullptr);
+         EXPECT_NE(test::OpenDatabase(pfad), nullptr);
        }},
       {"Stationsdatenbank", "/Vantel/Stationsinfo/Stat_Info.mdb",
        // Read where the settings window reads it: no row comes from a damaged file. A damage
@@ -165,7 +166,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
        // said once, and the damaged file is kept beside it.
        [](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
          std::string grund;
-         if (auto database = db::Database::Open(pfad, &grund)) {
+         if (auto database = test::OpenDatabase(pfad, &grund)) {
            const db::Recordset rs = database->OpenTable("Stat_Info");
            EXPECT_FALSE(rs.ok());
            EXPECT_EQ(rs.RecordCount(), 0);
@@ -177,7 +178,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
                                      "Datei liegt als \"Stat_Info.mdb.beschädigt\" daneben."),
                    std::string::npos)
              << t.Kritisch();
-         EXPECT_NE(db::Database::Open(pfad), nullptr);
+         EXPECT_NE(test::OpenDatabase(pfad), nullptr);
        }},
       {"Vorlage der Tolvar-Datenbank", "/Tolvar_DB/Vorlage.Tolvar",
        [](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
@@ -315,7 +316,7 @@ TEST_F(Beschaedigt, IstAuchDieAusgelieferteDateiBeschaedigtWirdNichtsErsetzt) {
     EXPECT_TRUE(nachher == erwartet);
     EXPECT_FALSE(sys::FileExists(neu));
     if (fall.feld) {
-      EXPECT_EQ(db::Database::Open(pfad), nullptr);
+      EXPECT_EQ(test::OpenDatabase(pfad), nullptr);
     }
 
     sink_.messages.clear();

@@ -6,6 +6,7 @@
 #include "data/messages.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "support/fixtures.h"
@@ -48,7 +49,7 @@ TEST(ShippedDefaultsTest, SampleEnterpriseAndDefaultDatabasesPassEveryCheck) {
   EXPECT_EQ(s.enterprise.AktuelleEinstellungen.KlimaPfad, loaded.KlimaPfad);
   EXPECT_EQ(s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank, loaded.Ergebnisdatenbank);
   // The sample's weather station has its two climate tables.
-  const auto klima = db::Database::Open(s.enterprise.AktuelleEinstellungen.KlimaPfad);
+  const auto klima = test::OpenDatabase(s.enterprise.AktuelleEinstellungen.KlimaPfad);
   ASSERT_NE(klima, nullptr);
   EXPECT_TRUE(klima->HasTable(s.enterprise.AktuelleEinstellungen.Wetterstation + "-Temperatur"));
   EXPECT_TRUE(klima->HasTable(s.enterprise.AktuelleEinstellungen.Wetterstation + "-Einstrahlung"));

@@ -8,6 +8,7 @@
 #include "data/data_fixture.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "support/file_faults.h"
@@ -97,7 +98,7 @@ TEST_F(WriterTest, EachRunOnAFileFoundDamagedSaysTheSame) {
     ASSERT_TRUE(Beschaedigen(pfad, Schaden::LetzteSeite));
     std::size_t gesagt = Messages().size();
     if (gelesen) {
-      EXPECT_EQ(db::Database::Open(pfad), nullptr);
+      EXPECT_EQ(OpenDatabase(pfad), nullptr);
       ASSERT_EQ(Messages().size(), gesagt + 1);
       EXPECT_FALSE(data::GesagteBeschaedigung(pfad).empty());
       ++gesagt;

@@ -302,7 +302,7 @@ TEST_F(VantelTest, EveryColumnRoundTripsThroughTheWriterAndTheOneReader) {
     }
     ASSERT_TRUE(VantelZeileErsetzen("Sta1099", satz, false));
 
-    auto datenbank = db::Database::Open(tolvar);
+    auto datenbank = test::OpenDatabase(tolvar);
     ASSERT_TRUE(datenbank);
     for (std::size_t i = 0; i < spalten.size(); ++i) {
       SCOPED_TRACE(spalten[i].name);

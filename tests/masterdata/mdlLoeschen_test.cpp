@@ -10,6 +10,7 @@
 
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "morvin_fixture.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
@@ -43,7 +44,7 @@ class DeletionTest : public test::DatenbankTest {
   // The values of `column` in table order; Null as kNull.
   static Werte Spalte(const std::string& pfad, const std::string& table, const std::string& column) {
     Werte werte;
-    auto database = db::Database::Open(pfad);
+    auto database = test::OpenDatabase(pfad);
     if (!database) return {"<keine Datenbank>"};
     db::Recordset rs = database->Query("SELECT \"" + column + "\" FROM \"" + table + "\" ORDER BY rowid");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "door/write_key.h"
 #include "platform/db/database.h"
 
 namespace tolvar::test {
@@ -23,7 +24,7 @@ namespace {
 // The root page of the last table or index of the file, read before it is damaged; 0 when
 // the file has none.
 int64_t Wurzelseite(const std::string& pfad, const char* art) {
-  auto database = db::Database::Open(pfad);
+  auto database = OpenDatabase(pfad);
   if (!database) return 0;
   return database->Scalar("SELECT max(rootpage) FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite_%'", {art})
       .integerOr(0);
@@ -82,7 +83,7 @@ bool Beschaedigen(const std::string& pfad, Schaden schaden) {
 bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle) {
   int64_t seite = 0;
   {
-    auto database = db::Database::Open(pfad);
+    auto database = OpenDatabase(pfad);
     if (!database) return false;
     seite = database->Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", {tabelle})
                 .integerOr(0);

@@ -24,7 +24,7 @@ void NoMessageInsideATransaction(std::string_view text) {
 }
 
 std::unique_ptr<db::Database> OpenWritable(const std::string& path, std::string* error) {
-  std::unique_ptr<db::Database> database = db::Database::Open(path, error);
+  std::unique_ptr<db::Database> database = OpenDatabase(path, error);
   if (database && !database->GrantWrites(test::WriteKeyForTests())) {
     if (error != nullptr) *error = database->LastError();
     return nullptr;

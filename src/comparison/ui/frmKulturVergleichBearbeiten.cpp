@@ -20,6 +20,7 @@
 #include "data/paths.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
+#include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/imagelist.h"
@@ -260,7 +261,7 @@ void frmKulturVergleichBearbeiten::AuswahlLeeren() {
 
 void frmKulturVergleichBearbeiten::FremdeAuswahlLeeren() {
   if (AuswahlSchluessel.empty() && AuswahlText.empty()) return;
-  if (!comparison::GleicheDatei(m_auswahlDatenbank, AktuelleDatenbank)) AuswahlLeeren();
+  if (!sys::SameFile(m_auswahlDatenbank, AktuelleDatenbank)) AuswahlLeeren();
 }
 
 void frmKulturVergleichBearbeiten::trvKulturVergleichBesetzen() {

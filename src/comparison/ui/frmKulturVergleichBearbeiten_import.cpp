@@ -15,6 +15,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "platform/sys/fehlertext.h"
+#include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/imagelist.h"
@@ -193,7 +194,7 @@ void frmKulturVergleichBearbeiten::ModusUebertragen(bool import) {
   const auto datei = ui::OpenFileDialog(QString(), QString(), QStringLiteral(".mdb|*.mdb|"));
   if (!datei) return;
   const std::string pfad = ui::S(*datei);
-  if (comparison::GleicheDatei(pfad, EigeneDatenbank())) {
+  if (sys::SameFile(pfad, EigeneDatenbank())) {
     ImportExportFehler();
     return;
   }
@@ -321,7 +322,7 @@ bool frmKulturVergleichBearbeiten::DatensaetzeUebertragen() {
 void frmKulturVergleichBearbeiten::Uebertragen(bool import) {
   const std::string& geprueft = import ? m_importPfad : m_exportPfad;
   if (geprueft.empty()) return;
-  if (comparison::GleicheDatei(geprueft, EigeneDatenbank())) {
+  if (sys::SameFile(geprueft, EigeneDatenbank())) {
     ImportExportFehler();
     return;
   }

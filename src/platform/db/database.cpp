@@ -76,7 +76,7 @@ OpenWatcher& Watcher() {
 
 OpenWatcher SetOpenWatcher(OpenWatcher watcher) { return std::exchange(Watcher(), watcher); }
 
-std::unique_ptr<Database> Database::Open(const std::string& path, std::string* error) {
+std::unique_ptr<Database> Database::Open(OpenKey /*key*/, const std::string& path, std::string* error) {
   if (Watcher() != nullptr) Watcher()(path);
   const std::string what = "open '" + path + "'";
   if (path.empty()) return Fail(error, "open: no file name given");
@@ -167,7 +167,7 @@ Database* Database::Attach(WriteKey writeKey, const std::string& path, std::stri
     return nullptr;
   };
   // The checks of Open, on a connection of their own.
-  if (!Open(path, error)) return nullptr;
+  if (!Open(OpenKey(), path, error)) return nullptr;
   // A file open twice on one connection would wait for its own lock.
   const std::string key = detail::FileKey(path);
   bool open = detail::FileKey(path_) == key;

@@ -19,6 +19,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tolvar::data {
+class Leserecht;
 class Schreibrecht;
 class Platzierrecht;
 }  // namespace tolvar::data
@@ -38,6 +39,20 @@ class WriteKey {
   WriteKey() = default;
   friend class data::Schreibrecht;
   friend class data::Platzierrecht;
+  friend class test::WriteKeyDoor;
+};
+
+class Database;
+
+// What lets code open a database file (Database::Open). Only its friends make one: the reader
+// door (data/reader.cpp), through which every read of the program opens its file and meets
+// damage as the opening does, and the door of the tests and benchmarks (tests/door/). A database
+// opened anywhere else in the program does not build.
+class OpenKey {
+ private:
+  OpenKey() = default;
+  friend class Database;
+  friend class data::Leserecht;
   friend class test::WriteKeyDoor;
 };
 
@@ -90,8 +105,6 @@ class Value {
 // Double-quotes an identifier (doubling inner quotes): umlauts, blanks, hyphens and a
 // leading blank are kept exactly.
 std::string QuoteIdentifier(std::string_view name);
-
-class Database;
 
 // An RAII transaction: rolls back when it ends without Commit().
 class Transaction {
@@ -201,7 +214,7 @@ class Database {
   // Opens an existing database file; never creates one. A missing file, a folder or a file
   // that is not a database gives nullptr and a reason in *error; a damaged one (cut short, no
   // database) goes to the damage reporter too. The connection reads only until GrantWrites.
-  static std::unique_ptr<Database> Open(const std::string& path, std::string* error = nullptr);
+  static std::unique_ptr<Database> Open(OpenKey key, const std::string& path, std::string* error = nullptr);
   // Creates a new, empty database file (tests and benchmarks); fails when the file exists. The
   // connection may write: it builds the file.
   static std::unique_ptr<Database> Create(WriteKey key, const std::string& path, std::string* error = nullptr);

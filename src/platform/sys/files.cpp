@@ -331,6 +331,20 @@ std::string WithoutExtension(const std::string& path) {
   return path.substr(0, dot);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) {
+    const bool same = fs::equivalent(a, b, ec);
+    if (!ec) return same;
+  }
+  const fs::path ca = fs::weakly_canonical(fs::path(a), ec);
+  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+  const fs::path cb = fs::weakly_canonical(fs::path(b), ec);
+  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+  return ca == cb;
+}
+
 std::string BaseNameOf(const std::string& path) { return WithoutExtension(FileNameOf(path)); }
 
 std::string FolderOf(const std::string& path) {

@@ -86,6 +86,10 @@ bool CopyFolderTree(const std::string& from, const std::string& to, std::string*
 // counted.
 std::vector<std::string> SameNameIgnoringCase(const std::string& path);
 
+// Whether both paths name the same file: the same existing file under any spelling (".", "..",
+// links), else the same path once resolved as far as it exists. An empty path names no file.
+bool SameFile(const std::string& a, const std::string& b);
+
 // "a/b/Datei.mdb" -> "Datei.mdb"
 std::string FileNameOf(const std::string& path);
 

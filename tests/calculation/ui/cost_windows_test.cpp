@@ -19,6 +19,7 @@
 #include "calculation/ui/cost_menu.h"
 #include "data/comparison_table.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "frmKalkulation_fixture.h"
 #include "platform/db/database.h"
 #include "platform/ui/builders.h"
@@ -32,7 +33,7 @@ class KostenartTabelleTest : public test::KalkulationFensterBasis {};
 
 TEST_F(KostenartTabelleTest, EachTypeHasItsColumnsCaptionsCheckAndControls) {
   const std::string ergebnisse = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  const auto datenbank = db::Database::Open(ergebnisse);
+  const auto datenbank = test::OpenDatabase(ergebnisse);
   ASSERT_TRUE(datenbank) << ergebnisse;
   const std::vector<std::string> spalten = datenbank->Columns(data::kVergleichskulturTabelle);
   const auto hatSpalte = [&](std::string_view name) {

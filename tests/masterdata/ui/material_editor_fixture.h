@@ -12,6 +12,7 @@
 #include "data/mdlTopfSubstrate.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -44,7 +45,7 @@ class MaterialEditorFixture : public testing::Test {
     return -1;
   }
   std::string Wert(const std::string& sql) {
-    auto database = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    auto database = OpenDatabase(state().enterprise.AktuelleEinstellungen.MaterialPfad);
     return database ? database->Scalar(sql).text() : std::string("?");
   }
   // The rows of `tabelle` (Material when not named) with MaterialNr `nr`.

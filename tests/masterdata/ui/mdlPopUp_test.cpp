@@ -12,6 +12,7 @@
 
 #include "data/mdlDatenLaden.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
@@ -115,7 +116,7 @@ TEST_F(PopUpDispatchTest, NewOnASecondGroupBringsTheOpenEditorForwardUnchanged) 
   ASSERT_TRUE(test::Click(f.cmbSpeichern));
   test::ProcessEvents();
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
-  auto db = db::Database::Open(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+  auto db = test::OpenDatabase(state().enterprise.AktuelleEinstellungen.MaterialPfad);
   ASSERT_TRUE(db);
   EXPECT_EQ(db->Scalar("SELECT UeberPNr FROM Material WHERE Materialname = 'Netzmittel Spezial'").text(), "1004");
 }

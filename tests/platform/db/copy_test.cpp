@@ -257,7 +257,7 @@ TEST(CopyDatabases, AFieldAddsItsRowOnlyToATableWithoutRowsWhereAsked) {
                               {{0, "Kulturen", "Name", "eingetragen", f.addRow}}, &e))
         << e.technical;
     std::string zeilen;
-    Recordset rs = Database::Open(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
+    Recordset rs = test::OpenDatabase(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
       zeilen += (zeilen.empty() ? "" : " ") + rs.Field(0).text() + "|" + rs.Field(1).text();
     EXPECT_EQ(zeilen, f.zeilen);

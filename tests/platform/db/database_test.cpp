@@ -72,7 +72,7 @@ TEST(DatabaseCreate, CreatesOnceAndOpensAgain) {
   }
   EXPECT_EQ(Database::Create(test::WriteKeyForTests(), path, &error), nullptr);
   EXPECT_FALSE(error.empty());
-  auto db = Database::Open(path, &error);
+  auto db = test::OpenDatabase(path, &error);
   ASSERT_NE(db, nullptr) << error;
   EXPECT_EQ(db->Scalar("SELECT a FROM t"), Value("x"));
   EXPECT_EQ(db->Scalar("PRAGMA journal_mode"), Value("delete"));
@@ -122,7 +122,7 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
   const UngrantedWriteHandler vorher =
       SetUngrantedWriteHandler([](const std::string&, std::string_view sql) { Ungranted().emplace_back(sql); });
   {
-    auto db = Database::Open(path);
+    auto db = test::OpenDatabase(path);
     ASSERT_NE(db, nullptr);
     EXPECT_FALSE(db->WritesGranted());
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM t"), Value(1));
@@ -161,8 +161,8 @@ TEST(DatabaseOpen, AConnectionReadsOnlyUntilItIsGrantedWritesAndSoDoesWhatItAtta
     EXPECT_TRUE(tx.Commit());
   }
   SetUngrantedWriteHandler(vorher);
-  EXPECT_EQ(Database::Open(path)->Scalar("SELECT group_concat(a) FROM t"), Value("x,y"));
-  EXPECT_EQ(Database::Open(zweite)->Scalar("SELECT group_concat(a) FROM u"), Value("x,y"));
+  EXPECT_EQ(test::OpenDatabase(path)->Scalar("SELECT group_concat(a) FROM t"), Value("x,y"));
+  EXPECT_EQ(test::OpenDatabase(zweite)->Scalar("SELECT group_concat(a) FROM u"), Value("x,y"));
   EXPECT_EQ(Ungranted().size(), 5u);
 }
 
@@ -177,7 +177,7 @@ TEST(DatabaseOpen, NoStatementSwitchesTheReadOnlyModeOff) {
   const UngrantedWriteHandler vorher =
       SetUngrantedWriteHandler([](const std::string&, std::string_view sql) { Ungranted().emplace_back(sql); });
   {
-    auto db = Database::Open(path);
+    auto db = test::OpenDatabase(path);
     ASSERT_NE(db, nullptr);
     const std::vector<std::string> ausschalten{"PRAGMA query_only=0", "pragma main.QUERY_ONLY = off",
                                                "/* davor */ PRAGMA \"query_only\"(false)"};

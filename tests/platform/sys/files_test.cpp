@@ -38,6 +38,30 @@ std::vector<std::string> Names(const std::string& folder) {
   return names;
 }
 
+// One file under other spellings and through a link is the same file, existing or not yet made;
+// an empty path names none.
+TEST(SameFile, OneFileUnderEverySpelling) {
+  test::TempDir dir;
+  WriteBytes(dir.Join("Ergebnisse.mdb"), "x");
+  fs::create_directories(dir.Join("unter"));
+  fs::create_symlink(dir.Join("Ergebnisse.mdb"), dir.Join("Verweis.mdb"));
+  const std::string pfad = dir.Join("Ergebnisse.mdb");
+  struct Fall {
+    std::string a, b;
+    bool gleich;
+  };
+  for (const Fall& f : std::vector<Fall>{{pfad, pfad, true},
+                                         {pfad, dir.Join("unter/../Ergebnisse.mdb"), true},
+                                         {pfad, dir.Join("Verweis.mdb"), true},
+                                         {dir.Join("Neu.mdb"), dir.Join("unter/../Neu.mdb"), true},
+                                         {pfad, dir.Join("Andere.mdb"), false},
+                                         {pfad, "", false},
+                                         {"", "", false}}) {
+    SCOPED_TRACE(f.a + " / " + f.b);
+    EXPECT_EQ(SameFile(f.a, f.b), f.gleich);
+  }
+}
+
 // Every failed copy must leave the old target's bytes and no temporary file beside it.
 TEST(SafeCopy, FailureLeavesTargetAndNoTempFile) {
   test::TempDir dir;

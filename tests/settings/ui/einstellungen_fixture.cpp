@@ -2,6 +2,7 @@
 
 #include "app/mdlGroesse_farben.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen.h"
@@ -31,7 +32,7 @@ void EinstellungenTest::SetUp() {
 std::vector<std::string> EinstellungenTest::Spalte(const std::string& path, const std::string& table,
                                                    const std::string& column) {
   std::vector<std::string> werte;
-  auto database = db::Database::Open(path);
+  auto database = OpenDatabase(path);
   if (!database) return werte;
   db::Recordset rs = database->OpenTable(table);
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) werte.push_back(rs[column].text());
