@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
+#include <source_location>
 
 #include "comparison/comparison_cultures.h"
 #include "comparison/ui/vergleich_fenster_fixture.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/prompts.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -30,6 +32,8 @@ namespace {
 using Texte = std::vector<std::string>;
 QString Key(const std::string& kultur, int nr) { return ui::Q(comparison::Schluessel(kultur, std::to_string(nr))); }
 const QString kWurzel = QStringLiteral("Kultur");
+// The writer of the editor's save, as it is declared.
+constexpr const char* kSpeichern = "Vergleichskulturen bearbeiten: Speichern";
 
 class BearbeitenTest : public VergleichFensterTest {
  protected:
@@ -48,6 +52,24 @@ class BearbeitenTest : public VergleichFensterTest {
   // Drags the node `key` of the tree onto `liste` with the mouse.
   static void Ziehen(frmKulturVergleichBearbeiten& f, const QString& key, ui::Grid* liste) {
     ASSERT_TRUE(DragNodeTo(f.trvKulturvergleich, key, liste)) << ui::S(key);
+  }
+  // A click on "Speichern" stores the culture the boxes show: a run of the editor's writer that
+  // wrote, or the step fails at the caller's line naming the writer.
+  static void Speichern(frmKulturVergleichBearbeiten& f, std::source_location where = std::source_location::current()) {
+    ClickFor(f.cmbSpeichern, StoresThrough(kSpeichern), where);
+  }
+  // A click on "Löschen" deletes the culture chosen in the tree.
+  static void Loeschen(frmKulturVergleichBearbeiten& f, std::source_location where = std::source_location::current()) {
+    ClickFor(f.cmbLoeschen, StoresThrough("Vergleichskulturen bearbeiten: Löschen"), where);
+  }
+  // A click on the import's or the export's button transfers the cultures listed for it.
+  static void Importieren(frmKulturVergleichBearbeiten& f,
+                          std::source_location where = std::source_location::current()) {
+    ClickFor(f.cmbAuswahlImport, StoresThrough("Vergleichskulturen bearbeiten: Import"), where);
+  }
+  static void Exportieren(frmKulturVergleichBearbeiten& f,
+                          std::source_location where = std::source_location::current()) {
+    ClickFor(f.cmbAuswahlExport, StoresThrough("Vergleichskulturen bearbeiten: Export"), where);
   }
   std::string fremde = root.Join("Tolvar_DB/Fremde.mdb");
 };
@@ -87,13 +109,13 @@ TEST_F(BearbeitenTest, SavingAnEditedCultureMovesItLastAndKeepsFollowingIt) {
   ASSERT_TRUE(test::Click(f.opbKultur->Button(0)));
   Klicken(f, Key("K0", 0));
   ASSERT_TRUE(test::TypeInto(f.txtKultur, QStringLiteral("K0 neu")));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K1", "K2", "K0 neu"}));
   EXPECT_EQ(SpalteLesen(eigene, "Nr"), (Texte{"0", "1", "2"}));
   EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel).last(), Key("K0 neu", 2));
   // A second save replaces the same culture, not the one that took over number 0.
   ASSERT_TRUE(test::TypeInto(f.txtPreis, QStringLiteral("1,10")));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K1", "K2", "K0 neu"}));
   EXPECT_EQ(SpalteLesen(eigene, "Preis")[2], "1,10");
 }
@@ -116,7 +138,7 @@ TEST_F(BearbeitenTest, FieldsWithoutValueEmptyTheirBoxesAndAreStoredAsDefaults) 
   EXPECT_TRUE(f.txtAkh->text().isEmpty());
   EXPECT_TRUE(f.txtBemerkung->toPlainText().isEmpty());
   EXPECT_EQ(f.Zeichen[0]->text(), QStringLiteral("*"));
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "Ohne"}));
   EXPECT_EQ(SpalteLesen(eigene, "Beginn").back(), "01.01.1900");
   EXPECT_EQ(SpalteLesen(eigene, "TQM").back(), "0");
@@ -154,7 +176,7 @@ TEST_F(BearbeitenTest, TheDateBoxesTakeEveryDateTheProgramReadsAndWriteItInFull)
     ASSERT_TRUE(TypeInto(f.txtEnde, QString::fromLatin1(fall.ende)));
     const std::size_t gezeigt = prompts->messageBoxes().size();
     if (fall.gespeichertBeginn == nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(f.cmbSpeichern));
+    ClickFor(f.cmbSpeichern, fall.gespeichertBeginn == nullptr ? ShowsAMessage(*prompts) : StoresThrough(kSpeichern));
     if (fall.gespeichertBeginn == nullptr) {
       ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
       EXPECT_EQ(prompts->messageBoxes().back().text,
@@ -186,7 +208,7 @@ TEST_F(BearbeitenTest, AStoredShortDateOpensAndSavesWithEveryOtherFieldUnchanged
   ASSERT_TRUE(Click(f.opbKultur->Button(0)));
   Klicken(f, Key("Kurz", 3));
   EXPECT_EQ(f.txtBeginn->text(), QStringLiteral("1.6.2024"));
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_TRUE(prompts->messageBoxes().empty()) << ui::S(prompts->messageBoxes().front().text);
   ASSERT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "Kurz"}));
   for (const auto& [spalte, wert] : kurz) {
@@ -204,7 +226,7 @@ TEST_F(BearbeitenTest, AStoredShortDateOpensAndSavesWithEveryOtherFieldUnchanged
 
 TEST_F(BearbeitenTest, SavingRightAfterOpeningAppendsTheDefaults) {
   frmKulturVergleichBearbeiten& f = Oeffnen();
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "0"}));
   EXPECT_EQ(SpalteLesen(eigene, "Ende")[3], "01.01.1900");
   EXPECT_EQ(f.txtKultur->text(), QStringLiteral("0"));
@@ -260,7 +282,7 @@ TEST_F(BearbeitenTest, AStoredNegativeMarketingCostSavesUnchanged) {
   frmKulturVergleichBearbeiten& f = Oeffnen();
   ASSERT_TRUE(test::Click(f.opbKultur->Button(0)));
   Klicken(f, Key("Negativ", 3));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_TRUE(prompts->messageBoxes().empty());
   EXPECT_EQ(SpalteLesen(eigene, "Kultur").back(), "Negativ");
   EXPECT_EQ(SpalteLesen(eigene, "Vermarktung").back(), "-2500000,00");
@@ -275,7 +297,7 @@ TEST_F(BearbeitenTest, DeletingTheRootDeletesNothingButEmptiesTheBoxes) {
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2"}));
   EXPECT_TRUE(f.txtKultur->text().isEmpty());
   Klicken(f, Key("K1", 1));
-  ASSERT_TRUE(test::Click(f.cmbLoeschen));
+  Loeschen(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K2"}));
   EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), (QStringList{Key("K0", 0), Key("K2", 1)}));
   // The deleted culture's key went with it: a second delete removes nothing.
@@ -301,7 +323,7 @@ TEST_F(BearbeitenTest, CostBoxesTakeDigitsAndCommaAndMarkThemTypedIn) {
   ASSERT_TRUE(test::PressIn(f.txtGemeinkosten, Qt::Key_Return));
   EXPECT_EQ(test::FocusWidget(), f.txtBemerkung);
   EXPECT_EQ(f.Qualitaet[7], 3);
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "DQHeizung")[2], "3");
   EXPECT_EQ(SpalteLesen(eigene, "DQMaterial")[2], "2");
 }
@@ -321,7 +343,7 @@ TEST_F(BearbeitenTest, PastedCostsPassTheFilterAndMarkThemTypedIn) {
   EXPECT_EQ(f.txtMaterialkosten->text(), QStringLiteral("12,5"));
   EXPECT_EQ(f.Qualitaet[1], 3);
   EXPECT_EQ(f.Zeichen[1]->text(), QStringLiteral("*"));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "DQMaterial")[2], "3");
 }
 
@@ -331,8 +353,8 @@ TEST_F(BearbeitenTest, NewModeAppendsEachSaveAndAbbruchReturnsToEditing) {
   EXPECT_TRUE(f.fraDatenqualitaet->isHidden());
   EXPECT_FALSE(f.cmbAbbruch->isHidden());
   ASSERT_TRUE(test::TypeInto(f.txtKultur, QStringLiteral("Hand")));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
+  Speichern(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "Hand", "Hand"}));
   EXPECT_EQ(SpalteLesen(eigene, "Import")[3], "0");
   ASSERT_TRUE(test::Click(f.cmbAbbruch));
@@ -422,7 +444,7 @@ TEST_F(BearbeitenTest, ImportingAllCulturesOfAnotherDatabase) {
   EXPECT_EQ(f.dtgImport->TextMatrix(1, 1), QStringLiteral("1"));
 
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbAuswahlImport));
+  Importieren(f);
   EXPECT_EQ(prompts->messageBoxes().back().text, QStringLiteral("Import erfolgreich beendet."));
   EXPECT_EQ(prompts->messageBoxes().back().style, ui::msgbox::Information);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "F0", "F1"}));
@@ -461,7 +483,7 @@ TEST_F(BearbeitenTest, ImportRefusesRowsTheEditorWouldRefuse) {
   ui::DragController::Begin(f.trvKulturvergleich);
   ui::DragController::Drop(f.dtgImport, QPoint(5, 5));
   prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbAuswahlImport));
+  Importieren(f);
   ASSERT_EQ(prompts->messageBoxes().size(), 2u);
   EXPECT_EQ(
       prompts->messageBoxes()[0].text,
@@ -495,7 +517,7 @@ TEST_F(BearbeitenTest, ExportCopiesOnlyRowsTheImportTakes) {
   ASSERT_TRUE(test::Click(f.opbKultur->Button(3)));
   Ziehen(f, kWurzel, f.dtgExport);
   prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbAuswahlExport));
+  Exportieren(f);
   ASSERT_EQ(prompts->messageBoxes().size(), 2u);
   EXPECT_EQ(
       prompts->messageBoxes()[0].text,
@@ -524,7 +546,7 @@ TEST_F(BearbeitenTest, OneCultureDroppedTwiceIsImportedTwiceAndAnEmptyListStillS
   EXPECT_EQ(f.dtgImport->Rows(), 4);
   EXPECT_EQ(f.dtgImport->TextMatrix(3, 0), QStringLiteral("F0"));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbAuswahlImport));
+  Importieren(f);
   EXPECT_EQ(SpalteLesen(eigene, "Kultur"), (Texte{"K0", "K1", "K2", "F1", "F1", "F0", "F0"}));
 
   prompts->AnswerFile(ui::Q(fremde)).AnswerMsgBox(ui::msgbox::Ok);
@@ -545,7 +567,7 @@ TEST_F(BearbeitenTest, ExportAfterImportListsTheOwnCulturesAndLeavesTheSettingAl
   EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel).size(), 3);
   Ziehen(f, Key("K2", 2), f.dtgExport);
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbAuswahlExport));
+  Exportieren(f);
   EXPECT_EQ(prompts->messageBoxes().back().text, QStringLiteral("Export erfolgreich beendet."));
   EXPECT_EQ(SpalteLesen(fremde, "Kultur"), (Texte{"F0", "K2"}));
   EXPECT_EQ(SpalteLesen(fremde, "Nr"), (Texte{"0", "1"}));

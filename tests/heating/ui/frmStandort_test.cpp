@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <array>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "support/write_lock.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
@@ -46,6 +48,10 @@ const char* const kGruppenzeile =
     "INSERT INTO \"Vantel\" VALUES ('Sta1001', '0', '0', '0', '3', '5', '12', '2', '5', 'Isolierglas', "
     "'Isolierglas', 'Isolierglas', 'Isolierglas', 'Isolierglas', -1, -1, 0, -1, '0', '0', '15', '0', "
     "'Holzpellets (kg)', '88', -1, 0, '25', '1,2')";
+
+// The writers of the editor's saves, as they are declared.
+constexpr const char* kSpeichern = "Standort bearbeiten: Speichern";
+constexpr const char* kFuerAlle = "Standort bearbeiten: Speichern und für alle Häuser in der Gruppe übernehmen";
 
 class StandortFensterTest : public test::FensterTest {
  protected:
@@ -93,6 +99,11 @@ class StandortFensterTest : public test::FensterTest {
     frmStandort& f = frmStandort::instanz();
     EXPECT_TRUE(test::ActivateWindowOf(&f));
     return f;
+  }
+  // A click on "Speichern" stores the site the editor shows: a run of its writer that wrote, or
+  // the step fails at the caller's line naming the writer.
+  static void Speichern(frmStandort& f, std::source_location where = std::source_location::current()) {
+    test::ClickFor(f.cmbSpeichern, test::StoresThrough(kSpeichern), where);
   }
   // The master-data window, shown in the main window's frame.
   static frmStammdaten& Stammdaten() {
@@ -280,7 +291,7 @@ TEST_F(StandortFensterTest, EachSurfaceOptionSitsLevelWithItsCoveringList) {
     ASSERT_NE(qobject_cast<QLineEdit*>(test::FocusWidget()), nullptr);
     ASSERT_TRUE(test::Type(QStringLiteral("7")));
   }
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   test::ProcessEvents();
   for (const Fall& fall : faelle) {
     if (fall.aussen == nullptr) continue;
@@ -296,7 +307,7 @@ TEST_F(StandortFensterTest, SavingANewHouseStoresBothRecordsClosesAndRebuildsThe
   ASSERT_TRUE(test::TypeInto(f.txtLaenge, QStringLiteral("10")));
   ASSERT_TRUE(test::TypeInto(f.txtBreite, QStringLiteral("5")));
   ASSERT_TRUE(test::ClickTab(f.regStandort, 2));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   test::ProcessEvents();
   EXPECT_FALSE(frmStandort::IsLoaded());
   EXPECT_EQ(Wert(Morvin(), "SELECT \"UeberPNr\" FROM \"Standort\" WHERE \"StandortNr\" = 'Sta1008'"), "1001");
@@ -327,7 +338,7 @@ TEST_F(StandortFensterTest, NewRecordKeepsTheGroupTheMenuSetWhateverIsRightClick
   ASSERT_TRUE(test::TypeInto(f.txtName, QStringLiteral("Neues Haus")));
   ASSERT_TRUE(test::TypeInto(f.txtLaenge, QStringLiteral("10")));
   ASSERT_TRUE(test::TypeInto(f.txtBreite, QStringLiteral("5")));
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   test::ProcessEvents();
   EXPECT_FALSE(frmStandort::IsLoaded());
   EXPECT_EQ(Wert(Morvin(), "SELECT \"UeberPNr\" FROM \"Standort\" WHERE \"StandortNr\" = 'Sta1008'"), "1001");
@@ -447,7 +458,7 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
     const std::size_t gezeigt = prompts->shown().size();
     if (fall.abgelehnt) prompts->AnswerMsgBox(ui::msgbox::Ok);
     ASSERT_TRUE(test::ClickTab(f.regStandort, seite == 0 ? 1 : 0));  // away from the box's tab
-    ASSERT_TRUE(test::Click(f.cmbSpeichern));
+    test::ClickFor(f.cmbSpeichern, fall.abgelehnt ? test::ShowsAMessage(*prompts) : test::StoresThrough(kSpeichern));
     test::ProcessEvents();
     if (!fall.abgelehnt) {
       EXPECT_EQ(prompts->shown().size(), gezeigt);
@@ -513,7 +524,7 @@ TEST_F(StandortFensterTest, ChangedGroupHandsItsDataToItsHouses) {
   Exec(Tolvar(), "UPDATE \"Vantel\" SET \"Gemeinkosten\" = '1200' WHERE \"StandortNr\" = 'Sta1002'");
   frmStandort& f = Oeffnen(false, "Sta1001");
   ASSERT_TRUE(test::TypeInto(f.txtGruStehwand, QStringLiteral("3,5")));
-  ASSERT_TRUE(test::Click(f.cmbFuerAlle));
+  test::ClickFor(f.cmbFuerAlle, test::StoresThrough(kFuerAlle));
   test::ProcessEvents();
   ASSERT_FALSE(frmStandort::IsLoaded()) << "a click on cmbFuerAlle saves and closes the site editor";
   EXPECT_EQ(Vantel("Sta1001", "Länge"), "0");
@@ -539,14 +550,16 @@ TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRo
     QPushButton* frmStandort::*knopf;
     ui::NumberBox* frmStandort::*stehwand;
     QString meldung;
+    const char* schreiber;  // the writer of the button's save
   };
   const Knopf knoepfe[] = {
       {"Sta1002", &frmStandort::cmbSpeichern, &frmStandort::txtStehwand,
-       QStringLiteral(
-           "Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert.")},
+       QStringLiteral("Der Standort konnte nicht gespeichert werden. Die gespeicherten Standorte bleiben unverändert."),
+       kSpeichern},
       {"Sta1001", &frmStandort::cmbFuerAlle, &frmStandort::txtGruStehwand,
        QStringLiteral("Die Gruppe und ihre Häuser konnten nicht gespeichert werden. Die gespeicherten Standorte "
-                      "bleiben unverändert.")},
+                      "bleiben unverändert."),
+       kFuerAlle},
   };
   enum class Fehler { Belegt, Schreibgeschuetzt };
   const std::string name = "SELECT \"Standortname\" FROM \"Standort\" WHERE \"StandortNr\" = ";
@@ -591,7 +604,7 @@ TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRo
       EXPECT_EQ((f.*k.stehwand)->text(), QStringLiteral("3,7"));
 
       // The file free again: the same click stores both and closes the window.
-      ASSERT_TRUE(test::Click(f.*k.knopf));
+      test::ClickFor(f.*k.knopf, test::StoresThrough(k.schreiber));
       test::ProcessEvents();
       EXPECT_FALSE(frmStandort::IsLoaded());
       EXPECT_EQ(Vantel(k.nr, "Stehwand"), "3,7");
@@ -629,7 +642,7 @@ TEST_F(StandortFensterTest, SaveUsesTheEditorsOwnRecordAfterTheSelectionMoved) {
   ASSERT_TRUE(test::TypeInto(f.txtStehwand, QStringLiteral("4,2")));
   state().selection.StandortIndex = Index("Sta1003");
   state().selection.Bearbeitungsmodus = "Neu";
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  Speichern(f);
   test::ProcessEvents();
   EXPECT_FALSE(frmStandort::IsLoaded());
   EXPECT_EQ(Vantel("Sta1002", "Stehwand"), "4,2");

@@ -300,7 +300,7 @@ TEST_F(RechnerVolumenTest, NewCombinationIsSavedWithItsPairPriceAndReference) {
   EXPECT_EQ(form.txtCode->text(), code);
   EXPECT_EQ(prompts_->beeps() - beeps, 2);
 
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  KombinationSpeichern();
   EXPECT_FALSE(frmTopfSubstrat::IsLoaded());
   EXPECT_EQ(Wert("SELECT UeberPNr FROM Material WHERE MaterialNr = '" + nr + "'"), "1001");
   EXPECT_EQ(Wert("SELECT Materialname FROM Material WHERE MaterialNr = '" + nr + "'"), "Topf 14 cm mit Torf");
@@ -320,7 +320,7 @@ TEST_F(RechnerVolumenTest, ReferenceChosenByHandIsSavedButDoesNotChangeThePrice)
   EXPECT_EQ(form.txtPreis->text(), QStringLiteral("0,06"));  // 0,04 + 0,4 l × 0,05 €/l
   ASSERT_TRUE(test::Click(form.opbBezug[2]));
   EXPECT_EQ(form.txtPreis->text(), QStringLiteral("0,06"));
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  KombinationSpeichern();
   EXPECT_FALSE(frmTopfSubstrat::IsLoaded());
   EXPECT_EQ(Wert("SELECT Bezug FROM Material WHERE MaterialNr = 'M1018'"), "2");
   EXPECT_EQ(Anzahl("Topfsubstrat", "M1018"), 1);
@@ -393,15 +393,14 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   ASSERT_TRUE(test::Click(fenster.cmbNeu));
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Container 3 l")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("3")));
-  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 5; }});
+  GroesseSpeichern();
   EXPECT_FALSE(fenster.Formular().NeuesVolumen);
   EXPECT_EQ(baum->Text(QStringLiteral("Container 3 l3")), QStringLiteral("Container 3 l   3 Liter"));
   EXPECT_EQ(Groessen(), 5);
 
   // Change the size just added.
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("3,2")));
-  test::ClickFor(fenster.cmbSpeichern,
-                 {QStringLiteral("stored no changed size"), [this] { return LetzteGroesse() == "Container 3 l|3,2"; }});
+  GroesseSpeichern();
   EXPECT_FALSE(baum->Has(QStringLiteral("Container 3 l3")));
   EXPECT_TRUE(baum->Has(QStringLiteral("Container 3 l3,2")));
   EXPECT_EQ(Groessen(), 5);
@@ -410,15 +409,14 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   // Change a listed size: it moves to the end.
   ASSERT_TRUE(test::ClickNode(fenster.trvVolumen, QStringLiteral("9er Topf0,4")));
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("9er Topf rund")));
-  test::ClickFor(fenster.cmbSpeichern,
-                 {QStringLiteral("stored no changed size"), [this] { return LetzteGroesse() == "9er Topf rund|0,4"; }});
+  GroesseSpeichern();
   EXPECT_EQ(LetzteGroesse(), "9er Topf rund|0,4");
   EXPECT_EQ(baum->Children(QStringLiteral("Standard")).last(), QStringLiteral("9er Topf rund0,4"));
   EXPECT_EQ(Groessen(), 5);
 
   // Delete.
   ASSERT_TRUE(test::ClickNode(fenster.trvVolumen, QStringLiteral("12er Topf0,8")));
-  ASSERT_TRUE(test::Click(fenster.cmbLoeschen));
+  GroesseLoeschen();
   EXPECT_TRUE(fenster.Formular().NeuesVolumen);
   EXPECT_TRUE(fenster.txtBezeichnung->text().isEmpty());
   EXPECT_TRUE(fenster.txtVolumen->text().isEmpty());
@@ -427,7 +425,7 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
 
   // Hand a size to the pot editor.
   ASSERT_TRUE(test::ClickNode(fenster.trvVolumen, QStringLiteral("13er Topf1")));
-  ASSERT_TRUE(test::Click(fenster.cmbOK));
+  GroesseSpeichern(fenster.cmbOK);
   EXPECT_FALSE(frmVolumen::IsLoaded());
   EXPECT_EQ(topf.txtVolumen->text(), QStringLiteral("1"));
   EXPECT_EQ(LetzteGroesse(), "13er Topf|1");
@@ -451,8 +449,9 @@ TEST_F(RechnerVolumenTest, SizeEdgeCases) {
   // Saving twice after "Neu" lists the size once.
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Schale")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("2")));
-  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 5; }});
-  ASSERT_TRUE(test::Click(fenster.cmbSpeichern));
+  GroesseSpeichern();
+  EXPECT_EQ(Groessen(), 5);
+  GroesseSpeichern();
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = 'Schale'"), "1");
 
   // A name in use with another volume, answered No: nothing added, "OK" stays open.
@@ -494,7 +493,8 @@ TEST_F(RechnerVolumenTest, EmptySizeTableShowsTheRootAndTakesTheFirstSize) {
   EXPECT_EQ(fenster.trvVolumen->Keys(), QStringList{QStringLiteral("Standard")});
   ASSERT_TRUE(test::TypeInto(fenster.txtBezeichnung, QStringLiteral("Topf 10,5")));
   ASSERT_TRUE(test::TypeInto(fenster.txtVolumen, QStringLiteral("0,5")));
-  test::ClickFor(fenster.cmbSpeichern, {QStringLiteral("stored no new size"), [this] { return Groessen() == 1; }});
+  GroesseSpeichern();
+  EXPECT_EQ(Groessen(), 1);
   EXPECT_EQ(fenster.trvVolumen->Children(QStringLiteral("Standard")), QStringList{QStringLiteral("Topf 10,50,5")});
 
   // An empty box saves nothing; "OK" for a listed size still hands the box over and closes.
@@ -527,7 +527,7 @@ TEST_F(RechnerVolumenTest, SizesWhoseNameAndVolumeRunTogetherAreToldApart) {
     EXPECT_EQ(fenster.txtVolumen->text(), ui::Q(f.volumen));
   }
   // Deleting one of two equal sizes leaves the other and the look-alike.
-  ASSERT_TRUE(test::Click(fenster.cmbLoeschen));
+  GroesseLoeschen();
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = 'A'"), "1");
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = 'A1'"), "1");
   EXPECT_EQ(fenster.trvVolumen->Children(QStringLiteral("Standard")).size(), 2);

@@ -26,6 +26,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 
 namespace tolvar {
@@ -199,7 +200,7 @@ TEST_F(MaterialEditorTest, ApplicationRateRefusesAResultTooLargeAndTheEditorKeep
   EXPECT_EQ(rate.cmbOK->text(), QStringLiteral("OK"));
   ASSERT_TRUE(test::Click(rate.cmbBeenden));
   EXPECT_EQ(material.txtPreis->text(), preis);
-  ASSERT_TRUE(test::Click(material.cmbSpeichern));
+  MaterialSpeichern();
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
   EXPECT_EQ(Wert("SELECT Preis FROM Material WHERE MaterialNr = 'M1024'"), "0,02");
 }
@@ -249,7 +250,7 @@ TEST_F(MaterialEditorTest, ChangeShowsThePriceOfOneUnitAndReplacesTheMaterialAsO
   state().selection.AktuelleUeberPNr = "1002";
   ASSERT_TRUE(test::TypeInto(form.txtPreis, QStringLiteral("12,50")));
   ASSERT_TRUE(test::TypeInto(form.txtWdh, QStringLiteral("5")));
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  MaterialSpeichern();
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
   EXPECT_EQ(Anzahl("M1023"), 1);
   EXPECT_EQ(Anzahl("M1020"), 1);
@@ -302,7 +303,8 @@ TEST_F(MaterialEditorTest, SaveRefusesValuesThatAreNoAmount) {
     const std::string vorher = test::Tabelleninhalt(state().enterprise.AktuelleEinstellungen.MaterialPfad, "Material");
     const std::size_t gezeigt = prompts_->shown().size();
     if (!fall.meldung.empty()) prompts_->AnswerMsgBox(fall.meldung == "?" ? ui::msgbox::No : ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(form.cmbSpeichern));
+    test::ClickFor(form.cmbSpeichern,
+                   fall.meldung.empty() ? test::StoresThrough(kMaterialSpeichern) : test::ShowsAMessage(*prompts_));
     if (fall.meldung.empty()) {
       EXPECT_EQ(prompts_->shown().size(), gezeigt);
       EXPECT_FALSE(frmMaterial4opt::IsLoaded());
@@ -333,7 +335,7 @@ TEST_F(MaterialEditorTest, NewMaterialOffersOneForEmptyUnitsAndStaysOpenOnNo) {
   EXPECT_EQ(form.txtKuerzel->text(), QStringLiteral("Netzmittel"));
 
   prompts_->AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  MaterialSpeichern();
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
   EXPECT_EQ(Anzahl(nr), 1);
   EXPECT_EQ(Wert("SELECT Einheit FROM Material WHERE MaterialNr = '" + nr + "'"), "1");
@@ -405,7 +407,7 @@ TEST_F(MaterialEditorTest, GroupEditorEditsTheGroupRowInPlace) {
   ASSERT_TRUE(test::TypeInto(form.txtName, QStringLiteral("Töpfe und Schalen aller Art")));
   form.txtKuerzel->clear();
   form.chbAktuell->setChecked(false);
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  test::ClickFor(form.cmbSpeichern, test::StoresThrough("Materialgruppe bearbeiten: Speichern"));
   EXPECT_FALSE(frmMaterial::IsLoaded());
   EXPECT_EQ(Wert("SELECT Kuerzel FROM Material WHERE MaterialNr = 'M1007'"), "Töpfe und ");
   EXPECT_EQ(Wert("SELECT Aktuell FROM Material WHERE MaterialNr = 'M1007'"), "0");

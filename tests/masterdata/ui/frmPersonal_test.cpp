@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
@@ -94,6 +96,26 @@ class PersonalEditorenTest : public test::FensterTest {
   int Anzahl(const std::string& tabelle, const std::string& nr) const {
     const std::string spalte = tabelle == "StdTaetigkeiten" ? "StdTaetigkeitNr" : "PersonalNr";
     return std::stoi(Wert("SELECT COUNT(*) FROM \"" + tabelle + "\" WHERE \"" + spalte + "\" = ?", {nr}));
+  }
+
+  // A click on `knopf` of the staff editor ("Speichern" where not named) stores the person: a
+  // run of its writer that wrote, or the step fails at the caller's line naming the writer.
+  static void PersonSpeichern(QWidget* knopf = nullptr, std::source_location where = std::source_location::current()) {
+    test::ClickFor(knopf != nullptr ? knopf : frmPersonal::instanz().cmbSpeichern,
+                   test::StoresThrough("Personal bearbeiten: Speichern"), where);
+  }
+  // A click on "Speichern" of the activity editor stores the activity.
+  static void TaetigkeitSpeichern(std::source_location where = std::source_location::current()) {
+    test::ClickFor(frmTaetigkeiten::instanz().cmbSpeichern, test::StoresThrough("Tätigkeit bearbeiten: Speichern"),
+                   where);
+  }
+  // A click on `knopf` of the weekly working time ("OK", "Entfernen") stores its entries.
+  static void WochenarbeitszeitSpeichern(QWidget* knopf, std::source_location where = std::source_location::current()) {
+    test::ClickFor(knopf, test::StoresThrough("Personal, Wochenarbeitszeit: OK"), where);
+  }
+  // A click on "OK" of the wage classification stores the classification of the date shown.
+  static void LohneinteilungSpeichern(std::source_location where = std::source_location::current()) {
+    test::ClickFor(frmLohneinteilung::instanz().cmbOK, test::StoresThrough("Lohneinteilung: OK"), where);
   }
 };
 
@@ -181,7 +203,7 @@ TEST_F(PersonalEditorenTest, SaveWithoutNameStaysOpenThenStoresOneRowAndCloses) 
   EXPECT_EQ(Anzahl("StdTaetigkeiten", "StdT1010"), 0);
 
   ASSERT_TRUE(test::TypeInto(t.txtName, QStringLiteral("Etikettieren und Verpacken")));
-  ASSERT_TRUE(test::Click(t.cmbSpeichern));
+  TaetigkeitSpeichern();
   test::ProcessEvents();
   EXPECT_FALSE(frmTaetigkeiten::IsLoaded());
   EXPECT_EQ(Anzahl("StdTaetigkeiten", "StdT1010"), 1);
@@ -201,8 +223,8 @@ TEST_F(PersonalEditorenTest, NewRecordKeepsTheParentTheMenuSetWhateverIsRightCli
   state().selection.AktuelleUeberPNr = "1005";
   ASSERT_TRUE(test::TypeInto(p.txtName, QStringLiteral("Weber")));
   ASSERT_TRUE(test::TypeInto(t.txtName, QStringLiteral("Etikettieren")));
-  ASSERT_TRUE(test::Click(p.cmbSpeichern));
-  ASSERT_TRUE(test::Click(t.cmbSpeichern));
+  PersonSpeichern();
+  TaetigkeitSpeichern();
   test::ProcessEvents();
   EXPECT_EQ(Wert("SELECT UeberPNr FROM Personal WHERE PersonalNr = 'P1007'"), "1002");
   EXPECT_EQ(Wert("SELECT UeberPNr FROM StdTaetigkeiten WHERE StdTaetigkeitNr = 'StdT1010'"), "1002");
@@ -213,7 +235,7 @@ TEST_F(PersonalEditorenTest, ASecondDispatchDoesNotSwitchTheOpenEditorsMode) {
   ASSERT_TRUE(test::TypeInto(p.txtName, QStringLiteral("Weber")));
   Oeffnen<frmPersonal>("Personal", "Aendern", "P1003");
   EXPECT_EQ(p.Modus(), "Neu");
-  ASSERT_TRUE(test::Click(p.cmbSpeichern));
+  PersonSpeichern();
   test::ProcessEvents();
   EXPECT_EQ(Anzahl("Personal", "P1007"), 1);
   EXPECT_EQ(Wert("SELECT Name FROM Personal WHERE PersonalNr = 'P1003'"), "Huber");
@@ -265,7 +287,7 @@ TEST_F(PersonalEditorenTest, WageButtonStoresTheNewPersonFirstAndOpensItsClassif
   frmPersonal& p = Oeffnen<frmPersonal>("Personal", "Neu");
   ASSERT_TRUE(test::TypeInto(p.txtName, QStringLiteral("Weber")));
   ASSERT_TRUE(test::TypeInto(p.txtVorname, QStringLiteral("Eva")));
-  ASSERT_TRUE(test::Click(p.cmdAusbildung));
+  PersonSpeichern(p.cmdAusbildung);
   ASSERT_TRUE(frmLohneinteilung::IsLoaded());
   frmLohneinteilung& l = frmLohneinteilung::instanz();
   EXPECT_EQ(l.PersonalNr(), "P1007");
@@ -274,7 +296,7 @@ TEST_F(PersonalEditorenTest, WageButtonStoresTheNewPersonFirstAndOpensItsClassif
   EXPECT_TRUE(l.lblKeineEintraege->isVisible());
   EXPECT_EQ(p.Modus(), "Aendern");
   ASSERT_TRUE(test::TypeInto(p.txtTelefon, QStringLiteral("089 1")));
-  ASSERT_TRUE(test::Click(p.cmbSpeichern));
+  PersonSpeichern();
   test::ProcessEvents();
   EXPECT_EQ(Anzahl("Personal", "P1007"), 1);
   EXPECT_EQ(Wert("SELECT Telefon FROM Personal WHERE PersonalNr = 'P1007'"), "089 1");
@@ -287,7 +309,7 @@ TEST_F(PersonalEditorenTest, WeeklyTimeOfANewPersonStoresThePersonFirstAndCloses
   EXPECT_FALSE(frmWochenarbeitszeit::IsLoaded()) << "a refused save opens nothing";
 
   ASSERT_TRUE(test::TypeInto(p.txtName, QStringLiteral("Weber")));
-  ASSERT_TRUE(test::Click(p.cmbWochenarbeitszeit));
+  PersonSpeichern(p.cmbWochenarbeitszeit);
   ASSERT_TRUE(frmWochenarbeitszeit::IsLoaded());
   EXPECT_EQ(Anzahl("Personal", "P1007"), 1);
   EXPECT_EQ(frmWochenarbeitszeit::instanz().PersonalNr(), "P1007");
@@ -309,10 +331,10 @@ TEST_F(PersonalEditorenTest, WeeklyTimeAddsAndRemovesEntriesInGridOrder) {
 
   ASSERT_TRUE(test::TypeInto(w.txtStunden, QStringLiteral("30")));
   ASSERT_TRUE(test::TypeInto(w.txtDatum, QStringLiteral("15.09.2022")));
-  ASSERT_TRUE(test::Click(w.cmbOK));
+  WochenarbeitszeitSpeichern(w.cmbOK);
   EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("15.09.2022"));
   ASSERT_TRUE(test::ClickCell(&g, 2, 0));
-  ASSERT_TRUE(test::Click(w.cmbEntfernen));
+  WochenarbeitszeitSpeichern(w.cmbEntfernen);
   EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("30"));
   EXPECT_EQ(g.Rows(), 50);
   EXPECT_EQ(g.CellBackColor(2, 0), QColor(255, 255, 128));
@@ -334,7 +356,7 @@ TEST_F(PersonalEditorenTest, WeeklyTimeGridGrowsSoNoStoredEntryIsLost) {
   ASSERT_TRUE(test::Click(Oeffnen<frmPersonal>("Personal", "Aendern", "P1005").cmbWochenarbeitszeit));
   frmWochenarbeitszeit& w = frmWochenarbeitszeit::instanz();
   ASSERT_TRUE(test::TypeInto(w.txtStunden, QStringLiteral("12")));
-  ASSERT_TRUE(test::Click(w.cmbOK));
+  WochenarbeitszeitSpeichern(w.cmbOK);
   EXPECT_EQ(Anzahl("Wochenarbeitszeit", "P1005"), 57);
   EXPECT_TRUE(w.dtgWochenarbeitszeit->TextMatrix(w.dtgWochenarbeitszeit->Rows() - 1, 0).isEmpty());
 }
@@ -385,7 +407,7 @@ TEST_F(PersonalEditorenTest, WageClassificationShowsSortedAndAddsReplacesDeletes
   // A full date box takes no more characters: it is emptied first.
   ASSERT_TRUE(test::TypeInto(l.txtDatum, QString()));
   ASSERT_TRUE(test::Type(QStringLiteral("1.3.2022")));
-  ASSERT_TRUE(test::Click(l.cmbOK));
+  LohneinteilungSpeichern();
   EXPECT_EQ(Anzahl("Lohneinteilung", "P1004"), 2);
   EXPECT_EQ(Wert("SELECT ID FROM Lohneinteilung WHERE PersonalNr = 'P1004' AND LohngruppenID = 3"), id);
   EXPECT_EQ(l.txtDatum->text(), QStringLiteral("01.03.2022"));
@@ -393,7 +415,7 @@ TEST_F(PersonalEditorenTest, WageClassificationShowsSortedAndAddsReplacesDeletes
   // An invalid date takes the calendar's date.
   ASSERT_TRUE(test::TypeInto(l.txtDatum, QString()));
   ASSERT_TRUE(test::Type(QStringLiteral("31.02.2020")));
-  ASSERT_TRUE(test::Click(l.cmbOK));
+  LohneinteilungSpeichern();
   EXPECT_EQ(l.txtDatum->text(), ui::Q(base::DateText(base::Today())));
   EXPECT_EQ(Anzahl("Lohneinteilung", "P1004"), 3);
 
@@ -403,7 +425,7 @@ TEST_F(PersonalEditorenTest, WageClassificationShowsSortedAndAddsReplacesDeletes
   ASSERT_TRUE(test::ClickCell(&g, 1, 0));
   EXPECT_EQ(l.comLohngruppen->currentText(), QStringLiteral("Saisonkraft"));
   EXPECT_EQ(l.txtDatum->text(), QStringLiteral("01.03.2022"));
-  ASSERT_TRUE(test::Click(l.cmbEntfernen));
+  test::ClickFor(l.cmbEntfernen, test::StoresThrough("Lohneinteilung: Löschen"));
   EXPECT_EQ(Anzahl("Lohneinteilung", "P1004"), 2);
   EXPECT_EQ(g.Rows(), 4);
 }
@@ -426,7 +448,7 @@ TEST_F(PersonalEditorenTest, WageClassificationFromTheFirstDayOf1900) {
     SCOPED_TRACE(f.getippt);
     ASSERT_TRUE(test::TypeInto(l.txtDatum, QString()));
     ASSERT_TRUE(test::Type(QString::fromLatin1(f.getippt)));
-    ASSERT_TRUE(test::Click(l.cmbOK));
+    LohneinteilungSpeichern();
     EXPECT_EQ(l.txtDatum->text(), f.gezeigt);
     EXPECT_EQ(Wert(std::string("SELECT count(*) FROM Lohneinteilung WHERE PersonalNr = 'P1004' AND DatumAb = '") +
                    f.gespeichert + "'"),
@@ -499,7 +521,7 @@ TEST_F(PersonalEditorenTest, WageClassificationComesBackFromTheWageGroupsForItsO
     // "OK" adds the classification of the date shown (today) to that person.
     const int p1003 = Anzahl("Lohneinteilung", "P1003");
     const int p1004 = Anzahl("Lohneinteilung", "P1004");
-    ASSERT_TRUE(test::Click(l.cmbOK));
+    LohneinteilungSpeichern();
     EXPECT_EQ(Anzahl("Lohneinteilung", "P1004"), p1004 + 1);
     EXPECT_EQ(Anzahl("Lohneinteilung", "P1003"), p1003);
     EXPECT_EQ(Anzahl("Lohneinteilung", ""), 0);

@@ -101,7 +101,7 @@ TEST_F(TopfEditorTest, ChangingAPotShowsItsPriceOfOnePotAndUpdatesItsCombination
   state().selection.MaterialIndex = 7;
   ASSERT_TRUE(test::TypeInto(form.txtPreis, QStringLiteral("6")));
   ASSERT_TRUE(test::TypeInto(form.txtWdh, QStringLiteral("3")));
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  TopfSpeichern();
   EXPECT_FALSE(frmTopf::IsLoaded());
   EXPECT_EQ(Anzahl("Material", "M1011"), 1);
   EXPECT_EQ(Anzahl("Gefaesse", "M1011"), 1);
@@ -148,7 +148,7 @@ TEST_F(TopfEditorTest, SaveRefusesValuesThatAreNoAmount) {
     const std::size_t gezeigt = prompts_->shown().size();
     const bool abgelehnt = *fall.meldung != 0;
     if (abgelehnt) prompts_->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(form.cmbSpeichern));
+    test::ClickFor(form.cmbSpeichern, abgelehnt ? test::ShowsAMessage(*prompts_) : test::StoresThrough(kTopfSpeichern));
     if (!abgelehnt) {
       EXPECT_EQ(prompts_->shown().size(), gezeigt);
       EXPECT_FALSE(frmTopf::IsLoaded());
@@ -176,7 +176,7 @@ TEST_F(TopfEditorTest, NewPotAsksForEmptyValuesAndWritesNothingOnNo) {
   EXPECT_EQ(Anzahl("Material", nr), 0);
 
   prompts_->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  TopfSpeichern();
   EXPECT_FALSE(frmTopf::IsLoaded());
   EXPECT_EQ(Wert("SELECT Einheit FROM Material WHERE MaterialNr = '" + nr + "'"), "1");
   EXPECT_EQ(Wert("SELECT Volumen FROM Gefaesse WHERE MaterialNr = '" + nr + "'"), "1");
@@ -191,6 +191,7 @@ TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
   struct Fall {
     const char* editor;
     std::function<QWidget*()> oeffnen;  // the editor for a new record
+    const char* schreiber;              // the writer of the editor's save
     const char* name;
     const char* kuerzel;               // the short name the save fills in
     std::vector<const char*> gefragt;  // the boxes the questions offer "1" for, in order
@@ -203,11 +204,13 @@ TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
          mdlPopUp::PopUpNeu();
          return static_cast<QWidget*>(&frmMaterial4opt::instanz());
        },
+       kMaterialSpeichern,
        "Netzmittel Spezial",
        "Netzmittel",
        {"txtMenge", "txtPreis"}},
       {"pot",
        [] { return static_cast<QWidget*>(&TopfOeffnen("Neu")); },
+       kTopfSpeichern,
        "Container 3 Liter eckig",
        "Container ",
        {"txtMenge", "txtPreis", "txtVolumen"}},
@@ -218,6 +221,7 @@ TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
          form.Show();
          return static_cast<QWidget*>(&form);
        },
+       kSubstratSpeichern,
        "Kokossubstrat",
        "Kokossubst",
        {"txtPreis"}},
@@ -247,7 +251,7 @@ TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
       for (std::size_t i = 0; i < fall.gefragt.size(); ++i) texte << (i < frage ? QStringLiteral("1") : QString());
       erwartet.push_back(texte);
     }
-    ASSERT_TRUE(test::Click(form->findChild<QPushButton*>(QStringLiteral("cmbSpeichern"))));
+    test::ClickFor(form->findChild<QPushButton*>(QStringLiteral("cmbSpeichern")), test::StoresThrough(fall.schreiber));
     EXPECT_EQ(gesehen, erwartet);
     test::UnloadAllWindows();
   }
@@ -261,7 +265,7 @@ TEST_F(TopfEditorTest, ChosenStandardSizeGoesToThePotAndMovesToTheEnd) {
   ASSERT_TRUE(test::ClickNode(volumen.trvVolumen, QStringLiteral("12er Topf0,8")));
   EXPECT_FALSE(volumen.Formular().NeuesVolumen);
   EXPECT_EQ(volumen.txtBezeichnung->text(), QStringLiteral("12er Topf"));
-  ASSERT_TRUE(test::Click(volumen.cmbOK));
+  GroesseSpeichern(volumen.cmbOK);
   EXPECT_FALSE(frmVolumen::IsLoaded());
   EXPECT_EQ(topf.txtVolumen->text(), QStringLiteral("0,8"));
   EXPECT_EQ(Wert("SELECT Bezeichnung FROM Standardgroessen ORDER BY rowid DESC LIMIT 1"), "12er Topf");
@@ -281,7 +285,7 @@ TEST_F(TopfEditorTest, StandardSizeAlreadyListedIsNotAddedAndOkStaysOpen) {
   // The same name with another volume: a question; Yes lists both.
   ASSERT_TRUE(test::TypeInto(volumen.txtVolumen, QStringLiteral("0,45")));
   prompts_->AnswerMsgBox(ui::msgbox::Yes);
-  test::ClickFor(volumen.cmbSpeichern, test::ShowsAMessage(*prompts_));
+  GroesseSpeichern();
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
             QStringLiteral("Die eingegebene Bezeichnung existiert bereits.\n\nWollen Sie denselben Namen für 2 "
@@ -290,7 +294,7 @@ TEST_F(TopfEditorTest, StandardSizeAlreadyListedIsNotAddedAndOkStaysOpen) {
   EXPECT_EQ(volumen.trvVolumen->Children(QStringLiteral("Standard")).size(), 5);
 
   // "Löschen" removes the size the boxes show.
-  ASSERT_TRUE(test::Click(volumen.cmbLoeschen));
+  GroesseLoeschen();
   EXPECT_TRUE(volumen.Formular().NeuesVolumen);
   EXPECT_TRUE(volumen.txtBezeichnung->text().isEmpty());
   EXPECT_EQ(Wert("SELECT COUNT(*) FROM Standardgroessen WHERE Bezeichnung = '9er Topf'"), "1");
@@ -308,7 +312,7 @@ TEST_F(TopfEditorTest, NewSubstrateStartsNotCurrentAndOffersOneForAnEmptyPrice) 
   ASSERT_TRUE(test::TypeInto(form.txtName, QStringLiteral("Kokossubstrat")));
   ASSERT_TRUE(test::Click(form.opbBezug[2]));
   prompts_->AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  SubstratSpeichern();
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
             QStringLiteral("Sie haben keinen Preis eingegeben.\n\nSoll der Wert mit 1 besetzt werden?"));
@@ -332,7 +336,7 @@ TEST_F(TopfEditorTest, CombinationShowsItsStoredPairAndKeepsTheUsersChoiceOnReac
   EXPECT_EQ(form.comTopf->currentText(), QStringLiteral("Topf 14 cm"));
 
   state().selection.MaterialIndex = Index("M1017");  // the tree's selection moves meanwhile
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  KombinationSpeichern();
   EXPECT_FALSE(frmTopfSubstrat::IsLoaded());
   EXPECT_EQ(Anzahl("Material", "M1016"), 1);
   EXPECT_EQ(Anzahl("Topfsubstrat", "M1016"), 1);
@@ -348,7 +352,7 @@ TEST_F(TopfEditorTest, CombinationOpensItsPotAndShowsTheNewPriceWhenThePotEditor
   EXPECT_TRUE(topf.cmbNeu->isVisible());
   EXPECT_EQ(topf.txtName->text(), QStringLiteral("Topf 12 cm"));
   ASSERT_TRUE(test::TypeInto(topf.txtPreis, QStringLiteral("1")));
-  ASSERT_TRUE(test::Click(topf.cmbSpeichern));
+  TopfSpeichern();
   test::ProcessEvents();
   EXPECT_EQ(form.txtPreis->text(), QStringLiteral("1,03"));
   EXPECT_EQ(form.comTopf->currentText(), QStringLiteral("Topf 12 cm"));
@@ -371,7 +375,7 @@ TEST_F(TopfEditorTest, NewRecordInThePotEditorKeepsTheShownPot) {
   ASSERT_TRUE(test::TypeInto(form.txtMenge, QStringLiteral("1")));
   ASSERT_TRUE(test::TypeInto(form.txtPreis, QStringLiteral("0,8")));
   ASSERT_TRUE(test::TypeInto(form.txtVolumen, QStringLiteral("2,5")));
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  TopfSpeichern();
   EXPECT_EQ(Anzahl("Material", "M1011"), 1);
   EXPECT_EQ(Wert("SELECT Preis FROM Material WHERE MaterialNr = 'M1" + ui::S(alterCode.right(3)) + "'"), "0,07");
   EXPECT_EQ(Wert("SELECT Preis FROM Material WHERE Materialname = 'Topf 17 cm'"), "0,2");
@@ -383,7 +387,7 @@ TEST_F(TopfEditorTest, CombinationStoresATypedPriceAndRefusesOneThatIsNoNumber) 
   frmTopfSubstrat& form = KombinationOeffnen("Aendern", "M1016");
   ASSERT_TRUE(test::TypeInto(form.txtPreis, QStringLiteral("0,2x5")));
   EXPECT_EQ(form.txtPreis->text(), QStringLiteral("0,25"));
-  ASSERT_TRUE(test::Click(form.cmbSpeichern));
+  KombinationSpeichern();
   EXPECT_FALSE(frmTopfSubstrat::IsLoaded());
   EXPECT_EQ(Wert("SELECT Preis FROM Material WHERE MaterialNr = 'M1016'"), "0,25");
 

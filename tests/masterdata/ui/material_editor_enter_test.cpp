@@ -19,6 +19,7 @@
 #include "material_editor_fixture.h"
 #include "platform/ui/builders.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(EnterKettenTest, EnterLeadsFromTheBoxesToSaveAndSaves) {
     QLineEdit* name;
     std::vector<QWidget*> kette;  // ends with "Speichern"
     bool (*geladen)();
+    const char* schreiber;  // the writer of the editor's save
   };
   const auto material = [](const std::string& nr) -> frmMaterial4opt& {
     state().selection.AktuellerBaum = "Material";
@@ -73,20 +75,23 @@ TEST_F(EnterKettenTest, EnterLeadsFromTheBoxesToSaveAndSaves) {
   };
   for (const char* nr : {"M1020", "M1011", "M1014"}) {
     SCOPED_TRACE(nr);
-    Fall fall{nr, nullptr, {}, nullptr};
+    Fall fall{nr, nullptr, {}, nullptr, nullptr};
     if (std::string(nr) == "M1020") {
       frmMaterial4opt& f = material(nr);
-      fall = {nr, f.txtName, {f.txtMenge, f.txtPreis, f.cmbSpeichern}, &frmMaterial4opt::IsLoaded};
+      fall = {nr, f.txtName, {f.txtMenge, f.txtPreis, f.cmbSpeichern}, &frmMaterial4opt::IsLoaded, kMaterialSpeichern};
     } else if (std::string(nr) == "M1011") {
       frmTopf& f = topf(nr);
-      fall = {nr, f.txtName, {f.txtMenge, f.txtPreis, f.txtVolumen, f.cmbSpeichern}, &frmTopf::IsLoaded};
+      fall = {
+          nr, f.txtName, {f.txtMenge, f.txtPreis, f.txtVolumen, f.cmbSpeichern}, &frmTopf::IsLoaded, kTopfSpeichern};
     } else {
       frmSubstrat& f = substrat(nr);
-      fall = {nr, f.txtName, {f.txtPreis, f.cmbSpeichern}, &frmSubstrat::IsLoaded};
+      fall = {nr, f.txtName, {f.txtPreis, f.cmbSpeichern}, &frmSubstrat::IsLoaded, kSubstratSpeichern};
     }
     ASSERT_TRUE(test::TypeInto(fall.name, QStringLiteral("Umbenannt")));
     EnterKette(fall.kette);
-    ASSERT_TRUE(test::PressEnter());
+    test::PressFor(
+        QStringLiteral("Enter on ") + fall.kette.back()->objectName(), [] { return test::PressEnter(); },
+        test::StoresThrough(fall.schreiber));
     test::ProcessEvents();
     EXPECT_FALSE(fall.geladen());
     EXPECT_EQ(Name(nr), "Umbenannt");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,18 @@
 #include "support/ui_fixture.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
 namespace tolvar {
 namespace {
+
+// The writers of the deletions by the selected tree, as they are declared.
+constexpr const char* kKulturLoeschen = "Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)";
+constexpr const char* kStandortLoeschen = "Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)";
+constexpr const char* kTaetigkeitLoeschen = "Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)";
+constexpr const char* kMaterialLoeschen = "Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)";
 
 const QString kFrage = QStringLiteral(
     "Es werden nur Tolvar-spezifische Daten gelöscht, Morvin-Daten sind von diesem Vorgang nicht "
@@ -48,10 +56,21 @@ class LoeschenTest : public test::FensterTest {
     ui::FormAccess::Activate(form);
     return form;
   }
-  // A right press on the record `nr` of `tree` and "Löschen" in its pop-up, answered `antwort`.
+  // A right press on the record `nr` of `tree` and "Löschen" in its pop-up, answered `antwort`:
+  // for the deletions that are to write nothing.
   void Loeschen(ui::KeyedTree* tree, const char* nr, int antwort = ui::msgbox::Yes) {
     prompts->AnswerMsgBox(antwort);
     ASSERT_TRUE(test::PopUpCommand(tree, QString::fromLatin1(nr), QStringLiteral("Löschen"))) << nr;
+  }
+  // The same answered Yes, deleting the record's rows: a run of the writer `befehl` that wrote,
+  // or the step fails at the caller's line naming the writer.
+  void Loeschen(ui::KeyedTree* tree, const char* nr, const char* befehl,
+                std::source_location where = std::source_location::current()) {
+    prompts->AnswerMsgBox(ui::msgbox::Yes);
+    test::PressFor(
+        QStringLiteral("the pop-up command Löschen on ") + QString::fromLatin1(nr),
+        [&] { return test::PopUpCommand(tree, QString::fromLatin1(nr), QStringLiteral("Löschen")); },
+        test::StoresThrough(befehl), where);
   }
   static int Anzahl(const std::string& pfad, const std::string& table, const std::string& column,
                     const std::string& wert) {
@@ -84,12 +103,13 @@ TEST_F(LoeschenTest, OwnRowsGoAndTheNodeStays) {
     int tree;  // frmStammdaten tree index
     const char* table;
     const char* column;
+    const char* befehl;  // the writer of the deletion
   };
   const Fall faelle[] = {
-      {"K1003", 0, "KulturPhasen", "Kulturnummer"},
-      {"K1004", 0, "Material", "KulturNr"},
-      {"Sta1002", 1, "Vantel", "StandortNr"},
-      {"StdT1002", 4, "ArbeitMaterial", "TaetigkeitNr"},
+      {"K1003", 0, "KulturPhasen", "Kulturnummer", kKulturLoeschen},
+      {"K1004", 0, "Material", "KulturNr", kKulturLoeschen},
+      {"Sta1002", 1, "Vantel", "StandortNr", kStandortLoeschen},
+      {"StdT1002", 4, "ArbeitMaterial", "TaetigkeitNr", kTaetigkeitLoeschen},
   };
   frmStammdaten& form = Stammdaten();
   std::size_t fragen = 0;
@@ -98,7 +118,7 @@ TEST_F(LoeschenTest, OwnRowsGoAndTheNodeStays) {
     const QString key = QString::fromLatin1(fall.nr);
     ASSERT_TRUE(form.Baum(fall.tree)->Has(key));
     ASSERT_GT(Anzahl(Tolvar(), fall.table, fall.column, fall.nr), 0);
-    Loeschen(form.Baum(fall.tree), fall.nr);
+    Loeschen(form.Baum(fall.tree), fall.nr, fall.befehl);
     ASSERT_EQ(prompts->shown().size(), ++fragen);
     ExpectQuestion(prompts->shown().back());
     EXPECT_EQ(Anzahl(Tolvar(), fall.table, fall.column, fall.nr), 0);
@@ -141,7 +161,7 @@ TEST_F(LoeschenTest, PotDeletionRemovesItsCombinations) {
   ASSERT_TRUE(tree->Has(QStringLiteral("M1012")));
   ASSERT_TRUE(tree->Has(QStringLiteral("M1017")));
   ASSERT_EQ(Anzahl(Tolvar(), "Material", "MaNr", "M1017"), 1);
-  Loeschen(tree, "M1012");
+  Loeschen(tree, "M1012", kMaterialLoeschen);
 
   EXPECT_EQ(Anzahl(Material(), "Material", "MaterialNr", "M1012"), 0);
   EXPECT_EQ(Anzahl(Material(), "Gefaesse", "MaterialNr", "M1012"), 0);
@@ -160,7 +180,7 @@ TEST_F(LoeschenTest, PotDeletionRemovesItsCombinations) {
 
 TEST_F(LoeschenTest, CombinationDeletionKeepsPotAndSubstrate) {
   frmStammdaten& form = Stammdaten();
-  Loeschen(form.Baum(2), "M1017");
+  Loeschen(form.Baum(2), "M1017", kMaterialLoeschen);
   EXPECT_EQ(Anzahl(Material(), "Material", "MaterialNr", "M1017"), 0);
   EXPECT_EQ(Anzahl(Material(), "Topfsubstrat", "MaterialNr", "M1017"), 0);
   EXPECT_EQ(Anzahl(Material(), "Material", "MaterialNr", "M1012"), 1);
@@ -234,14 +254,14 @@ TEST_F(LoeschenTest, CultureTreeOfTheWorkAreaIsExpanded) {
     form->Show();
     ui::FormAccess::Activate(*form);
     ASSERT_TRUE(tree->Has(QStringLiteral("K1003")));
-    prompts->AnswerMsgBox(ui::msgbox::Yes);
     if (erfassung) {
       tree->EnsureVisible(QStringLiteral("K1003"));
       for (const QString& key : tree->Keys()) {
         if (key != QStringLiteral("Kultur") && key != QStringLiteral("K1001")) tree->SetExpanded(key, false);
       }
-      ASSERT_TRUE(test::PopUpCommand(tree, QStringLiteral("K1003"), QStringLiteral("Löschen")));
+      Loeschen(tree, "K1003", kKulturLoeschen);
     } else {
+      prompts->AnswerMsgBox(ui::msgbox::Yes);
       for (const QString& key : tree->Keys()) tree->SetExpanded(key, false);
       s.selection.AktuellerBaum = "Kulturen";
       for (std::size_t i = 0; i < s.masters.KulturListe.size(); ++i) {

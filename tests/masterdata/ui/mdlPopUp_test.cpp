@@ -22,6 +22,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "trees/ui/frmStammdaten.h"
 #include "trees/ui/mdlFormen.h"
 
@@ -113,7 +114,7 @@ TEST_F(PopUpDispatchTest, NewOnASecondGroupBringsTheOpenEditorForwardUnchanged) 
   ASSERT_TRUE(test::PressIn(f.txtName, Qt::Key_F1));
   EXPECT_EQ(ui::HelpViewer::Instance().CurrentPage(), QStringLiteral("Abschnitt5.3.6.htm"));
 
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  test::ClickFor(f.cmbSpeichern, test::StoresThrough("Material bearbeiten: Speichern"));
   test::ProcessEvents();
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
   auto db = test::OpenDatabase(state().enterprise.AktuelleEinstellungen.MaterialPfad);
