@@ -1,11 +1,14 @@
 #include "settings/ui/einstellungen_fixture.h"
 
+#include <QPushButton>
+
 #include "app/mdlGroesse_farben.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -46,6 +49,10 @@ frmEinstellungen& EinstellungenTest::Oeffnen(int tab) {
     EXPECT_TRUE(ClickTab(f.regEinstellungen, tab));
   }
   return f;
+}
+
+void EinstellungenTest::GemeinkostenSpeichern(frmEinstellungen& f, const char* befehl, std::source_location where) {
+  ClickFor(f.cmbGemeikostenSpeichern, StoresThrough(befehl), where);
 }
 
 std::string EinstellungenTest::Vantel() const { return state().enterprise.AktuelleEinstellungen.VantelPfad; }
