@@ -69,6 +69,13 @@ void AppTest::Befehl(const char* befehl) {
   ProcessEvents();
 }
 
+void AppTest::BefehlFuer(const char* befehl, const Purpose& zweck, std::source_location where) {
+  ui::MainForm* haupt = ui::Forms::Main();
+  ASSERT_NE(haupt, nullptr) << "no main window for " << befehl;
+  CommandFor(haupt, ui::Q(befehl), zweck, where);
+  ProcessEvents();
+}
+
 db::Recordset AppTest::ErsteZeile(const std::string& path, const std::string& table) {
   auto database = tolvar::test::OpenWritable(path);
   if (!database) return {};

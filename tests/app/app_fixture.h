@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <QString>
+#include <source_location>
 #include <string>
 
 #include "app/mdiTolvarZentral.h"
@@ -16,6 +17,7 @@
 #include "support/messages.h"
 #include "support/ui_forms.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -39,6 +41,10 @@ class AppTest : public ::testing::Test {
   // Chooses the main window's menu command `befehl` (its name or text) as a person does and
   // lets its handler run (the work-area and file commands run queued).
   static void Befehl(const char* befehl);
+  // The same command for `zweck` (ui_steps.h): where the command does not reach it, the step
+  // fails at the caller's line naming the command and what it did not do.
+  static void BefehlFuer(const char* befehl, const Purpose& zweck,
+                         std::source_location where = std::source_location::current());
 
   // The first row of `table` in the database at `path` (empty recordset when unreadable).
   static db::Recordset ErsteZeile(const std::string& path, const std::string& table);

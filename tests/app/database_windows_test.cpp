@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <source_location>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,6 +46,12 @@
 
 namespace tolvar::test {
 namespace {
+
+// Stores the size typed into "Standardvolumen" by a click on its "Speichern" (cmbSpeichern): a
+// run of its writer that wrote, or the step fails at the caller's line naming the writer.
+void GroesseSpeichern(frmVolumen& f, std::source_location where = std::source_location::current()) {
+  ClickFor(f.cmbSpeichern, StoresThrough("Standardgefäße: Speichern"), where);
+}
 
 // The rows of table Vergleichskulturen, each as its tree key (name and number).
 QStringList Schluessel(const std::string& pfad) {
@@ -242,7 +249,7 @@ const std::vector<Fenster>& FensterTabelle() {
          name = name.substr(0, name.rfind(' '));
          EXPECT_EQ(f.txtName->text(), ui::Q(name));
          const std::string vorher = Material(Materialdatenbank(), gewaehlt);
-         ASSERT_TRUE(Click(f.cmbSpeichern));
+         ClickFor(f.cmbSpeichern, StoresThrough("Material bearbeiten: Speichern"));
          EXPECT_EQ(Material(Materialdatenbank(), gewaehlt), vorher) << "the editor saved a material it did not show";
        }},
       {"Materialkosten, Vergleich", Art::Ergebnis, nullptr,
@@ -275,7 +282,7 @@ const std::vector<Fenster>& FensterTabelle() {
          ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Neuer Topf")));
          ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,6")));
          const int zeilen = Standardgroessen(Materialdatenbank());
-         ASSERT_TRUE(Click(f.cmbSpeichern));
+         GroesseSpeichern(f);
          EXPECT_EQ(Standardgroessen(Materialdatenbank()), zeilen + 1);
          if (!sys::SameFile(vorher, Materialdatenbank())) {
            EXPECT_EQ(Standardgroessen(vorher), vorherZeilen) << "a size was added to the former material database";
@@ -514,7 +521,7 @@ TEST_F(DamagedMaterialDatabaseTest, StandardSizesSaveIntoTheRestoredMaterialData
   frmVolumen& f = frmVolumen::instanz();
   ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Neuer Topf")));
   ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,6")));
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  GroesseSpeichern(f);
   QStringList texte;
   for (const auto& box : prompts->messageBoxes()) texte << box.text;
   ASSERT_EQ(texte.size(), 1) << ui::S(texte.join(QStringLiteral("\n---\n")));
@@ -554,7 +561,7 @@ TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDat
   frmVolumen& v = frmVolumen::instanz();
   ASSERT_TRUE(TypeInto(v.txtBezeichnung, QStringLiteral("Neuer Topf")));
   ASSERT_TRUE(TypeInto(v.txtVolumen, QStringLiteral("0,6")));
-  ASSERT_TRUE(Click(v.cmbSpeichern));
+  GroesseSpeichern(v);
   ProcessEvents();
   const std::string wiederhergestellt = Material(Materialdatenbank(), kMaterial);
   ASSERT_EQ(wiederhergestellt.rfind("Alter Name", 0), std::string::npos) << "the material database was not restored";
@@ -575,6 +582,7 @@ struct Materialeditorfall {
   std::function<ui::Form*()> fenster;
   std::function<void()> eingeben;
   std::function<QPushButton*()> speichern;
+  const char* schreiber;  // the writer behind it
 };
 
 const std::vector<Materialeditorfall>& Materialeditoren() {
@@ -587,7 +595,7 @@ const std::vector<Materialeditorfall>& Materialeditoren() {
          ASSERT_TRUE(TypeInto(f.txtMenge, QStringLiteral("1")));
          ASSERT_TRUE(TypeInto(f.txtPreis, QStringLiteral("0,2")));
        },
-       [] { return frmMaterial4opt::instanz().cmbSpeichern; }},
+       [] { return frmMaterial4opt::instanz().cmbSpeichern; }, "Material bearbeiten: Speichern"},
       {"pot", "M1007", "Kulturgefäße", [] { return frmTopf::IsLoaded() ? &frmTopf::instanz() : nullptr; },
        [] {
          frmTopf& f = frmTopf::instanz();
@@ -597,14 +605,14 @@ const std::vector<Materialeditorfall>& Materialeditoren() {
          ASSERT_TRUE(TypeInto(f.txtWdh, QStringLiteral("1")));
          ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,5")));
        },
-       [] { return frmTopf::instanz().cmbSpeichern; }},
+       [] { return frmTopf::instanz().cmbSpeichern; }, "Topf bearbeiten: Speichern"},
       {"substrate", "M1008", "Substrate", [] { return frmSubstrat::IsLoaded() ? &frmSubstrat::instanz() : nullptr; },
        [] {
          frmSubstrat& f = frmSubstrat::instanz();
          ASSERT_TRUE(TypeInto(f.txtName, QStringLiteral("Topf Z")));
          ASSERT_TRUE(TypeInto(f.txtPreis, QStringLiteral("0,2")));
        },
-       [] { return frmSubstrat::instanz().cmbSpeichern; }},
+       [] { return frmSubstrat::instanz().cmbSpeichern; }, "Substrat bearbeiten: Speichern"},
       {"combination", "M1001", "Topf-Substrat-Kombinationen",
        [] { return frmTopfSubstrat::IsLoaded() ? &frmTopfSubstrat::instanz() : nullptr; },
        [] {
@@ -613,7 +621,7 @@ const std::vector<Materialeditorfall>& Materialeditoren() {
          ASSERT_TRUE(ChooseEntry(f.comTopf, QStringLiteral("Topf 14 cm")));
          ASSERT_TRUE(ChooseEntry(f.comSubstrat, QStringLiteral("Torfsubstrat fein")));
        },
-       [] { return frmTopfSubstrat::instanz().cmbSpeichern; }},
+       [] { return frmTopfSubstrat::instanz().cmbSpeichern; }, "Topf-Substrat bearbeiten: Speichern"},
   };
   return faelle;
 }
@@ -645,7 +653,7 @@ TEST_P(DamagedMaterialDatabaseSaveTest, EachMaterialEditorSavesANewRecordIntoThe
     const std::size_t gezeigt = prompts->messageBoxes().size();
     bool offenHinterDerMeldung = false;
     prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { offenHinterDerMeldung = fall.fenster() != nullptr; });
-    ASSERT_TRUE(Click(fall.speichern()));
+    ClickFor(fall.speichern(), StoresThrough(fall.schreiber));
     ProcessEvents();
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
     EXPECT_TRUE(prompts->messageBoxes().back().text.contains(QStringLiteral("wiederhergestellt")))
@@ -671,7 +679,7 @@ TEST_F(DamagedMaterialDatabaseTest, StandardSizesOpenedOnADamagedFileStayOpen) {
   ASSERT_TRUE(TypeInto(f.txtBezeichnung, QStringLiteral("Schale klein")));
   ASSERT_TRUE(TypeInto(f.txtVolumen, QStringLiteral("0,3")));
   const int zeilen = Standardgroessen(Materialdatenbank());
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  GroesseSpeichern(f);
   ProcessEvents();
   EXPECT_EQ(Standardgroessen(Materialdatenbank()), zeilen + 1);
   EXPECT_TRUE(frmVolumen::IsLoaded());
@@ -786,7 +794,7 @@ TEST_F(AnotherResultDatabaseTest, ANewComparisonCultureBeingTypedStays) {
   frmEinstellungen& e = frmEinstellungen::instanz();
   ASSERT_TRUE(ClickTab(e.regEinstellungen, 6));
   prompts->AnswerFile(ui::Q(andere));
-  ASSERT_TRUE(Click(e.cmbErgebnisdatenbank));
+  ClickFor(e.cmbErgebnisdatenbank, StoresThrough("Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen..."));
   ProcessEvents();
   ASSERT_EQ(Ergebnisdatenbank(), andere);
   ASSERT_TRUE(frmKulturVergleichBearbeiten::IsLoaded());

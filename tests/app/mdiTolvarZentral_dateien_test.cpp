@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, SwitchingEnterprisesSavesTheOldSettingsAndLoadsTheNewOn
   state().enterprise.AktuelleEinstellungen.Jahr = "2031";
 
   prompts->AnswerFile(Q(zweiter));
-  Befehl("mnuoeffnen");
+  BefehlFuer("mnuoeffnen", StoresThrough("Betrieb: Betrieb öffnen"));
   ProcessEvents();
 
   EXPECT_EQ(Haupt().Caption(), QStringLiteral("Tolvar - Zweiter Betrieb"));
@@ -178,7 +178,7 @@ TEST_F(FileCommandsTest, SaveAsCopiesWithTheCurrentSettingsAndOpensTheCopy) {
   MusterOeffnen();
   state().enterprise.AktuelleEinstellungen.Jahr = "2033";
   prompts->AnswerFile(Q(root.Join("Betriebe/Kopie.MDB")));
-  Befehl("mnuspeichernunter");
+  BefehlFuer("mnuspeichernunter", StoresThrough("Betrieb: Betrieb speichern unter ..."));
   ProcessEvents();
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, root.Join("Betriebe/Kopie.MDB"));
   EXPECT_EQ(Haupt().Caption(), QStringLiteral("Tolvar - Kopie"));

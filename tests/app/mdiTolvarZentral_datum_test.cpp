@@ -129,7 +129,7 @@ TEST_F(DateBoxTest, TheCultureDialogStoresTheTypedDates) {
   ASSERT_EQ(FocusWidget(), dialog.dtpEnde);
   ASSERT_TRUE(Press(Qt::Key_Delete));
   ASSERT_TRUE(Type(QStringLiteral("30112026")));
-  ASSERT_TRUE(Click(dialog.cmbSpeichern));
+  ClickFor(dialog.cmbSpeichern, StoresThrough("Kultur bearbeiten: Speichern"));
   ProcessEvents();
   EXPECT_FALSE(frmKultur::IsLoaded());
   EXPECT_EQ(Abfragezeilen(state().enterprise.AktuellerBetrieb,

@@ -38,6 +38,7 @@
 #include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
@@ -727,7 +728,7 @@ TEST_F(FaultInjectionTest, AnElectricityPriceSavedEmptyIsMissingEnergyDataInTheS
   ASSERT_TRUE(TypeInto(e.txtKWH, QString()));
   ASSERT_TRUE(e.txtKWH->text().isEmpty());
   const std::size_t gezeigt = prompts->messageBoxes().size();
-  ASSERT_TRUE(Click(e.cmbStromOK));
+  ClickFor(e.cmbStromOK, StoresThrough("Einstellungen, Energie/GWH Material: Speichern (Elektrische Energie)"));
   ASSERT_EQ(state().enterprise.AktuelleEinstellungen.Strom, "");
   Befehl("mnuNach");
   frmKalkulation& k = frmKalkulation::instanz();

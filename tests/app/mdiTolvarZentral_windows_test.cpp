@@ -26,10 +26,14 @@
 #include "settings/ui/frmArbeitMaterial.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/write_lock.h"
 
 namespace tolvar::test {
 namespace {
+
+// The writer behind "Farbeinstellung speichern" of the settings window.
+constexpr const char* kFarbeSpeichern = "Einstellungen, Tolvar-System: Farbeinstellung speichern";
 
 class PlaceholderWindowsTest : public AppTest {};
 
@@ -124,7 +128,7 @@ TEST_F(PlaceholderWindowsTest, SavedPointerColoursRestartTheMainWindowOnYesOnly)
   ASSERT_TRUE(Click(einstellungen.opbTolvar[4]));
 
   prompts->AnswerMsgBox(ui::msgbox::No);
-  ASSERT_TRUE(Click(einstellungen.cmbFarbeOK));
+  ClickFor(einstellungen.cmbFarbeOK, StoresThrough(kFarbeSpeichern));
   EXPECT_EQ(state().windows.FarbeMorvin, 3);
   EXPECT_EQ(state().windows.FarbeTolvar, 4);
   EXPECT_EQ(Feld(root.Join("Tolvar_DB/SystemInfo.mdb"), "SystemInfo", "FarbeMorvin"), "3");
@@ -132,7 +136,7 @@ TEST_F(PlaceholderWindowsTest, SavedPointerColoursRestartTheMainWindowOnYesOnly)
   EXPECT_FALSE(erstes.isNull());
 
   prompts->AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(Click(einstellungen.cmbFarbeOK));
+  ClickFor(einstellungen.cmbFarbeOK, StoresThrough(kFarbeSpeichern));
   ProcessEvents();
   EXPECT_TRUE(erstes.isNull());
   ASSERT_TRUE(mdiTolvarZentral::IsLoaded());
@@ -159,7 +163,7 @@ TEST_F(PlaceholderWindowsTest, AColourSaveThatFailsKeepsTheColoursAndAsksNoResta
     ScopedWriteLock sperre(systemdatenbank);
     ASSERT_TRUE(sperre.Held());
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(einstellungen.cmbFarbeOK));
+    ClickFor(einstellungen.cmbFarbeOK, ShowsAMessage(*prompts));
   }
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts->messageBoxes()[0].text,

@@ -35,6 +35,7 @@
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 
 namespace tolvar {
@@ -147,7 +148,8 @@ TEST_F(VergleichsRahmenTest, AnotherResultDatabaseChosenInTheSettingsIsListedAtO
   einstellungen.Show();
   ASSERT_TRUE(test::ClickTab(einstellungen.regEinstellungen, 6));
   prompts->AnswerFile(ui::Q(andere));
-  ASSERT_TRUE(test::Click(einstellungen.cmbErgebnisdatenbank));
+  test::ClickFor(einstellungen.cmbErgebnisdatenbank,
+                 test::StoresThrough("Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen..."));
   ASSERT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere);
 
   EXPECT_EQ(fenster.txtErgebnisdatenbank->text(), QDir::toNativeSeparators(ui::Q(andere)));

@@ -2,7 +2,7 @@
 // Fixture of the culture data window tests: the shared window-test set-up with the sample
 // enterprise open, the window shown in data-entry mode, and steps a person takes in it:
 // choosing a culture by a click, dragging a node onto a control, typing into a grid, storing the
-// site mode through its writer.
+// phases, the materials and the site mode through their writers.
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,23 @@ class BewegungsdatenFenster : public FensterTest {
     }
   }
 
-  // Stores the site mode's grid by a click on its "Speichern" (cmbSpeichernStandort): a run of
-  // its writer that wrote, or the step fails at the caller's line naming the writer.
-  void StandorteSpeichern(std::source_location where = std::source_location::current()) {
-    ClickFor(form->cmbSpeichernStandort, StoresThrough("Kulturdaten, Standorte: Speichern"), where);
+  // Stores the site mode's grid by a click on `knopf`: its "Speichern" (cmbSpeichernStandort) or
+  // "Löschen" (cmbLoeschen_B, which stores the rows left). A run of its writer that wrote, or the
+  // step fails at the caller's line naming the writer.
+  void StandorteSpeichern(QPushButton* knopf = nullptr, std::source_location where = std::source_location::current()) {
+    ClickFor(knopf != nullptr ? knopf : form->cmbSpeichernStandort, StoresThrough("Kulturdaten, Standorte: Speichern"),
+             where);
+  }
+
+  // Stores the phases by a click on "Speichern" (cmbSpeichern), as above.
+  void PhasenSpeichern(std::source_location where = std::source_location::current()) {
+    ClickFor(form->cmbSpeichern, StoresThrough("Kulturdaten, Kulturphasen: Speichern"), where);
+  }
+  // Stores the materials by a click on `knopf`: "Speichern" (cmbSpeichernMaterial) or "Löschen"
+  // (cmbLoeschenMaterial, which stores the rows left), as above.
+  void MaterialSpeichern(QPushButton* knopf = nullptr, std::source_location where = std::source_location::current()) {
+    ClickFor(knopf != nullptr ? knopf : form->cmbSpeichernMaterial, StoresThrough("Kulturdaten, Material: Speichern"),
+             where);
   }
 
   static void Exec(const std::string& pfad, const std::string& sql) {

@@ -59,7 +59,8 @@ TEST_F(Kulturbaum, PopUpCommandsActOnTheRightPressedCulture) {
   KulturWaehlen("K1003");
   RechtsDruecken("K1004", haupt->mnuPopUp3);
   prompts->AnswerMsgBox(ui::msgbox::Yes);
-  ASSERT_TRUE(TriggerCommand(haupt, QStringLiteral("Löschen")));
+  CommandFor(haupt, QStringLiteral("Löschen"),
+             StoresThrough("Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)"));
   EXPECT_TRUE(Phasen("K1004").empty());
   EXPECT_EQ(Phasen("K1003").size(), 3u);
   EXPECT_TRUE(Abfragezeilen(Tolvar(), "SELECT * FROM Material WHERE KulturNr = 'K1004'").empty());
@@ -84,7 +85,7 @@ TEST_F(Kulturbaum, RightPressChoosesTheCultureTheWindowShows) {
   EXPECT_EQ(form->lblKultur->text(), QStringLiteral("Cyclamen 12 cm"));
   EXPECT_EQ(form->trvPhasen->Keys(), (QStringList{QStringLiteral("K1004_1"), QStringLiteral("K1004_2")}));
   prompts->AnswerMsgBox(ui::msgbox::Ok);  // no phase chosen: no name to save
-  ASSERT_TRUE(Click(form->cmbSpeichern));
+  ClickFor(form->cmbSpeichern, ShowsAMessage(*prompts));
   EXPECT_EQ(Phasen("K1004"), vorher);
   EXPECT_EQ(Phasen("K1003").size(), 3u);
 

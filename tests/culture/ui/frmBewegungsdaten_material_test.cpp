@@ -175,7 +175,7 @@ TEST_F(Materialmodus, DropsComputeWithThePlantsAndAreaOfTheCultureShown) {
     }
     EXPECT_EQ(Gitter()->TextMatrix(zeile, 2), QString());
     EXPECT_EQ(Gitter()->TextMatrix(zeile + 1, 2), QString());
-    ASSERT_TRUE(Click(form->cmbSpeichernMaterial));
+    MaterialSpeichern();
     const auto gespeichert = Gespeichert("K1004");
     EXPECT_EQ(std::count(gespeichert.begin(), gespeichert.end(), "M1024||2024-06-10"), imModus ? 1 : 2);
     ASSERT_TRUE(Click(form->cmbAbbruchMaterial));
@@ -199,7 +199,7 @@ TEST_F(Materialmodus, SaveDeleteAndLeavingWithoutSaving) {
   EXPECT_EQ(Gitter()->Rows(), 7);  // the unsaved row is gone
 
   Ziehen(form->trvMaterial, QStringLiteral("M1025"), Gitter());
-  ASSERT_TRUE(test::Click(form->cmbSpeichernMaterial));
+  MaterialSpeichern();
   EXPECT_EQ(Gespeichert().size(), 7u);
   EXPECT_EQ(Gespeichert().front(), "M1025|0,06|2024-07-01");
   EXPECT_EQ(Gitter()->TextMatrix(1, 3), QStringLiteral("je 1000Nm²"));  // the stored form of the text
@@ -208,7 +208,7 @@ TEST_F(Materialmodus, SaveDeleteAndLeavingWithoutSaving) {
   EXPECT_EQ(Gespeichert().size(), 7u);
   ASSERT_TRUE(test::DoubleClickCell(Gitter(), 1, 0));
   EXPECT_TRUE(Markiert(Gitter(), 1, 3));
-  ASSERT_TRUE(test::Click(form->cmbLoeschenMaterial));
+  MaterialSpeichern(form->cmbLoeschenMaterial);
   EXPECT_TRUE(prompts->shown().empty());  // no question
   const auto danach = Gespeichert();
   EXPECT_EQ(danach.size(), 6u);
@@ -259,8 +259,12 @@ TEST_F(Materialmodus, SaveRefusesUnitsThatAreNoAmount) {
     ASSERT_EQ(Gitter()->TextMatrix(2, 2), QString::fromUtf8(f.angezeigt));
     const std::string vorher = Tabelleninhalt(Tolvar(), "Material");
     const std::size_t gezeigt = Meldungen().size();
-    if (f.abgelehnt) prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(form->cmbSpeichernMaterial));
+    if (f.abgelehnt) {
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ClickFor(form->cmbSpeichernMaterial, ShowsAMessage(*prompts));
+    } else {
+      MaterialSpeichern();
+    }
     if (!f.abgelehnt) {
       EXPECT_EQ(Meldungen().size(), gezeigt);
       EXPECT_EQ(Gitter()->TextMatrix(2, 2), QString::fromUtf8(f.angezeigt));  // an empty cell stays empty

@@ -399,7 +399,7 @@ TEST_F(Phasenmodus, SaveChecksTheSequenceFirst) {
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] {
     waehrendMeldung = {form->dtgPhase->CellBackColor(2, 3), form->dtgPhase->CellBackColor(1, 4)};
   });
-  ASSERT_TRUE(test::Click(form->cmbSpeichern));
+  ClickFor(form->cmbSpeichern, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{kGitterPruefen});
   EXPECT_EQ(waehrendMeldung, (std::vector<QColor>{frmBewegungsdaten::kRot, frmBewegungsdaten::kRot}));
   EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
@@ -409,7 +409,7 @@ TEST_F(Phasenmodus, SaveChecksTheSequenceFirst) {
 
   ASSERT_TRUE(test::TypeInto(form->txtBeginn, QStringLiteral("29.07.2024")));
   ASSERT_TRUE(test::TypeInto(form->txtName, QStringLiteral("Topfkultur dicht")));
-  ASSERT_TRUE(test::Click(form->cmbSpeichern));
+  PhasenSpeichern();
   EXPECT_EQ(GespeichertePhasen("K1003"),
             (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur dicht|2024-07-29|2024-09-15",
                                       "3|Topfkultur weit|2024-09-16|2024-12-06"}));
@@ -452,7 +452,7 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
     for (QPushButton* speichern : {form->cmbSpeichern, form->cmbSpeichern}) {
       ab = Meldungen().size();
       prompts->AnswerMsgBox(ui::msgbox::Ok);
-      ASSERT_TRUE(Click(speichern));
+      ClickFor(speichern, ShowsAMessage(*prompts));
       ASSERT_EQ(neue(ab), std::vector<QString>{kein});
       EXPECT_EQ(state().selection.PhasenIndex, 2);
       EXPECT_EQ(form->trvPhasen->SelectedItem(), QStringLiteral("K1003_2"));
@@ -472,7 +472,7 @@ TEST_F(Phasenmodus, AnUnreadableStoredDateShowsEmptyAndIsTypedBeforeTheSave) {
 
     ab = Meldungen().size();
     ASSERT_TRUE(TypeInto(form->txtBeginn, QStringLiteral("29.07.2024")));
-    ASSERT_TRUE(Click(form->cmbSpeichern));
+    PhasenSpeichern();
     EXPECT_TRUE(neue(ab).empty()) << ui::S(neue(ab).front());
     EXPECT_EQ(GespeichertePhasen("K1003"),
               (std::vector<std::string>{"1|Bewurzelung|2024-07-01|2024-07-28", "2|Topfkultur eng|2024-07-29|2024-09-15",
@@ -627,8 +627,10 @@ TEST_F(Phasenmodus, SaveRefusesNumbersOutsideTheirBoxRule) {
       }
       if (mitEnter) {
         ASSERT_TRUE(test::PressIn(form->txtDauer, Qt::Key_Return));
+      } else if (f.spaltenname != nullptr) {
+        ClickFor(form->cmbSpeichern, ShowsAMessage(*prompts));
       } else {
-        ASSERT_TRUE(test::Click(form->cmbSpeichern));
+        PhasenSpeichern();
       }
       if (f.spaltenname == nullptr) {
         EXPECT_EQ(Meldungen().size(), gezeigt);
@@ -652,7 +654,7 @@ TEST_F(Phasenmodus, SaveWithoutANameStoresNothing) {
   KulturWaehlen("K1003");
   ASSERT_TRUE(test::Click(form->cmbEntfernen));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(form->cmbSpeichern));
+  ClickFor(form->cmbSpeichern, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{kNameFehlt});
   EXPECT_EQ(GespeichertePhasen("K1003").size(), 3u);
   EXPECT_EQ(form->cmbEntfernen->text(), QStringLiteral("Neue Kulturphase"));
@@ -704,7 +706,9 @@ TEST_F(Phasenmodus, DeletingAPhaseMovesTheLaterOnesIntoTheFreedPeriods) {
     ASSERT_TRUE(test::ClickNode(form->trvPhasen, form->trvPhasen->KeyAt(f.phase)));
     prompts->AnswerMsgBox(f.antwort);
     const std::size_t vorher = prompts->shown().size();
-    ASSERT_TRUE(test::Click(form->cmbLoeschen));
+    ClickFor(form->cmbLoeschen, f.antwort == ui::msgbox::Yes
+                                    ? StoresThrough("Kulturdaten, Kulturphasen: Datensatz löschen")
+                                    : ShowsAMessage(*prompts));
     ASSERT_EQ(prompts->shown().size(), vorher + 1);
     EXPECT_EQ(prompts->shown().back().style, ui::msgbox::YesNo + ui::msgbox::Question);
     EXPECT_TRUE(prompts->shown().back().text.startsWith(QStringLiteral("Es werden nur die Daten der Kulturphasen")));
@@ -731,7 +735,7 @@ TEST_F(Phasenmodus, DeletingIsRefusedWholeWhenAnotherRowHoldsNoDate) {
   ASSERT_TRUE(ClickNode(form->trvPhasen, form->trvPhasen->KeyAt(3)));
   prompts->AnswerMsgBox(ui::msgbox::Yes);
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(form->cmbLoeschen));
+  ClickFor(form->cmbLoeschen, ShowsAMessage(*prompts));
   ASSERT_EQ(prompts->shown().size(), 2u);
   EXPECT_TRUE(prompts->shown().back().text.contains(QStringLiteral("kein gültiges Datum")));
   EXPECT_EQ(GespeichertePhasen("K1003"), vorher);
@@ -758,7 +762,7 @@ TEST_F(Phasenmodus, DeletingBesideAStartThatCouldNotBeReadNamesItsPhase) {
     const std::size_t gezeigt = Meldungen().size();
     prompts->AnswerMsgBox(ui::msgbox::Yes);
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(form->cmbLoeschen));
+    ClickFor(form->cmbLoeschen, ShowsAMessage(*prompts));
     ASSERT_EQ(Meldungen().size(), gezeigt + 2);
     EXPECT_EQ(Meldungen().back(), kein);
     EXPECT_EQ(form->dtgPhase->CellBackColor(2, 3), frmBewegungsdaten::kRot);
@@ -795,7 +799,7 @@ TEST_F(Phasenmodus, DeletingIsRefusedWholeWhenARemainingRowBreaksItsRule) {
   prompts->AnswerMsgBox(ui::msgbox::Yes);
   QColor waehrendMeldung;
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { waehrendMeldung = form->dtgPhase->CellBackColor(3, 5); });
-  ASSERT_TRUE(test::Click(form->cmbLoeschen));
+  ClickFor(form->cmbLoeschen, ShowsAMessage(*prompts));
   ASSERT_EQ(Meldungen().size(), 2u);
   EXPECT_TRUE(
       Meldungen().back().startsWith(QStringLiteral("Der Wert für \"TT °C\" der Kulturphase \"Topfkultur weit\"")));

@@ -263,7 +263,7 @@ TEST_F(Standortmodus, RemovingARowSavesAtOnce) {
     EXPECT_EQ(Belegungen().size(), f.nurEine ? 1u : 3u);
     ASSERT_TRUE(test::DoubleClickCell(Gitter(), 1, 0));
     EXPECT_TRUE(Markiert(Gitter(), 1, 3));
-    ASSERT_TRUE(test::Click(form->cmbLoeschen_B));
+    StandorteSpeichern(form->cmbLoeschen_B);
     EXPECT_EQ(Belegungen().size(), f.danach);
     EXPECT_EQ(Gitter()->Rows(), static_cast<int>(f.danach) + 1);
     ASSERT_TRUE(test::Click(form->cmbAbbruch));

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <source_location>
 
 #include "app/mdiTolvarZentral.h"
 #include "culture/ui/bewegungsdaten_fixture.h"
@@ -33,6 +34,11 @@ class KulturDialog : public BewegungsdatenFenster {
     frmKultur& d = frmKultur::instanz();
     d.Show();
     return d;
+  }
+  // Stores the dialog's record by a click on its "Speichern" (cmbSpeichern): a run of its writer
+  // that wrote, or the step fails at the caller's line naming the writer.
+  static void Speichern(frmKultur& d, std::source_location where = std::source_location::current()) {
+    ClickFor(d.cmbSpeichern, StoresThrough("Kultur bearbeiten: Speichern"), where);
   }
   std::vector<std::string> Kultur(const std::string& nr) {
     return Abfragezeilen(Morvin(),
@@ -100,7 +106,7 @@ TEST_F(KulturDialog, SavingNewRecords) {
     }
     ASSERT_TRUE(test::TypeInto(d.txtName, ui::Q(f.name)));
     ASSERT_TRUE(test::TypeInto(d.txtKuerzel, QString::fromLatin1(f.kuerzel)));
-    ASSERT_TRUE(test::Click(d.cmbSpeichern));
+    Speichern(d);
     ProcessEvents();
     EXPECT_FALSE(frmKultur::IsLoaded());
     EXPECT_EQ(Kultur("K" + std::to_string(nr++)), std::vector<std::string>{f.gespeichert});
@@ -128,7 +134,7 @@ TEST_F(KulturDialog, NewRecordKeepsTheGroupTheMenuSetWhateverIsRightClickedLater
   s.selection.AktuelleUeberPNr = "1009";
   frmKultur& d = frmKultur::instanz();
   ASSERT_TRUE(test::TypeInto(d.txtName, QStringLiteral("Hortensien 14 cm")));
-  ASSERT_TRUE(test::Click(d.cmbSpeichern));
+  Speichern(d);
   ProcessEvents();
   EXPECT_FALSE(frmKultur::IsLoaded());
   EXPECT_EQ(Kultur("K1010"), std::vector<std::string>{"Hortensien 14 cm|Hortensien|0|1002|1900-01-01|-1"});
@@ -161,7 +167,7 @@ TEST_F(KulturDialogMitMenue, ChangeKeepsItsRecordWhenANewCultureIsAskedForMeanwh
   Menue("Kultur", "mnuPopUp1Neu");  // the tree's root: "Neue Gruppe/ Kultur eingeben"
   ASSERT_TRUE(frmKultur::IsLoaded());
   EXPECT_EQ(d.txtName->text(), QStringLiteral("Cyclamen 12 cm rot"));
-  ASSERT_TRUE(Click(d.cmbSpeichern));
+  Speichern(d);
   ProcessEvents();
   EXPECT_FALSE(frmKultur::IsLoaded());
   EXPECT_EQ(Anzahl(Morvin(), "KulturNr = 'K1004'"), 1);
@@ -178,7 +184,7 @@ TEST_F(KulturDialogMitMenue, NewCultureIsStoredWhenAChangeIsAskedForMeanwhile) {
   Menue("K1004", "mnuPopUp3Aendern");
   ASSERT_TRUE(frmKultur::IsLoaded());
   EXPECT_EQ(d.txtName->text(), QStringLiteral("Hortensien 14 cm"));
-  ASSERT_TRUE(Click(d.cmbSpeichern));
+  Speichern(d);
   ProcessEvents();
   EXPECT_TRUE(Meldungen().empty());
   EXPECT_FALSE(frmKultur::IsLoaded());
@@ -197,7 +203,7 @@ TEST_F(KulturDialogMitMenue, ChangeOfARecordThatIsGoneKeepsTheWindowAndItsEntrie
   const std::string vorher = Datenbankinhalt(Morvin());
   bool frei = false;
   prompts->AnswerMsgBox(ui::msgbox::Ok, [&] { frei = AnotherConnectionCanWrite(Morvin()); });
-  ASSERT_TRUE(Click(d.cmbSpeichern));
+  ClickFor(d.cmbSpeichern, ShowsAMessage(*prompts));
   ProcessEvents();
   ASSERT_EQ(Meldungen().size(), 1u);
   EXPECT_EQ(
@@ -214,7 +220,7 @@ TEST_F(KulturDialog, EmptyNameKeepsTheDialogOpen) {
   frmKultur& d = Oeffnen("Neu");
   d.txtBemerkung->setPlainText(QStringLiteral("getippt"));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(d.cmbSpeichern));
+  ClickFor(d.cmbSpeichern, ShowsAMessage(*prompts));
   ProcessEvents();
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Sie müssen erst einen Namen vergeben")});
   ASSERT_TRUE(frmKultur::IsLoaded());
@@ -277,7 +283,7 @@ TEST_F(KulturDialog, ChangingAGroupAndCancelling) {
 
   frmKultur& e = Oeffnen("Aendern", "K1004");
   ASSERT_TRUE(test::TypeInto(e.txtName, QStringLiteral("Cyclamen 10 cm")));
-  ASSERT_TRUE(test::Click(e.cmbSpeichern));
+  Speichern(e);
   ProcessEvents();
   EXPECT_EQ(Kultur("K1004").front().substr(0, 15), "Cyclamen 10 cm|");
   EXPECT_EQ(form->trvKulturen->Text(QStringLiteral("K1004")), QStringLiteral("Cyclamen 10 cm"));

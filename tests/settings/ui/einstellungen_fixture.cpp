@@ -1,5 +1,7 @@
 #include "settings/ui/einstellungen_fixture.h"
 
+#include <QPushButton>
+
 #include "app/mdlGroesse_farben.h"
 #include "data/state.h"
 #include "door/write_key.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 
@@ -47,6 +50,10 @@ frmEinstellungen& EinstellungenTest::Oeffnen(int tab) {
     EXPECT_TRUE(ClickTab(f.regEinstellungen, tab));
   }
   return f;
+}
+
+void EinstellungenTest::GemeinkostenSpeichern(frmEinstellungen& f, const char* befehl, std::source_location where) {
+  ClickFor(f.cmbGemeikostenSpeichern, StoresThrough(befehl), where);
 }
 
 std::string EinstellungenTest::Vantel() const { return state().enterprise.AktuelleEinstellungen.VantelPfad; }

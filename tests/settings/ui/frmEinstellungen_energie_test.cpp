@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -20,13 +21,30 @@
 #include "settings/ui/vantel_editors.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
 
+// The writers behind the tab's and the stand-alone windows' "Speichern" and "Löschen".
+constexpr const char* kBrennstoffSpeichern = "Brennstoff-Verwaltung: Speichern";
+constexpr const char* kEindeckungSpeichern = "GWH-Materialverwaltung: Speichern";
+constexpr const char* kStromSpeichern = "Einstellungen, Energie/GWH Material: Speichern (Elektrische Energie)";
+
 class EnergieTest : public EinstellungenTest {
  protected:
   frmEinstellungen& Tab() { return Oeffnen(2); }
+
+  // Stores row 1 of the fuel list by a click on its "Speichern" (cmbBrennstoffSpeichern): a run
+  // of its writer that wrote, or the step fails at the caller's line naming the writer.
+  static void BrennstoffSpeichern(settings::ui::BrennstoffEditor& b,
+                                  std::source_location where = std::source_location::current()) {
+    ClickFor(b.cmbBrennstoffSpeichern, StoresThrough(kBrennstoffSpeichern), where);
+  }
+  // Stores the price of electricity by a click on its "Speichern" (cmbStromOK), as above.
+  static void StromSpeichern(frmEinstellungen& f, std::source_location where = std::source_location::current()) {
+    ClickFor(f.cmbStromOK, StoresThrough(kStromSpeichern), where);
+  }
 };
 
 TEST_F(EnergieTest, TheTabShowsThePriceAndTheFirstFuelsFormatted) {
@@ -73,7 +91,7 @@ TEST_F(EnergieTest, ANewFuelWithAStoredNameIsRefusedAndStaysPending) {
   ASSERT_TRUE(TypeInto(b.txtBrennwert[1], QStringLiteral("11")));
   ASSERT_TRUE(TypeInto(b.txtPreis[1], QStringLiteral("0,8")));
   prompts->AnswerMsgBox(ui::msgbox::TryAgain);
-  ASSERT_TRUE(Click(b.cmbBrennstoffSpeichern));
+  ClickFor(b.cmbBrennstoffSpeichern, ShowsAMessage(*prompts));
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts->messageBoxes()[0].style, ui::msgbox::CancelTryAgainContinue);
   EXPECT_EQ(prompts->messageBoxes()[0].title, QStringLiteral("Tolvar-Information"));
@@ -81,7 +99,7 @@ TEST_F(EnergieTest, ANewFuelWithAStoredNameIsRefusedAndStaysPending) {
   EXPECT_EQ(Spalte(Vantel(), "Heizmaterialien", "Nummer").size(), 5u);
 
   ASSERT_TRUE(TypeInto(b.txtName[1], QStringLiteral("Erdgas L (m³)")));
-  ASSERT_TRUE(Click(b.cmbBrennstoffSpeichern));
+  BrennstoffSpeichern(b);
   EXPECT_FALSE(b.NeueingabeLaeuft());
   EXPECT_EQ(b.cmbBrennstoffLoeschen->text(), QStringLiteral("Löschen"));
   EXPECT_EQ(b.BrennstoffIndex, 5);
@@ -97,7 +115,7 @@ TEST_F(EnergieTest, ANewCoveringWithoutLightTransmissionIsStoredWithZero) {
   ASSERT_TRUE(TypeInto(e.txtEindeckung[1], QStringLiteral("Noppenfolie")));
   ASSERT_TRUE(TypeInto(e.txtKWert[1], QStringLiteral("4,5")));
   ASSERT_TRUE(Click(e.chbDach[1]));
-  ASSERT_TRUE(Click(e.cmbSpeichernE));
+  ClickFor(e.cmbSpeichernE, StoresThrough(kEindeckungSpeichern));
   EXPECT_EQ(Spalte(Vantel(), "GWHMaterial", "Material").back(), "Noppenfolie");
   EXPECT_EQ(Spalte(Vantel(), "GWHMaterial", "Eignung").back(), "1");
   EXPECT_EQ(Spalte(Vantel(), "GWHMaterial", "Durchlässigkeit").back(), "0");
@@ -107,7 +125,7 @@ TEST_F(EnergieTest, DeletingMovesOneBackAndEndingANewEntryReturnsToBrowsing) {
   settings::ui::BrennstoffEditor& b = *Tab().brennstoff;
   ASSERT_TRUE(Click(b.cmb5Vor));
   ASSERT_EQ(b.BrennstoffIndex, 4);
-  ASSERT_TRUE(Click(b.cmbBrennstoffLoeschen));
+  ClickFor(b.cmbBrennstoffLoeschen, StoresThrough("Brennstoff-Verwaltung: Löschen"));
   EXPECT_EQ(b.BrennstoffIndex, 3);
   EXPECT_EQ(Spalte(Vantel(), "Heizmaterialien", "Nummer").size(), 4u);
   ASSERT_TRUE(Click(b.cmbNeu));
@@ -245,8 +263,11 @@ TEST_F(EnergieTest, SavingRefusesNumbersOutsideTheirBoxRule) {
     const std::string vorher = Tabelleninhalt(Vantel(), tabelle);
     const std::size_t gezeigt = Meldungen().size();
     if (fall.meldung != nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(eindeckung ? static_cast<QWidget*>(f.eindeckung->cmbSpeichernE)
-                                 : static_cast<QWidget*>(f.brennstoff->cmbBrennstoffSpeichern)));
+    QWidget* speichern = eindeckung ? static_cast<QWidget*>(f.eindeckung->cmbSpeichernE)
+                                    : static_cast<QWidget*>(f.brennstoff->cmbBrennstoffSpeichern);
+    ClickFor(speichern, fall.meldung != nullptr
+                            ? ShowsAMessage(*prompts)
+                            : StoresThrough(eindeckung ? kEindeckungSpeichern : kBrennstoffSpeichern));
     if (fall.meldung == nullptr) {
       EXPECT_EQ(Meldungen().size(), gezeigt);
       continue;
@@ -267,13 +288,13 @@ TEST_F(EnergieTest, ThePriceIsCheckedThenStoredAsTyped) {
   const std::string vorher = state().enterprise.AktuelleEinstellungen.Strom;
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(test::TypeInto(f.txtKWH, QStringLiteral("-5")));
-  ASSERT_TRUE(test::Click(f.cmbStromOK));
+  ClickFor(f.cmbStromOK, ShowsAMessage(*prompts));
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts->messageBoxes()[0].text, QStringLiteral("Überprüfen Sie bitte Ihre Werte"));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Strom, vorher);
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{vorher});
   ASSERT_TRUE(test::TypeInto(f.txtKWH, QStringLiteral("0,18")));
-  ASSERT_TRUE(test::Click(f.cmbStromOK));
+  StromSpeichern(f);
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Strom, "0,18");
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{"0,18"});
 }
@@ -302,7 +323,11 @@ TEST_F(EnergieTest, APastedPriceLosesItsBlanksAndLineEnd) {
     ASSERT_TRUE(test::TypeInto(f.txtKWH, QString()));
     ASSERT_TRUE(eingeben());
     EXPECT_EQ(f.txtKWH->text(), QStringLiteral("0,32"));
-    ASSERT_TRUE(test::Click(f.cmbStromOK));
+    if (state().enterprise.AktuelleEinstellungen.Strom != "0,32") {
+      StromSpeichern(f);
+    } else {
+      ASSERT_TRUE(test::Click(f.cmbStromOK));  // the price as stored: nothing to write
+    }
     EXPECT_TRUE(prompts->messageBoxes().empty());
     EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Strom"), std::vector<std::string>{"0,32"});
   }
@@ -320,7 +345,7 @@ TEST_F(EnergieTest, StandAloneWindowsCloseAfterASaveAndTheCoveringsAlsoOnCancel)
   ProcessEvents();
   EXPECT_TRUE(frmBrennstoff::IsLoaded());
   ASSERT_TRUE(TypeInto(b.editor->txtPreis[1], QStringLiteral("1,05")));
-  ASSERT_TRUE(Click(b.editor->cmbBrennstoffSpeichern));
+  BrennstoffSpeichern(*b.editor);
   ProcessEvents();
   EXPECT_FALSE(frmBrennstoff::IsLoaded());
   EXPECT_EQ(Spalte(Vantel(), "Heizmaterialien", "Preis").front(), "1,05");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -16,6 +17,7 @@
 #include "settings/ui/frmEinstellungen.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -111,7 +113,7 @@ TEST_F(GemeinkostenTest, TypedAmountsAreSummedAndSaved) {
 
   ASSERT_TRUE(TypeInto(f.txtJahr, QString()));
   ASSERT_TRUE(TypeInto(f.txtBelegung, QString()));
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  GemeinkostenSpeichern(f, kJeStandortSpeichern);
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   EXPECT_EQ(e.Jahr, "0");
   EXPECT_EQ(e.Belegung, "75");
@@ -171,7 +173,14 @@ TEST_F(GemeinkostenTest, SaveRefusesValuesOutsideTheirBoxRule) {
     const std::string vorher = einstellungen();
     const std::size_t gezeigt = Meldungen().size();
     if (f.meldung != nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(fenster.cmbGemeikostenSpeichern));
+    const char* schreiber = std::string(f.typ) == "1" ? kJeStandortSpeichern : kGleichmaessigSpeichern;
+    if (f.meldung != nullptr) {
+      ClickFor(fenster.cmbGemeikostenSpeichern, ShowsAMessage(*prompts));
+    } else if (state().enterprise.AktuelleEinstellungen.*f.feld != f.gespeichert) {
+      GemeinkostenSpeichern(fenster, schreiber);
+    } else {
+      ASSERT_TRUE(Click(fenster.cmbGemeikostenSpeichern));  // the settings as stored: nothing to write
+    }
     if (f.meldung == nullptr) {
       EXPECT_EQ(Meldungen().size(), gezeigt);
       EXPECT_EQ(state().enterprise.AktuelleEinstellungen.*f.feld, f.gespeichert);
@@ -195,10 +204,10 @@ TEST_F(GemeinkostenTest, AmountsAboveTheOverheadsAreReportedAndNotSaved) {
   // comes while the message is shown, so the button is not clicked. The next click saves, and
   // the save refuses the negative rest.
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  ClickFor(f.cmbGemeikostenSpeichern, ShowsAMessage(*prompts));
   ASSERT_EQ(Meldungen().size(), 1u);
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  ClickFor(f.cmbGemeikostenSpeichern, ShowsAMessage(*prompts));
   ASSERT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Meldungen()[0], Meldungen()[1]);
   EXPECT_TRUE(Meldungen()[1].startsWith(QStringLiteral("Die einzelnen Flächen zugewiesenen Gemeinkosten")));
@@ -209,11 +218,11 @@ TEST_F(GemeinkostenTest, RemovingTheMarkedRowStoresZeroAtOnce) {
   frmEinstellungen& f = ProStandort();
   ASSERT_TRUE(Ablegen(f, QStringLiteral("Standort")));
   ASSERT_TRUE(Betrag(f, 1, QStringLiteral("100")));
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  GemeinkostenSpeichern(f, kJeStandortSpeichern);
   const int zeilen = f.dtgStandort->Rows();
   ASSERT_TRUE(DoubleClickCell(f.dtgStandort, 1, 1));
   EXPECT_TRUE(f.dtgStandort->TextMatrix(1, 1).isEmpty());
-  ASSERT_TRUE(Click(f.cmbFlaecheLoeschen));
+  ClickFor(f.cmbFlaecheLoeschen, StoresThrough("Einstellungen, Gemeinkosten: Auswahl löschen"));
   EXPECT_EQ(f.dtgStandort->Rows(), zeilen);
   EXPECT_EQ(f.dtgStandort->TextMatrix(1, 0), QStringLiteral("Venlo-Haus 2"));
   EXPECT_EQ(Spalte(Tolvar(), "Vantel", "Gemeinkosten").front(), "0");

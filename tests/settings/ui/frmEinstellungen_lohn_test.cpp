@@ -24,10 +24,19 @@
 #include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 #include "support/write_lock.h"
 
 namespace tolvar::test {
 namespace {
+
+// The writers behind the wage-group editors' buttons: the settings tab's and frmTarif's.
+constexpr const char* kTabNeu = "Einstellungen, Lohngruppen: Speichern (Neue Lohngruppe anlegen)";
+constexpr const char* kTabAendern = "Einstellungen, Lohngruppen: Speichern (Aktuelle Lohngruppe bearbeiten)";
+constexpr const char* kTabEntfernen = "Einstellungen, Lohngruppen: Entfernen";
+constexpr const char* kTarifNeu = "Lohngruppenverwaltung: Speichern (Neue Lohngruppe)";
+constexpr const char* kTarifAendern = "Lohngruppenverwaltung: Speichern (Lohngruppe bearbeiten)";
+constexpr const char* kTarifEntfernen = "Lohngruppenverwaltung: Entfernen";
 
 class LohngruppenTest : public EinstellungenTest {
  protected:
@@ -73,12 +82,12 @@ TEST_F(LohngruppenTest, CreatingOnTheTabRefusesAStoredNameAndReturnsToEditModeAf
   ASSERT_TRUE(TypeInto(f.txtLohngruppeB, QStringLiteral("Saisonkraft")));
   ASSERT_TRUE(TypeInto(f.txtLohnB, QStringLiteral("13,50")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  ClickFor(f.cmbSpeichern, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Der vergebene Name ist nicht eindeutig")});
   EXPECT_TRUE(f.opbNeueLohngruppe->isChecked());
 
   ASSERT_TRUE(TypeInto(f.txtLohngruppeB, QStringLiteral("Aushilfe")));
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  ClickFor(f.cmbSpeichern, StoresThrough(kTabNeu));
   EXPECT_TRUE(f.opbLohngruppeBearbeiten->isChecked());
   EXPECT_EQ(f.cmbLoeschen->text(), QStringLiteral("Entfernen"));
   EXPECT_EQ(f.txtLohngruppeB->text(), QStringLiteral("Gärtner/in"));
@@ -100,10 +109,10 @@ TEST_F(LohngruppenTest, ChangingAndRemovingOnTheTabKeepTheListInStep) {
   frmEinstellungen& f = Oeffnen(1);
   ASSERT_TRUE(ChooseEntry(f.comLohn, 1));
   ASSERT_TRUE(TypeInto(f.txtLohnB, QStringLiteral("19,80")));
-  ASSERT_TRUE(Click(f.cmbSpeichern));
+  ClickFor(f.cmbSpeichern, StoresThrough(kTabAendern));
   EXPECT_EQ(f.comLohn->currentIndex(), 1);
   EXPECT_EQ(f.txtLohnB->text(), QStringLiteral("19,80"));
-  ASSERT_TRUE(Click(f.cmbLoeschen));
+  ClickFor(f.cmbLoeschen, StoresThrough(kTabEntfernen));
   EXPECT_EQ(Spalte(Morvin(), "Lohn", "Tarif"), (std::vector<std::string>{"Gärtner/in", "Saisonkraft"}));
   EXPECT_EQ(f.comLohn->currentIndex(), 0);
 }
@@ -114,7 +123,7 @@ TEST_F(LohngruppenTest, TarifSelectingTheEmptyEntryAndSavingWritesNothing) {
   ASSERT_TRUE(Click(t.opbNeu));
   ASSERT_TRUE(TypeInto(t.txtLohngruppe, QStringLiteral("Aushilfe")));
   ASSERT_TRUE(TypeInto(t.txtLohn, QStringLiteral("12,00")));
-  ASSERT_TRUE(Click(t.cmbNeuSpeichern));
+  ClickFor(t.cmbNeuSpeichern, StoresThrough(kTarifNeu));
   EXPECT_FALSE(t.fraNeu->isHidden()) << "stays in new mode";
   ASSERT_TRUE(Click(t.opbBearbeiten));
   EXPECT_TRUE(t.comLohn->currentText().isEmpty()) << "the last entry is the empty one";
@@ -139,14 +148,15 @@ TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues)
     const char* name;
     Ort ort;
     QString meldung;
+    const char* schreiber;  // that stores once the file is free
   };
   const Fall faelle[] = {
-      {"tab new", Ort::TabNeu, kGespeichert},
-      {"tab change", Ort::TabAendern, kGespeichert},
-      {"tab remove", Ort::TabEntfernen, kEntfernt},
-      {"window new", Ort::TarifNeu, kGespeichert},
-      {"window change", Ort::TarifAendern, kWerteFehlen},
-      {"window remove", Ort::TarifEntfernen, kEntfernt},
+      {"tab new", Ort::TabNeu, kGespeichert, kTabNeu},
+      {"tab change", Ort::TabAendern, kGespeichert, kTabAendern},
+      {"tab remove", Ort::TabEntfernen, kEntfernt, kTabEntfernen},
+      {"window new", Ort::TarifNeu, kGespeichert, kTarifNeu},
+      {"window change", Ort::TarifAendern, kWerteFehlen, kTarifAendern},
+      {"window remove", Ort::TarifEntfernen, kEntfernt, kTarifEntfernen},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -193,7 +203,7 @@ TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues)
       ScopedWriteLock sperre(Tolvar());
       ASSERT_TRUE(sperre.Held());
       prompts->AnswerMsgBox(ui::msgbox::Ok);
-      ASSERT_TRUE(Click(knopf));
+      ClickFor(knopf, ShowsAMessage(*prompts));
     }
     ASSERT_EQ(Meldungen().size(), gezeigt + 1);
     const QString meldung = Meldungen().back();
@@ -205,7 +215,7 @@ TEST_F(LohngruppenTest, AWriterMeetingABusyFileSaysSoOnceAndKeepsTheTypedValues)
     EXPECT_EQ(name->text(), nameVorher);
     EXPECT_EQ(lohn->text(), lohnVorher);
     // The file free again, the same click stores what the boxes hold.
-    ASSERT_TRUE(Click(knopf));
+    ClickFor(knopf, StoresThrough(fall.schreiber));
     EXPECT_NE(Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn"), vorher);
   }
 }
@@ -226,6 +236,7 @@ TEST_F(LohngruppenTest, AWageThatIsNoAmountIsRefusedEverywhere) {
       ui::Forms::UnloadAllExcept();
       QLineEdit* box = nullptr;
       QPushButton* speichern = nullptr;
+      const char* schreiber = nullptr;
       const QString name = QStringLiteral("Aushilfe %1").arg(++neu);
       if (ort == Ort::TabNeu || ort == Ort::TabAendern) {
         frmEinstellungen& f = Oeffnen(1);
@@ -237,6 +248,7 @@ TEST_F(LohngruppenTest, AWageThatIsNoAmountIsRefusedEverywhere) {
         }
         box = f.txtLohnB;
         speichern = f.cmbSpeichern;
+        schreiber = ort == Ort::TabNeu ? kTabNeu : kTabAendern;
       } else {
         frmTarif& t = Tarif();
         if (ort == Ort::TarifNeu) {
@@ -244,17 +256,25 @@ TEST_F(LohngruppenTest, AWageThatIsNoAmountIsRefusedEverywhere) {
           ASSERT_TRUE(TypeInto(t.txtLohngruppe, name));
           box = t.txtLohn;
           speichern = t.cmbNeuSpeichern;
+          schreiber = kTarifNeu;
         } else {
           ASSERT_TRUE(ChooseEntry(t.comLohn, 1));
           box = t.txtLohnB;
           speichern = t.cmbOK;
+          schreiber = kTarifAendern;
         }
       }
       ASSERT_TRUE(TypeInto(box, QString::fromUtf8(fall.getippt)));
       const std::string vorher = Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn");
       const std::size_t gezeigt = Meldungen().size();
-      if (fall.abgelehnt) prompts->AnswerMsgBox(ui::msgbox::Ok);
-      ASSERT_TRUE(Click(speichern));
+      if (fall.abgelehnt) {
+        prompts->AnswerMsgBox(ui::msgbox::Ok);
+        ClickFor(speichern, ShowsAMessage(*prompts));
+      } else if (*fall.getippt != 0) {
+        ClickFor(speichern, StoresThrough(schreiber));
+      } else {
+        ASSERT_TRUE(Click(speichern));  // an empty wage: nothing to store
+      }
       const std::string nachher = Tabelleninhalt(Tolvar(), "Tarif") + Tabelleninhalt(Morvin(), "Lohn");
       if (!fall.abgelehnt) {
         EXPECT_EQ(Meldungen().size(), gezeigt);
@@ -352,7 +372,7 @@ TEST_F(LohngruppenTest, ARunShowsAndTakesOnlyTheSheetItWasStartedFor) {
   EXPECT_FALSE(frmTabellenrechner::IsLoaded());
   EXPECT_EQ(f.txtGemeinkosten->text(), vorher);
   EXPECT_EQ(Ergebnisdatei(mdlExcel::Rechner::Gemeinkosten), "\n");
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  GemeinkostenSpeichern(f, kGleichmaessigSpeichern);
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Gemeinkosten").front(), ui::S(vorher));
 
   // The wage run offers its own sheet only; its result goes into its own file.
@@ -530,7 +550,7 @@ TEST_F(LohngruppenTest, ComingBackFromTheCalculatorKeepsItsValueAndTheTab) {
   });
   EXPECT_EQ(f.regEinstellungen->Tab(), 4);
   EXPECT_EQ(f.txtGemeinkosten->text(), QStringLiteral("32500,50"));
-  ASSERT_TRUE(Click(f.cmbGemeikostenSpeichern));
+  GemeinkostenSpeichern(f, kGleichmaessigSpeichern);
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Gemeinkosten, "32500,50");
 }
 

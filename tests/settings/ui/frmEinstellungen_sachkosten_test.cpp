@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <fstream>
+#include <source_location>
 
 #include "data/state.h"
 #include "platform/ui/builders.h"
@@ -20,9 +21,16 @@
 #include "settings/ui/frmEinstellungen.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
+
+// The writers behind the tab's "Speichern" of the marketing share and the material-cost
+// editor's "Speichern" and "Löschen".
+constexpr const char* kVermarktungSpeichern = "Einstellungen, Sachkosten: Speichern (Vermarktungskosten)";
+constexpr const char* kKostenSpeichern = "Einstellungen, Sachkosten: Speichern (Materialkosten der Tätigkeiten)";
+constexpr const char* kKostenLoeschen = "Einstellungen, Sachkosten: Löschen (Materialkosten der Tätigkeiten)";
 
 class SachkostenTest : public EinstellungenTest {
  protected:
@@ -34,6 +42,13 @@ class SachkostenTest : public EinstellungenTest {
                       settings::ui::ArbeitMaterialEditor& ziel) {
     e.trvTaetigkeit->EnsureVisible(key);
     return DragNodeTo(e.trvTaetigkeit, key, ziel.dtgArbeitMaterial);
+  }
+  // Stores the material costs of the activities by a click on the editor's "Speichern"
+  // (cmbArbeitMaterialSpeichern): a run of its writer that wrote, or the step fails at the
+  // caller's line naming the writer.
+  static void KostenSpeichern(settings::ui::ArbeitMaterialEditor& e,
+                              std::source_location where = std::source_location::current()) {
+    ClickFor(e.cmbArbeitMaterialSpeichern, StoresThrough(kKostenSpeichern), where);
   }
   static QStringList Namen(const settings::ui::ArbeitMaterialEditor& e) {
     QStringList namen;
@@ -75,13 +90,13 @@ TEST_F(SachkostenTest, AZeroTurnoverIsRefusedAndAnEmptyShareIsStoredAsZero) {
   ASSERT_TRUE(TypeInto(f.txtUmsatz, QStringLiteral("0,00")));
   ASSERT_TRUE(TypeInto(f.txtVermarktungskosten, QStringLiteral("10")));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbUmsatzOK));
+  ClickFor(f.cmbUmsatzOK, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(), std::vector<QString>{QStringLiteral("Überprüfen Sie bitte Ihre Werte")});
   EXPECT_FALSE(f.fraUmsatz->isHidden());
 
   ASSERT_TRUE(Click(f.opbVermarktung[1]));
   EXPECT_TRUE(f.txtVermarktung->text().isEmpty());
-  ASSERT_TRUE(Click(f.cmbVermarktungskostenSpeichern));
+  ClickFor(f.cmbVermarktungskostenSpeichern, StoresThrough(kVermarktungSpeichern));
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Vermarktungskosten, "0");
   ASSERT_TRUE(TypeInto(f.txtVermarktung, QStringLiteral("9")));
   ASSERT_TRUE(Click(f.cmbReset));
@@ -133,8 +148,14 @@ TEST_F(SachkostenTest, RefusedValuesWriteAndStoreNothing) {
     const std::string vorher = state().enterprise.AktuelleEinstellungen.Vermarktungskosten + "\n" +
                                Tabelleninhalt(Tolvar(), "BetriebEinstellungen");
     const std::size_t gezeigt = Meldungen().size();
-    if (fall.meldung != nullptr) prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(rechner ? f.cmbUmsatzOK : f.cmbVermarktungskostenSpeichern));
+    if (fall.meldung != nullptr) {
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      ClickFor(rechner ? f.cmbUmsatzOK : f.cmbVermarktungskostenSpeichern, ShowsAMessage(*prompts));
+    } else if (rechner) {
+      ASSERT_TRUE(Click(f.cmbUmsatzOK));  // works out the share, stores nothing
+    } else {
+      ClickFor(f.cmbVermarktungskostenSpeichern, StoresThrough(kVermarktungSpeichern));
+    }
     if (fall.meldung == nullptr) {
       EXPECT_EQ(Meldungen().size(), gezeigt);
       EXPECT_EQ(rechner ? ui::S(f.txtVermarktung) : state().enterprise.AktuelleEinstellungen.Vermarktungskosten,
@@ -168,7 +189,7 @@ TEST_F(SachkostenTest, DropsAddActivitiesToFreeRowsAndADoubleIsRefusedOnSaving) 
   EXPECT_EQ(Namen(e).size(), 5) << "the group's one member, listed already, is added again";
   EXPECT_EQ(Namen(e).back(), QStringLiteral("Vermarktung"));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(e.cmbArbeitMaterialSpeichern));
+  ClickFor(e.cmbArbeitMaterialSpeichern, ShowsAMessage(*prompts));
   EXPECT_EQ(Meldungen(),
             std::vector<QString>{QStringLiteral("Sie können nicht einer Tätigkeit mehrere Kosten zuweisen.")});
   EXPECT_EQ(Spalte(Tolvar(), "ArbeitMaterial", "TaetigkeitNr").size(), 4u);
@@ -185,13 +206,13 @@ TEST_F(SachkostenTest, TypedCostsAreStoredAndAMarkedRowIsDeleted) {
   ASSERT_TRUE(PressEnter());
   EXPECT_EQ(g.Row(), 6);
   EXPECT_EQ(g.Col(), 0);
-  ASSERT_TRUE(Click(e.cmbArbeitMaterialSpeichern));
+  KostenSpeichern(e);
   EXPECT_EQ(Spalte(Tolvar(), "ArbeitMaterial", "Kosten je Stunde").back(), "2,7");
 
   ASSERT_TRUE(Click(e.cmbArbeitMaterialLoeschen));
   EXPECT_EQ(Spalte(Tolvar(), "ArbeitMaterial", "TaetigkeitNr").size(), 5u) << "nothing marked, nothing deleted";
   ASSERT_TRUE(DoubleClickCell(&g, 2, 0));
-  ASSERT_TRUE(Click(e.cmbArbeitMaterialLoeschen));
+  ClickFor(e.cmbArbeitMaterialLoeschen, StoresThrough(kKostenLoeschen));
   EXPECT_EQ(Namen(e), (QStringList{QStringLiteral("Topfen"), QStringLiteral("Pflanzenschutz"),
                                    QStringLiteral("Vermarktung"), QStringLiteral("Stecken")}));
 }
@@ -230,8 +251,12 @@ TEST_F(SachkostenTest, CostsThatAreNoAmountAreRefusedAndAnEmptiedCostIsStoredEmp
       const std::string vorher = Tabelleninhalt(Tolvar(), "ArbeitMaterial");
       const std::string datei = FileContents(Tolvar());
       const std::size_t gezeigt = Meldungen().size();
-      if (fall.abgelehnt) prompts->AnswerMsgBox(ui::msgbox::Ok);
-      ASSERT_TRUE(Click(e->cmbArbeitMaterialSpeichern));
+      if (fall.abgelehnt) {
+        prompts->AnswerMsgBox(ui::msgbox::Ok);
+        ClickFor(e->cmbArbeitMaterialSpeichern, ShowsAMessage(*prompts));
+      } else {
+        KostenSpeichern(*e);
+      }
       const auto gespeichert =
           Abfragezeilen(Tolvar(), "SELECT \"Kosten je Stunde\" FROM ArbeitMaterial WHERE TaetigkeitNr = '" + nr + "'");
       if (!fall.abgelehnt) {

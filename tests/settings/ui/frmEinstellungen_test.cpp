@@ -24,6 +24,7 @@
 #include "support/ui_desktop.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(EinstellungenFensterTest, SaveWithARejectedMaterialPathKeepsTheWindowAndW
   ASSERT_TRUE(TypeInto(f.txtStation, QStringLiteral("Hof")));
   ASSERT_TRUE(TypeInto(f.txtMaterialPfad, ui::Q(root.Join("fehlt.mdb"))));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbOK));
+  ClickFor(f.cmbOK, ShowsAMessage(*prompts));
   ProcessEvents();
   ASSERT_TRUE(frmEinstellungen::IsLoaded());
   ASSERT_EQ(Meldungen().size(), 1u);
@@ -85,7 +86,7 @@ TEST_F(EinstellungenFensterTest, SaveWithARejectedMaterialPathKeepsTheWindowAndW
 TEST_F(EinstellungenFensterTest, SaveWritesStationAndPathsAndClosesTheWindow) {
   frmEinstellungen& f = Oeffnen();
   ASSERT_TRUE(TypeInto(f.txtStation, QStringLiteral("Hof")));
-  ASSERT_TRUE(Click(f.cmbOK));
+  ClickFor(f.cmbOK, StoresThrough("Einstellungen, Datenbanken: Speichern"));
   ProcessEvents();
   EXPECT_FALSE(frmEinstellungen::IsLoaded());
   EXPECT_EQ(Spalte(Tolvar(), "BetriebEinstellungen", "Wetterstation"), std::vector<std::string>{"Hof"});
@@ -98,7 +99,7 @@ TEST_F(EinstellungenFensterTest, BrowsingTakesTheChosenResultDatabaseIntoItsBox)
   ASSERT_TRUE(Click(f.cmbErgebnisdatenbank));
   EXPECT_EQ(ui::S(f.txtErgebnisdatenbank->text()), state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank);
   prompts->AnswerFile(ui::Q(root.Join("kaputt.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(f.cmbErgebnisdatenbank));
+  ClickFor(f.cmbErgebnisdatenbank, ShowsAMessage(*prompts));
   EXPECT_EQ(f.txtErgebnisdatenbank->text(), andere) << "a failed check shows the default path";
 }
 
@@ -114,7 +115,7 @@ TEST_F(EinstellungenFensterTest, TheMapSelectsTheCurrentRegionAndTakesTheChoiceO
   EXPECT_EQ(karte.txtAuswahl->text(), QStringLiteral("Lkr. Roth"));
 
   ASSERT_TRUE(Click(karte.opbStation[13]));
-  ASSERT_TRUE(Click(karte.cmbOK));
+  ClickFor(karte.cmbOK, StoresThrough("Wetterstationen: Auswahl übernehmen"));
   EXPECT_FALSE(karte.isVisible());
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Wetterstation, " Kehlheim");
   EXPECT_EQ(f.txtStation->text(), QStringLiteral(" Kehlheim"));

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "app/mdiTolvarZentral.h"
@@ -21,6 +22,7 @@
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
+#include "support/ui_steps.h"
 #include "support/writer_runs.h"
 
 namespace tolvar {
@@ -88,11 +90,23 @@ class StammdatenTest : public test::FensterTest {
   }
   // A left-button drag of `source` onto `target` (empty: the free space) with the mouse.
   void Drag(ui::KeyedTree* tree, const QString& source, const QString& target) {
+    ZiehenVorbereiten(tree, source, target);
+    ASSERT_TRUE(test::DragNode(tree, source, tree, target));
+  }
+  // The same drag, which moves `source` to the group `target`: a run of the tree's writer
+  // `befehl` that wrote, or the step fails at the caller's line naming the writer.
+  void Verschieben(ui::KeyedTree* tree, const QString& source, const QString& target, const char* befehl,
+                   std::source_location where = std::source_location::current()) {
+    ZiehenVorbereiten(tree, source, target);
+    test::PressFor(
+        QStringLiteral("a drag of %1 onto %2 in %3").arg(source, target, tree->objectName()),
+        [&] { return test::DragNode(tree, source, tree, target); }, test::StoresThrough(befehl), where);
+  }
+  void ZiehenVorbereiten(ui::KeyedTree* tree, const QString& source, const QString& target) {
     Erreichbar(tree, {});
     tree->EnsureVisible(source);
     if (!target.isEmpty()) tree->EnsureVisible(target);
     test::ProcessEvents();
-    ASSERT_TRUE(test::DragNode(tree, source, tree, target));
   }
 
   mdiTolvarZentral* main_ = nullptr;
@@ -271,13 +285,18 @@ TEST_F(StammdatenTest, PopUpCommandsActOnTheRightPressedRecord) {
     const char* pressed;
     const char* table;  // rows of the pressed record that "Löschen" deletes
     const char* column;
-    bool material;  // in the material database, else in the enterprise's own
+    bool material;       // in the material database, else in the enterprise's own
+    const char* writer;  // that deletes those rows
   };
   const Case cases[] = {
-      {0, "K1003", "K1004", "KulturPhasen", "Kulturnummer", false},
-      {1, "Sta1002", "Sta1003", "Vantel", "StandortNr", false},
-      {2, "M1020", "M1021", "Material", "MaterialNr", true},
-      {4, "StdT1004", "StdT1002", "ArbeitMaterial", "TaetigkeitNr", false},
+      {0, "K1003", "K1004", "KulturPhasen", "Kulturnummer", false,
+       "Stammdaten, Kulturen: Löschen (Kulturphasen und Material der Kultur)"},
+      {1, "Sta1002", "Sta1003", "Vantel", "StandortNr", false,
+       "Stammdaten, Standorte: Löschen (Heizungsdaten des Standorts)"},
+      {2, "M1020", "M1021", "Material", "MaterialNr", true,
+       "Stammdaten, Material: Löschen (Material, Gefäße und Kombinationen)"},
+      {4, "StdT1004", "StdT1002", "ArbeitMaterial", "TaetigkeitNr", false,
+       "Stammdaten, Tätigkeiten: Löschen (Materialkosten der Tätigkeit)"},
   };
   Zeigen();
   for (const Case& c : cases) {
@@ -291,7 +310,7 @@ TEST_F(StammdatenTest, PopUpCommandsActOnTheRightPressedRecord) {
     ASSERT_TRUE(test::ClickNode(tree, QString::fromLatin1(c.first)));
     ASSERT_TRUE(test::RightClickNode(tree, QString::fromLatin1(c.pressed)));
     prompts->AnswerMsgBox(ui::msgbox::Yes);
-    ASSERT_TRUE(test::TriggerCommand(main_, QStringLiteral("Löschen")));
+    test::CommandFor(main_, QStringLiteral("Löschen"), test::StoresThrough(c.writer));
     EXPECT_EQ(Anzahl(pfad, c.table, c.column, c.pressed), 0);
     EXPECT_GT(Anzahl(pfad, c.table, c.column, c.first), 0);
   }
@@ -331,16 +350,18 @@ class StammdatenDragTest : public StammdatenTest {
   }
 };
 
+constexpr const char* kStandortVerschoben = "Stammdaten, Standorte: Standort oder Gruppe im Baum verschoben";
+
 TEST_F(StammdatenDragTest, DropOnGroupWritesItsNumberAndRebuildsInTheViewShown) {
   Anzeigen(1);  // all records
-  Drag(form_->trvStandort, QStringLiteral("Sta1012"), QStringLiteral("Sta1005"));
+  Verschieben(form_->trvStandort, QStringLiteral("Sta1012"), QStringLiteral("Sta1005"), kStandortVerschoben);
   EXPECT_EQ(SiteParent("Sta1012"), "1005");
   EXPECT_EQ(form_->trvStandort->ParentKey(QStringLiteral("Sta1012")), QStringLiteral("Sta1005"));
   EXPECT_TRUE(form_->trvStandort->Has(QStringLiteral("Sta1007")));  // still the full view
   EXPECT_TRUE(state().windows.ZiehenAktiv);
   EXPECT_TRUE(prompts->shown().empty());
 
-  Drag(form_->trvStandort, QStringLiteral("Sta1012"), QStringLiteral("Standort"));
+  Verschieben(form_->trvStandort, QStringLiteral("Sta1012"), QStringLiteral("Standort"), kStandortVerschoben);
   EXPECT_EQ(SiteParent("Sta1012"), "0");
   EXPECT_EQ(form_->trvStandort->ParentKey(QStringLiteral("Sta1012")), QStringLiteral("Standort"));
 }
@@ -408,7 +429,8 @@ TEST_F(StammdatenDragTest, RootAndFreeSpaceMoveNothing) {
 
 TEST_F(StammdatenDragTest, MaterialDropReloadsMaterialsThenPots) {
   state().masters.GefaessListe.clear();
-  Drag(form_->trvMaterial, QStringLiteral("M1010"), QStringLiteral("M1002"));
+  Verschieben(form_->trvMaterial, QStringLiteral("M1010"), QStringLiteral("M1002"),
+              "Stammdaten, Material: Material oder Gruppe im Baum verschoben");
   EXPECT_FALSE(state().masters.GefaessListe.empty());
   EXPECT_EQ(form_->trvMaterial->ParentKey(QStringLiteral("M1010")), QStringLiteral("M1002"));
 }
