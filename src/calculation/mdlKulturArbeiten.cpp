@@ -135,7 +135,6 @@ bool KulturArbeitenLaden(std::string* fehler) {
   if (gewaehlt == nullptr) return false;
   const KulturSatz kultur = *gewaehlt;
   std::unique_ptr<db::Database> datenbank = data::Oeffnen(data::Datenbank::Morvin5);
-
   if (!datenbank) {
     if (fehler) *fehler = "Datei: " + s.enterprise.AktuellerBetrieb;
     return false;

@@ -64,7 +64,6 @@ bool KulturMaterialLaden() {
   const auto kulturNr = culture::AusgewaehlteKulturNr();
   if (!kulturNr) return false;
   auto datenbank = data::Oeffnen(data::Datenbank::Tolvar);
-
   if (!datenbank || !culture::SpaltenVorhanden(*datenbank, "Material", kKulturMaterialSpalten)) return false;
   db::Recordset rs = datenbank->OpenTable("Material", "\"KulturNr\" = ?", {db::Value(*kulturNr)}, "\"Datum\"");
   if (!rs.ok()) return false;

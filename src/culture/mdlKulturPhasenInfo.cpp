@@ -62,7 +62,6 @@ bool KulturPhasenLaden(std::string* fehler) {
     return false;
   };
   auto datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
-
   if (!datenbank) return nichtLesbar("Datei: " + pfad);
   if (!culture::SpaltenVorhanden(*datenbank, kTabelle, kKulturPhasenSpalten)) return nichtLesbar(ort);
   db::Recordset rs = datenbank->OpenTable(kTabelle, "\"Kulturnummer\" = ?", {db::Value(*kulturNr)});

@@ -224,7 +224,6 @@ bool KulturStandorteLaden() {
 
   auto morvin = data::Oeffnen(data::Datenbank::Morvin5);
   auto tolvar = data::Oeffnen(data::Datenbank::Tolvar);
-
   if (!morvin || !tolvar || !culture::SpaltenVorhanden(*morvin, "KulturStandorte", kKulturStandorteSpalten)) {
     return false;
   }

@@ -51,7 +51,6 @@ std::string GeldText(const db::Value& wert) {
 db::Recordset TabelleOeffnen(const std::string& pfad, std::unique_ptr<db::Database>& datenbank, std::string* fehler) {
   std::string grund;
   datenbank = Oeffnen(Datenbank::Ergebnis, pfad, &grund);
-
   if (!datenbank) {
     if (fehler) *fehler = grund;
     return {};

@@ -468,7 +468,6 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
     const db::DamageLeftToCheck selbstGenannt;
     std::string grund;
     std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar, tsd, &grund);
-
     db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
     if (database && !rs.ok()) grund = rs.error();
     if (sys::Belegt(grund)) {

@@ -22,7 +22,6 @@ bool SystemInfoLesen() {
   s.enterprise.AktuellerBetrieb = std::string(data::kKeinAktuellerBetrieb);
   s.windows.FarbenStand.reset();
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::System);
-
   if (!database) return false;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;

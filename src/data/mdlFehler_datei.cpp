@@ -97,7 +97,6 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen) {
   const db::DamageLeftToCheck selbstGenannt;
   std::unique_ptr<db::Database> database = data::SchlichtOeffnen(path);
-
   if (!database) return {};
   std::string maengel;
   for (const std::string& station : stationen) {

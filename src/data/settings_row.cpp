@@ -100,7 +100,6 @@ bool BetriebEinstellungenLaden() {
   s.enterprise.EinstellungenStand.reset();
 
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
-
   if (!database) return false;
   db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;

@@ -225,7 +225,6 @@ std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morv
                                                          std::string* fehler) {
   std::string grund;
   auto morvin = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
-
   if (!morvin) {
     Melden(fehler, morvinPfad, grund);
     return std::nullopt;

@@ -143,7 +143,6 @@ Vorschlag NaechsterMaterialBarcode(const std::string& materialPfad) {
   auto codes = SpalteLesen(data::Datenbank::Material, materialPfad, "Material", "Barcode", &fehler);
   if (!codes) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
   auto nummern = SpalteLesen(data::Datenbank::Material, materialPfad, "Material", "MaterialNr", &fehler);
-
   if (!nummern) return Ergebnis(VorschlagStatus::Fehler, {}, fehler);
 
   std::optional<int64_t> hoechster;

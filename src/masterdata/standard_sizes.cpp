@@ -114,7 +114,6 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
       data::BeschaedigungenSammeln beschaedigungen;
       std::string grund;
       std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Material, pfad, &grund);
-
       if (!database) {
         Melden(grund, beschaedigungen.Nehmen(pfad));
         return VolumenSpeicherStatus::Fehler;

@@ -30,7 +30,6 @@ std::optional<std::vector<WochenarbeitszeitSatz>> WochenarbeitszeitLaden(const s
                                                                          const std::string& personalNr) {
   std::string grund;
   auto database = data::Oeffnen(data::Datenbank::Morvin5, morvinPfad, &grund);
-
   if (!database) {
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;

@@ -14,7 +14,6 @@
 #include "data/vantel_row.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "settings/db_access.h"
 
 namespace tolvar::mdlGemeinkosten {
 
@@ -55,7 +54,7 @@ std::optional<Flaechen> GesamtflaecheBerechnen() {
   State& st = state();
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
-  db::Recordset vantel = settings::Tabelle(*database, "Vantel");
+  db::Recordset vantel = database->OpenTable("Vantel");
   if (!vantel.ok()) return std::nullopt;
   Flaechen f;
   const int last = LetzterStandortIndex();
@@ -81,7 +80,7 @@ std::optional<std::vector<GemeinkostenZeile>> FlaechenSpezifischeGemeinkostenLad
   const State& st = state();
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
-  db::Recordset rs = settings::Tabelle(*database, "Vantel");
+  db::Recordset rs = database->OpenTable("Vantel");
   if (!rs.ok()) return std::nullopt;
   std::vector<GemeinkostenZeile> zeilen;
   const int last = LetzterStandortIndex();
@@ -194,7 +193,7 @@ const data::Schreiber& kStandortLoeschen =
 
 bool FlaechenSpezifischeGemeinkostenLoeschen(const std::string& standortNr) {
   return data::Schreiben(kStandortLoeschen, [&standortNr](data::Schreibvorgang& v) {
-    db::Recordset rs = settings::Tabelle(v.Datenbank(), "Vantel");
+    db::Recordset rs = v.Datenbank().OpenTable("Vantel");
     if (!rs.ok()) return v.Fehler(rs.error());
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs[kVantelStandortNr].text() == standortNr) {
@@ -273,7 +272,7 @@ GemeinkostenSpeicherergebnis GemeinkostenSpeichern(const GemeinkostenMaske& mask
   }
   const bool ok = mdlDatenbank::EinstellungenSpeichern(kJeStandort, e, [&grid](data::Schreibvorgang& v) {
     db::Database& database = v.Datenbank();
-    db::Recordset rs = settings::Tabelle(database, "Vantel");
+    db::Recordset rs = database.OpenTable("Vantel");
     if (!rs.ok()) return v.Fehler(rs.error());
     for (const GemeinkostenZeile& z : grid) {
       if (z.Standortname.empty() && z.StandortNr.empty()) continue;

@@ -13,7 +13,6 @@
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "settings/db_access.h"
 
 namespace tolvar::mdlMaterial {
 
@@ -37,7 +36,7 @@ bool ArbeitMaterialLaden() {
   st.settings.ArbeitMaterialListe.assign(kArbeitMaterialElemente, ArbeitMaterialSatz{});
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return false;
-  db::Recordset rs = settings::Tabelle(*database, kTabelle);
+  db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return false;
   std::size_t i = 0;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
@@ -56,7 +55,7 @@ std::vector<KostenZeile> ArbeitMaterialTabelleFuellen(bool* ok) {
   const State& st = state();
   std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return zeilen;
-  db::Recordset rs = settings::Tabelle(*database, kTabelle);
+  db::Recordset rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return zeilen;
   const int last = LetzterTaetigkeitsIndex(st.masters);
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -141,7 +140,7 @@ const data::Schreiber& kSpeichern = data::Deklarieren(
 bool ArbeitMaterialLoeschen(const std::string& taetigkeitNr) {
   if (taetigkeitNr.empty()) return true;
   return data::Schreiben(kLoeschen, [&taetigkeitNr](data::Schreibvorgang& v) {
-    db::Recordset rs = settings::Tabelle(v.Datenbank(), kTabelle);
+    db::Recordset rs = v.Datenbank().OpenTable(kTabelle);
     if (!rs.ok()) return v.Fehler(rs.error());
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       const db::Value& w = rs["TaetigkeitNr"];
@@ -187,7 +186,7 @@ ArbeitMaterialSpeicherStatus ArbeitMaterialSpeichern(const std::vector<KostenZei
   // a failure is said there, and nothing is written.
   const bool ok = data::Schreiben(kSpeichern, [&](data::Schreibvorgang& v) {
     db::Database& database = v.Datenbank();
-    db::Recordset rs = settings::Tabelle(database, kTabelle);
+    db::Recordset rs = database.OpenTable(kTabelle);
     const auto fehler = [&] { return v.Fehler(rs.error().empty() ? database.LastError() : rs.error()); };
     if (!rs.ok()) return fehler();
     rs.MoveFirst();

@@ -14,7 +14,6 @@
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "settings/db_access.h"
 
 namespace tolvar::mdlTarif {
 
@@ -54,7 +53,7 @@ struct TarifZeile {
   std::string Lohn;
 };
 std::optional<std::vector<TarifZeile>> TarifZeilen(db::Database& database) {
-  db::Recordset rs = settings::Tabelle(database, "Tarif");
+  db::Recordset rs = database.OpenTable("Tarif");
   if (!rs.ok()) return std::nullopt;
   std::vector<TarifZeile> zeilen;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -101,7 +100,7 @@ bool TarifLaden() {
   std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
   std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
-  db::Recordset lohn = settings::Tabelle(*morvin, "Lohn");
+  db::Recordset lohn = morvin->OpenTable("Lohn");
   const std::optional<std::vector<TarifZeile>> tarif = TarifZeilen(*tolvar);
   if (!lohn.ok() || !tarif) return false;
 
@@ -135,8 +134,8 @@ bool PersonalLohngruppenLaden() {
   std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
   std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
-  db::Recordset lohn = settings::Tabelle(*morvin, "Lohn");
-  db::Recordset einteilung = settings::Tabelle(*morvin, "Lohneinteilung");
+  db::Recordset lohn = morvin->OpenTable("Lohn");
+  db::Recordset einteilung = morvin->OpenTable("Lohneinteilung");
   const std::optional<std::vector<TarifZeile>> tarif = TarifZeilen(*tolvar);
   if (!lohn.ok() || !einteilung.ok() || !tarif) return false;
 
@@ -182,7 +181,7 @@ std::string Grund(const db::Recordset& rs, const db::Database& database) {
 // Deletes every row of `table` whose `column`, as decimal text, equals `idText`.
 bool ZeilenLoeschen(db::Database& database, std::string_view table, std::string_view column, const std::string& idText,
                     std::string* grund) {
-  db::Recordset rs = settings::Tabelle(database, table);
+  db::Recordset rs = database.OpenTable(table);
   rs.MoveFirst();
   while (rs.ok() && !rs.Eof()) {
     const db::Value& v = rs[column];
@@ -295,7 +294,7 @@ std::optional<bool> NameVorhanden(const std::string& name, std::string_view was)
   std::string grund;
   std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5, pfad, &grund);
   if (morvin) {
-    db::Recordset rs = settings::Tabelle(*morvin, "Lohn");
+    db::Recordset rs = morvin->OpenTable("Lohn");
     for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
       const db::Value& v = rs["Tarif"];
       if (!v.isNull() && v.text() == name) return true;
@@ -339,7 +338,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
   const std::string id = base::NewRecordId();
   const bool ok = data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
     db::Database& morvin = v.Datenbank();
-    db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
+    db::Recordset gruppen = morvin.OpenTable("Lohn");
     if (!gruppen.ok() || !gruppen.AddNew() || !gruppen.SetField("Tarif", name) || !gruppen.SetField("Beispiel", "1") ||
         !gruppen.SetField("ID", id) || !gruppen.SetField("LetzteAenderung", db::Value::Moment(moment)) ||
         !gruppen.Update()) {
@@ -347,7 +346,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
     }
     // The new group is found again by its record ID.
     int64_t g = 0;
-    db::Recordset wieder = settings::Tabelle(morvin, "Lohn");
+    db::Recordset wieder = morvin.OpenTable("Lohn");
     for (wieder.MoveFirst(); wieder.ok() && !wieder.Eof(); wieder.MoveNext()) {
       if (wieder["ID"].text() == id) {
         g = wieder["LohngruppenID"].integerOr(0);
@@ -357,7 +356,7 @@ LohngruppenStatus LohngruppeAnlegen(const std::string& name, const std::string& 
     if (g <= 0 || g > INT16_MAX) {
       return v.Fehler(wieder.ok() ? "Die neue Lohngruppe hat keine gültige Nummer erhalten." : wieder.error());
     }
-    db::Recordset tarif = settings::Tabelle(v.Tolvar(), "Tarif");
+    db::Recordset tarif = v.Tolvar().OpenTable("Tarif");
     if (!tarif.ok() || !tarif.AddNew() || !tarif.SetField("Lohngruppe", g) || !tarif.SetField("Lohn", lohn) ||
         !tarif.Update()) {
       return v.TolvarFehler(Grund(tarif, v.Tolvar()));
@@ -381,7 +380,7 @@ LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string
   const bool ok = data::Schreiben(
       anzeige == Fehleranzeige::WerteFehlen ? kFensterAendern : kTabAendern, [&](data::Schreibvorgang& v) {
         db::Database& morvin = v.Datenbank();
-        db::Recordset gruppen = settings::Tabelle(morvin, "Lohn");
+        db::Recordset gruppen = morvin.OpenTable("Lohn");
         bool gefunden = false;
         for (gruppen.MoveFirst(); gruppen.ok() && !gruppen.Eof(); gruppen.MoveNext()) {
           const db::Value& w = gruppen["LohngruppenID"];
@@ -401,7 +400,7 @@ LohngruppenStatus LohngruppeAendern(const std::string& idText, const std::string
         }
         // The group's first wage row gives way to the new one, in the same transaction.
         db::Database& tolvar = v.Tolvar();
-        db::Recordset tarif = settings::Tabelle(tolvar, "Tarif");
+        db::Recordset tarif = tolvar.OpenTable("Tarif");
         for (tarif.MoveFirst(); tarif.ok() && !tarif.Eof(); tarif.MoveNext()) {
           const db::Value& w = tarif["Lohngruppe"];
           if (!w.isNull() && w.number() == static_cast<double>(g)) {

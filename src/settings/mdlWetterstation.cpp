@@ -8,7 +8,6 @@
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "settings/db_access.h"
 
 namespace tolvar::mdlWetterstation {
 
@@ -72,8 +71,6 @@ bool AuswahlUebernehmen() {
   return mdlDatenbank::EinstellungenSichern(kUebernehmen);
 }
 
-std::string StationsdatenbankPfad() { return data::InstallPath(data::kStationsdatenbank); }
-
 std::string StationsbildPfad(const std::string& bildname) {
   return data::InstallPath("\\Vantel\\Stationsinfo\\Temperaturmittelwerte\\" + bildname + ".gif");
 }
@@ -87,7 +84,7 @@ std::optional<StationsInfo> StationsinfoAnzeigen(int index) {
   // The station information restored as it was found damaged is read again at once.
   std::optional<StationsInfo> info;
   data::Lesen(data::Datenbank::Stationen, [&](db::Database& database) {
-    db::Recordset rs = settings::Tabelle(database, "Stat_Info");
+    db::Recordset rs = database.OpenTable("Stat_Info");
     if (!rs.ok()) return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs["StatName"].text() != st.windows.StationName) continue;

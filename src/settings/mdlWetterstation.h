@@ -34,8 +34,7 @@ std::string RegionWaehlen(int index);
 // memory).
 bool AuswahlUebernehmen();
 
-// Path of the station database and of a station's picture below the installation folder.
-std::string StationsdatenbankPfad();
+// Path of a station's picture below the installation folder.
 std::string StationsbildPfad(const std::string& bildname);
 
 // The boxes of the station information window.

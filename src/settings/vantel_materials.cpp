@@ -9,14 +9,12 @@
 #include "base/field_rules.h"
 #include "base/values.h"
 #include "data/mdlFehler.h"
-#include "data/mdlFehler_bereitstellen.h"
 #include "data/messages.h"
 #include "data/reader.h"
 #include "data/settings_row.h"
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "settings/db_access.h"
 
 namespace tolvar::settings {
 
@@ -37,7 +35,7 @@ std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen le
   liste->assign(kVantelListenElemente, T{});
   std::size_t i = 0;
   const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
-    db::Recordset rs = settings::Tabelle(database, table);
+    db::Recordset rs = database.OpenTable(table);
     if (!rs.ok()) return false;
     for (i = 0, rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
       if (liste->size() <= i) liste->resize(i + 1);
@@ -52,7 +50,7 @@ std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen le
 std::optional<int> NaechsteNummer(std::string_view table) {
   double hoechste = 0;
   const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
-    db::Recordset rs = settings::Tabelle(database, table);
+    db::Recordset rs = database.OpenTable(table);
     if (!rs.ok()) return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (const std::optional<double> n = rs["Nummer"].number()) hoechste = std::max(hoechste, *n);
@@ -61,7 +59,6 @@ std::optional<int> NaechsteNummer(std::string_view table) {
   });
   if (!gelesen) return std::nullopt;
   const double naechste = base::Int(hoechste) + 1;
-
   if (naechste > INT16_MAX) return std::nullopt;
   return static_cast<int>(naechste);
 }
@@ -132,7 +129,7 @@ VantelSpeicherStatus Schreiben(const data::Schreiber& schreiber, std::string_vie
   bool doppelt = false;
   const bool ok = data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
     db::Database& database = v.Datenbank();
-    db::Recordset rs = settings::Tabelle(database, table);
+    db::Recordset rs = database.OpenTable(table);
     const auto fehler = [&] {
       const std::string grund = Grund(rs, database);
       rs.CancelUpdate();
@@ -158,7 +155,7 @@ VantelSpeicherStatus Schreiben(const data::Schreiber& schreiber, std::string_vie
 
 bool Loeschen(const data::Schreiber& schreiber, std::string_view table, const std::string& nummer) {
   return data::Schreiben(schreiber, [&](data::Schreibvorgang& v) {
-    db::Recordset rs = settings::Tabelle(v.Datenbank(), table);
+    db::Recordset rs = v.Datenbank().OpenTable(table);
     if (rs.ok() && (nummer.empty() || !Suchen(&rs, "Nummer", nummer))) return true;
     if (rs.ok() && rs.Delete()) return true;
     return v.Fehler(Grund(rs, v.Datenbank()));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "data/databases.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
 #include "door/write_key.h"
@@ -612,7 +613,7 @@ TEST_F(SettingsTest, ConfirmedSettingsThatCannotBeWrittenSayWhy) {
 }
 
 TEST_F(SettingsTest, StationInformationFromTheStationDatabase) {
-  const std::string pfad = mdlWetterstation::StationsdatenbankPfad();
+  const std::string pfad = data::Pfad(data::Datenbank::Stationen);
   sys::CreateFolder(sys::FolderOf(pfad));
   std::unique_ptr<db::Database> d = db::Database::Create(test::WriteKeyForTests(), pfad);
   ASSERT_TRUE(

@@ -25,6 +25,12 @@ QString RuleName(const base::Feldregel& rule) {
   Q_ASSERT(!rule.feld.empty());
   return QString::fromUtf8(rule.feld.data(), static_cast<qsizetype>(rule.feld.size()));
 }
+
+// The kind of a box made from `rule` taking `keys`: a number, whole where the rule takes only
+// whole numbers, with a sign where its range goes below 0.
+BoxKind NumberKind(const base::Feldregel& rule, TypedKeys keys) {
+  return {.holds = Holds::Number, .keys = keys, .whole = rule.ganz, .withSign = rule.bereich.low < 0.0};
+}
 }  // namespace
 
 TextBox* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int maxLength) {
@@ -34,10 +40,6 @@ TextBox* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, 
 TextBox* MakeTextBox(QWidget* parent, const QString& name, const BoxKind& kind, int left, int top, int width,
                      int height, bool rightAligned) {
   return PlacedBox(Named(new TextBox(parent, kind), name), left, top, width, height, rightAligned);
-}
-
-BoxKind NumberKind(const base::Feldregel& rule, TypedKeys keys) {
-  return {.holds = Holds::Number, .keys = keys, .whole = rule.ganz, .withSign = rule.bereich.low < 0.0};
 }
 
 NumberBox* MakeNumberBox(QWidget* parent, const base::Feldregel& rule, TypedKeys keys) {

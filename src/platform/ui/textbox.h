@@ -76,8 +76,4 @@ class NumberBox final : public TextBox {
   NumberBox(QWidget* parent, const base::Feldregel& rule, TypedKeys keys);
 };
 
-// The kind of a box made from `rule` taking `keys`: a number, whole where the rule takes only
-// whole numbers, with a sign where its range goes below 0.
-BoxKind NumberKind(const base::Feldregel& rule, TypedKeys keys);
-
 }  // namespace tolvar::ui

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "app/mdiTolvarZentral.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "platform/ui/builders.h"
@@ -148,7 +149,7 @@ TEST_F(EinstellungenFensterTest, ALabelShowsItsStationWithoutChoosingTheRegion) 
 // A station database that cannot be read (found damaged before in this run) opens no empty
 // station window.
 TEST_F(EinstellungenFensterTest, ALabelOpensNoStationWindowWithoutItsInformation) {
-  db::BlockFile(mdlWetterstation::StationsdatenbankPfad());
+  db::BlockFile(data::Pfad(data::Datenbank::Stationen));
   ASSERT_TRUE(Click(Oeffnen().cmbVantel));
   ASSERT_TRUE(Click(frmLandkarte::instanz().lblStation[2]));
   ProcessEvents();
