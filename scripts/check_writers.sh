@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
 # Every write to a database runs through the runner (src/data/writer.h), which opens the file,
-# holds the one transaction and says a failure with the file and the cause. Outside the runner
-# and the places that may do more, this check refuses:
-#   - a transaction begun (BeginTransaction) or a second file attached to a connection (Attach);
-#   - a function that opens a database itself (Database::Open or Create, the reader door's
-#     Oeffnen, OeffnenOderMelden or SchlichtOeffnen) and writes on it without the runner: a
-#     write statement (Execute) or a recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
-#   - a function that writes but neither runs the runner (data::Schreiben) nor works on the
-#     database or recordset of a run it is handed (a db::Database&, db::Recordset& or
-#     data::Schreibvorgang& parameter, or a step that takes the run);
-#   - a function that runs the runner and writes beside the run: a write outside the arguments
-#     of its data::Schreiben call and outside its steps (a lambda taking the run, or the database
-#     or recordset of a run).
-# Each refusal names the file, the line and the function.
+# holds the one transaction and says a failure with the file and the cause.
 #
-# What makes this more than a look at the text is the database layer: a connection it opens reads
-# only (the engine's query-only mode) until it is granted writes (Database::GrantWrites), and the
-# runner is the one place that grants them. So this check also refuses, exactly:
-#   - a grant of writes anywhere in src/ but the runner (src/data/writer.cpp) and the database
-#     layer;
-#   - a database created (Database::Create, whose connection writes: it builds the file) in src/
-#     outside the database layer.
+# What holds this door, and where this check comes in:
+#   - the compiler: granting writes, beginning a transaction, attaching a second file and creating
+#     a file each take a db::WriteKey, which only the runner, the placement and the tests' door
+#     make (src/platform/db/database.h); opening a file takes a db::OpenKey, which only the reader
+#     door makes. Code elsewhere that would do either does not build, so this check no longer
+#     looks for them;
+#   - the engine: a connection the database layer opens reads only (the engine's query-only mode)
+#     until the runner grants it writes, so a write on a connection from the reader door fails
+#     when it runs, and the tests' watch on the writers (tests/support/writer_runs.h) names it;
+#   - this text search, for the earlier and clearer word: it refuses
+#       - a function that opens a database through the reader door (Oeffnen, OeffnenOderMelden or
+#         SchlichtOeffnen) and writes on it without the runner: a write statement (Execute) or a
+#         recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
+#       - a function that writes but neither runs the runner (data::Schreiben) nor works on the
+#         database or recordset of a run it is handed (a db::Database&, db::Recordset& or
+#         data::Schreibvorgang& parameter, or a step that takes the run);
+#       - a function that runs the runner and writes beside the run: a write outside the arguments
+#         of its data::Schreiben call and outside its steps (a lambda taking the run, or the
+#         database or recordset of a run).
+#     Its known gap: it reads text, so a write reached through a name it does not know (a
+#     function pointer, a macro) passes it and is left to the engine and the watch.
+# Each refusal names the file, the line and the function.
 #
 # Allowed: the runner itself; the database layer (src/platform/db/); and the placement of files
 # (src/data/placement.*), which copies a database as a database, with the fields it sets in the
@@ -41,8 +44,8 @@ erlaubt() {
 fehler=0
 while IFS= read -r datei; do
   erlaubt "$datei" && continue
-  # Cheap first look: only files that write, begin a transaction or attach are read closely.
-  grep -qE 'BeginTransaction\(|(->|\.)Attach\(|(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(' "$datei" ||
+  # Cheap first look: only files that write are read closely.
+  grep -qE '(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(' "$datei" ||
     continue
   ausgabe=$(awk -v datei="$datei" '
     # Top-level items (functions and the like) are the text between two points where the
@@ -81,7 +84,7 @@ while IFS= read -r datei; do
     function pruefen(   zeilen, n, i, schreibt, oeffnet, laeuft, reicht) {
       if (text == "") return
       schreibt = text ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/
-      oeffnet = text ~ /Database::(Open|Create)\(|[^A-Za-z_]Oeffnen\(|OeffnenOderMelden\(|SchlichtOeffnen\(/
+      oeffnet = text ~ /[^A-Za-z_]Oeffnen\(|OeffnenOderMelden\(|SchlichtOeffnen\(/
       laeuft = text ~ /(^|[^A-Za-z0-9_])Schreiben\(/
       # Steps of a run: the function is handed the database or recordset of a run, or writes in
       # a step (a lambda taking the run, or the database or recordset of a run) that it hands to
@@ -100,9 +103,6 @@ while IFS= read -r datei; do
     {
       zeile = $0
       sub(/\/\/.*$/, "", zeile)
-      if (zeile ~ /BeginTransaction\(/ || zeile ~ /(->|\.)Attach\(/) {
-        printf "%s:%d: a transaction or an attached file outside the runner\n", datei, NR
-      }
       if (tiefe == 0 && (zeile ~ /^[ \t]*#/ || (text == "" && zeile ~ /^[ \t]*$/))) { pruefen(); text = ""; kopf = ""; next }
       if (zeile ~ /^[ \t]*namespace[^;]*\{[ \t]*$/ || zeile ~ /^[ \t]*\}[ \t]*$/ && tiefe == 0) {
         if (zeile !~ /namespace/) { pruefen(); text = ""; kopf = "" }
@@ -126,22 +126,6 @@ while IFS= read -r datei; do
     fehler=1
   fi
 done < <(find src -name '*.cpp' -o -name '*.h' | sort)
-
-# The grant of writes and the creation of a file: exactly where they may be.
-while IFS=: read -r datei zeile _; do
-  case "$datei" in
-    src/data/writer.cpp | src/platform/db/*) continue ;;
-  esac
-  echo "$datei:$zeile: a connection granted writes outside the runner (data::Schreiben)"
-  fehler=1
-done < <(grep -rnE 'GrantWrites\(' src --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
-while IFS=: read -r datei zeile _; do
-  case "$datei" in
-    src/platform/db/*) continue ;;
-  esac
-  echo "$datei:$zeile: a database created outside the database layer (its connection writes past the runner)"
-  fehler=1
-done < <(grep -rnE 'Database::Create\(' src --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
 
 if [ "$fehler" -ne 0 ]; then
   echo "check_writers: a write to a database outside the runner (see docs/CONTRIBUTING.md, \"Recipe: add a writer\")" >&2
