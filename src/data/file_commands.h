@@ -17,6 +17,11 @@
 
 namespace tolvar::data {
 
+// What a command that puts files in place does to them, as the start names a placement of it
+// that a kill interrupted: "Das unterbrochene Speichern von ...", "... Laden der Sicherungsdatei
+// in ...", "... Anlegen von ...", "... Wiederherstellen von ...", "... Einrichten von ...".
+enum class Vorgang { Speichern, LadenDerSicherung, Anlegen, Wiederherstellen, Einrichten };
+
 // What a file command is declared with.
 struct Dateibefehlsangaben {
   // The command as a person starts it (the menu command), or the step of the program that
@@ -26,6 +31,8 @@ struct Dateibefehlsangaben {
   std::string_view quelle;
   // What it writes or opens.
   std::string_view ziel;
+  // What it does to the files it puts in place (a command that only opens one puts none).
+  Vorgang vorgang = Vorgang::Speichern;
 };
 
 // A declared file command. Made only by DateibefehlDeklarieren, at namespace scope of the file
@@ -40,6 +47,7 @@ class Dateibefehl {
   std::string_view befehl() const { return angaben_.befehl; }
   std::string_view quelle() const { return angaben_.quelle; }
   std::string_view ziel() const { return angaben_.ziel; }
+  Vorgang vorgang() const { return angaben_.vorgang; }
 
  private:
   explicit Dateibefehl(const Dateibefehlsangaben& angaben) : angaben_(angaben) {}

@@ -9,12 +9,10 @@
 
 #include "data/file_commands.h"
 #include "data/mdlDatenbank.h"
-#include "data/mdlDatenbank_systeminfo.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/placement.h"
 #include "data/reader.h"
-#include "data/state.h"
 #include "platform/db/copy.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
@@ -54,11 +52,13 @@ bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nul
 const Dateibefehl& kErsteinrichtung =
     DateibefehlDeklarieren({.befehl = "Einrichten der Daten beim ersten Start",
                             .quelle = "every database of the shipped tree, read whole",
-                            .ziel = "the same path below the data root, where none is there"});
+                            .ziel = "the same path below the data root, where none is there",
+                            .vorgang = Vorgang::Einrichten});
 const Dateibefehl& kSystemdatenbankWiederherstellen = DateibefehlDeklarieren(
     {.befehl = "Wiederherstellen der Systemdatenbank beim Start",
      .quelle = "the shipped \\Tolvar_DB\\SystemInfo.mdb (table SystemInfo), read whole",
-     .ziel = "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt"});
+     .ziel = "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt",
+     .vorgang = Vorgang::Wiederherstellen});
 
 Ersteinrichtung Seeding(const Dateibefehl& befehl, const std::string& auslieferung, const std::string& datenwurzel,
                         const std::string& systemdatenbank, const std::string& ausgelieferteSystemdatenbank);
@@ -184,36 +184,11 @@ std::string Einrichtungsmeldung(const Ersteinrichtung& einrichtung) {
 
 Ersteinrichtung DatenwurzelEinrichten() { return DatenwurzelEinrichten(sys::ShippedTree(), sys::DataRoot()); }
 
-namespace {
-
-// Opens the database at `pfad` once, so that the engine plays back a journal left beside it;
-// damage found is said when the program opens the file for use.
-void Zurueckspielen(const std::string& pfad) {
-  const db::DamageLeftToCheck spaeter;
-  SchlichtOeffnen(pfad);
-}
-
-// The placements finished in `ordner` (and below it when `rekursiv`), then the copies left
-// there removed.
-std::vector<std::string> Aufraeumen(const std::string& ordner, bool rekursiv, std::vector<Abschluss>* abschluesse) {
-  for (Abschluss& a : PlatzierungenAbschliessen(ordner, rekursiv)) abschluesse->push_back(std::move(a));
-  return sys::RemoveLeftoverCopies(ordner, rekursiv, Zurueckspielen);
-}
-
-}  // namespace
-
 std::vector<std::string> RestkopienEntfernen() {
-  std::vector<Abschluss> abschluesse;
-  std::vector<std::string> entfernt = Aufraeumen(sys::DataRoot(), true, &abschluesse);
-  mdlDatenbank::SystemInfoLesen();
-  const std::string betrieb = state().enterprise.AktuellerBetrieb;
-  const std::string ordner = sys::FolderOf(betrieb);
-  // A folder below the data root has been looked at already.
-  const std::string wurzel = sys::DataRoot() + "/";
-  if (betrieb != kKeinAktuellerBetrieb && !ordner.empty() && ordner.rfind(wurzel, 0) != 0 &&
-      ordner != sys::DataRoot()) {
-    for (std::string& pfad : Aufraeumen(ordner, false, &abschluesse)) entfernt.push_back(std::move(pfad));
-  }
+  // The placements the program recorded first, wherever they wrote; then the copies left in the
+  // data root.
+  std::vector<Abschluss> abschluesse = PlatzierungenAbschliessen();
+  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true);
   // One message, a line for each placement finished or not.
   std::string text;
   bool alle = true;

@@ -43,13 +43,12 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
 // The same for sys::ShippedTree() and sys::DataRoot().
 Ersteinrichtung DatenwurzelEinrichten();
 
-// At start: below the data root and in the folder of the enterprise SystemInfo names, finishes
-// the placements a kill stopped after their commit (PlatzierungenAbschliessen), then removes
-// the hidden copies that a save killed halfway left behind (named as the safe-write names
-// them, sys::RemoveLeftoverCopies), a super-journal among them once the journals it lists are
-// played back. Copies a running save of another instance owns stay. What was finished, or was
-// not, is said in one message, a line for each placement. Returns the paths removed or put
-// back.
+// At start: settles every placement the program recorded and a kill interrupted, wherever it
+// wrote (PlatzierungenAbschliessen), then removes the hidden copies below the data root that a
+// save killed halfway left behind (named as the safe-write names them,
+// sys::RemoveLeftoverCopies), a super-journal among them once no journal it lists is left.
+// Copies a running save of another instance owns stay. What was finished, or was not, is said
+// in one message, a line for each placement. Returns the paths removed or put back.
 std::vector<std::string> RestkopienEntfernen();
 
 }  // namespace tolvar::data

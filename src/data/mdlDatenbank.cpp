@@ -226,7 +226,8 @@ const data::Dateibefehl& kErgebnisdatenbankAnlegen = data::DateibefehlDeklariere
     {.befehl = "Neue Ergebnisdatenbank anlegen",
      .quelle =
          "the template \\Tolvar_DB\\VorlageErgebnisse.tvd (Ergebnis), restored from the shipped tree when damaged",
-     .ziel = "the chosen result database"});
+     .ziel = "the chosen result database",
+     .vorgang = data::Vorgang::Anlegen});
 
 Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   const std::string vorlage = data::InstallPath(data::kVorlageErgebnisse);
@@ -248,7 +249,8 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
 const data::Dateibefehl& kTolvarDatenbankAnlegen = data::DateibefehlDeklarieren(
     {.befehl = "Öffnen eines Betriebs ohne seine Tolvar-Datenbank",
      .quelle = "the template \\Tolvar_DB\\Vorlage.Tolvar (Tolvar), restored from the shipped tree when damaged",
-     .ziel = "the enterprise's .Tolvar"});
+     .ziel = "the enterprise's .Tolvar",
+     .vorgang = data::Vorgang::Anlegen});
 
 }  // namespace
 
@@ -325,11 +327,13 @@ const data::Dateibefehl& kBetriebOeffnen = data::DateibefehlDeklarieren(
 const data::Dateibefehl& kBetriebSpeichernUnter =
     data::DateibefehlDeklarieren({.befehl = "Betrieb speichern unter ...",
                                   .quelle = "the open pair (Morvin5, Tolvar)",
-                                  .ziel = "the chosen .mdb and its .Tolvar twin, replaced unasked"});
+                                  .ziel = "the chosen .mdb and its .Tolvar twin, replaced unasked",
+                                  .vorgang = data::Vorgang::Speichern});
 const data::Dateibefehl& kSicherungsdateiLaden =
     data::DateibefehlDeklarieren({.befehl = "Sicherungsdatei laden",
                                   .quelle = "the chosen .MSD (Morvin5) and its .TSD twin (Tolvar)",
-                                  .ziel = "the chosen .mdb and its .Tolvar twin"});
+                                  .ziel = "the chosen .mdb and its .Tolvar twin",
+                                  .vorgang = data::Vorgang::LadenDerSicherung});
 
 }  // namespace
 
@@ -411,7 +415,8 @@ namespace {
 const data::Dateibefehl& kSicherungsdateiErstellen =
     data::DateibefehlDeklarieren({.befehl = "Sicherungsdatei erstellen",
                                   .quelle = "the open pair (Morvin5, Tolvar)",
-                                  .ziel = "the backup pair .MSD and .TSD in the backup folder"});
+                                  .ziel = "the backup pair .MSD and .TSD in the backup folder",
+                                  .vorgang = data::Vorgang::Speichern});
 
 // Copies the open pair `offen`, as its check read it whole, onto the backup pair in `ordner` and
 // stamps the ".TSD" before it replaces anything.

@@ -1,20 +1,28 @@
 #include "data/placement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
+#include <regex>
 #include <system_error>
 
 #include "data/messages.h"
 #include "platform/db/copy.h"
+#include "platform/sys/dataroot.h"
 #include "platform/sys/fehlertext.h"
 #include "platform/sys/files.h"
 
@@ -123,114 +131,218 @@ std::string UrsacheBeimZiel(const db::CopyError& e, const std::string& ziel) {
   return Ursache(e);
 }
 
-// The mark of a placement's commit. A placement that writes a target through a hidden copy
-// writes this file beside the first such target before its commit, and syncs it: every target
-// (its place, the copy it is written through or none, what stood there, whether that is kept
-// as "<name>.beschädigt") in the order of the placement.
+// The entry of a placement. Every placement writes one before it makes its first file, in the
+// list of the data root (Eintragsliste), and removes it once it has ended: the command's
+// process, what it does (Vorgang), the folder it writes in with its device and number, whether
+// a damaged target is kept aside, and every target (its name, the hidden copy it is written
+// through or none, and what stood there) in the order of the placement. The entry is made
+// exclusively, readable by the user alone, ended by an end word and synced with its folder, and
+// locked while the placement runs; the start acts on nothing else (PlatzierungenAbschliessen).
 //
 // Why a file written before the commit, and not a row written in it: the targets take their
 // sources' contents exactly, so none can carry a row of the placement's own, and a database of
 // its own attached to the copy's transaction would be one more file in each of its commits.
-// The commit itself makes the mark valid instead. A hidden copy is an empty file when the
-// transaction begins; the commit leaves it a whole database, and a transaction the engine did
-// not commit is undone the first time the copy is opened again, down to that empty file (its
-// journal is hot as long as the super-journal it names exists, and the start removes such a
-// super-journal only after that, sys::RemoveLeftoverCopies). So a mark whose copies, once
-// opened, hold a database stands for a commit that happened; one whose copies are empty, or
-// were never made, for one that did not, and it goes with them. Synced before the commit, no
-// commit happens without its mark.
-constexpr std::string_view kMarkenkopf = "Tolvar-Platzierung 1";
-constexpr std::string_view kMarkenende = "ende";
+// The commit itself tells the start what happened instead. A hidden copy is an empty file when
+// the transaction begins; the commit leaves it a whole database, and a transaction the engine
+// did not commit is undone the first time the copy is opened again, down to that empty file
+// (its journal is hot as long as the super-journal it names exists). So an entry whose copies,
+// once opened, hold a database stands for a commit that happened; one whose copies are empty,
+// or were never made, for one that did not. A target written in place is settled by opening
+// it: the engine plays its journal back while the commit's super-journal exists.
+constexpr std::string_view kEintragskopf = "Tolvar-Platzierung 2";
+constexpr std::string_view kEintragsende = "ende";
 
-// One target of a mark.
-struct Markeneintrag {
-  std::string ziel;
-  std::string kopie;  // empty: written in place
-  std::string stand;
-  bool beiseite = false;
+// What a command does, as the start's line names it: "Das unterbrochene <wort> <vor> ...".
+struct Vorgangswort {
+  Vorgang vorgang;
+  std::string_view wort;
+  std::string_view vor;
+};
+constexpr Vorgangswort kVorgangsworte[] = {
+    {Vorgang::Speichern, "Speichern", "von"},   {Vorgang::LadenDerSicherung, "Laden der Sicherungsdatei", "in"},
+    {Vorgang::Anlegen, "Anlegen", "von"},       {Vorgang::Wiederherstellen, "Wiederherstellen", "von"},
+    {Vorgang::Einrichten, "Einrichten", "von"},
 };
 
-// What stands at `pfad`: "fehlt", or the file by its device, number, size and time of change,
+std::string_view Wort(Vorgang vorgang) {
+  for (const Vorgangswort& w : kVorgangsworte) {
+    if (w.vorgang == vorgang) return w.wort;
+  }
+  return kVorgangsworte[0].wort;
+}
+
+// The folder of the data root that lists the running placements.
+std::string Eintragsliste() { return sys::JoinPath(sys::DataRoot(), "/.platzierungen"); }
+
+// What stood at a target: "fehlt", or the file by its device, number, size and time of change,
 // so that a file put there since is told apart from the one a placement found.
-std::string Stand(const std::string& pfad) {
-  struct stat st {};
-  if (::lstat(pfad.c_str(), &st) != 0) return errno == ENOENT ? "fehlt" : "?";
+std::string Stand(const struct stat& st) {
   return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
          std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+std::string StandIn(int ordner, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(ordner, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? "fehlt" : "?";
+  return Stand(st);
 }
 
 std::string Absolut(const std::string& pfad) {
   std::error_code ec;
   const fs::path absolut = fs::absolute(pfad, ec);
-  return ec ? pfad : absolut.string();
+  return ec ? pfad : absolut.lexically_normal().string();
 }
 
-// Writes `inhalt` as the new file `pfad` and syncs it and its folder; 0, or the system's error
-// number.
-int SicherSchreiben(const std::string& pfad, const std::string& inhalt) {
-  const int datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (datei < 0) return errno;
-  int nummer = 0;
-  for (std::size_t geschrieben = 0; nummer == 0 && geschrieben < inhalt.size();) {
+// Writes all of `inhalt` to `datei`; 0, or the system's error number.
+int AllesSchreiben(int datei, std::string_view inhalt) {
+  for (std::size_t geschrieben = 0; geschrieben < inhalt.size();) {
     const ssize_t n = ::write(datei, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
     if (n > 0)
       geschrieben += static_cast<std::size_t>(n);
     else if (n < 0 && errno != EINTR)
-      nummer = errno;
+      return errno;
   }
-  if (nummer == 0 && ::fsync(datei) != 0) nummer = errno;
-  ::close(datei);
-  if (nummer == 0) {
-    std::string ordner = sys::FolderOf(pfad);
-    if (ordner.empty()) ordner = ".";
-    if (const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); verzeichnis >= 0) {
-      ::fsync(verzeichnis);
-      ::close(verzeichnis);
-    }
-    return 0;
-  }
-  std::error_code ignored;
-  fs::remove(pfad, ignored);
-  return nummer;
+  return 0;
 }
 
-// Writes the mark of the placement of `ziele` at `marke`; false with the failure in *e, named
-// as a failure of `e->file`, the target beside which it lies.
-bool MarkeSchreiben(const std::string& marke, const std::vector<Ziel>& ziele, bool beiseite, db::CopyError* e) {
-  std::string inhalt(kMarkenkopf);
-  inhalt += '\0';
-  for (const Ziel& z : ziele) {
-    for (const std::string& feld : {Absolut(z.pfad), z.beiseite.empty() ? std::string() : Absolut(z.beiseite),
-                                    z.vorhanden ? Stand(z.pfad) : std::string("fehlt"),
-                                    std::string(!z.beiseite.empty() && z.vorhanden && beiseite ? "1" : "0")}) {
-      inhalt += feld;
+void OrdnerSynchronisieren(const std::string& ordner) {
+  if (const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); verzeichnis >= 0) {
+    ::fsync(verzeichnis);
+    ::close(verzeichnis);
+  }
+}
+
+// The entry of a running placement: written before its first file, locked while it runs, and
+// removed, once the folder of its targets is synced after their renames, when it ends.
+class Laufeintrag {
+ public:
+  Laufeintrag() = default;
+  Laufeintrag(const Laufeintrag&) = delete;
+  Laufeintrag& operator=(const Laufeintrag&) = delete;
+  ~Laufeintrag() { Beenden(); }
+
+  // Writes the entry of the placement of `ziele`, all in the folder `ordner`; false with the
+  // cause in German in *ursache.
+  bool Schreiben(Vorgang vorgang, const std::string& ordner, const std::vector<Ziel>& ziele, bool beiseite,
+                 std::string* ursache) {
+    const auto gescheitert = [ursache](const std::string& technisch) {
+      const std::string deutsch = sys::UrsacheAufDeutsch(technisch);
+      *ursache = deutsch.empty() ? technisch : deutsch;
+      return false;
+    };
+    const auto scheitern = [&gescheitert](const std::string& wo, int nummer) {
+      return gescheitert(sys::OrdnerFehler(wo, std::strerror(nummer)));
+    };
+    ordner_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat o {};
+    if (ordner_ < 0 || ::fstat(ordner_, &o) != 0) return scheitern(ordner, errno);
+    std::string inhalt;
+    const auto feld = [&inhalt](std::string_view text) {
+      inhalt += text;
       inhalt += '\0';
+    };
+    feld(kEintragskopf);
+    feld(std::to_string(::getpid()));
+    feld(Wort(vorgang));
+    feld(ordner);
+    feld(std::to_string(o.st_dev));
+    feld(std::to_string(o.st_ino));
+    feld(beiseite ? "1" : "0");
+    for (const Ziel& z : ziele) {
+      feld(sys::FileNameOf(z.pfad));
+      feld(z.beiseite.empty() ? std::string() : sys::FileNameOf(z.beiseite));
+      feld(StandIn(ordner_, sys::FileNameOf(z.pfad)));
     }
+    liste_ = Eintragsliste();
+    std::string grund;
+    if (!sys::CreateFolder(sys::FolderOf(liste_), &grund)) return gescheitert(grund);
+    if (::mkdir(liste_.c_str(), 0700) != 0 && errno != EEXIST) return scheitern(liste_, errno);
+    static std::atomic<unsigned> zaehler{0};
+    static thread_local std::mt19937 zufall{std::random_device{}()};
+    pfad_ = liste_ + "/" + std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1)) + "-" +
+            std::to_string(zufall());
+    datei_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (datei_ < 0) return scheitern(liste_, errno);
+    int nummer = ::flock(datei_, LOCK_EX) == 0 ? AllesSchreiben(datei_, inhalt) : errno;
+    db::KillPoint("eintragend");
+    if (nummer == 0) nummer = AllesSchreiben(datei_, std::string(kEintragsende) + '\0');
+    if (nummer == 0 && ::fsync(datei_) != 0) nummer = errno;
+    if (nummer != 0) {
+      Beenden();
+      return scheitern(liste_, nummer);
+    }
+    OrdnerSynchronisieren(liste_);
+    return true;
   }
-  inhalt += kMarkenende;
-  inhalt += '\0';
-  const int nummer = SicherSchreiben(marke, inhalt);
-  if (nummer == 0) return true;
-  e->failure = nummer == ENOSPC || nummer == EDQUOT                     ? db::Failure::Full
-               : nummer == EACCES || nummer == EPERM || nummer == EROFS ? db::Failure::ReadOnly
-                                                                        : db::Failure::Other;
-  e->technical = "'" + marke + "': " + std::strerror(nummer);
-  return false;
-}
 
-// The targets of the mark at `pfad`; none when it is not one whole mark (a kill cut it short
-// while it was written, before any commit).
-std::optional<std::vector<Markeneintrag>> MarkeLesen(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
+  // The placement has ended: the folder of its targets synced, the entry removed.
+  void Beenden() {
+    if (ordner_ >= 0) {
+      if (datei_ >= 0) ::fsync(ordner_);
+      ::close(ordner_);
+      ordner_ = -1;
+    }
+    if (datei_ < 0) return;
+    ::unlink(pfad_.c_str());
+    OrdnerSynchronisieren(liste_);
+    ::close(datei_);
+    datei_ = -1;
+  }
+
+ private:
+  int ordner_ = -1;
+  int datei_ = -1;
+  std::string liste_;
+  std::string pfad_;
+};
+
+// One target of an entry.
+struct Eintragsziel {
+  std::string name;
+  std::string kopie;  // empty: written in place
+  std::string stand;
+};
+
+// An entry as the start reads it.
+struct Eintragsinhalt {
+  long pid = 0;
+  std::string wort;
+  std::string vor;
+  std::string ordner;
+  std::string geraet;
+  std::string nummer;
+  bool beiseite = false;
+  std::vector<Eintragsziel> ziele;
+};
+
+// The entry `inhalt`; none when it is not one whole entry (a kill cut it short while it was
+// written, before the placement made any file).
+std::optional<Eintragsinhalt> EintragLesen(const std::string& inhalt) {
   std::vector<std::string> teile;
-  for (std::string teil; std::getline(in, teil, '\0');) teile.push_back(teil);
-  if (in.bad() || teile.size() < 2 || teile.front() != kMarkenkopf || teile.back() != kMarkenende ||
-      (teile.size() - 2) % 4 != 0)
+  for (std::size_t von = 0; von < inhalt.size();) {
+    const std::size_t bis = inhalt.find('\0', von);
+    if (bis == std::string::npos) return std::nullopt;
+    teile.push_back(inhalt.substr(von, bis - von));
+    von = bis + 1;
+  }
+  constexpr std::size_t kKopf = 7;
+  if (teile.size() < kKopf + 1 || teile.front() != kEintragskopf || teile.back() != kEintragsende ||
+      (teile.size() - kKopf - 1) % 3 != 0)
     return std::nullopt;
-  std::vector<Markeneintrag> eintraege;
-  for (std::size_t i = 1; i + 1 < teile.size(); i += 4)
-    eintraege.push_back({teile[i], teile[i + 1], teile[i + 2], teile[i + 3] == "1"});
-  return eintraege;
+  Eintragsinhalt e;
+  char* ende = nullptr;
+  e.pid = std::strtol(teile[1].c_str(), &ende, 10);
+  if (ende == teile[1].c_str() || *ende != '\0') return std::nullopt;
+  const auto wort = std::find_if(std::begin(kVorgangsworte), std::end(kVorgangsworte),
+                                 [&teile](const Vorgangswort& w) { return w.wort == teile[2]; });
+  if (wort == std::end(kVorgangsworte)) return std::nullopt;
+  e.wort = std::string(wort->wort);
+  e.vor = std::string(wort->vor);
+  e.ordner = teile[3];
+  e.geraet = teile[4];
+  e.nummer = teile[5];
+  e.beiseite = teile[6] == "1";
+  for (std::size_t i = kKopf; i + 1 < teile.size(); i += 3) e.ziele.push_back({teile[i], teile[i + 1], teile[i + 2]});
+  return e;
 }
 
 // "\"a\"", "\"a\" und \"b\"", "\"a\", \"b\" und \"c\"".
@@ -385,28 +497,17 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
     z.beiseite = sys::HiddenPathBeside(z.pfad, "neu");
   }
 
-  // The mark of the commit, beside the first target written through a hidden copy.
-  std::string marke;
-  const auto verdeckt = std::find_if(ziele.begin(), ziele.end(), [](const Ziel& z) { return !z.beiseite.empty(); });
-  if (verdeckt != ziele.end()) {
-    marke = sys::HiddenPathBeside(verdeckt->pfad, "marke");
-    db::CopyError m;
-    m.file = verdeckt->pfad;
-    if (!MarkeSchreiben(marke, ziele, p.beschaedigtBeiseite, &m)) {
-      aufraeumen();
-      return Fehler(p, fehler, verdeckt->pfad, UrsacheBeimZiel(m, verdeckt->pfad));
+  // The entry of the placement, before its first file is made; removed when it returns.
+  Laufeintrag eintrag;
+  if (!ziele.empty()) {
+    const std::string ordner = sys::FolderOf(Absolut(ziele.front().pfad));
+    for (const Ziel& z : ziele) {
+      if (sys::FolderOf(Absolut(z.pfad)) != ordner)
+        return Fehler(p, fehler, z.pfad, "Die Dateien liegen nicht in einem Ordner.");
     }
+    if (std::string ursache; !eintrag.Schreiben(befehl.vorgang(), ordner, ziele, p.beschaedigtBeiseite, &ursache))
+      return Fehler(p, fehler, ziele.front().pfad, std::move(ursache));
   }
-  auto markeEntfernen = [&marke] {
-    std::error_code ignored;
-    if (!marke.empty()) fs::remove(marke, ignored);
-  };
-  // The mark first: without it, no copy left is taken for one to put in place.
-  auto verwerfen = [&] {
-    markeEntfernen();
-    aufraeumen();
-  };
-
   std::vector<db::CopyJob> jobs;
   for (std::size_t i = 0; i < ziele.size(); ++i) {
     const bool beiseite = !ziele[i].beiseite.empty();
@@ -419,7 +520,7 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
     // The file the user knows: a hidden copy stands for its target.
     const auto ziel = std::find_if(ziele.begin(), ziele.end(),
                                    [&e](const Ziel& z) { return e.file == z.pfad || e.file == z.beiseite; });
-    verwerfen();
+    aufraeumen();
     if (ziel == ziele.end()) return Fehler(p, fehler, e.file, Ursache(e));
     return Fehler(p, fehler, ziel->pfad, UrsacheBeimZiel(e, ziel->pfad));
   }
@@ -434,93 +535,318 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
     erste = false;
     std::string grund;
     if (z.vorhanden && p.beschaedigtBeiseite && !BeschaedigtBehalten(z.pfad, &grund)) {
-      verwerfen();
+      aufraeumen();
       return Fehler(p, fehler, z.pfad, sys::Fehlermeldung("", grund));
     }
     std::error_code ec;
     fs::rename(z.beiseite, z.pfad, ec);
     if (ec) {
-      verwerfen();
+      aufraeumen();
       const std::string ursache = sys::UrsacheAufDeutsch(ec.message());
       return Fehler(p, fehler, z.pfad, ursache.empty() ? ec.message() : ursache);
     }
     z.beiseite.clear();
     z.sperre.reset();
   }
-  markeEntfernen();
+  eintrag.Beenden();
   for (const Ziel& z : ziele) DateiErneuert(z.pfad);
   Laeufe()[nummer].platziert = true;
   return true;
 }
 
-std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool rekursiv) {
-  std::vector<Abschluss> abschluesse;
-  for (const std::string& marke : sys::LeftoverCopies(ordner, rekursiv, "marke")) {
-    const std::optional<std::vector<Markeneintrag>> eintraege = MarkeLesen(marke);
-    if (!eintraege) continue;
-    // The copies not yet renamed, in the order of the placement; a copy renamed before the
-    // kill has left its target in place.
-    std::vector<const Markeneintrag*> offen;
-    std::vector<std::string> alle;
-    for (const Markeneintrag& e : *eintraege) {
-      alle.push_back(e.ziel);
-      if (!e.kopie.empty() && sys::FileExists(e.kopie)) offen.push_back(&e);
-    }
-    if (offen.empty()) continue;
-    // Each copy read whole, which lets the engine settle its journal first: a commit that did
-    // not happen leaves every copy empty.
-    std::vector<std::string> beschaedigt;
-    bool festgeschrieben = false;
-    for (const Markeneintrag* e : offen) {
-      const std::string maengel = QuelleMaengel(e->kopie);
-      std::error_code ec;
-      const bool leer = fs::file_size(e->kopie, ec) == 0 || ec;
-      festgeschrieben = festgeschrieben || !leer;
-      if (leer || !maengel.empty()) beschaedigt.push_back(e->ziel);
-    }
-    if (!festgeschrieben) continue;
-    // A file put in a target's place since is newer than what the placement wrote.
-    if (std::any_of(offen.begin(), offen.end(), [](const Markeneintrag* e) { return Stand(e->ziel) != e->stand; }))
+namespace {
+
+// A descriptor closed when it ends.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd) : fd_(fd) {}
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  ~Deskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The path through which the engine opens `name` of the folder open as `ordner`: the folder the
+// entry's checks found, whatever its path names since.
+std::string ImOrdner(int ordner, const std::string& name) {
+  return "/proc/self/fd/" + std::to_string(ordner) + "/" + name;
+}
+
+bool Vorhanden(int ordner, const std::string& name, struct stat* st) {
+  return ::fstatat(ordner, name.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A file the program wrote: a regular file, no link, owned by this user, with one name; a
+// target kept aside as "<name>.beschädigt" may have that second name.
+bool Eigen(int ordner, const std::string& name, const struct stat& st, bool beiseite) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if (st.st_nlink == 1) return true;
+  struct stat b {};
+  return beiseite && st.st_nlink == 2 && Vorhanden(ordner, name + ".beschädigt", &b) && b.st_dev == st.st_dev &&
+         b.st_ino == st.st_ino;
+}
+
+// A name of a file right in the folder.
+bool Dateiname(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The files of entry `e` in the folder open as `ordner` are the ones the placement wrote: the
+// folder is the one it recorded, every copy is of the hidden name the placement gives its
+// target (kind "neu", its process), each copy and target a file of the program's, and a target
+// whose copy is still there what stood there, one written in place the same file.
+bool Gepruefte(int ordner, const Eintragsinhalt& e) {
+  struct stat o {};
+  if (::fstat(ordner, &o) != 0 || std::to_string(o.st_dev) != e.geraet || std::to_string(o.st_ino) != e.nummer)
+    return false;
+  for (const Eintragsziel& z : e.ziele) {
+    if (!Dateiname(z.name)) return false;
+    struct stat ziel {};
+    const bool zielDa = Vorhanden(ordner, z.name, &ziel);
+    if (!zielDa && errno != ENOENT) return false;
+    if (zielDa && !Eigen(ordner, z.name, ziel, e.beiseite)) return false;
+    if (z.kopie.empty()) {
+      // Written in place: the same file, its content the commit's or the old one.
+      const std::string gleich = std::to_string(ziel.st_dev) + ":" + std::to_string(ziel.st_ino) + ":";
+      if (!zielDa || !z.stand.starts_with(gleich)) return false;
       continue;
-    const std::string was = "Das unterbrochene Speichern von " + Aufzaehlung(alle);
-    if (!beschaedigt.empty()) {
-      const bool eine = beschaedigt.size() == 1;
-      abschluesse.push_back({false, was + " wurde nicht abgeschlossen: Die neue" +
-                                        (eine ? " Fassung von " : "n Fassungen von ") + Aufzaehlung(beschaedigt) +
-                                        (eine ? " ist" : " sind") + " beschädigt. " + Aufzaehlung(beschaedigt) +
-                                        (eine ? " bleibt" : " bleiben") + " unverändert."});
-      continue;
     }
+    const std::optional<sys::HiddenNameParts> teile = sys::HiddenNameOf(z.kopie);
+    if (!Dateiname(z.kopie) || !teile || teile->kind != "neu" || teile->pid != e.pid || teile->target.empty() ||
+        !z.name.starts_with(teile->target))
+      return false;
+    struct stat kopie {};
+    if (!Vorhanden(ordner, z.kopie, &kopie)) {
+      if (errno != ENOENT) return false;
+      continue;  // renamed into place before the kill, or never made
+    }
+    if (!Eigen(ordner, z.kopie, kopie, false)) return false;
+    if ((zielDa ? Stand(ziel) : std::string("fehlt")) != z.stand) return false;
+  }
+  return true;
+}
+
+// Removes `name` of the folder open as `ordner` where it is a file of the program's.
+void EigeneEntfernen(int ordner, const std::string& name) {
+  struct stat st {};
+  if (Vorhanden(ordner, name, &st) && Eigen(ordner, name, st, false)) ::unlinkat(ordner, name.c_str(), 0);
+}
+
+// Removes the super-journals of the commit of entry `e` the engine left in the folder open as
+// `ordner` (named after a copy or a target of the entry) once no journal they list is there:
+// a kill while the commit wrote them leaves one that no journal names.
+void SuperjournaleEntfernen(int ordner, const Eintragsinhalt& e) {
+  static const std::regex superjournal(R"(-mj[0-9A-F]{6}9[0-9A-F]{2}$)");
+  std::vector<std::string> namen;
+  for (const Eintragsziel& z : e.ziele) {
+    namen.push_back(z.name);
+    if (!z.kopie.empty()) namen.push_back(z.kopie);
+  }
+  DIR* verzeichnis = ::fdopendir(::dup(ordner));
+  if (verzeichnis == nullptr) return;
+  std::vector<std::string> gefunden;
+  while (const dirent* d = ::readdir(verzeichnis)) {
+    const std::string name = d->d_name;
+    std::smatch m;
+    if (!std::regex_search(name, m, superjournal)) continue;
+    const std::string datenbank = name.substr(0, static_cast<std::size_t>(m.position(0)));
+    if (std::find(namen.begin(), namen.end(), datenbank) != namen.end()) gefunden.push_back(name);
+  }
+  ::closedir(verzeichnis);
+  for (const std::string& name : gefunden) {
+    struct stat st {};
+    if (!Vorhanden(ordner, name, &st) || !Eigen(ordner, name, st, false)) continue;
+    std::ifstream in(ImOrdner(ordner, name), std::ios::binary);
+    bool offen = false;
+    for (std::string journal; std::getline(in, journal, '\0');) {
+      struct stat j {};
+      offen = offen || (!journal.empty() && ::lstat(journal.c_str(), &j) == 0);
+    }
+    if (!offen && !in.bad()) ::unlinkat(ordner, name.c_str(), 0);
+  }
+}
+
+// Keeps the damaged file `name` of the folder open as `ordner` as "<name>.beschädigt" beside it,
+// as BeschaedigtBehalten does.
+bool BeschaedigtBehaltenIn(int ordner, const std::string& name, std::string* grund) {
+  const std::string kopie = name + ".beschädigt";
+  ::unlinkat(ordner, kopie.c_str(), 0);
+  if (::linkat(ordner, name.c_str(), ordner, kopie.c_str(), 0) == 0) return true;
+  std::error_code ec;
+  fs::copy_file(ImOrdner(ordner, name), ImOrdner(ordner, kopie), fs::copy_options::overwrite_existing, ec);
+  if (ec) *grund = "'" + kopie + "': " + ec.message();
+  return !ec;
+}
+
+// Settles entry `e`, whose files passed the checks, in the folder open as `ordner`: each target
+// written in place with a journal beside it opened once, so that the engine plays it back; the
+// copies still there read whole, which settles their journals, and put in place where the
+// commit happened, removed otherwise. The start's line for it, or none where there is nothing
+// to say.
+std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
+  const auto pfad = [&e](const std::string& name) { return e.ordner + "/" + name; };
+  for (const Eintragsziel& z : e.ziele) {
+    struct stat st {};
+    if (Vorhanden(ordner, z.name, &st) && Vorhanden(ordner, z.name + "-journal", &st)) {
+      // Opened, never created: the file is there.
+      db::CopyError ignoriert;
+      db::InspectTarget(ImOrdner(ordner, z.name), &ignoriert);
+    }
+  }
+  std::vector<const Eintragsziel*> offen;
+  std::vector<std::string> alle;
+  for (const Eintragsziel& z : e.ziele) {
+    alle.push_back(pfad(z.name));
+    struct stat st {};
+    if (!z.kopie.empty() && Vorhanden(ordner, z.kopie, &st)) offen.push_back(&z);
+  }
+  std::optional<Abschluss> abschluss;
+  const std::string was = "Das unterbrochene " + e.wort + " " + e.vor + " " + Aufzaehlung(alle);
+  // Each copy read whole, which lets the engine settle its journal first: a commit that did not
+  // happen leaves every copy empty.
+  std::vector<std::string> beschaedigt;
+  bool festgeschrieben = false;
+  for (const Eintragsziel* z : offen) {
+    const std::string maengel = QuelleMaengel(ImOrdner(ordner, z->kopie));
+    struct stat st {};
+    const bool leer = !Vorhanden(ordner, z->kopie, &st) || st.st_size == 0;
+    festgeschrieben = festgeschrieben || !leer;
+    if (leer || !maengel.empty()) beschaedigt.push_back(pfad(z->name));
+  }
+  if (festgeschrieben && !beschaedigt.empty()) {
+    const bool eine = beschaedigt.size() == 1;
+    abschluss =
+        Abschluss{false, was + " wurde nicht abgeschlossen: Die neue" + (eine ? " Fassung von " : "n Fassungen von ") +
+                             Aufzaehlung(beschaedigt) + (eine ? " ist" : " sind") + " beschädigt. " +
+                             Aufzaehlung(beschaedigt) + (eine ? " bleibt" : " bleiben") + " unverändert."};
+  } else if (festgeschrieben) {
     // Into place as the placement puts them, the twin first, each existing target under its
     // exclusive lock.
     std::string nicht;
     for (auto it = offen.rbegin(); nicht.empty() && it != offen.rend(); ++it) {
-      const Markeneintrag& e = **it;
+      const Eintragsziel& z = **it;
       std::unique_ptr<db::ExclusiveLock> sperre;
-      if (e.stand != "fehlt") {
-        sperre = std::make_unique<db::ExclusiveLock>(Platzierrecht::Schluessel(), e.ziel);
+      if (z.stand != "fehlt") {
+        sperre = std::make_unique<db::ExclusiveLock>(Platzierrecht::Schluessel(), ImOrdner(ordner, z.name));
         if (!sperre->Held() && sperre->error().failure != db::Failure::Damaged) {
-          nicht = "\"" + e.ziel + "\": " + Ursache(sperre->error());
+          nicht = "\"" + pfad(z.name) + "\": " + Ursache(sperre->error());
           break;
         }
       }
       std::string grund;
-      if (e.beiseite && !BeschaedigtBehalten(e.ziel, &grund)) {
-        nicht = "\"" + e.ziel + "\": " + sys::Fehlermeldung("", grund);
+      if (e.beiseite && z.stand != "fehlt" && !BeschaedigtBehaltenIn(ordner, z.name, &grund)) {
+        nicht = "\"" + pfad(z.name) + "\": " + sys::Fehlermeldung("", grund);
         break;
       }
-      std::error_code ec;
-      fs::rename(e.kopie, e.ziel, ec);
-      if (ec) {
-        const std::string ursache = sys::UrsacheAufDeutsch(ec.message());
-        nicht = "\"" + e.ziel + "\": " + (ursache.empty() ? ec.message() : ursache);
+      if (::renameat(ordner, z.kopie.c_str(), ordner, z.name.c_str()) != 0) {
+        const std::string technisch = std::strerror(errno);
+        const std::string ursache = sys::UrsacheAufDeutsch(technisch);
+        nicht = "\"" + pfad(z.name) + "\": " + (ursache.empty() ? technisch : ursache);
         break;
       }
-      DateiErneuert(e.ziel);
+      DateiErneuert(pfad(z.name));
     }
-    abschluesse.push_back(nicht.empty() ? Abschluss{true, was + " wurde abgeschlossen."}
-                                        : Abschluss{false, was + " wurde nicht abgeschlossen. " + nicht});
+    abschluss = nicht.empty() ? Abschluss{true, was + " wurde abgeschlossen."}
+                              : Abschluss{false, was + " wurde nicht abgeschlossen. " + nicht};
   }
+  // What was not put in place goes, with the journals beside the copies.
+  for (const Eintragsziel& z : e.ziele) {
+    if (z.kopie.empty()) continue;
+    EigeneEntfernen(ordner, z.kopie);
+    EigeneEntfernen(ordner, z.kopie + "-journal");
+  }
+  SuperjournaleEntfernen(ordner, e);
+  ::fsync(ordner);
+  return abschluss;
+}
+
+// The process `pid` runs and is not this one.
+bool Laeuft(long pid) {
+  return pid > 0 && pid != static_cast<long>(::getpid()) && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+// Settles the entry at `pfad`, adding the start's line for it to *abschluesse.
+void EintragAbschliessen(const std::string& pfad, std::vector<Abschluss>* abschluesse) {
+  const auto unlesbar = [&](const std::string& technisch) {
+    const std::string ursache = sys::UrsacheAufDeutsch(technisch);
+    abschluesse->push_back({false, "Der Eintrag \"" + pfad +
+                                       "\" eines unterbrochenen Vorgangs kann nicht gelesen werden: " +
+                                       (ursache.empty() ? technisch : ursache) + " Es wird nichts verändert."});
+  };
+  const Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (datei.get() < 0) return unlesbar(std::strerror(errno));
+  // A placement that runs holds the lock of its entry: it is left to it.
+  if (::flock(datei.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) unlesbar(std::strerror(errno));
+    return;
+  }
+  struct stat st {};
+  if (::fstat(datei.get(), &st) != 0) return unlesbar(std::strerror(errno));
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    return unlesbar("'" + pfad + "': " + std::string(sys::kKeineDateiTechnisch));
+  std::string inhalt;
+  char puffer[4096];
+  for (ssize_t n = 0; (n = ::read(datei.get(), puffer, sizeof puffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return unlesbar(std::strerror(errno));
+    inhalt.append(puffer, static_cast<std::size_t>(n));
+  }
+  const std::optional<Eintragsinhalt> e = EintragLesen(inhalt);
+  if (!e) {
+    // Cut short while it was written, before the placement made any file; a placement that is
+    // only now taking the lock of the entry it made is left to it.
+    if (!Laeuft(std::strtol(sys::FileNameOf(pfad).c_str(), nullptr, 10))) ::unlink(pfad.c_str());
+    return;
+  }
+  const Deskriptor ordner(::open(e->ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (ordner.get() < 0) {
+    // A disk or a share absent at this start: the entry stays for a later one.
+    const std::string technisch = sys::OrdnerFehler(e->ordner, std::strerror(errno));
+    const std::string ursache = sys::UrsacheAufDeutsch(technisch);
+    abschluesse->push_back({false, "Das unterbrochene " + e->wort + " in \"" + e->ordner +
+                                       "\" kann erst abgeschlossen werden, wenn der Ordner erreichbar ist: " +
+                                       (ursache.empty() ? technisch : ursache) +
+                                       " Die Dateien bleiben bis dahin unverändert."});
+    return;
+  }
+  if (!Gepruefte(ordner.get(), *e)) {
+    abschluesse->push_back({false, "Das unterbrochene " + e->wort + " in \"" + e->ordner +
+                                       "\" wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das "
+                                       "Programm geschrieben hat. Die Dateien bleiben unverändert."});
+  } else if (std::optional<Abschluss> a = Abschliessen(ordner.get(), *e)) {
+    abschluesse->push_back(std::move(*a));
+  }
+  ::unlink(pfad.c_str());
+  OrdnerSynchronisieren(sys::FolderOf(pfad));
+}
+
+}  // namespace
+
+std::vector<Abschluss> PlatzierungenAbschliessen() {
+  std::vector<Abschluss> abschluesse;
+  const std::string liste = Eintragsliste();
+  DIR* verzeichnis = ::opendir(liste.c_str());
+  if (verzeichnis == nullptr) {
+    if (errno == ENOENT) return abschluesse;
+    const std::string technisch = sys::OrdnerFehler(liste, std::strerror(errno));
+    const std::string ursache = sys::UrsacheAufDeutsch(technisch);
+    abschluesse.push_back({false, "Die unterbrochenen Vorgänge in \"" + liste + "\" können nicht gelesen werden: " +
+                                      (ursache.empty() ? technisch : ursache) + " Es wird nichts verändert."});
+    return abschluesse;
+  }
+  std::vector<std::string> eintraege;
+  while (const dirent* d = ::readdir(verzeichnis)) {
+    const std::string name = d->d_name;
+    if (name != "." && name != "..") eintraege.push_back(liste + "/" + name);
+  }
+  ::closedir(verzeichnis);
+  std::sort(eintraege.begin(), eintraege.end());
+  for (const std::string& pfad : eintraege) EintragAbschliessen(pfad, &abschluesse);
   return abschluesse;
 }
 

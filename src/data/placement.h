@@ -7,9 +7,10 @@
 // under its write lock (a hot journal beside it played back first, a target another program holds refused), and the
 // targets of a pair are written in one transaction over both files, so a kill at any moment leaves the old pair or the
 // new one. A damaged target, which the engine cannot write, is replaced as a file under its exclusive lock; a new
-// target is written beside and renamed into place, the twin first, after a mark naming these copies was written beside
-// them, which lets the next start finish a placement a kill stopped between its commit and its
-// renames (PlatzierungenAbschliessen). Every target written is put back into use
+// target is written beside and renamed into place, the twin first. Before it makes its first file, each placement
+// writes an entry of its own in the data root naming its folder, its targets and its copies, holds it locked while it
+// runs and removes it when it ends; the next start settles a placement a kill interrupted from that entry alone
+// (PlatzierungenAbschliessen). Every target written is put back into use
 // (DateiErneuert). scripts/check_placement.sh refuses a file copy, rename or removal of a
 // database file anywhere else.
 
@@ -79,8 +80,8 @@ std::optional<std::vector<db::WholeRead>> QuellenLesen(const std::vector<Quelle>
 // (a new one, or a damaged one replaced as a file) is renamed into place after the commit, the
 // twin first; when a later rename fails (or the damaged file cannot be kept beside it), the
 // targets renamed before it already hold their new content, not put back into use, and the
-// others their old one, and the copies not renamed go with the mark, so that the start does not
-// finish the placement either. Each run is recorded (Platzierungslaeufe).
+// others their old one, and the copies not renamed go before the entry of the placement, so that
+// the start does not finish it either. Each run is recorded (Platzierungslaeufe).
 bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfehler* fehler);
 
 // One run of the placement: the command, its targets, and whether they were put in place.
@@ -94,22 +95,29 @@ struct Platzierungslauf {
 const std::vector<Platzierungslauf>& Platzierungslaeufe();
 void PlatzierungslaeufeVergessen();
 
-// What the start did with a placement a kill stopped after its commit, before every copy it
-// wrote beside a target was renamed into place: `abgeschlossen` when the start renamed them,
-// and the one line of the start's message that says so, or why it did not.
+// What the start did with a placement a kill interrupted: `abgeschlossen` when the start put
+// its copies in place, and the one line of the start's message that says so, or why it did not.
 struct Abschluss {
   bool abgeschlossen = false;
   std::string meldung;
 };
 
-// At start, before the leftover copies go (sys::RemoveLeftoverCopies): finishes the placements
-// in `ordner` (and below it when `rekursiv`) that a kill stopped after their commit, as the
-// mark each wrote with its commit names them. A copy is renamed into place only once it reads
-// whole (QuelleMaengel) and where its target is still the file the placement found; a copy
-// that does not read leaves the file it was to replace as it is, and says so. A placement
-// whose commit did not happen, or whose target another file has replaced since, is left to
-// the cleanup and said nowhere. One Abschluss for each placement finished or not finished.
-std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool rekursiv);
+// At start, before the leftover copies of the data root go (sys::RemoveLeftoverCopies): settles
+// every placement whose entry is still listed in the data root, wherever it wrote, and acts on
+// nothing else found in a folder. An entry another process holds locked (a placement that runs)
+// is left to it; one cut short while it was written goes, as the placement made no file yet.
+// Each entry is checked before anything moves, every step through a descriptor of its folder:
+// the folder the entry recorded, every copy of the hidden name the placement gave it, copies
+// and targets regular files of this user with one link, and each target what stood there (one
+// written in place the same file). An entry that fails is said and goes, its files unchanged.
+// Otherwise each target written in place with a journal beside it is opened once, so that the
+// engine plays the journal back; the copies are read whole, which settles theirs, and where
+// the commit happened (they hold a database) they are renamed into place under each existing
+// target's exclusive lock, the twin first; where it did not, or a copy does not read, the
+// copies go and the old files stay (the latter said). An entry whose folder cannot be reached
+// stays for a later start and is said; a list or an entry that cannot be read is said and
+// changes nothing. One Abschluss for each line to say.
+std::vector<Abschluss> PlatzierungenAbschliessen();
 
 // The message of a failed placement: what failed (the command's own sentence), an empty line,
 // the kind and the file (Dateiangabe), and the cause.

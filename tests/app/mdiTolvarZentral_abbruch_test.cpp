@@ -2,10 +2,18 @@
 // db::KillPoint, and inside the commit): the pair it wrote is then, once the engine has
 // resolved the journals on the next opening, the old pair or the new one, never half of each;
 // a new pair's ".mdb" never stands without its ".Tolvar"; the next start finishes a placement
-// killed after its commit and leaves no hidden copy or super-journal behind.
+// killed after its commit and leaves no hidden copy or super-journal behind. The start acts on
+// the entries the placements wrote in the data root alone: files planted in a folder it reads
+// move nothing.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,10 +109,40 @@ class Abbruch : public AppTest {
 
   static void Abschneiden(const std::string& pfad) { fs::resize_file(pfad, fs::file_size(pfad) / 4); }
 
-  // The start's line for the placement of `ziele` finished.
-  static QString Abgeschlossen(const std::string& z, const std::string& z2) {
-    return Q("Das unterbrochene Speichern von \"" + z + "\" und \"" + z2 + "\" wurde abgeschlossen.");
+  // The start's line for the placement of `z` and `z2` finished (`vorgang`: what it did).
+  static QString Abgeschlossen(const std::string& z, const std::string& z2,
+                               const std::string& vorgang = "Speichern von") {
+    return Q("Das unterbrochene " + vorgang + " \"" + z + "\" und \"" + z2 + "\" wurde abgeschlossen.");
   }
+
+  // The start's line for an entry whose files in `ordner` failed its checks.
+  static QString Fremd(const std::string& ordner, const std::string& vorgang = "Speichern") {
+    return Q("Das unterbrochene " + vorgang + " in \"" + ordner +
+             "\" wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das Programm geschrieben hat. "
+             "Die Dateien bleiben unverändert.");
+  }
+
+  // The entries of placements listed in the data root.
+  std::vector<std::string> Eintraege() const {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(Pfad(".platzierungen"), ec); !ec && it != fs::end(it); it.increment(ec))
+      namen.push_back(it->path().filename().string());
+    return namen;
+  }
+
+  // The md5 of the bytes at `pfad` (a link not followed), or "fehlt".
+  static std::string Abdruck(const std::string& pfad) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(pfad, ec);
+    if (!fs::exists(status)) return "fehlt";
+    if (fs::is_symlink(status)) return "-> " + fs::read_symlink(pfad, ec).string();
+    return QCryptographicHash::hash(QByteArray::fromStdString(Inhalt(pfad)), QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
+  }
+
+  TempDir aussen;  // a folder outside the data root and the enterprise's folder
 };
 
 // Save-as onto an existing pair, killed while the targets are locked and while they are
@@ -173,7 +211,8 @@ TEST_F(Abbruch, TheStartAfterASaveAsOfANewPairKilledAfterItsCommitPutsThePairInP
 // place, the ".Tolvar" through a copy beside it that is renamed after the commit. Killed
 // before the commit or inside it, the next start leaves the old pair. Killed after it, the
 // start puts the copy in place and says so; a copy that no longer reads leaves the cut file,
-// which the start says; a file put in the place since stays.
+// which the start says; a file put in the place since stays, and the start says that the files
+// there are not the ones the program wrote.
 TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
   SystemInfoSetzen(Muster());
   const std::string msd = Pfad("Sicherungsdateien/Stand.MSD");
@@ -199,15 +238,23 @@ TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
   const Fall faelle[] = {
       {"kopiert", Danach::Nichts, false, Tolvar::Abgeschnitten, {}},
       {"festschreibend", Danach::Nichts, false, Tolvar::Abgeschnitten, {}},
-      {"festgeschrieben", Danach::Nichts, true, Tolvar::AusDerSicherung, {Abgeschlossen(z, z2)}},
+      {"festgeschrieben",
+       Danach::Nichts,
+       true,
+       Tolvar::AusDerSicherung,
+       {Abgeschlossen(z, z2, "Laden der Sicherungsdatei in")}},
       {"festgeschrieben",
        Danach::KopieAbschneiden,
        true,
        Tolvar::Abgeschnitten,
-       {Q("Das unterbrochene Speichern von \"" + z + "\" und \"" + z2 +
+       {Q("Das unterbrochene Laden der Sicherungsdatei in \"" + z + "\" und \"" + z2 +
           "\" wurde nicht abgeschlossen: Die neue Fassung von \"" + z2 + "\" ist beschädigt. \"" + z2 +
           "\" bleibt unverändert.")}},
-      {"festgeschrieben", Danach::ZielErsetzen, true, Tolvar::Ersatz, {}},
+      {"festgeschrieben",
+       Danach::ZielErsetzen,
+       true,
+       Tolvar::Ersatz,
+       {Fremd(Pfad("Ziel"), "Laden der Sicherungsdatei")}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.schritt) + " " + std::to_string(static_cast<int>(fall.danach)));
@@ -241,6 +288,7 @@ TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
     }
     EXPECT_EQ(Nachher(z), fall.mdbAusDerSicherung ? Datenbankabbild(msd) : altMdb);
     EXPECT_TRUE(Superjournale(Pfad("Ziel")).empty());
+    EXPECT_TRUE(Eintraege().empty());
   }
 }
 
@@ -302,6 +350,308 @@ TEST_F(Abbruch, ABackupKilledBetweenItsRenamesLeavesNoMsdWithoutItsTsd) {
   ASSERT_EQ(Texte(*prompts).size(), 2u);
   EXPECT_EQ(Texte(*prompts).back(), QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
   EXPECT_EQ(Datenbankabbild(msd), Datenbankabbild(Muster()));
+}
+
+// A backup onto an existing pair writes both files in place; killed inside its commit, both
+// keep a hot journal. The next start plays both back, so that a copy of the two files taken
+// right after it, before anything else opens them, is the old pair whole.
+TEST_F(Abbruch, ABackupKilledInsideItsCommitIsTheOldPairOnDiskAfterTheNextStart) {
+  SystemInfoSetzen(Muster());
+  const std::string msd = Sicherung(".MSD");
+  const std::string tsd = Sicherung(".TSD");
+  ASSERT_TRUE(sys::CopyFile(Muster(), msd, true));
+  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/Mustergärtnerei.Tolvar"), tsd, true));
+  ASSERT_TRUE(tolvar::test::OpenWritable(msd)->Execute("DELETE FROM Lohn"));
+  ASSERT_TRUE(tolvar::test::OpenWritable(tsd)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
+  const std::pair<std::string, std::string> alt{Datenbankabbild(msd), Datenbankabbild(tsd)};
+
+  ASSERT_TRUE(GetoetetBei("festschreibend", {"oeffnen", "ja", "befehl mnuBetriebSichern", "beenden"}));
+  ASSERT_FALSE(Superjournale(Pfad("Sicherungsdateien")).empty()) << "not killed inside the commit";
+  ASSERT_TRUE(HeisseJournaldatei(msd));
+  ASSERT_TRUE(HeisseJournaldatei(tsd));
+  EXPECT_EQ(Starten(), std::vector<QString>{});
+
+  // The two files as a file manager copies them: without what lies beside them.
+  const std::string kopieMsd = aussen.Join("Kopie.MSD");
+  const std::string kopieTsd = aussen.Join("Kopie.TSD");
+  fs::copy_file(msd, kopieMsd);
+  fs::copy_file(tsd, kopieTsd);
+  EXPECT_EQ(std::make_pair(Datenbankabbild(kopieMsd), Datenbankabbild(kopieTsd)), alt);
+  EXPECT_FALSE(fs::exists(msd + "-journal"));
+  EXPECT_FALSE(fs::exists(tsd + "-journal"));
+  EXPECT_TRUE(Superjournale(Pfad("Sicherungsdateien")).empty());
+  EXPECT_TRUE(Eintraege().empty());
+}
+
+// A save-as into a folder outside the data root and the enterprise's folder, killed between
+// its renames: the next start finds it by its entry, puts the ".mdb" in place and leaves no
+// hidden file there.
+TEST_F(Abbruch, ASaveAsIntoAnotherFolderKilledBetweenItsRenamesIsFinishedAtTheNextStart) {
+  SystemInfoSetzen(Muster());
+  const std::string z = aussen.Join("Neu.mdb");
+  const std::string z2 = aussen.Join("Neu.Tolvar");
+
+  ASSERT_TRUE(GetoetetBei("umbenannt", {"oeffnen", "datei " + z, "befehl mnuspeichernunter", "beenden"}));
+  ASSERT_FALSE(Versteckte(aussen.Path()).empty());
+  ASSERT_FALSE(fs::exists(z));
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  EXPECT_EQ(Starten(), std::vector<QString>{Abgeschlossen(z, z2)});
+
+  EXPECT_TRUE(Versteckte(aussen.Path()).empty());
+  EXPECT_TRUE(Superjournale(aussen.Path()).empty());
+  EXPECT_EQ(Nachher(z), Datenbankabbild(Muster()));
+  EXPECT_EQ(Nachher(z2), Datenbankabbild(Pfad("Betriebe/Mustergärtnerei.Tolvar")));
+  EXPECT_TRUE(Eintraege().empty());
+}
+
+// Killed while it writes its entry, a placement has made no file yet: the next start removes
+// the entry cut short, says nothing and changes nothing else.
+TEST_F(Abbruch, AKillWhileTheEntryIsWrittenLeavesTheOldPairAndNoEntry) {
+  SystemInfoSetzen(Muster());
+  const std::string z = MusterKopieren(Pfad("Ziel/Kopie.mdb"));
+  const std::string z2 = Pfad("Ziel/Kopie.Tolvar");
+  ASSERT_TRUE(tolvar::test::OpenWritable(z)->Execute("DELETE FROM Lohn"));
+  const std::pair<std::string, std::string> alt{Abdruck(z), Abdruck(z2)};
+
+  ASSERT_TRUE(GetoetetBei("eintragend", {"oeffnen", "datei " + z, "befehl mnuspeichernunter", "beenden"}));
+  ASSERT_EQ(Eintraege().size(), 1u);
+  EXPECT_EQ(Starten(), std::vector<QString>{});
+
+  EXPECT_TRUE(Eintraege().empty());
+  EXPECT_EQ(std::make_pair(Abdruck(z), Abdruck(z2)), alt);
+  EXPECT_TRUE(Versteckte(Pfad("Ziel")).empty());
+}
+
+// Files planted in a folder the start reads, by hand or by another program, rename, remove,
+// link and open nothing: only an entry the program wrote in the data root, whose files pass its
+// checks, is settled. Each case names every file involved; their bytes are compared before
+// and after the start.
+TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
+  // A process number no process has (above the largest the system gives).
+  const std::string tot = "99999999";
+  const auto datei = [](const std::string& pfad, const std::string& inhalt) {
+    fs::create_directories(sys::FolderOf(pfad));
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+  };
+  const auto nul = [](std::initializer_list<std::string> teile) {
+    std::string text;
+    for (const std::string& t : teile) text += t + '\0';
+    return text;
+  };
+  // What stood at `pfad`, as a placement records it.
+  const auto stand = [](const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0) return std::string("fehlt");
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+  };
+  struct Ziel {
+    std::string name;
+    std::string kopie;
+    std::string stand;  // empty: as it stands at the start of the case
+  };
+  // An entry of a placement by process `pid` writing in `ordner`, as the program writes it.
+  const auto eintrag = [&](const std::string& ordner, const std::string& pid, const std::vector<Ziel>& ziele,
+                           bool andereNummer = false) {
+    struct stat st {};
+    EXPECT_EQ(::stat(ordner.c_str(), &st), 0);
+    std::string text = nul({"Tolvar-Platzierung 2", pid, "Speichern", ordner, std::to_string(st.st_dev),
+                            std::to_string(st.st_ino + (andereNummer ? 1 : 0)), "0"});
+    for (const Ziel& z : ziele)
+      text += nul({z.name, z.kopie, z.stand.empty() ? stand(ordner + "/" + z.name) : z.stand});
+    datei(Pfad(".platzierungen/" + pid + "-0-1"), text + nul({"ende"}));
+  };
+  const std::string a = aussen.Path();
+  const std::string kopie = ".Ziel.mdb.neu-" + tot + "-0-0a1b2c3d";
+  const std::string fremdeDatenbank = Pfad("Betriebe/Mustergärtnerei.Tolvar");
+
+  struct Fall {
+    const char* name;
+    std::function<void()> pflanzen;
+    std::vector<std::string> dateien;  // every file involved, compared before and after
+    std::vector<QString> meldungen;
+    std::vector<std::string> entfernt;          // hidden files of the data root that go as leftovers
+    std::map<std::string, std::string> danach;  // a file and its md5 after the start, where it changes
+  };
+  const std::vector<Fall> faelle = {
+      {"a mark of the earlier shape in the data root",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         datei(Pfad("Betriebe/.Mustergärtnerei.mdb.marke-" + tot + "-1-0a1b2c3d"),
+               nul({"Tolvar-Platzierung 1", Muster(), a + "/" + kopie, stand(Muster()), "0", "ende"}));
+       },
+       {Muster(), a + "/" + kopie},
+       {},
+       {Pfad("Betriebe/.Mustergärtnerei.mdb.marke-" + tot + "-1-0a1b2c3d")},
+       {}},
+      {"a mark of the earlier shape in a shared enterprise folder",
+       [&] {
+         SystemInfoSetzen(MusterKopieren(a + "/Betrieb.mdb"));
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         datei(a + "/.Betrieb.mdb.marke-" + tot + "-1-0a1b2c3d",
+               nul({"Tolvar-Platzierung 1", Muster(), a + "/" + kopie, stand(Muster()), "0", "ende"}));
+       },
+       {Muster(), a + "/" + kopie, a + "/.Betrieb.mdb.marke-" + tot + "-1-0a1b2c3d", a + "/Betrieb.mdb"},
+       {},
+       {},
+       {}},
+      {"an entry whose target lies in another folder",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         eintrag(a, tot, {{fs::relative(Muster(), a).string(), kopie, "fehlt"}});
+       },
+       {Muster(), a + "/" + kopie},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a copy that is no hidden name",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/Fremd.mdb", true);
+         eintrag(a, tot, {{"Ziel.mdb", "Fremd.mdb", ""}});
+       },
+       {a + "/Fremd.mdb", a + "/Ziel.mdb"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a copy beside another target",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", true);
+         eintrag(a, tot, {{"Ziel.mdb", ".Andere.mdb.neu-" + tot + "-0-0a1b2c3d", ""}});
+       },
+       {a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", a + "/Ziel.mdb"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a copy of another process number",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", true);
+         eintrag(a, tot, {{"Ziel.mdb", ".Ziel.mdb.neu-1-0-0a1b2c3d", ""}});
+       },
+       {a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", a + "/Ziel.mdb"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a link as the copy",
+       [&] {
+         fs::create_symlink(fremdeDatenbank, a + "/" + kopie);
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
+       },
+       {a + "/" + kopie, fremdeDatenbank, a + "/Ziel.mdb"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a link as the target",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         fs::create_symlink(Muster(), a + "/Ziel.mdb");
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
+       },
+       {a + "/" + kopie, a + "/Ziel.mdb", Muster()},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a target written in place that is another file since",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/Ziel.mdb", true);
+         eintrag(a, tot, {{"Ziel.mdb", "", "1:2:3:4.5"}});
+         std::ofstream(a + "/Ziel.mdb-journal", std::ios::binary) << "journal";
+       },
+       {a + "/Ziel.mdb", a + "/Ziel.mdb-journal"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a folder of another number",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}}, true);
+       },
+       {a + "/" + kopie, a + "/Ziel.mdb"},
+       {Fremd(a)},
+       {},
+       {}},
+      {"a super-journal listing a journal in another folder",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/Fremd.mdb", true);
+         datei(a + "/Fremd.mdb-journal", "journal");
+         datei(Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3"), nul({a + "/Fremd.mdb-journal"}));
+       },
+       {a + "/Fremd.mdb", a + "/Fremd.mdb-journal", Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3")},
+       {},
+       {},
+       {}},
+      {"a super-journal listing another database's hot journal beside it",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, Pfad("Betriebe/Andere.mdb"), true);
+         datei(Pfad("Betriebe/Andere.mdb-journal"), "journal");
+         datei(Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3"),
+               nul({Pfad("Betriebe/Andere.mdb-journal")}));
+       },
+       {Pfad("Betriebe/Andere.mdb"), Pfad("Betriebe/Andere.mdb-journal"),
+        Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3")},
+       {},
+       {},
+       {}},
+      // The entry of a placement killed after its commit, as the program writes it, is settled.
+      {"an entry the program wrote",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
+       },
+       {a + "/" + kopie, a + "/Ziel.mdb"},
+       {Q("Das unterbrochene Speichern von \"" + a + "/Ziel.mdb\" wurde abgeschlossen.")},
+       {},
+       {{a + "/" + kopie, "fehlt"}, {a + "/Ziel.mdb", Abdruck(fremdeDatenbank)}}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    SystemInfoSetzen(Muster());
+    fs::remove_all(a);
+    fs::create_directories(a);
+    fall.pflanzen();
+    std::map<std::string, std::string> vorher;
+    for (const std::string& d : fall.dateien) vorher[d] = Abdruck(d);
+    for (const std::string& d : fall.entfernt) ASSERT_TRUE(fs::exists(d));
+
+    if (!fall.meldungen.empty()) prompts->AnswerMsgBox(ui::msgbox::Ok);
+    EXPECT_EQ(Starten(), fall.meldungen);
+    for (const std::string& d : fall.dateien) {
+      SCOPED_TRACE(d);
+      const auto danach = fall.danach.find(d);
+      EXPECT_EQ(Abdruck(d), danach == fall.danach.end() ? vorher[d] : danach->second);
+    }
+    for (const std::string& d : fall.entfernt) EXPECT_FALSE(fs::exists(d)) << d;
+    EXPECT_TRUE(Eintraege().empty());
+    for (const std::string& d : fall.dateien) {
+      std::error_code ignored;
+      if (d.starts_with(Pfad("Betriebe/")) && d != Muster() && d != fremdeDatenbank) fs::remove(d, ignored);
+    }
+  }
+}
+
+// A copy owned by another user is no copy the program wrote: the entry naming it moves nothing.
+TEST_F(Abbruch, ACopyOfAnotherUserIsNotPutInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes a file owned by another user";
+  const std::string a = aussen.Path();
+  const std::string pid = "99999999";  // above the largest process number the system gives
+  const std::string kopie = ".Ziel.mdb.neu-" + pid + "-0-0a1b2c3d";
+  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/Mustergärtnerei.Tolvar"), a + "/" + kopie, true));
+  ASSERT_EQ(::chown((a + "/" + kopie).c_str(), 65534, 65534), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(a.c_str(), &st), 0);
+  std::string text;
+  for (const std::string& t : {std::string("Tolvar-Platzierung 2"), pid, std::string("Speichern"), a,
+                               std::to_string(st.st_dev), std::to_string(st.st_ino), std::string("0"),
+                               std::string("Ziel.mdb"), kopie, std::string("fehlt"), std::string("ende")})
+    text += t + '\0';
+  fs::create_directories(Pfad(".platzierungen"));
+  std::ofstream(Pfad(".platzierungen/" + pid + "-0-1"), std::ios::binary) << text;
+  const std::string vorher = Abdruck(a + "/" + kopie);
+
+  prompts->AnswerMsgBox(ui::msgbox::Ok);
+  EXPECT_EQ(Starten(), std::vector<QString>{Fremd(a)});
+  EXPECT_EQ(Abdruck(a + "/" + kopie), vorher);
+  EXPECT_FALSE(fs::exists(a + "/Ziel.mdb"));
+  EXPECT_TRUE(Eintraege().empty());
 }
 
 }  // namespace

@@ -266,8 +266,10 @@ const Fall kFaelle[] = {
      },
      [](Faults& t) {
        EXPECT_TRUE(state().enterprise.BetriebOffen);
-       EXPECT_FALSE(sys::FileExists(t.aussen.Join(".Betrieb.mdb.tmp-" + t.tot + "-0-0a1b2c3d")));
-       EXPECT_FALSE(sys::FileExists(t.aussen.Join(".Kopie.Tolvar.neu-" + t.tot + "-1-0a1b2c3d")));
+       // The enterprise's folder may be shared with others: what lies there, and no entry of a
+       // placement names, stays.
+       EXPECT_TRUE(sys::FileExists(t.aussen.Join(".Betrieb.mdb.tmp-" + t.tot + "-0-0a1b2c3d")));
+       EXPECT_TRUE(sys::FileExists(t.aussen.Join(".Kopie.Tolvar.neu-" + t.tot + "-1-0a1b2c3d")));
        EXPECT_FALSE(sys::FileExists(t.Pfad("Betriebe/.Mustergärtnerei.mdb.tmp-" + t.tot + "-2-0a1b2c3d")));
        const std::string lebt = std::to_string(t.laufend->Pid());
        EXPECT_TRUE(sys::FileExists(t.aussen.Join(".Betrieb.mdb.tmp-" + lebt + "-3-0a1b2c3d"))) << "a running save's";

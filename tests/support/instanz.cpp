@@ -8,6 +8,7 @@
 // Steps:
 //   oeffnen              the main window opens (its opening sequence)
 //   datei <path>         the next file dialog is answered with <path>
+//   ja                   the next question is answered Yes
 //   befehl <name>        the main window's menu command <name>
 //   strom <price>        the settings window: the electricity price typed and confirmed
 //   farbe <0..5>         the settings window: the pointer colour of the own windows chosen
@@ -18,19 +19,22 @@
 // seam of db::KillPoint (db::SetHaltHook), which the program itself leaves empty; "festschreibend"
 // kills it inside its commit: once the engine has written and synced the super-journal of the
 // commit over several files, every journal naming it and every file, and is about to remove the
-// super-journal, which is the moment the commit takes effect.
+// super-journal, which is the moment the commit takes effect; "eintragend" while it writes the
+// entry of the placement, before the entry's end word.
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/mdiTolvarZentral.h"
 #include "app/message_sink.h"
@@ -59,6 +63,11 @@ class Antworten final : public tolvar::ui::Prompts {
     QString zeile = text;
     zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::cout << "meldung " << tolvar::ui::S(zeile) << std::endl;
+    const std::vector<int> antworten = tolvar::ui::MsgBoxAnswers(style);
+    if (ja > 0 && std::find(antworten.begin(), antworten.end(), tolvar::ui::msgbox::Yes) != antworten.end()) {
+      --ja;
+      return tolvar::ui::msgbox::Yes;
+    }
     return tolvar::ui::MsgBoxDismissAnswer(style);
   }
   std::optional<QString> OpenFileDialog(const tolvar::ui::FileDialogRequest& /*request*/) override {
@@ -70,6 +79,7 @@ class Antworten final : public tolvar::ui::Prompts {
   void Beep() override {}
 
   std::deque<QString> dateien;
+  int ja = 0;
 
  private:
   std::optional<QString> Naechste() {
@@ -83,16 +93,14 @@ class Antworten final : public tolvar::ui::Prompts {
 // The engine's own file system, below the one that halts inside a commit.
 sqlite3_vfs* g_unten = nullptr;
 
-// `pfad` is the super-journal of a placement's commit: it lists the journal of a copy written
-// beside its target (the runner's commits of the open pair list none).
+// The placement has written every target and is about to commit (db::KillPoint "kopiert"):
+// the next super-journal the engine removes is that of its commit, whether its targets are
+// written beside or in place (the runner's commits of the open pair come before or after).
+std::atomic<bool> g_imFestschreiben{false};
+
 bool SuperjournalEinerPlatzierung(const char* pfad) {
   static const std::regex superjournal(R"(-mj[0-9A-F]{6}9[0-9A-F]{2}$)");
-  if (pfad == nullptr || !std::regex_search(pfad, superjournal)) return false;
-  std::ifstream in(pfad, std::ios::binary);
-  for (std::string journal; std::getline(in, journal, '\0');) {
-    if (journal.find(".neu-") != std::string::npos) return true;
-  }
-  return false;
+  return g_imFestschreiben && pfad != nullptr && std::regex_search(pfad, superjournal);
 }
 
 int LoeschenMitHalt(sqlite3_vfs* /*vfs*/, const char* pfad, int ordnerSynchronisieren) {
@@ -105,6 +113,7 @@ std::string g_haltBei;
 
 void HaltBeiSchritt(std::string_view schritt) {
   if (schritt == g_haltBei) std::raise(SIGKILL);
+  if (g_haltBei == "festschreibend") g_imFestschreiben = schritt == "kopiert";
 }
 
 // Kills the instance at the step `bei` of a placement: at a step of db::KillPoint through its
@@ -112,11 +121,9 @@ void HaltBeiSchritt(std::string_view schritt) {
 // goes through, which kills it before it removes the super-journal of a placement's commit.
 void HaltEinrichten(std::string_view bei) {
   if (bei.empty()) return;
-  if (bei != "festschreibend") {
-    g_haltBei = std::string(bei);
-    tolvar::db::SetHaltHook(HaltBeiSchritt);
-    return;
-  }
+  g_haltBei = std::string(bei);
+  tolvar::db::SetHaltHook(HaltBeiSchritt);
+  if (bei != "festschreibend") return;
   g_unten = sqlite3_vfs_find(nullptr);
   static sqlite3_vfs halt = *g_unten;
   halt.zName = "tolvar-halt-im-festschreiben";
@@ -173,6 +180,8 @@ int main(int argc, char** argv) {
       tolvar::mdiTolvarZentral::instanz().Show();
     } else if (schritt == "datei") {
       antworten.dateien.push_back(wert);
+    } else if (schritt == "ja") {
+      ++antworten.ja;
     } else if (schritt == "befehl") {
       tolvar::ui::MainForm* haupt = tolvar::ui::Forms::Main();
       ok = haupt != nullptr && tolvar::test::TriggerCommand(haupt, wert);

@@ -105,7 +105,8 @@ bool CopyDatabases(WriteKey key, const std::vector<CopyJob>& jobs, const std::ve
 // The seam of the tests that kill a placement at each of its steps: KillPoint hands each step
 // the placement reaches to the hook installed by SetHaltHook, which may end the process there.
 // The program installs none; the tests' own instance (tests/support/instanz.cpp) installs one
-// that kills it at the step its test names. The steps: "gesperrt" (every target locked),
+// that kills it at the step its test names. The steps: "eintragend" (the placement's entry
+// written but for its end word, data/placement.cpp), "gesperrt" (every target locked),
 // "kopiert" (every target written, not committed), "festgeschrieben" (committed, the copies
 // beside not yet renamed), "umbenannt" (the twin renamed into place, the other not yet).
 using HaltHook = void (*)(std::string_view step);

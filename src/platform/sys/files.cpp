@@ -152,17 +152,14 @@ std::string HiddenPathBeside(const std::string& target, std::string_view kind) {
   return (path.parent_path() / ("." + name + suffix)).string();
 }
 
-std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind) {
-  std::vector<std::string> found;
-  ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
-    if (m[2].str() == kind && !m[5].matched) found.push_back(path.string());
-  });
-  std::sort(found.begin(), found.end());
-  return found;
+std::optional<HiddenNameParts> HiddenNameOf(const std::string& name) {
+  std::smatch m;
+  if (!std::regex_match(name, m, HiddenName()) || m[5].matched) return std::nullopt;
+  // At most ten digits: the number fits.
+  return HiddenNameParts{m[1].str(), m[2].str(), std::stol(m[3].str())};
 }
 
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive,
-                                              const std::function<void(const std::string& database)>& playBack) {
+std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive) {
   std::vector<std::string> done;
   std::vector<fs::path> superJournals;
   ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
@@ -180,17 +177,11 @@ std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool re
     }
     if (!ec) done.push_back(path.string());
   });
-  // The hidden copies and their journals are gone now; the journals of databases in place that
-  // a super-journal lists are played back before it goes.
-  const std::string journalSuffix = "-journal";
+  // The hidden copies and their journals are gone now; a super-journal that still lists a
+  // journal left stays with it.
   for (const fs::path& superJournal : superJournals) {
     const std::optional<std::vector<std::string>> journals = ListedJournals(superJournal);
-    if (!journals) continue;
-    for (const std::string& journal : *journals) {
-      if (playBack && Left(journal) && journal.ends_with(journalSuffix))
-        playBack(journal.substr(0, journal.size() - journalSuffix.size()));
-    }
-    if (std::any_of(journals->begin(), journals->end(), Left)) continue;
+    if (!journals || std::any_of(journals->begin(), journals->end(), Left)) continue;
     std::error_code ec;
     fs::remove(superJournal, ec);
     if (!ec) done.push_back(superJournal.string());

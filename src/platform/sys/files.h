@@ -1,7 +1,7 @@
 #pragma once
 // File-system services over std::filesystem. Paths are UTF-8 strings with '/' separators.
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,15 +45,19 @@ bool NameTooLong(const std::string& path);
 // A hidden name beside `target` for a copy that is not yet in place: "." and the target's
 // name, then "." `kind` "-" process id "-" counter "-" eight random hex digits (kind "tmp":
 // SafeCopy's own copies; "neu" and "alt": a new file and an old one kept aside while a pair
-// of files is replaced; "marke": the mark of a placement's commit, data/placement.cpp). A long
-// target name is shortened so the hidden name, and the engine's "-journal" and super-journal
-// ("-mj" and nine hex digits) beside it, still fit into the folder.
+// of files is replaced; "marke": the mark a placement wrote beside its target in earlier
+// versions). A long target name is shortened so the hidden name, and the engine's "-journal"
+// and super-journal ("-mj" and nine hex digits) beside it, still fit into the folder.
 std::string HiddenPathBeside(const std::string& target, std::string_view kind);
 
-// The hidden files of `kind`, in `folder` (and below it when `recursive`), named as
-// HiddenPathBeside names them that no running save owns (as RemoveLeftoverCopies judges it),
-// sorted; no journal beside one.
-std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursive, std::string_view kind);
+// The parts of a file name HiddenPathBeside gives (no journal beside one): the target's name as
+// it stands in it (its start where the name was shortened), the kind and the process id.
+struct HiddenNameParts {
+  std::string target;
+  std::string kind;
+  long pid = 0;
+};
+std::optional<HiddenNameParts> HiddenNameOf(const std::string& name);
 
 // Removes, in `folder` (and below it when `recursive`), the hidden copies named as
 // HiddenPathBeside names them that no running save owns: their process is gone, the machine
@@ -64,13 +68,12 @@ std::vector<std::string> LeftoverCopies(const std::string& folder, bool recursiv
 //
 // The super-journal of a hidden copy (the engine's list of the journals of a commit over
 // several files, named after the first of them) goes last, and only once none of the journals
-// it lists is left: a journal of a database in place that names it still undoes a commit cut
-// short there, and would be taken for stale once its super-journal is gone. `playBack` is
-// given each such database, to open it so that the engine plays its journal back; without it,
-// or while a journal stays, the super-journal stays. A super-journal of a database in place is
-// never touched: opening that database settles it.
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive,
-                                              const std::function<void(const std::string& database)>& playBack = {});
+// it lists is left: a journal that names it still undoes a commit cut short, and would be taken
+// for stale once its super-journal is gone. Nothing it lists is opened or played back here:
+// the start plays back the journals of the placements it recorded itself
+// (data::PlatzierungenAbschliessen). A super-journal of a database in place is never touched:
+// opening that database settles it.
+std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive);
 
 // Replaces `to` with a copy of `from`; same guarantees as SafeCopy.
 inline bool SafeReplace(const std::string& from, const std::string& to, std::string* error = nullptr) {

@@ -332,23 +332,25 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
 }
 
 // A hidden copy's super-journal goes once no journal it lists is left: the copies' journals
-// go with the copies, and a database in place whose journal it lists is handed over to be
-// played back first; without that, or while its journal stays, the super-journal stays, as
-// one of a database in place or of a running save always does. The marks of placements are
-// found for the start and go as leftovers.
+// go with the copies; a journal of a database in place that it lists keeps it, and nothing it
+// lists is opened or played back here, wherever it lies (the start settles the journals of the
+// placements it recorded itself). A super-journal of a database in place, or of a running save,
+// always stays. The marks earlier versions wrote beside a target go as leftovers.
 TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   test::TempDir dir;
+  test::TempDir anderswo;
   const std::string tot = std::to_string(EndedProcess());
   const std::string laeuft = std::to_string(::getppid());
   const std::string mj = "-mjA1B2C39F3";
   const std::string neu = ".Neu.mdb.neu-" + tot + "-0-0a1b2c3d";
   const std::string ziel = ".Ziel.mdb.neu-" + tot + "-1-0a1b2c3d";
   const std::string marke = ".Ziel.mdb.marke-" + tot + "-2-0a1b2c3d";
+  const std::string fremd = anderswo.Join("Fremd.mdb-journal");
   struct Case {
     std::string superJournal;
     std::vector<std::string> listed;  // the journals, those but "Weg.Tolvar-journal" there
     bool goneAtOnce;
-    bool goneOncePlayedBack;
+    bool goneOnceTheJournalInPlaceIsSettled;
   };
   const Case cases[] = {
       {neu + mj, {neu + "-journal", ".Neu.Tolvar.neu-" + tot + "-3-0a1b2c3d-journal"}, true, true},
@@ -361,20 +363,24 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
        {".Lauf.mdb.neu-" + laeuft + "-7-0a1b2c3d-journal"},
        false,
        false},
+      // A journal in another folder is neither removed nor played back: the super-journal stays.
+      {".Fremd.mdb.neu-" + tot + "-8-0a1b2c3d" + mj, {fremd}, false, false},
+  };
+  const auto pfad = [&dir](const std::string& journal) {
+    return journal.starts_with("/") ? journal : dir.Join(journal);
   };
   for (const Case& c : cases) {
     std::string list;
     for (const std::string& journal : c.listed) {
-      list += dir.Join(journal) + '\0';
-      if (journal != "Weg.Tolvar-journal") WriteBytes(dir.Join(journal), "journal");
+      list += pfad(journal) + '\0';
+      if (journal != "Weg.Tolvar-journal") WriteBytes(pfad(journal), "journal");
     }
     WriteBytes(dir.Join(c.superJournal), list);
   }
   WriteBytes(dir.Join(neu), "kopie");
   WriteBytes(dir.Join(ziel), "kopie");
   WriteBytes(dir.Join(marke), "marke");
-  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "marke"), std::vector<std::string>{dir.Join(marke)});
-  EXPECT_EQ(LeftoverCopies(dir.Path(), false, "neu"), (std::vector<std::string>{dir.Join(neu), dir.Join(ziel)}));
+  WriteBytes(anderswo.Join("Fremd.mdb"), "fremd");
 
   RemoveLeftoverCopies(dir.Path(), false);
   for (const Case& c : cases) {
@@ -382,21 +388,41 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
     EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneAtOnce);
   }
   EXPECT_FALSE(FileExists(dir.Join(marke)));
-  EXPECT_TRUE(FileExists(dir.Join("Ziel.Tolvar-journal"))) << "a journal of a database in place";
+  EXPECT_EQ(ReadBytes(dir.Join("Ziel.Tolvar-journal")), "journal") << "a journal of a database in place";
 
-  // The engine, opening a database, plays its journal back and removes it.
-  std::vector<std::string> played;
-  RemoveLeftoverCopies(dir.Path(), false, [&played](const std::string& database) {
-    played.push_back(database);
-    std::error_code ignored;
-    fs::remove(database + "-journal", ignored);
-  });
+  // The journal in place settled, as the engine does when the start opens its database.
+  ASSERT_TRUE(DeleteFile(dir.Join("Ziel.Tolvar-journal")));
+  RemoveLeftoverCopies(dir.Path(), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.superJournal);
-    EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneOncePlayedBack);
+    EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneOnceTheJournalInPlaceIsSettled);
   }
-  EXPECT_EQ(played, std::vector<std::string>{dir.Join("Ziel.Tolvar")});
-  EXPECT_TRUE(FileExists(dir.Join("Ziel.mdb-journal")));
+  EXPECT_EQ(ReadBytes(dir.Join("Ziel.mdb-journal")), "journal");
+  EXPECT_EQ(ReadBytes(fremd), "journal");
+  EXPECT_EQ(ReadBytes(anderswo.Join("Fremd.mdb")), "fremd");
+}
+
+// The parts of a hidden name, as the start checks a copy a placement recorded against them; a
+// journal or super-journal beside a copy, and any other name, has none.
+TEST(HiddenNameOf, Table) {
+  const std::string kopie = HiddenPathBeside("/a/Betrieb.Tolvar", "neu");
+  const std::optional<HiddenNameParts> teile = HiddenNameOf(FileNameOf(kopie));
+  ASSERT_TRUE(teile.has_value());
+  EXPECT_EQ(teile->target, "Betrieb.Tolvar");
+  EXPECT_EQ(teile->kind, "neu");
+  EXPECT_EQ(teile->pid, static_cast<long>(::getpid()));
+  for (const std::string& keiner :
+       {FileNameOf(kopie) + "-journal", FileNameOf(kopie) + "-mjA1B2C39F3", std::string("Betrieb.Tolvar"),
+        std::string(".Betrieb.Tolvar.bak-12-0-0a1b2c3d"), std::string("Betrieb.Tolvar.neu-12-0-0a1b2c3d")}) {
+    SCOPED_TRACE(keiner);
+    EXPECT_FALSE(HiddenNameOf(keiner).has_value());
+  }
+  // A long name is cut: its start stands in the copy's name.
+  const std::string lang = "/tmp/" + std::string(250, 'x') + ".Tolvar";
+  const std::optional<HiddenNameParts> kurz = HiddenNameOf(FileNameOf(HiddenPathBeside(lang, "neu")));
+  ASSERT_TRUE(kurz.has_value());
+  EXPECT_LT(kurz->target.size(), FileNameOf(lang).size());
+  EXPECT_TRUE(FileNameOf(lang).starts_with(kurz->target));
 }
 
 TEST(CopyFolderTree, CopiesNestedTreeAndOverwrites) {
