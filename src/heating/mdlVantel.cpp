@@ -89,10 +89,6 @@ void MassAnzeigen(StandortFormular& f, bool gruppe, const VantelSatz& z) {
 
 std::string ErsterEintrag(const std::vector<std::string>& liste) { return liste.empty() ? "" : liste.front(); }
 
-std::string Behalten(const std::vector<std::string>& liste, const std::string& gewaehlt) {
-  return std::find(liste.begin(), liste.end(), gewaehlt) != liste.end() ? gewaehlt : ErsterEintrag(liste);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- database
@@ -260,7 +256,13 @@ int GruppeSpeichern(const std::string& alteNr, const VantelSatz& satz, const std
 
 std::string Nullregel(const std::optional<std::string>& wert) { return wert ? *wert : "0"; }
 
-std::string Auswaehlen(const std::vector<std::string>& liste, const std::string& name) { return Behalten(liste, name); }
+std::string Auswaehlen(const std::vector<std::string>& liste, const std::string& name) {
+  return name.empty() ? ErsterEintrag(liste) : name;
+}
+
+std::string Zusatzeintrag(const std::vector<std::string>& liste, const std::string& auswahl) {
+  return auswahl.empty() || std::find(liste.begin(), liste.end(), auswahl) != liste.end() ? std::string() : auswahl;
+}
 
 void FlaecheWaehlen(StandortFormular& f, Flaeche flaeche, int element) {
   int* option = nullptr;
@@ -318,12 +320,12 @@ void ListenErneuern(StandortFormular& f, const Auswahllisten& listen) {
   f.DachListe = listen.Dach;
   f.WandListe = listen.Wand;
   f.BrennstoffListe = listen.Brennstoffe;
-  f.comEinDach = Behalten(f.DachListe, f.comEinDach);
-  f.comEinGiebelH = Behalten(f.WandListe, f.comEinGiebelH);
-  f.comEinGiebelV = Behalten(f.WandListe, f.comEinGiebelV);
-  f.comEinStehL = Behalten(f.WandListe, f.comEinStehL);
-  f.comEinStehR = Behalten(f.WandListe, f.comEinStehR);
-  f.comBrennstoff = Behalten(f.BrennstoffListe, f.comBrennstoff);
+  f.comEinDach = Auswaehlen(f.DachListe, f.comEinDach);
+  f.comEinGiebelH = Auswaehlen(f.WandListe, f.comEinGiebelH);
+  f.comEinGiebelV = Auswaehlen(f.WandListe, f.comEinGiebelV);
+  f.comEinStehL = Auswaehlen(f.WandListe, f.comEinStehL);
+  f.comEinStehR = Auswaehlen(f.WandListe, f.comEinStehR);
+  f.comBrennstoff = Auswaehlen(f.BrennstoffListe, f.comBrennstoff);
 }
 
 void StandortHeizdatenAnzeigen(StandortFormular& f, const StandortSatz& standort,

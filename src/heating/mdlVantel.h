@@ -84,9 +84,14 @@ int GruppeSpeichern(const std::string& alteNr, const VantelSatz& satz, const std
 // A stored "0" and a missing value show as "0"; anything else, the empty text included, as stored.
 std::string Nullregel(const std::optional<std::string>& wert);
 
-// Entry of `liste` to select for a stored name: the equal entry, else the first; empty for an
-// empty list.
+// Entry to select for a stored or chosen name: the name itself, also one `liste` lacks (a
+// covering or fuel the heating-model database in use does not list stays the site's until the
+// user picks another); for an empty name the first entry of `liste`, empty for an empty list.
 std::string Auswaehlen(const std::vector<std::string>& liste, const std::string& name);
+
+// The entry a list box shows apart, before the entries of `liste`: the selection `auswahl` when
+// `liste` lacks it, else empty. It is no entry of the list and never joins it.
+std::string Zusatzeintrag(const std::vector<std::string>& liste, const std::string& auswahl);
 
 // Selects "Außenfläche" or "Grenzfläche" of a wall or gable; "Außenfläche" empties its
 // temperature box.
@@ -99,8 +104,8 @@ void FlaecheWaehlen(StandortFormular& f, Flaeche flaeche, int element);
 // no condensing boiler, energy screen on.
 void NeuesGewaechshausVorbelegen(StandortFormular& f, const Auswahllisten& listen);
 
-// Puts fresh list entries into the form; each selection stays when the list still holds it,
-// else the first entry is selected.
+// Puts fresh list entries into the form; each selection stays as it is (Auswaehlen), also one
+// the fresh list lacks; an empty one takes the list's first entry.
 void ListenErneuern(StandortFormular& f, const Auswahllisten& listen);
 
 // Shows the site's master fields and kind, then each of its rows in turn (the last one stays).

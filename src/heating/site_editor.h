@@ -45,20 +45,23 @@ inline constexpr base::Feldregel kFaktor{.feld = "txtFaktor", .leer = ""};
 // Form_Load. Always the new-house defaults with fresh lists. "Neu": the proposed number and
 // barcode (from the master-data numbering), then the defaults of the selected site
 // StandortListe(StandortIndex), the group on whose pop-up the editor was opened. "Aendern":
-// the selected site's master fields, kind and row. A Vanteldatenbank that cannot be read is
-// reported; the lists then stay empty. Rows of table Vantel that cannot be read (a busy or
+// the selected site's master fields, kind and row; a stored covering or fuel stays selected
+// also where the list lacks it. A Vanteldatenbank that cannot be read is reported; the lists
+// then stay empty. Rows of table Vantel that cannot be read (a busy or
 // damaged Tolvar-Datenbank) are said in one critical message naming the Tolvar-Datenbank and
 // the cause: "Neu" keeps the new-house defaults; "Aendern" returns false, and the editor does
 // not open, so that no save replaces the stored row by defaults.
 bool Laden(StandortFormular& f, const std::string& naechsteNr = "", const std::string& naechsterBarcode = "");
 
-// Form_Activate. "Aendern" only: fresh covering and fuel lists, each selection kept while
-// its list still holds it. Typed values stay and nothing is stored.
+// Form_Activate. "Aendern" only: fresh covering and fuel lists, each selection kept
+// (mdlVantel::ListenErneuern), also a name the fresh list lacks. Typed values stay and nothing is
+// stored.
 void Aktivieren(StandortFormular& f);
 
 // Another heating-model database in use, in either mode: the covering and fuel lists read from
-// it, each selection kept while its list holds it, else the list's first entry. Typed values
-// stay and nothing is stored.
+// it, each selection kept, also a name the new list lacks (shown apart by the editor,
+// mdlVantel::Zusatzeintrag); an empty selection takes the list's first entry. Typed values stay
+// and nothing is stored.
 void ListenFolgen(StandortFormular& f);
 
 // opbHaus_Click: the house kind, then the defaults of the selected site (a failed read said

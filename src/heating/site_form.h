@@ -44,7 +44,9 @@ struct StandortFormular {
   std::vector<std::string> DachListe;
   std::vector<std::string> WandListe;
   std::vector<std::string> BrennstoffListe;
-  // Selected entry of each list; empty when its list is empty.
+  // Selected entry of each list: the name stored or chosen, also one its list lacks (the box
+  // shows it apart, before the list's entries; it is no entry of the list); empty when nothing
+  // is selected.
   std::string comEinDach;
   std::string comEinGiebelH;
   std::string comEinGiebelV;

@@ -2,6 +2,7 @@
 // the database is switched by a user's command, and the window is used again. No click may
 // show one database and load, save or delete in another.
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "platform/ui/optiongroup.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
+#include "support/tables.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_steps.h"
@@ -422,7 +424,8 @@ class SiteEditorOnAnotherHeatingModelTest : public AppTest {};
 // The site editor's own rows live in the enterprise pair; only its covering and fuel lists come
 // from the heating model. When another heating model is chosen in the settings, the editor stays
 // open, in new and in change mode, with what was typed in it; its lists are those of the new
-// database, each chosen name kept where the new list holds it, else the list's first entry.
+// database, and each chosen name stays chosen: where the new list lacks it, as an entry apart,
+// first and in italics, that joins no list. "Speichern" then stores the names as chosen.
 TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) {
   struct Fall {
     const char* name;
@@ -482,14 +485,31 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
     EXPECT_EQ(f.txtName->text(), QStringLiteral("Haus am Hang"));
     EXPECT_EQ(box->text(), QString::fromLatin1(fall.getippt));
     EXPECT_EQ(f.comEinDach->currentText(), QStringLiteral("Einfachglas 4 mm"));
-    EXPECT_EQ(f.comEinGiebelH->currentText(), QStringLiteral("Einfachglas 4 mm"));
-    EXPECT_EQ(f.comEinGiebelH->findText(QStringLiteral("Neue Platte")), 1);
-    EXPECT_EQ(f.comBrennstoff->currentText(), QStringLiteral("Heizöl EL (l)"));
+    EXPECT_FALSE(f.comEinDach->font().italic());
+    EXPECT_EQ(f.comEinGiebelH->currentIndex(), 0);
+    EXPECT_EQ(f.comEinGiebelH->currentText(), QString::fromUtf8(fall.giebel));
+    EXPECT_TRUE(f.comEinGiebelH->font().italic());
+    // The new list follows the entry apart, which no other list takes.
+    EXPECT_EQ(f.comEinGiebelH->findText(QStringLiteral("Neue Platte")), 2);
+    EXPECT_EQ(f.comEinGiebelV->findText(QString::fromUtf8(fall.giebel)), -1);
+    EXPECT_EQ(f.comEinGiebelV->findText(QStringLiteral("Neue Platte")), 1);
+    EXPECT_EQ(f.comBrennstoff->currentIndex(), 0);
+    EXPECT_EQ(f.comBrennstoff->currentText(), QString::fromUtf8(fall.brennstoff));
+    EXPECT_TRUE(f.comBrennstoff->font().italic());
     EXPECT_GE(f.comBrennstoff->findText(QStringLiteral("Biogas (m³)")), 0);
     EXPECT_TRUE(prompts->messageBoxes().empty());
-    f.Unload();
+
+    // Stored as chosen, though the heating model in use lists neither.
+    const std::string nr = ui::S(f.txtNr->text());
     e.Unload();
+    ASSERT_TRUE(ActivateWindowOf(&f));
+    ClickFor(f.cmbSpeichern, StoresThrough("Standort bearbeiten: Speichern"));
     ProcessEvents();
+    ASSERT_FALSE(frmStandort::IsLoaded());
+    const std::string zeile =
+        "SELECT \"EinGiebelH\", \"Brennstoff\" FROM \"Vantel\" WHERE \"StandortNr\" = '" + nr + "'";
+    EXPECT_EQ(Abfragezeilen(state().enterprise.TolvarDatenbankPfad, zeile, ""),
+              std::vector<std::string>{std::string(fall.giebel) + "|" + fall.brennstoff});
   }
 }
 

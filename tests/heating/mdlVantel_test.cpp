@@ -449,9 +449,12 @@ TEST_F(VantelTest, LoadShowsTheRowByItsRules) {
       {"\"Bauart\" = '2,0'", [](const StandortFormular& f) { EXPECT_EQ(f.opbTyp, 2); }},
       {"\"Bauart\" = 'x'", [](const StandortFormular& f) { EXPECT_EQ(f.opbTyp, 1); }},
       {"\"Bauart\" = NULL", [](const StandortFormular& f) { EXPECT_EQ(f.opbTyp, 1); }},
-      {"\"EinDach\" = 'Mauer'", [](const StandortFormular& f) { EXPECT_EQ(f.comEinDach, "Glas"); }},
+      // A name the list lacks stays the site's; an empty or missing one takes the first entry.
+      {"\"EinDach\" = 'Mauer'", [](const StandortFormular& f) { EXPECT_EQ(f.comEinDach, "Mauer"); }},
+      {"\"EinDach\" = ''", [](const StandortFormular& f) { EXPECT_EQ(f.comEinDach, "Glas"); }},
       {"\"EinStehR\" = 'Folie'", [](const StandortFormular& f) { EXPECT_EQ(f.comEinStehR, "Folie"); }},
-      {"\"Brennstoff\" = 'Kohle'", [](const StandortFormular& f) { EXPECT_EQ(f.comBrennstoff, "Öl"); }},
+      {"\"Brennstoff\" = 'Kohle'", [](const StandortFormular& f) { EXPECT_EQ(f.comBrennstoff, "Kohle"); }},
+      {"\"Brennstoff\" = NULL", [](const StandortFormular& f) { EXPECT_EQ(f.comBrennstoff, "Öl"); }},
       {"\"GTStehL\" = '0'",
        [](const StandortFormular& f) {
          EXPECT_EQ(f.opbStehL, kGrenzflaeche);
@@ -624,21 +627,32 @@ TEST_F(VantelTest, AGroupSaveAHouseRefusesStoresNothing) {
   EXPECT_EQ(StandortzeilenLesen(tolvar, "Sta1003").value().at(0).Brennstoff, "Gas");
 }
 
+// Renewed lists keep every selection: one still offered as an entry of its list, one no longer
+// offered as the name shown apart (which never joins the list), and an empty one takes the
+// list's first entry.
 TEST_F(VantelTest, RenewedListsKeepSelectionsStillOffered) {
   StandortFormular f = NeuesHaus();
   f.comEinDach = "Folie";
   f.comBrennstoff = "Gas";
   f.comEinStehL = "Mauer";
+  f.comEinStehR.clear();
   f.txtLaenge = "33";
   Ausfuehren(tech,
              "DELETE FROM \"GWHMaterial\" WHERE \"Material\" = 'Mauer';"
              "INSERT INTO \"Heizmaterialien\" VALUES (3, 'Holz', 4.9, 5.3, 0.3);");
   ListenErneuern(f, AuswahllistenLaden(tech));
   EXPECT_EQ(f.BrennstoffListe, (std::vector<std::string>{"Öl", "Gas", "Holz"}));
+  EXPECT_EQ(f.WandListe, (std::vector<std::string>{"Glas", "Folie"}));
   EXPECT_EQ(f.comEinDach, "Folie");
   EXPECT_EQ(f.comBrennstoff, "Gas");
-  EXPECT_EQ(f.comEinStehL, "Glas");  // no longer offered: the first entry
+  EXPECT_EQ(f.comEinStehL, "Mauer");  // no longer offered: kept, shown apart
+  EXPECT_EQ(f.comEinStehR, "Glas");   // nothing selected: the first entry
   EXPECT_EQ(f.txtLaenge, "33");
+  EXPECT_EQ(Zusatzeintrag(f.WandListe, f.comEinStehL), "Mauer");
+  EXPECT_EQ(Zusatzeintrag(f.DachListe, f.comEinDach), "");
+  EXPECT_EQ(Zusatzeintrag(f.WandListe, f.comEinStehR), "");
+  EXPECT_EQ(Zusatzeintrag(f.WandListe, ""), "");
+  EXPECT_EQ(HeizdatenAusFormular(f, "").EinStehL, "Mauer");
 }
 
 }  // namespace

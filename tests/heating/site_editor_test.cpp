@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/messages.h"
 #include "data/state.h"
@@ -134,8 +135,18 @@ TEST_F(SiteEditorTest, ChangeModeShowsTheSite) {
   EXPECT_EQ(f.txtLaenge, "40");
   EXPECT_EQ(f.opbStehL, kGrenzflaeche);
   EXPECT_EQ(f.txtGrenzStehL, "18");
-  EXPECT_EQ(f.comBrennstoff, "Öl");  // "Kohle" is no longer offered
+  // "Kohle" is no longer offered: it stays the site's, apart from the list.
+  EXPECT_EQ(f.comBrennstoff, "Kohle");
+  EXPECT_EQ(f.BrennstoffListe, (std::vector<std::string>{"Öl", "Gas"}));
   EXPECT_FALSE(f.chbEnergieschirm);
+
+  // Activated on the renewed lists: still kept, and stored as it was by a save that changes
+  // only the remark.
+  Aktivieren(f);
+  EXPECT_EQ(f.comBrennstoff, "Kohle");
+  f.txtBemerkung = "Dach neu gedeckt";
+  ASSERT_TRUE(Speichern(f, false).schliessen);
+  EXPECT_EQ(Feld("Sta1002", "Brennstoff"), "Kohle");
 }
 
 TEST_F(SiteEditorTest, MissingTechDatabaseIsReported) {
@@ -144,7 +155,10 @@ TEST_F(SiteEditorTest, MissingTechDatabaseIsReported) {
   Oeffnen("Neu", 0, f);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_TRUE(f.BrennstoffListe.empty());
-  EXPECT_EQ(f.comBrennstoff, "");
+  EXPECT_EQ(f.comBrennstoff, "Gas");  // the group's fuel, kept though no list could be read
+  StandortFormular g;
+  Oeffnen("Neu", 3, g);  // no site to take defaults from
+  EXPECT_EQ(g.comBrennstoff, "");
 }
 
 TEST_F(SiteEditorTest, ActivationRefreshesListsAndWritesNothing) {
@@ -372,7 +386,7 @@ TEST_F(SiteEditorTest, ChangingAHouseKeepsItsOverheads) {
   ASSERT_EQ(zeilen.size(), 1u);
   EXPECT_EQ(zeilen[0].Gemeinkosten, "1200");
   EXPECT_EQ(zeilen[0].Dach, "6,5");
-  EXPECT_EQ(zeilen[0].Brennstoff, "Öl");
+  EXPECT_EQ(zeilen[0].Brennstoff, "Kohle");  // stored, though the fuel list lacks it
 }
 
 TEST_F(SiteEditorTest, ChangedGroupHandsItsDataToItsHouses) {

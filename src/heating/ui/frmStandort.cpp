@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "app/mdlMauszeiger.h"
 #include "data/databases.h"
 #include "data/state.h"
+#include "heating/mdlVantel.h"
 #include "heating/site_editor.h"
 #include "masterdata/mdlMorvin5.h"
 #include "masterdata/mdlMorvin5_nummern.h"
@@ -84,9 +85,15 @@ constexpr Liste kListen[] = {
     {&StandortFormular::BrennstoffListe, &StandortFormular::comBrennstoff, &frmStandort::comBrennstoff},
 };
 
+// The tool tip of a covering or fuel shown apart: kept from the site's row or an earlier choice.
+const QString kNichtGelistet = QStringLiteral(
+    "Die verwendete Vantel-Datenbank führt diesen Eintrag nicht. Er bleibt beim Standort gespeichert, solange Sie "
+    "keinen anderen Eintrag wählen.");
+
+// The entries of a list box, without the one shown apart.
 std::vector<std::string> Eintraege(const QComboBox* box) {
   std::vector<std::string> eintraege;
-  for (int i = 0; i < box->count(); ++i) eintraege.push_back(S(box->itemText(i)));
+  for (const QString& eintrag : ui::ComboEntries(box)) eintraege.push_back(S(eintrag));
   return eintraege;
 }
 
@@ -178,14 +185,14 @@ StandortFormular frmStandort::FormularLesen() const {
   return f;
 }
 
+// Each list with its selection; a name the list lacks is shown apart, before the list's entries.
 void frmStandort::ListenZeigen(const StandortFormular& f) {
   for (const Liste& liste : kListen) {
-    QComboBox* box = this->*liste.box;
-    const QSignalBlocker sperre(box);
-    box->clear();
-    for (const std::string& eintrag : f.*liste.eintraege) box->addItem(Q(eintrag));
+    QStringList eintraege;
+    for (const std::string& eintrag : f.*liste.eintraege) eintraege.append(Q(eintrag));
     const std::string& auswahl = f.*liste.auswahl;
-    box->setCurrentIndex(auswahl.empty() ? -1 : box->findText(Q(auswahl)));
+    ui::FillComboBox(this->*liste.box, eintraege, Q(auswahl), Q(mdlVantel::Zusatzeintrag(f.*liste.eintraege, auswahl)),
+                     kNichtGelistet);
   }
 }
 

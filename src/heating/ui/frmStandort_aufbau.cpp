@@ -153,7 +153,7 @@ void frmStandort::Aufbauen() {
 
   // Tab "Eindeckung ": the coverings in one frame, the surfaces in the other; each wall's and
   // gable's option pair sits on the same line as its covering list, the line of the roof stays
-  // empty. Both frames use the same line height, so the lines meet across them.
+  // empty. Both frames use the same line height and spacing, so the lines meet across them.
   QWidget* eindeckung = regStandort->Page(1);
   auto* eindeckungLayout = new QGridLayout(eindeckung);
   fraEindeckung = ui::MakeGroup(eindeckung, QStringLiteral("fraEindeckung"), QStringLiteral("Eindeckung"));
@@ -181,11 +181,20 @@ void frmStandort::Aufbauen() {
 
   fraGrenz = ui::MakeGroup(eindeckung, QStringLiteral("fraGrenz"), QStringLiteral("Grenzfläche"));
   auto* grenz = new QGridLayout(fraGrenz);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehL", opbStehL, &txtGrenzStehL, heating::kGrenzStehL), 1, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbStehR", opbStehR, &txtGrenzStehR, heating::kGrenzStehR), 2, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelV", opbGiebelV, &txtGrenzGiebelV, heating::kGrenzGiebelV), 3, 0);
-  grenz->addWidget(Flaechenzeile(fraGrenz, "opbGiebelH", opbGiebelH, &txtGrenzGiebelH, heating::kGrenzGiebelH), 4, 0);
-  const int zeilenhoehe = std::max(comEinDach->sizeHint().height(), txtGrenzStehL->sizeHint().height());
+  // The roof's line: an empty control of its own, since a grid leaves out the spacing after a
+  // line without one, and the walls' lines would then stand higher than their lists.
+  QWidget* const flaechen[] = {
+      new QWidget(fraGrenz), Flaechenzeile(fraGrenz, "opbStehL", opbStehL, &txtGrenzStehL, heating::kGrenzStehL),
+      Flaechenzeile(fraGrenz, "opbStehR", opbStehR, &txtGrenzStehR, heating::kGrenzStehR),
+      Flaechenzeile(fraGrenz, "opbGiebelV", opbGiebelV, &txtGrenzGiebelV, heating::kGrenzGiebelV),
+      Flaechenzeile(fraGrenz, "opbGiebelH", opbGiebelH, &txtGrenzGiebelH, heating::kGrenzGiebelH)};
+  int zeilenhoehe = 0;
+  for (int zeile = 0; zeile < 5; ++zeile) {
+    grenz->addWidget(flaechen[zeile], zeile, 0);
+    zeilenhoehe =
+        std::max({zeilenhoehe, flaechen[zeile]->sizeHint().height(), eindeckungen[zeile].first->sizeHint().height(),
+                  eindeckungen[zeile].second->sizeHint().height()});
+  }
   for (QGridLayout* rahmen : {listen, grenz}) {
     rahmen->setVerticalSpacing(listen->verticalSpacing());
     for (int zeile = 0; zeile < 5; ++zeile) rahmen->setRowMinimumHeight(zeile, zeilenhoehe);

@@ -3,7 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <map>
+
+class QComboBox;
 
 namespace tolvar::ui {
 
@@ -36,5 +39,15 @@ std::map<int, T*> ControlArray(const QObject* parent, const QString& name) {
   }
   return result;
 }
+
+// Fills `box` with `entries` and selects the entry equal to `current` (none when `current` is
+// empty). A non-empty `apart` is shown first as one more entry of exactly that text, set apart
+// from `entries`: in italics, also in the closed box while it is selected, with the tool tip
+// `apartTip`. It is no entry of the list: ComboEntries leaves it out.
+void FillComboBox(QComboBox* box, const QStringList& entries, const QString& current, const QString& apart = {},
+                  const QString& apartTip = {});
+
+// The entries of `box`, without the one FillComboBox set apart.
+QStringList ComboEntries(const QComboBox* box);
 
 }  // namespace tolvar::ui

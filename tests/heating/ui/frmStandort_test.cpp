@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,19 +252,21 @@ TEST_F(StandortFensterTest, BoundarySurfaceEnablesItsBoxAndOuterSurfaceEmptiesIt
   }
 }
 
-// The option pair level with a covering label belongs to that label's surface: choosing
-// "Grenzfläche" on that line stores the boundary for that surface.
+// The option pair level with a covering label belongs to that label's surface: its line stands
+// level with the surface's covering list (their middles meet), and choosing "Grenzfläche" on it
+// stores the boundary for that surface.
 TEST_F(StandortFensterTest, EachSurfaceOptionSitsLevelWithItsCoveringList) {
   struct Fall {
     const char* label;
+    QComboBox* frmStandort::*liste;
     const char* aussen;  // the Vantel field of the surface, none for the roof
     const char* temperatur;
   };
-  const Fall faelle[] = {{"Dach:", nullptr, nullptr},
-                         {"Stehwand links:", "AFStehL", "GTStehL"},
-                         {"Stehwand rechts:", "AFStehR", "GTStehR"},
-                         {"Giebelseite vorne:", "AFGiebelV", "GTGiebelV"},
-                         {"Giebelseite hinten:", "AFGiebelH", "GTGiebelH"}};
+  const Fall faelle[] = {{"Dach:", &frmStandort::comEinDach, nullptr, nullptr},
+                         {"Stehwand links:", &frmStandort::comEinStehL, "AFStehL", "GTStehL"},
+                         {"Stehwand rechts:", &frmStandort::comEinStehR, "AFStehR", "GTStehR"},
+                         {"Giebelseite vorne:", &frmStandort::comEinGiebelV, "AFGiebelV", "GTGiebelV"},
+                         {"Giebelseite hinten:", &frmStandort::comEinGiebelH, "AFGiebelH", "GTGiebelH"}};
   frmStandort& f = Oeffnen(false, "Sta1005");  // every surface outer
   ASSERT_TRUE(test::ClickTab(f.regStandort, 1));
   test::ProcessEvents();
@@ -287,6 +290,8 @@ TEST_F(StandortFensterTest, EachSurfaceOptionSitsLevelWithItsCoveringList) {
       continue;
     }
     ASSERT_NE(grenze, nullptr);
+    EXPECT_NEAR(mitte(grenze), mitte(f.*fall.liste), 1);
+    EXPECT_NEAR(mitte(grenze), mitte(label), 1);
     ASSERT_TRUE(test::Click(grenze));
     ASSERT_NE(qobject_cast<QLineEdit*>(test::FocusWidget()), nullptr);
     ASSERT_TRUE(test::Type(QStringLiteral("7")));
@@ -503,7 +508,7 @@ TEST_F(StandortFensterTest, ActivationAndCancelKeepTheStoredRow) {
   Exec(Tolvar(), "UPDATE \"Vantel\" SET \"Brennstoff\" = 'Torf' WHERE \"StandortNr\" = 'Sta1002'");
   const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");
   frmStandort& f = Oeffnen(false, "Sta1002");
-  EXPECT_EQ(f.comBrennstoff->currentText(), QStringLiteral("Heizöl EL (l)"));  // unknown: the first
+  EXPECT_EQ(f.comBrennstoff->currentText(), QStringLiteral("Torf"));  // not listed: kept, apart
   ASSERT_TRUE(test::TypeInto(f.txtStehwand, QStringLiteral("9")));
   ASSERT_TRUE(test::ClickTab(f.regStandort, 2));
   ASSERT_TRUE(test::ChooseEntry(f.comBrennstoff, QStringLiteral("Erdgas H (m³)")));
@@ -518,6 +523,105 @@ TEST_F(StandortFensterTest, ActivationAndCancelKeepTheStoredRow) {
   test::ProcessEvents();
   EXPECT_FALSE(frmStandort::IsLoaded());
   EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorher);
+}
+
+// A copy of the heating-model database whose names differ a little lacks the gable covering and
+// the fuel a site holds. Its editor shows each as an entry apart: first, in italics, with a tool
+// tip, offered by no other box; so it stays when the window is activated again and when a
+// default is taken from a group's row. A save that changes only the remark stores both as they
+// were; the group's save hands them to each of its houses; an entry the user picks instead is
+// stored.
+TEST_F(StandortFensterTest, ACoveringAndFuelTheListLacksStayShownApartAndStored) {
+  const std::string giebel = "Stegdoppelplatte PC 16 mm";
+  const std::string brennstoff = "Erdgas H (m³)";
+  const std::string& vantel = state().enterprise.AktuelleEinstellungen.VantelPfad;
+  Exec(vantel, "UPDATE \"GWHMaterial\" SET \"Material\" = 'Stegdoppelplatte PC 16 mm (2025)' WHERE \"Material\" = '" +
+                   giebel + "'");
+  Exec(vantel, "UPDATE \"Heizmaterialien\" SET \"Brennstoffart\" = 'Erdgas H (m³, 2025)' WHERE \"Brennstoffart\" = '" +
+                   brennstoff + "'");
+  // The group's gables and fuel as the house Sta1002 holds them.
+  Exec(Tolvar(), "UPDATE \"Vantel\" SET \"EinGiebelH\" = '" + giebel + "', \"EinGiebelV\" = '" + giebel +
+                     "', \"Brennstoff\" = '" + brennstoff + "' WHERE \"StandortNr\" = 'Sta1001'");
+  struct Fall {
+    const char* name;
+    bool neu;
+    const char* nr;  // the node whose pop-up opens the editor
+    QPushButton* frmStandort::*knopf;
+    const char* schreiber;
+    std::vector<std::string> gespeichert;  // the sites whose rows then hold the names
+    bool anderesGewaehlt = false;          // the front gable's list: another entry picked
+  };
+  const Fall faelle[] = {
+      {"house", false, "Sta1002", &frmStandort::cmbSpeichern, kSpeichern, {"Sta1002"}},
+      {"house, another entry picked", false, "Sta1002", &frmStandort::cmbSpeichern, kSpeichern, {"Sta1002"}, true},
+      {"group and its houses",
+       false,
+       "Sta1001",
+       &frmStandort::cmbFuerAlle,
+       kFuerAlle,
+       {"Sta1001", "Sta1002", "Sta1003", "Sta1005", "Sta1007"}},
+      {"new house from the group", true, "Sta1001", &frmStandort::cmbSpeichern, kSpeichern, {"Sta1008"}},
+  };
+  const QString tipp = QStringLiteral("Die verwendete Vantel-Datenbank führt diesen Eintrag nicht.");
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    frmStandort& f = Oeffnen(fall.neu, fall.nr);
+    const int wandEintraege = f.comEinStehR->count();  // a wall whose covering the list holds
+    // Shown apart, then kept on a return to the window, which also renews the lists.
+    for (const bool zurueck : {false, true}) {
+      SCOPED_TRACE(zurueck ? "after a return to the window" : "opened");
+      for (QComboBox* box : {f.comEinGiebelH, f.comBrennstoff}) {
+        SCOPED_TRACE(ui::S(box->objectName()));
+        const QString name = ui::Q(box == f.comBrennstoff ? brennstoff : giebel);
+        EXPECT_EQ(box->currentIndex(), 0);
+        EXPECT_EQ(box->currentText(), name);
+        EXPECT_TRUE(box->font().italic());
+        EXPECT_TRUE(box->itemData(0, Qt::FontRole).value<QFont>().italic());
+        EXPECT_FALSE(box->itemData(1, Qt::FontRole).value<QFont>().italic());  // the list's entries upright
+        EXPECT_TRUE(box->toolTip().startsWith(tipp)) << box->toolTip().toStdString();
+        EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().startsWith(tipp));
+      }
+      EXPECT_EQ(f.comEinGiebelH->count(), wandEintraege + 1);
+      // The entry apart joins no other list.
+      for (QComboBox* box : {f.comEinDach, f.comEinStehR}) {
+        EXPECT_EQ(box->findText(ui::Q(giebel)), -1) << ui::S(box->objectName());
+        EXPECT_FALSE(box->font().italic()) << ui::S(box->objectName());
+        EXPECT_TRUE(box->toolTip().isEmpty()) << ui::S(box->objectName());
+      }
+      EXPECT_EQ(f.comEinStehR->count(), wandEintraege);
+      if (zurueck) break;
+      Exec(vantel, "INSERT INTO \"Heizmaterialien\" VALUES (6, 'Hackschnitzel (kg)', 3.5, 4.0, 0.2)");
+      ASSERT_TRUE(test::ActivateWindowOf(&Stammdaten()));
+      ASSERT_TRUE(test::ActivateWindowOf(&f));
+      // Change mode renews the lists on a return; new mode keeps them.
+      ASSERT_EQ(f.comBrennstoff->findText(QStringLiteral("Hackschnitzel (kg)")) != -1, !fall.neu);
+      Exec(vantel, "DELETE FROM \"Heizmaterialien\" WHERE \"Nummer\" = 6");
+    }
+    const std::string vorne = Vantel(fall.nr, "EinGiebelV");  // the new house's from its group
+    if (fall.anderesGewaehlt) {
+      ASSERT_TRUE(test::ClickTab(f.regStandort, 1));
+      ASSERT_TRUE(test::ChooseEntry(f.comEinGiebelH, QStringLiteral("Isolierglas")));
+      EXPECT_FALSE(f.comEinGiebelH->font().italic());
+      EXPECT_TRUE(f.comEinGiebelH->toolTip().isEmpty());
+    }
+    ASSERT_TRUE(test::ClickTab(f.regStandort, 0));
+    if (fall.neu) {
+      ASSERT_TRUE(test::TypeInto(f.txtName, QStringLiteral("Neues Haus")));
+      ASSERT_TRUE(test::TypeInto(f.txtLaenge, QStringLiteral("10")));
+      ASSERT_TRUE(test::TypeInto(f.txtBreite, QStringLiteral("5")));
+    }
+    ASSERT_TRUE(test::TypeInto(f.txtBemerkung, QStringLiteral("Dach neu gedeckt")));
+    test::ClickFor(f.*fall.knopf, test::StoresThrough(fall.schreiber));
+    test::ProcessEvents();
+    ASSERT_FALSE(frmStandort::IsLoaded());
+    for (const std::string& nr : fall.gespeichert) {
+      SCOPED_TRACE(nr);
+      EXPECT_EQ(Vantel(nr, "EinGiebelH"), fall.anderesGewaehlt ? "Isolierglas" : giebel);
+      EXPECT_EQ(Vantel(nr, "EinGiebelV"), vorne);
+      EXPECT_EQ(Vantel(nr, "Brennstoff"), brennstoff);
+    }
+  }
+  EXPECT_TRUE(Meldungen().empty());
 }
 
 TEST_F(StandortFensterTest, ChangedGroupHandsItsDataToItsHouses) {
