@@ -14,6 +14,7 @@
 #include "app/mdlMenue.h"
 #include "culture/ui/frmBewegungsdaten.h"
 #include "data/culture_indexes.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlDatenbank.h"
 #include "data/mdlDatenbank_systeminfo.h"
@@ -159,10 +160,7 @@ void mdiTolvarZentral::MDIForm_Load() {
   const EinstellungenSatz geprueft = s.enterprise.AktuelleEinstellungen;
   mdlDatenLaden::BetriebEinstellungenLaden();
   EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
-  e.MaterialPfad = geprueft.MaterialPfad;
-  e.VantelPfad = geprueft.VantelPfad;
-  e.KlimaPfad = geprueft.KlimaPfad;
-  e.Ergebnisdatenbank = geprueft.Ergebnisdatenbank;
+  data::EinstellungsPfadeUebernehmen(e, geprueft);
   e.Wetterstation = geprueft.Wetterstation;
 
   mdlDatenLaden::AlleListenLaden();

@@ -6,6 +6,7 @@
 // (ui::Form::DeclareDatabases), which is why the names live this low.
 
 #include <array>
+#include <cstddef>
 
 namespace tolvar::base {
 
@@ -18,10 +19,17 @@ enum class Datenbank {
   Stationen,  // the weather stations' information below the installation folder
   Ergebnis,   // the result database of the comparison cultures (setting Ergebnisdatenbank)
   System,     // the Systemdatenbank below the installation folder
+  Anzahl,     // the number of databases above: no database (the table's size is checked against it)
 };
 
-inline constexpr std::array kAlleDatenbanken = {Datenbank::Morvin5,  Datenbank::Tolvar, Datenbank::Material,
-                                                Datenbank::Vantel,   Datenbank::Wetter, Datenbank::Stationen,
-                                                Datenbank::Ergebnis, Datenbank::System};
+inline constexpr std::size_t kAnzahlDatenbanken = static_cast<std::size_t>(Datenbank::Anzahl);
+
+// Every database in the order of the enum, made from the count, so that a value added above is
+// in it at once and the table of databases must have its row.
+inline constexpr std::array<Datenbank, kAnzahlDatenbanken> kAlleDatenbanken = [] {
+  std::array<Datenbank, kAnzahlDatenbanken> alle{};
+  for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<Datenbank>(i);
+  return alle;
+}();
 
 }  // namespace tolvar::base

@@ -14,6 +14,7 @@
 #include "culture/mdlKulturPhasenInfo.h"
 #include "culture/mdlStandorte2.h"
 #include "data/comparison_table.h"
+#include "data/databases.h"
 #include "data/mdlDatenLaden.h"
 #include "data/mdlFehler_datei.h"
 #include "data/messages.h"
@@ -57,20 +58,11 @@ Leseergebnis StammmaterialLesen() {
 
 std::string Dateiangabe(const std::string& pfad) { return pfad.empty() ? "keine Datei eingestellt" : "Datei: " + pfad; }
 
-// The paths of `dateien`, in the order of Quelldatei.
+// The paths of `dateien` in use, in the order of base::Datenbank.
 std::vector<std::string> Pfade(Quelldateien dateien) {
-  const State& s = state();
-  const EinstellungenSatz& einstellungen = s.enterprise.AktuelleEinstellungen;
-  const std::pair<Quelldatei, const std::string*> pfade[] = {
-      {Quelldatei::Betrieb, &s.enterprise.AktuellerBetrieb},
-      {Quelldatei::Tolvar, &s.enterprise.TolvarDatenbankPfad},
-      {Quelldatei::Stammmaterial, &einstellungen.MaterialPfad},
-      {Quelldatei::Heizmodell, &einstellungen.VantelPfad},
-      {Quelldatei::Klima, &einstellungen.KlimaPfad},
-  };
   std::vector<std::string> liste;
-  for (const auto& [datei, pfad] : pfade) {
-    if (dateien.Enthaelt(datei)) liste.push_back(*pfad);
+  for (const data::Datenbank datenbank : base::kAlleDatenbanken) {
+    if (dateien.Enthaelt(datenbank)) liste.push_back(data::Pfad(datenbank));
   }
   return liste;
 }
@@ -135,7 +127,7 @@ constexpr Leser kLesetabelle[] = {
 
     {.eingabe = Eingabe::Phasen,
      .was = "die Kulturphasen der Kultur",
-     .dateien = {Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Tolvar},
      // The loader names the table and the phase and value it failed on.
      .laden =
          [] {
@@ -146,22 +138,22 @@ constexpr Leser kLesetabelle[] = {
          }},
     {.eingabe = Eingabe::Standorte,
      .was = "die Standorte der Kultur",
-     .dateien = {Quelldatei::Betrieb, Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Morvin5, data::Datenbank::Tolvar},
      .laden = [] { return Kulturzeilen(mdlStandorte2::KulturStandorteLaden()); }},
     {.eingabe = Eingabe::Materialzeilen,
      .was = "das Material der Kultur",
-     .dateien = {Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Tolvar},
      .laden = [] { return Kulturzeilen(mdlKulturMaterial::KulturMaterialLaden()); }},
     // The list as the master data last loaded it, from a file that still opens.
     {.eingabe = Eingabe::Stammmaterial,
      .was = "die Materialliste der Stammdaten",
-     .dateien = {Quelldatei::Stammmaterial},
+     .dateien = {data::Datenbank::Material},
      .laden = StammmaterialLesen},
     // The wage groups are reloaded with them for the windows that show them; no cost reads
     // them.
     {.eingabe = Eingabe::Loehne,
      .was = "die Lohneinteilung der Mitarbeiter und ihre Löhne",
-     .dateien = {Quelldatei::Betrieb, Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Morvin5, data::Datenbank::Tolvar},
      .laden =
          [] {
            mdlTarif::TarifLaden();
@@ -170,7 +162,7 @@ constexpr Leser kLesetabelle[] = {
     // The loader names the table and the date it failed on; no culture selected is no reason.
     {.eingabe = Eingabe::Arbeiten,
      .was = "die erfassten Arbeiten der Kultur",
-     .dateien = {Quelldatei::Betrieb},
+     .dateien = {data::Datenbank::Morvin5},
      .laden =
          [] {
            std::string fehler;
@@ -179,38 +171,38 @@ constexpr Leser kLesetabelle[] = {
          }},
     {.eingabe = Eingabe::Arbeitsmaterial,
      .was = "das Material je Arbeitsstunde der Tätigkeiten",
-     .dateien = {Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Tolvar},
      .laden = [] { return Leseergebnis{mdlMaterial::ArbeitMaterialLaden()}; }},
     // The files of the heating, as far as they open; their rows are read by the run.
     {.eingabe = Eingabe::Heizmodell,
      .was = kHeizmodell,
-     .dateien = {Quelldatei::Heizmodell},
+     .dateien = {data::Datenbank::Vantel},
      .laden = [] { return Leseergebnis{Lesbar(data::Datenbank::Vantel)}; }},
     {.eingabe = Eingabe::Klima,
      .was = kKlima,
-     .dateien = {Quelldatei::Klima},
+     .dateien = {data::Datenbank::Wetter},
      .laden = [] { return Leseergebnis{Lesbar(data::Datenbank::Wetter)}; }},
 
     {.eingabe = Eingabe::Standortdaten,
      .was = kStandortdaten,
-     .dateien = {Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Tolvar},
      .tabelle = "Vantel",
      .fuer = Kostenart::Heizung,
      .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().StandorteGelesen}; }},
     {.eingabe = Eingabe::Heizmodell,
      .was = kHeizmodell,
-     .dateien = {Quelldatei::Heizmodell},
+     .dateien = {data::Datenbank::Vantel},
      .fuer = Kostenart::Heizung,
      .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().TechDatenGelesen}; }},
     {.eingabe = Eingabe::Klima,
      .was = kKlima,
-     .dateien = {Quelldatei::Klima},
+     .dateien = {data::Datenbank::Wetter},
      .fuer = Kostenart::Heizung,
      .lesen = [](Rechendaten& d) { return Leseergebnis{d.Heizung().KlimaGelesen}; }},
     // Spread uniformly, the overheads read nothing of the sites.
     {.eingabe = Eingabe::Standortdaten,
      .was = kStandortdaten,
-     .dateien = {Quelldatei::Tolvar},
+     .dateien = {data::Datenbank::Tolvar},
      .tabelle = "Vantel",
      .fuer = Kostenart::Gemeinkosten,
      .lesen =

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/database_kinds.h"
 #include "base/field_rules.h"
 #include "calculation/mdlKalkulation_formeln.h"
 #include "data/comparison_table.h"
@@ -48,23 +49,22 @@ void WertUebernommen(CalculationState& k, Kostenart art, int16_t herkunft);
 // checked by the typed rule from now on, also when it was taken over before.
 void VonHandEingegeben(CalculationState& k, Kostenart art);
 
-// The files the calculation's inputs are read from, in the order a message names them: the
-// enterprise's Morvin5-Datenbank and Tolvar-Datenbank, and the databases of the master
-// materials, the heating model and the climate its settings name.
-enum class Quelldatei { Betrieb, Tolvar, Stammmaterial, Heizmodell, Klima };
-
-// A set of files.
+// A set of the databases (base::Datenbank) the calculation's inputs are read from: the
+// enterprise's Morvin5-Datenbank and Tolvar-Datenbank, and the databases of the master materials,
+// the heating model and the climate its settings name. A message names them in the order of
+// base::Datenbank.
 class Quelldateien {
  public:
-  constexpr Quelldateien(std::initializer_list<Quelldatei> dateien = {}) {
-    for (Quelldatei d : dateien) bits_ |= Bit(d);
+  constexpr Quelldateien(std::initializer_list<base::Datenbank> dateien = {}) {
+    for (base::Datenbank d : dateien) bits_ |= Bit(d);
   }
-  constexpr bool Enthaelt(Quelldatei d) const { return (bits_ & Bit(d)) != 0; }
+  constexpr bool Enthaelt(base::Datenbank d) const { return (bits_ & Bit(d)) != 0; }
   constexpr bool operator==(const Quelldateien&) const = default;
 
  private:
-  static constexpr unsigned Bit(Quelldatei d) { return 1u << static_cast<unsigned>(d); }
-  unsigned bits_ = 0;
+  static_assert(base::kAnzahlDatenbanken <= 32, "one bit per database");
+  static constexpr std::uint32_t Bit(base::Datenbank d) { return std::uint32_t{1} << static_cast<unsigned>(d); }
+  std::uint32_t bits_ = 0;
 };
 
 // What a reader found: whether it read its input, and, where it knows more than the files it

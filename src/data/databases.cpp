@@ -12,18 +12,20 @@ namespace tolvar::data {
 
 namespace {
 
-constexpr std::array<Datenbankeintrag, base::kAlleDatenbanken.size()> kDatenbanken = {{
-    {Datenbank::Morvin5, "Morvin5-Datenbank", Herkunft::Betrieb, {}, {}, false},
-    {Datenbank::Tolvar, "Tolvar-Datenbank", Herkunft::Betrieb, {}, {}, false},
-    {Datenbank::Material, "Materialdatenbank", Herkunft::Einstellungen, "MaterialPfad", kStandardMaterialdatenbank,
+constexpr auto kDatenbanken = std::to_array<Datenbankeintrag>({
+    {Datenbank::Morvin5, "Morvin5-Datenbank", &EnterpriseState::AktuellerBetrieb, nullptr, {}, false},
+    {Datenbank::Tolvar, "Tolvar-Datenbank", &EnterpriseState::TolvarDatenbankPfad, nullptr, {}, false},
+    {Datenbank::Material, "Materialdatenbank", nullptr, &EinstellungenSatz::MaterialPfad, kStandardMaterialdatenbank,
      true},
-    {Datenbank::Vantel, "Vanteldatenbank", Herkunft::Einstellungen, "VantelPfad", kStandardVanteldatenbank, true},
-    {Datenbank::Wetter, "Wetterdatenbank", Herkunft::Einstellungen, "KlimaPfad", kStandardWetterdatenbank, true},
-    {Datenbank::Stationen, "Stationsdatenbank", Herkunft::Installation, {}, kStationsdatenbank, true},
-    {Datenbank::Ergebnis, "Ergebnisdatenbank", Herkunft::Einstellungen, "Ergebnisdatenbank", kStandardErgebnisdatenbank,
-     false},
-    {Datenbank::System, "Systemdatenbank", Herkunft::Installation, {}, kSystemdatenbank, false},
-}};
+    {Datenbank::Vantel, "Vanteldatenbank", nullptr, &EinstellungenSatz::VantelPfad, kStandardVanteldatenbank, true},
+    {Datenbank::Wetter, "Wetterdatenbank", nullptr, &EinstellungenSatz::KlimaPfad, kStandardWetterdatenbank, true},
+    {Datenbank::Stationen, "Stationsdatenbank", nullptr, nullptr, kStationsdatenbank, true},
+    {Datenbank::Ergebnis, "Ergebnisdatenbank", nullptr, &EinstellungenSatz::Ergebnisdatenbank,
+     kStandardErgebnisdatenbank, false},
+    {Datenbank::System, "Systemdatenbank", nullptr, nullptr, kSystemdatenbank, false},
+});
+
+static_assert(kDatenbanken.size() == base::kAnzahlDatenbanken, "one row per value of base::Datenbank");
 
 constexpr bool InDerReihe() {
   for (std::size_t i = 0; i < kDatenbanken.size(); ++i) {
@@ -32,6 +34,17 @@ constexpr bool InDerReihe() {
   return true;
 }
 static_assert(InDerReihe(), "one row per database, in the order of base::Datenbank");
+
+// A row names one place of its path at most: a field of the enterprise, a field of the settings
+// row, or else its fixed place below the installation folder.
+constexpr bool EinOrtJeZeile() {
+  for (const Datenbankeintrag& eintrag : kDatenbanken) {
+    if (eintrag.betrieb != nullptr && eintrag.einstellung != nullptr) return false;
+    if (eintrag.betrieb == nullptr && eintrag.einstellung == nullptr && eintrag.standard.empty()) return false;
+  }
+  return true;
+}
+static_assert(EinOrtJeZeile(), "each row names where its path comes from");
 
 }  // namespace
 
@@ -51,26 +64,17 @@ bool IstDateiangabe(std::string_view zeile) {
 }
 
 std::string Pfad(Datenbank datenbank) {
+  const Datenbankeintrag& eintrag = Eintrag(datenbank);
   const EnterpriseState& e = state().enterprise;
-  const EinstellungenSatz& einstellungen = e.AktuelleEinstellungen;
-  switch (datenbank) {
-    case Datenbank::Morvin5:
-      return e.AktuellerBetrieb;
-    case Datenbank::Tolvar:
-      return e.TolvarDatenbankPfad;
-    case Datenbank::Material:
-      return einstellungen.MaterialPfad;
-    case Datenbank::Vantel:
-      return einstellungen.VantelPfad;
-    case Datenbank::Wetter:
-      return einstellungen.KlimaPfad;
-    case Datenbank::Ergebnis:
-      return einstellungen.Ergebnisdatenbank;
-    case Datenbank::Stationen:
-    case Datenbank::System:
-      return InstallPath(Eintrag(datenbank).standard);
+  if (eintrag.betrieb != nullptr) return e.*eintrag.betrieb;
+  if (eintrag.einstellung != nullptr) return e.AktuelleEinstellungen.*eintrag.einstellung;
+  return InstallPath(eintrag.standard);
+}
+
+void EinstellungsPfadeUebernehmen(EinstellungenSatz& nach, const EinstellungenSatz& von) {
+  for (const Datenbankeintrag& eintrag : kDatenbanken) {
+    if (eintrag.einstellung != nullptr) nach.*eintrag.einstellung = von.*eintrag.einstellung;
   }
-  return {};
 }
 
 std::string DatenbankZustand(Datenbank datenbank) {

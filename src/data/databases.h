@@ -1,37 +1,35 @@
 #pragma once
 // The one table of the program's databases: for each (base::Datenbank) its name as the program's
-// messages say it, where the path of the file in use comes from (the open enterprise, a column of
-// the settings row, or the installation folder) and its default below the installation folder.
-// The tables each must hold stand beside the loaders' column lists (mdlFehler::BedarfVon). After
-// a command made another file one of them, or put the same path in place anew, the windows that
-// declared it follow (app/database_windows.h) by the state given here.
+// messages say it, where the path of the file in use comes from (a field of the open enterprise,
+// a field of the settings row, or the installation folder) and its default below the
+// installation folder. Every path of a database in use is read through its row. The tables each
+// must hold stand beside the loaders' column lists (mdlFehler::BedarfVon). After a command made
+// another file one of them, or put the same path in place anew, the windows that declared it
+// follow (app/database_windows.h) by the state given here.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/database_kinds.h"
+#include "data/records_settings.h"
+#include "data/state.h"
 
 namespace tolvar::data {
 
 using base::Datenbank;
 
-// Where the path of a database in use comes from.
-enum class Herkunft {
-  Betrieb,        // the open enterprise (AktuellerBetrieb and the Tolvar-Datenbank beside it)
-  Einstellungen,  // a column of the settings row (BetriebEinstellungen)
-  Installation,   // a fixed place below the installation folder
-};
-
 struct Datenbankeintrag {
   Datenbank datenbank;
   // As the program's own messages name it ("Materialdatenbank").
   std::string_view name;
-  Herkunft herkunft;
-  // Herkunft::Einstellungen: the column of the settings row that holds the path.
-  std::string_view einstellung;
-  // Below the installation folder: the fixed place (Installation) or the default a setting falls
-  // back to (Einstellungen); empty for the enterprise's files.
+  // Where the path of the file in use stands: a field of the open enterprise (AktuellerBetrieb
+  // and the Tolvar-Datenbank beside it), or a field of the settings row (a path a person
+  // chooses); with neither, the fixed place `standard` below the installation folder.
+  std::string EnterpriseState::*betrieb = nullptr;
+  std::string EinstellungenSatz::*einstellung = nullptr;
+  // Below the installation folder: the fixed place (neither field) or the default a setting
+  // falls back to; empty for the enterprise's files.
   std::string_view standard;
   // A file of the program's own, restored in its default place from the shipped tree when it is
   // found damaged while the program runs (mdlFehler::WaehrendDesLaufsWiederherstellen); the
@@ -49,8 +47,12 @@ std::string Dateiangabe(Datenbank datenbank, const std::string& pfad);
 // Whether `zeile` is such a line.
 bool IstDateiangabe(std::string_view zeile);
 
-// The path of the file of `datenbank` in use now (empty while none is set).
+// The path of the file of `datenbank` in use now (empty while none is set), as its row names it.
 std::string Pfad(Datenbank datenbank);
+
+// The paths of the databases in the settings row (the fields the table's rows name) from `von`
+// into `nach`; the row's other fields stay.
+void EinstellungsPfadeUebernehmen(EinstellungenSatz& nach, const EinstellungenSatz& von);
 
 // The state of `datenbank` in use now: its file (the same file under any spelling of its path)
 // with how often it was put in place anew in this run (DateiStand). A window that read the

@@ -101,6 +101,7 @@ const Bedarf& BedarfVon(data::Datenbank datenbank, Pruefumfang umfang) {
     case data::Datenbank::Wetter:
     case data::Datenbank::Stationen:
     case data::Datenbank::System:
+    case data::Datenbank::Anzahl:
       break;
   }
   return kein;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/values.h"
+#include "data/databases.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/reader.h"
@@ -201,10 +202,7 @@ bool EinstellungenSichern(const data::Schreiber& schreiber) {
   if (stand && stand->pfad == s.enterprise.TolvarDatenbankPfad) {
     EinstellungenSatz zurueck = stand->satz;
     const EinstellungenSatz& jetzt = s.enterprise.AktuelleEinstellungen;
-    zurueck.MaterialPfad = jetzt.MaterialPfad;
-    zurueck.VantelPfad = jetzt.VantelPfad;
-    zurueck.KlimaPfad = jetzt.KlimaPfad;
-    zurueck.Ergebnisdatenbank = jetzt.Ergebnisdatenbank;
+    data::EinstellungsPfadeUebernehmen(zurueck, jetzt);
     s.enterprise.AktuelleEinstellungen = std::move(zurueck);
   }
   return false;

@@ -1,5 +1,6 @@
 #include "settings/settings_logic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "data/databases.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/mdlFehler.h"
 #include "data/mdlFehler_bereitstellen.h"
@@ -32,26 +34,38 @@ const data::Schreiber& kDatenbanken = data::Deklarieren({.befehl = "Einstellunge
                                                          .datei = data::Datenbank::Tolvar,
                                                          .fehlertext = mdlDatenbank::kEinstellungenNichtGespeichert});
 
-// While it lives, notes the databases in use; when it ends, each one that another file replaced
-// is announced, so that the windows showing the former one follow once the command is done.
+// While it lives, notes the paths of the databases in the settings row (the fields the table of
+// databases names); when it ends, each one that another file replaced is announced, so that the
+// windows showing the former one follow once the command is done.
 class DatenbankwahlMelden {
  public:
-  DatenbankwahlMelden() : vorher_(Pfade()) {}
+  DatenbankwahlMelden() : vorher_(state().enterprise.AktuelleEinstellungen) {}
   ~DatenbankwahlMelden() {
-    const std::array<std::string, 4> jetzt = Pfade();
-    for (std::size_t i = 0; i < jetzt.size(); ++i) {
-      if (jetzt[i] != vorher_[i]) data::DateiGewechselt(jetzt[i]);
+    // A copy: the paths as the command left them, whatever an announcement does.
+    const EinstellungenSatz jetzt = state().enterprise.AktuelleEinstellungen;
+    for (const data::Datenbank datenbank : base::kAlleDatenbanken) {
+      std::string EinstellungenSatz::*const feld = data::Eintrag(datenbank).einstellung;
+      if (feld != nullptr && jetzt.*feld != vorher_.*feld) data::DateiGewechselt(jetzt.*feld);
     }
   }
   DatenbankwahlMelden(const DatenbankwahlMelden&) = delete;
   DatenbankwahlMelden& operator=(const DatenbankwahlMelden&) = delete;
 
  private:
-  static std::array<std::string, 4> Pfade() {
-    const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-    return {e.MaterialPfad, e.VantelPfad, e.KlimaPfad, e.Ergebnisdatenbank};
-  }
-  std::array<std::string, 4> vorher_;
+  EinstellungenSatz vorher_;
+};
+
+// The databases a browse button of the settings chooses, each with the check a chosen file gets.
+struct Durchsuchen {
+  data::Datenbank datenbank;
+  void (*pruefen)();
+  // Written into the settings row at once after its check passed.
+  bool sofortGeschrieben = false;
+};
+constexpr std::array kDurchsuchen = {
+    Durchsuchen{data::Datenbank::Material, &mdlFehler::GewaehlteMaterialDatenbankPruefen},
+    Durchsuchen{data::Datenbank::Vantel, &mdlFehler::GewaehlteVantelDatenbankPruefen},
+    Durchsuchen{data::Datenbank::Ergebnis, &mdlFehler::GewaehlteErgebnisDatenbankPruefen, true},
 };
 
 }  // namespace
@@ -62,29 +76,22 @@ std::string HilfethemaDesTabs(int tab) {
   return thema != nullptr ? *thema : "Index";
 }
 
-std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad) {
+std::string DatenbankGewaehlt(data::Datenbank datenbank, const std::string& pfad) {
+  const auto wahl = std::find_if(kDurchsuchen.begin(), kDurchsuchen.end(),
+                                 [datenbank](const Durchsuchen& d) { return d.datenbank == datenbank; });
+  if (wahl == kDurchsuchen.end()) return pfad;
   const DatenbankwahlMelden melden;
-  EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  switch (datenbank) {
-    case Datenbank::Material:
-      e.MaterialPfad = pfad;
-      mdlFehler::GewaehlteMaterialDatenbankPruefen();
-      return e.MaterialPfad;
-    case Datenbank::Vantel:
-      e.VantelPfad = pfad;
-      mdlFehler::GewaehlteVantelDatenbankPruefen();
-      return e.VantelPfad;
-    case Datenbank::Ergebnis:
-      e.Ergebnisdatenbank = pfad;
-      mdlFehler::GewaehlteErgebnisDatenbankPruefen();
-      // The tab has no button that confirms it: a chosen file that passed its check is the
-      // confirmed setting and is written at once (a failure is said).
-      // A failed write leaves the stored database in the settings; the box keeps the chosen
-      // file, so that the next choice can store it.
-      if (state().enterprise.PruefungOk && !mdlDatenbank::EinstellungenSichern(kErgebnisdatenbank)) return pfad;
-      return e.Ergebnisdatenbank;
-  }
-  return pfad;
+  std::string& einstellung = state().enterprise.AktuelleEinstellungen.*data::Eintrag(datenbank).einstellung;
+  einstellung = pfad;
+  wahl->pruefen();
+  // The result database's tab has no button that confirms it: a chosen file that passed its
+  // check is the confirmed setting and is written at once (a failure is said). A failed write
+  // leaves the stored database in the settings; the box keeps the chosen file, so that the next
+  // choice can store it.
+  if (wahl->sofortGeschrieben && state().enterprise.PruefungOk &&
+      !mdlDatenbank::EinstellungenSichern(kErgebnisdatenbank))
+    return pfad;
+  return einstellung;
 }
 
 DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const std::string& materialPfad,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/database_kinds.h"
 #include "base/field_rules.h"
 #include "base/values.h"
 
@@ -16,14 +17,13 @@ namespace tolvar::settings {
 // any other tab.
 std::string HilfethemaDesTabs(int tab);
 
-// The databases chosen with a browse button.
-enum class Datenbank { Material, Vantel, Ergebnis };
-
-// Puts the chosen file into its setting (MaterialPfad, VantelPfad or Ergebnisdatenbank) and
-// runs that database's check, whose failure reports, falls back to the default path and
-// writes it. A result database that passed its check is written into the settings row at
-// once. Returns the setting afterwards (what the path box shows).
-std::string DatenbankGewaehlt(Datenbank datenbank, const std::string& pfad);
+// A file chosen with a browse button for the material, heating-model or result database: puts it
+// into the setting its row of the table of databases names (data/databases.h) and runs that
+// database's check, whose failure reports, falls back to the default path and writes it. A
+// result database that passed its check is written into the settings row at once. Returns the
+// setting afterwards (what the path box shows); for a database no browse button chooses,
+// nothing is changed and `pfad` is returned.
+std::string DatenbankGewaehlt(base::Datenbank datenbank, const std::string& pfad);
 
 enum class DatenbankenSpeicherStatus { Gespeichert, PruefungFehlgeschlagen, Fehler };
 

@@ -699,7 +699,7 @@ TEST_F(SettingsTest, AChosenDatabaseThatDoesNotReadWholeFallsBackToTheDefault) {
     ASSERT_TRUE(fall.beschaedigen());
     const std::size_t vorher = Messages().size();
 
-    EXPECT_EQ(settings::DatenbankGewaehlt(settings::Datenbank::Material, gewaehlt), standard);
+    EXPECT_EQ(settings::DatenbankGewaehlt(data::Datenbank::Material, gewaehlt), standard);
 
     ASSERT_EQ(Messages().size(), vorher + 1);
     const std::string& text = Messages().back().text;

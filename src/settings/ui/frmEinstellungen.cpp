@@ -146,19 +146,19 @@ void frmEinstellungen::cmbAbbruch_Click() { Unload(); }
 void frmEinstellungen::cmbDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  txtMaterialPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Material, *datei)));
+  txtMaterialPfad->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Material, *datei)));
 }
 
 void frmEinstellungen::cmbVantelDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Vantel, *datei)));
+  txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Vantel, *datei)));
 }
 
 void frmEinstellungen::cmbErgebnisdatenbank_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
-  txtErgebnisdatenbank->setText(Q(settings::DatenbankGewaehlt(settings::Datenbank::Ergebnis, *datei)));
+  txtErgebnisdatenbank->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Ergebnis, *datei)));
 }
 
 void frmEinstellungen::cmbVantel_Click() {
