@@ -59,7 +59,7 @@ void FensterFolgen() {
     for (const ui::DatabaseUse& nutzung : std::vector<ui::DatabaseUse>(geladen->DatabaseUses())) {
       if (fenster.isNull() || fenster->IsUnloaded()) break;
       if (fenster->ReadState(nutzung.database) == Zustand(nutzung.database)) continue;
-      switch (nutzung.decide ? nutzung.decide() : nutzung.follow) {
+      switch (nutzung.Now()) {
         case ui::Follow::Close:
           fenster->Unload();
           break;
@@ -70,11 +70,11 @@ void FensterFolgen() {
         }
         case ui::Follow::Reopen: {
           const bool gezeigt = fenster->isVisible();
-          if (fenster->Unload() && gezeigt && nutzung.reopen) nutzung.reopen();
+          if (fenster->Unload() && gezeigt) nutzung.Reopen();
           break;
         }
         case ui::Follow::Refresh:
-          if (nutzung.refresh) nutzung.refresh();
+          nutzung.Refresh();
           if (!fenster.isNull() && !fenster->IsUnloaded()) fenster->RecordDatabaseState(nutzung.database);
           break;
       }

@@ -34,9 +34,13 @@
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
 #include "platform/ui/optiongroup.h"
+#include "settings/ui/frmBrennstoff.h"
+#include "settings/ui/frmEindeckung.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "settings/ui/vantel_editors.h"
 #include "support/file_faults.h"
 #include "support/tables.h"
 #include "support/ui_fixture.h"
@@ -513,6 +517,57 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
   }
 }
 
+class HeatingModelEditorsTest : public AppTest {};
+
+// The stand-alone editors of the heating model's lists, opened beside the site editor and typed
+// into, close when another heating-model database is chosen in the settings, and say so once
+// the command is done; the site editor beside them stays.
+TEST_F(HeatingModelEditorsTest, EachClosesWithAWordOnAnotherHeatingModel) {
+  struct Fall {
+    const char* name;  // as the window catalogue names it
+    const char* titel;
+    std::function<ui::Form*()> fenster;
+    std::function<void()> eingeben;
+  };
+  const std::vector<Fall> faelle = {
+      {"frmEindeckung", "GWH-Materialverwaltung",
+       [] { return frmEindeckung::IsLoaded() ? &frmEindeckung::instanz() : nullptr; },
+       [] { ASSERT_TRUE(TypeInto(frmEindeckung::instanz().editor->txtKWert[1], QStringLiteral("2,5"))); }},
+      {"frmBrennstoff", "Brennstoffverwaltung",
+       [] { return frmBrennstoff::IsLoaded() ? &frmBrennstoff::instanz() : nullptr; },
+       [] { ASSERT_TRUE(TypeInto(frmBrennstoff::instanz().editor->txtPreis[1], QStringLiteral("1,05"))); }},
+  };
+  MusterOeffnen();
+  const std::string vorher = state().enterprise.AktuelleEinstellungen.VantelPfad;
+  sys::CreateFolder(root.Join("Andere"));
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
+    SCOPED_TRACE(fall.name);
+    const std::string andere = root.Join("Andere/Vantel" + std::to_string(i) + ".mdb");
+    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    KatalogOeffnen(fall.name);
+    ASSERT_NE(fall.fenster(), nullptr);
+    fall.eingeben();
+    Befehl("Einstellungen");
+    frmEinstellungen& e = frmEinstellungen::instanz();
+    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerFile(ui::Q(andere)).AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
+    ProcessEvents();
+    ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
+    EXPECT_EQ(fall.fenster(), nullptr);
+    EXPECT_TRUE(frmStandort::IsLoaded());
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(prompts->messageBoxes().back().text,
+              QStringLiteral("Das Fenster \"%1\" wurde geschlossen, weil eine andere Vanteldatenbank verwendet wird. "
+                             "Die Eingaben darin wurden nicht gespeichert.")
+                  .arg(QString::fromUtf8(fall.titel)));
+    ASSERT_TRUE(ui::Forms::UnloadAllExcept());
+    ProcessEvents();
+  }
+}
+
 class DamagedMaterialDatabaseTest : public AppTest {
  protected:
   // The sample enterprise with its material database cut short, and "Standardvolumen" opened
@@ -823,6 +878,82 @@ TEST_F(AnotherResultDatabaseTest, ANewComparisonCultureBeingTypedStays) {
   EXPECT_EQ(f.txtMenge->text(), QStringLiteral("1000"));
   EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), Schluessel(andere));
   EXPECT_TRUE(prompts->messageBoxes().empty());
+}
+
+// The comparison-culture editor in its other modes, with something typed or chosen, when
+// another result database is chosen in the settings: with no mode chosen what was typed stays
+// and the tree lists the database in use, as in "Neue Kultur eingeben"; in the import and the
+// export mode, whose list of chosen cultures belongs to the former database, the editor closes
+// and says so, and nothing is transferred.
+TEST_F(AnotherResultDatabaseTest, EachOtherModeKeepsWhatWasTypedOrClosesWithAWord) {
+  struct Fall {
+    const char* name;
+    int modus;                                       // the option chosen; -1: none
+    ui::Grid* frmKulturVergleichBearbeiten::*liste;  // the list the cultures are dragged into
+  };
+  const std::vector<Fall> faelle = {
+      {"no mode", -1, nullptr},
+      {"import", 2, &frmKulturVergleichBearbeiten::dtgImport},
+      {"export", 3, &frmKulturVergleichBearbeiten::dtgExport},
+  };
+  MusterOeffnen();
+  sys::CreateFolder(root.Join("Andere"));
+  // The source of an import and the target of an export: the own cultures less the first.
+  const std::string fremde = root.Join("Andere/Fremde.mdb");
+  ASSERT_TRUE(sys::CopyFile(Ergebnisdatenbank(), fremde, true));
+  ASSERT_TRUE(comparison::KulturLoeschen(fremde, ui::S(Schluessel(fremde).front())));
+  const QStringList fremdeKulturen = Schluessel(fremde);
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
+    SCOPED_TRACE(fall.name);
+    const std::string vorher = Ergebnisdatenbank();
+    const QStringList vorherKulturen = Schluessel(vorher);
+    // Another result database with one culture less than the one in use.
+    const std::string andere = root.Join("Andere/Ergebnisse" + std::to_string(i) + ".mdb");
+    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
+    const QStringList andereKulturen = Schluessel(andere);
+    Befehl("mnuVergleichNeu");
+    frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
+    if (fall.modus < 0) {
+      ASSERT_EQ(f.opbKultur->Selected(), -1);
+      ASSERT_TRUE(TypeInto(f.txtKultur, QStringLiteral("Meine Kultur")));
+      ASSERT_TRUE(TypeInto(f.txtMenge, QStringLiteral("1000")));
+    } else {
+      prompts->AnswerFile(ui::Q(fremde));
+      ASSERT_TRUE(Click(f.opbKultur->Button(fall.modus)));
+      ASSERT_TRUE(DragNodeTo(f.trvKulturvergleich, kWurzel, f.*fall.liste));
+      ASSERT_FALSE((f.*fall.liste)->TextMatrix(0, 0).isEmpty());
+    }
+    Befehl("Einstellungen");
+    frmEinstellungen& e = frmEinstellungen::instanz();
+    ASSERT_TRUE(ClickTab(e.regEinstellungen, 6));
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    prompts->AnswerFile(ui::Q(andere));
+    if (fall.modus >= 0) prompts->AnswerMsgBox(ui::msgbox::Ok);
+    ClickFor(e.cmbErgebnisdatenbank, StoresThrough("Einstellungen, Kulturvergleich: Ergebnisdatenbank Durchsuchen..."));
+    ProcessEvents();
+    ASSERT_EQ(Ergebnisdatenbank(), andere);
+    if (fall.modus < 0) {
+      ASSERT_TRUE(frmKulturVergleichBearbeiten::IsLoaded());
+      EXPECT_EQ(&frmKulturVergleichBearbeiten::instanz(), &f) << "the editor was opened afresh";
+      EXPECT_EQ(f.txtKultur->text(), QStringLiteral("Meine Kultur"));
+      EXPECT_EQ(f.txtMenge->text(), QStringLiteral("1000"));
+      EXPECT_EQ(f.trvKulturvergleich->Children(kWurzel), andereKulturen);
+      EXPECT_EQ(prompts->messageBoxes().size(), gezeigt);
+    } else {
+      EXPECT_FALSE(frmKulturVergleichBearbeiten::IsLoaded());
+      ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+      EXPECT_EQ(prompts->messageBoxes().back().text,
+                QStringLiteral("Das Fenster \"Vergleichskulturen bearbeiten\" wurde geschlossen, weil eine andere "
+                               "Ergebnisdatenbank verwendet wird. Die Eingaben darin wurden nicht gespeichert."));
+    }
+    EXPECT_EQ(Schluessel(vorher), vorherKulturen);
+    EXPECT_EQ(Schluessel(andere), andereKulturen);
+    EXPECT_EQ(Schluessel(fremde), fremdeKulturen);
+    ASSERT_TRUE(ui::Forms::UnloadAllExcept());
+    ProcessEvents();
+  }
 }
 
 // The comparison frame of a detail window opened on a result database cut short says the

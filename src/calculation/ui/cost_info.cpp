@@ -58,9 +58,9 @@ KostenInfoFenster::KostenInfoFenster(const QString& caption, const Rahmen& rahme
   if (!rahmen.imFensterBauen) RahmenBauen(this, 0, 0);
   // The comparison frame lists the cultures of the result database in use: on another one a
   // shown frame reads its list afresh (a hidden one reads it whenever it is shown).
-  DeclareDatabases({{data::Datenbank::Ergebnis, ui::Follow::Refresh, [this] {
-                       if (fraVergleich != nullptr && !fraVergleich->isHidden()) VergleichskulturenLaden();
-                     }}});
+  DeclareDatabases({ui::RefreshesWith(data::Datenbank::Ergebnis, [this] {
+    if (fraVergleich != nullptr && !fraVergleich->isHidden()) VergleichskulturenLaden();
+  })});
 }
 
 void KostenInfoFenster::RahmenBauen(QWidget* eltern, int links, int oben) {

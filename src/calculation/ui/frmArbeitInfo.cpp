@@ -37,7 +37,7 @@ frmArbeitInfo::frmArbeitInfo()
 }
 
 void frmArbeitInfo::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   mdlMauszeiger::MauszeigerSetzen(*this);
   // Opened for a comparison the grid is not shown, and the culture's data may be incomplete.

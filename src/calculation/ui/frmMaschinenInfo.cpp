@@ -54,8 +54,8 @@ frmMaschinenInfo::frmMaschinenInfo()
 }
 
 void frmMaschinenInfo::Form_Load() {
-  DeclareDatabases(
-      {data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Material, data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+                    ui::Closes(data::Datenbank::Material)});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   const QString pfad = QDir::toNativeSeparators(ui::Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));
   fraMaschinen->show();

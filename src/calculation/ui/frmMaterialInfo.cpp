@@ -65,8 +65,8 @@ frmMaterialInfo::frmMaterialInfo()
   VergleichsrahmenBauen(fraMaterial, 120, 840);
 }
 void frmMaterialInfo::Form_Load() {
-  DeclareDatabases(
-      {data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Material, data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+                    ui::Closes(data::Datenbank::Material)});
   mdlMauszeiger::MauszeigerSetzen(*this);
   fraMaterial->show();
   txtMaterialPfad->setText(Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));

@@ -38,7 +38,7 @@ frmPSMInfo::frmPSMInfo()
 }
 
 void frmPSMInfo::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   SetStartPosition(ui::StartPosition::SystemDefault);  // where the platform puts a new window
   const int16_t herkunft = state().calculation.HerkunftPSM();
   if (herkunft == Herkunft::Errechnet) {

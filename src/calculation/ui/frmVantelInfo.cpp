@@ -68,8 +68,8 @@ frmVantelInfo::frmVantelInfo()
   VergleichsrahmenBauen(fraVantel, 120, 360);
 }
 void frmVantelInfo::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar, data::Datenbank::Vantel, data::Datenbank::Wetter,
-                    data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+                    ui::Closes(data::Datenbank::Vantel), ui::Closes(data::Datenbank::Wetter)});
   mdlMauszeiger::MauszeigerSetzen(*this);
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   fraVantel->show();

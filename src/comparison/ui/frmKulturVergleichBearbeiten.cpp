@@ -216,26 +216,26 @@ std::string frmKulturVergleichBearbeiten::EigeneDatenbank() {
 }
 
 void frmKulturVergleichBearbeiten::Form_Load() {
-  // Another result database: a culture being typed stays and the tree lists what the database
-  // in use holds; a stored culture shown for change is one of the former database, and the
-  // window closes; the transfer frames open afresh on the database in use.
-  ui::DatabaseUse ergebnis(data::Datenbank::Ergebnis);
-  ergebnis.decide = [this] {
-    switch (opbKultur->Selected()) {
-      case 0:
-        return ui::Follow::CloseEditor;
-      case 1:
-        return ui::Follow::Refresh;
-      default:
-        return ui::Follow::Reopen;
-    }
-  };
-  ergebnis.refresh = [this] {
-    AktuelleDatenbank = EigeneDatenbank();
-    trvKulturVergleichBesetzen();
-  };
-  ergebnis.reopen = [] { instanz().Show(); };
-  DeclareDatabases({ergebnis});
+  // Another result database: what is typed without a stored culture (no mode chosen, or a
+  // culture being entered) stays and the tree lists what the database in use holds; a stored
+  // culture shown for change, and the cultures chosen for a transfer, are of the former
+  // database, and the window closes and says so.
+  DeclareDatabases({ui::DecidesWith(
+      data::Datenbank::Ergebnis,
+      [this] {
+        switch (opbKultur->Selected()) {
+          case 0:
+          case 2:
+          case 3:
+            return ui::Follow::CloseEditor;
+          default:
+            return ui::Follow::Refresh;
+        }
+      },
+      ui::WithRefresh{[this] {
+        AktuelleDatenbank = EigeneDatenbank();
+        trvKulturVergleichBesetzen();
+      }})});
   Frame()->move(0, 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

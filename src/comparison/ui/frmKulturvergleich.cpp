@@ -166,7 +166,7 @@ void frmKulturvergleich::SpalteAufbauen(int i, QFrame* r) {
 void frmKulturvergleich::Form_Load() {
   // Its lists and pop-ups show the rows of the result database it was opened on: on another
   // one it opens afresh, as its menu command opens it.
-  DeclareDatabases({{data::Datenbank::Ergebnis, ui::Follow::Reopen, [] { instanz().Show(); }}});
+  DeclareDatabases({ui::ReopensWith(data::Datenbank::Ergebnis, [] { instanz().Show(); })});
   Frame()->move(sys::TwipsToPixels(-100), 0);
   const QString farbe = Q(state().windows.FarbnameTolvar);
   mdlMauszeiger::MausbildSetzen(*this, QStringLiteral("Zeiger_") + farbe);

@@ -12,7 +12,7 @@ using comparison::ui::Qualitaetszeichen;
 
 frmSachkostenInfo::frmSachkostenInfo() : FormOf(QStringLiteral("frmSachkostenInfo"), ui::FormKind::Window) {
   // It shows a column of the comparison window, read from the result database in use then.
-  DeclareDatabases({data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Ergebnis)});
   setCaption(QStringLiteral("Summe sonstige Sachkosten"));
   resize(sys::TwipsToPixels(4950), sys::TwipsToPixels(3405));
   struct Zeile {

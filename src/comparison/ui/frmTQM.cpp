@@ -9,7 +9,7 @@ namespace tolvar {
 
 frmTQM::frmTQM() : FormOf(QStringLiteral("frmTQM"), ui::FormKind::Window) {
   // It shows a column of the comparison window, read from the result database in use then.
-  DeclareDatabases({data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Ergebnis)});
   setCaption(QStringLiteral("Kultur-Info"));
   resize(sys::TwipsToPixels(3825), sys::TwipsToPixels(2640));
   const char* const texte[] = {"Beginn:", "Ende:", "BTQM:", "Akh:"};

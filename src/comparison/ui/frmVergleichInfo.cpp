@@ -14,7 +14,7 @@ using ui::Q;
 
 frmVergleichInfo::frmVergleichInfo() : FormOf(QStringLiteral("frmVergleichInfo"), ui::FormKind::Window) {
   // It shows a column of the comparison window, read from the result database in use then.
-  DeclareDatabases({data::Datenbank::Ergebnis});
+  DeclareDatabases({ui::Closes(data::Datenbank::Ergebnis)});
   setCaption(QStringLiteral("Kultur-Information"));
   resize(sys::TwipsToPixels(6030), sys::TwipsToPixels(3405));
   chbBetrieb = ui::MakeCheckBox(this, QStringLiteral("chbBetrieb"), QStringLiteral("Kultur selbst kalkuliert"), 480,

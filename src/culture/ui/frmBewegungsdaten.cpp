@@ -28,7 +28,7 @@ void frmBewegungsdaten::Form_Load() {
   // The pick tree of the material mode lists the material list, which follows the material
   // database in use: on another one the tree is built afresh from it.
   DeclareDatabases(
-      {{data::Datenbank::Material, ui::Follow::Refresh, [] { mdlFormen::BewegungsdatenMaterialienAnzeigen(); }}});
+      {ui::RefreshesWith(data::Datenbank::Material, [] { mdlFormen::BewegungsdatenMaterialienAnzeigen(); })});
   Frame()->move(0, 0);
   mdlMauszeiger::MauszeigerSetzen(*this);
   movDatum->SetValue(base::Today());

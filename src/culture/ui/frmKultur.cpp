@@ -131,7 +131,7 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
 }
 
 void frmKultur::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   mdlMauszeiger::MauszeigerSetzen(*this);
   m_modus = state().selection.Bearbeitungsmodus;
   m_ueberPNr.reset();

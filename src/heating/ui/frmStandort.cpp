@@ -226,9 +226,8 @@ void frmStandort::Form_Load() {
   // The site's own rows live in the enterprise pair; only its covering and fuel lists come
   // from the heating-model database: on another one they are read afresh, and what was typed
   // stays.
-  DeclareDatabases({data::Datenbank::Morvin5,
-                    data::Datenbank::Tolvar,
-                    {data::Datenbank::Vantel, ui::Follow::Refresh, [this] { ListenFolgen(); }}});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+                    ui::RefreshesWith(data::Datenbank::Vantel, [this] { ListenFolgen(); })});
   mdlMauszeiger::MauszeigerSetzen(*this);
   tolvar::State& s = state();
   m_modus = s.selection.Bearbeitungsmodus;

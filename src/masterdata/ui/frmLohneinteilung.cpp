@@ -106,7 +106,7 @@ frmLohneinteilung::frmLohneinteilung() : FormOf(QStringLiteral("frmLohneinteilun
 }
 
 void frmLohneinteilung::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   PersonLaden();
 }
 

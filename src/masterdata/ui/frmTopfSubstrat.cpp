@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "data/databases.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
 #include "masterdata/material_row.h"
@@ -152,7 +151,7 @@ void frmTopfSubstrat::ListenFuellen() {
 }
 
 void frmTopfSubstrat::Form_Load() {
-  DeclareDatabases({{data::Datenbank::Material, ui::Follow::CloseEditor}});
+  // The material database is declared by the editors' base (master_editor.cpp).
   tolvar::State& s = state();
   m_kontext = MaterialKontext{s.selection.Bearbeitungsmodus, std::string(), "1001"};
   const MaterialSatz* gewaehlt = masterdata::ui::MaterialAn(s.selection.MaterialIndex);

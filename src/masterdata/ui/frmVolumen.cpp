@@ -79,7 +79,7 @@ frmVolumen::frmVolumen() : FormOf(QStringLiteral("frmVolumen"), ui::FormKind::Wi
 void frmVolumen::Form_Load() {
   // It lists the sizes of the material database and adds to it: on another one it closes with
   // what was typed, and says so.
-  DeclareDatabases({{data::Datenbank::Material, ui::Follow::CloseEditor}});
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Material)});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   m_formular = masterdata::VolumenFormular{};
   StandardVolumenAnzeigen();

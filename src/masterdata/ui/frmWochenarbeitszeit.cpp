@@ -80,7 +80,7 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 }
 
 void frmWochenarbeitszeit::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", true);
   if (frmPersonal::IsLoaded()) {
     const frmPersonal& personal = frmPersonal::instanz();

@@ -53,7 +53,7 @@ Stammdatenfenster::Stammdatenfenster(const QString& name, int baum, std::string 
   setCaption(name);
   // An editor of a material, pot, substrate or combination shows a row of the material
   // database and saves into it: on another one it closes with what was typed, and says so.
-  if (baum == Materialien) DeclareDatabases({{data::Datenbank::Material, tolvar::ui::Follow::CloseEditor}});
+  if (baum == Materialien) DeclareDatabases({tolvar::ui::ClosesEditor(data::Datenbank::Material)});
   cmbHilfe = tolvar::ui::MakeButton(this, QStringLiteral("cmbHilfe"), QStringLiteral("Hilfe"));
   connect(cmbHilfe, &QPushButton::clicked, this, [this] { cmbHilfe_Click(); });
 }

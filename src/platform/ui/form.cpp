@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtGlobal>
 #include <algorithm>
 #include <utility>
 
@@ -94,9 +95,93 @@ void FormAccess::Load(Form& form) {
 
 Form* Forms::Loading() { return LoadingForms().empty() ? nullptr : LoadingForms().back(); }
 
+namespace {
+
+// The database as the code names it, for a fault of a declaration.
+const char* Kennung(base::Datenbank database) {
+  switch (database) {
+    case base::Datenbank::Morvin5:
+      return "Morvin5";
+    case base::Datenbank::Tolvar:
+      return "Tolvar";
+    case base::Datenbank::Material:
+      return "Material";
+    case base::Datenbank::Vantel:
+      return "Vantel";
+    case base::Datenbank::Wetter:
+      return "Wetter";
+    case base::Datenbank::Stationen:
+      return "Stationen";
+    case base::Datenbank::Ergebnis:
+      return "Ergebnis";
+    case base::Datenbank::System:
+      return "System";
+  }
+  return "?";
+}
+
+// A declaration of a follow that would do nothing, or do it twice, is a fault of the window's
+// code: it ends the program (and the test that loads the window) naming both.
+[[noreturn]] void DeclarationFault(const QString& window, base::Datenbank database, const char* fault) {
+  qFatal("%s: the database %s %s", qUtf8Printable(window), Kennung(database), fault);
+}
+
+}  // namespace
+
+DatabaseUse::DatabaseUse(base::Datenbank which, Follow how, std::optional<std::function<void()>> refresh,
+                         std::optional<std::function<void()>> reopen, std::optional<std::function<Follow()>> decide)
+    : database(which),
+      m_follow(how),
+      m_refresh(std::move(refresh)),
+      m_reopen(std::move(reopen)),
+      m_decide(std::move(decide)) {}
+
+DatabaseUse Closes(base::Datenbank database) { return DatabaseUse(database, Follow::Close); }
+
+DatabaseUse ClosesEditor(base::Datenbank database) { return DatabaseUse(database, Follow::CloseEditor); }
+
+DatabaseUse RefreshesWith(base::Datenbank database, std::function<void()> refresh) {
+  return DatabaseUse(database, Follow::Refresh, std::move(refresh));
+}
+
+DatabaseUse ReopensWith(base::Datenbank database, std::function<void()> reopen) {
+  return DatabaseUse(database, Follow::Reopen, std::nullopt, std::move(reopen));
+}
+
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithRefresh refresh) {
+  return DatabaseUse(database, Follow::Refresh, std::move(refresh.refresh), std::nullopt, std::move(decide));
+}
+
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithReopen reopen) {
+  return DatabaseUse(database, Follow::Reopen, std::nullopt, std::move(reopen.reopen), std::move(decide));
+}
+
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithRefresh refresh,
+                        WithReopen reopen) {
+  return DatabaseUse(database, Follow::Refresh, std::move(refresh.refresh), std::move(reopen.reopen),
+                     std::move(decide));
+}
+
+Follow DatabaseUse::Now() const {
+  if (!m_decide) return m_follow;
+  const Follow answer = (*m_decide)();
+  if (answer == Follow::Refresh && !m_refresh) DeclarationFault(m_window, database, "is refreshed without a refresh");
+  if (answer == Follow::Reopen && !m_reopen) DeclarationFault(m_window, database, "is reopened without an opening");
+  return answer;
+}
+
+void DatabaseUse::Refresh() const { (*m_refresh)(); }
+
+void DatabaseUse::Reopen() const { (*m_reopen)(); }
+
 void Form::DeclareDatabases(std::initializer_list<DatabaseUse> uses) {
   for (const DatabaseUse& use : uses) {
-    if (!Declares(use.database)) m_uses.push_back(use);
+    if (Declares(use.database)) DeclarationFault(Name(), use.database, "is declared twice");
+    if ((use.m_refresh && !*use.m_refresh) || (use.m_reopen && !*use.m_reopen) || (use.m_decide && !*use.m_decide)) {
+      DeclarationFault(Name(), use.database, "is declared with an empty function");
+    }
+    m_uses.push_back(use);
+    m_uses.back().m_window = Name();
   }
 }
 

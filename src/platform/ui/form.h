@@ -54,22 +54,64 @@ enum class Follow {
   Refresh,      // it reads its lists of the database afresh and keeps what was typed
 };
 
-// A database a window reads rows of (data/databases.h), and how the window follows it.
-struct DatabaseUse {
-  // `then`: for Follow::Refresh the window's refresh, for Follow::Reopen its opening afresh.
-  DatabaseUse(base::Datenbank which, Follow how = Follow::Close, std::function<void()> then = {})
-      : database(which), follow(how) {
-    (how == Follow::Refresh ? refresh : reopen) = std::move(then);
-  }
+// The functions of the follows a window whose mode decides may answer besides closing.
+struct WithRefresh {
+  std::function<void()> refresh;  // reads the window's lists of the database afresh
+};
+struct WithReopen {
+  std::function<void()> reopen;  // opens the window afresh once it has closed
+};
 
-  base::Datenbank database;
-  Follow follow;
+class DatabaseUse;
+
+// A database a window reads rows of (data/databases.h), and how the window follows it. Each is
+// made by the maker of its follow, which takes the function that follow runs, so that no
+// declaration leaves its follow without one:
+DatabaseUse Closes(base::Datenbank database);
+DatabaseUse ClosesEditor(base::Datenbank database);
+DatabaseUse RefreshesWith(base::Datenbank database, std::function<void()> refresh);
+DatabaseUse ReopensWith(base::Datenbank database, std::function<void()> reopen);
+// Where the window's mode decides how it follows: `decide` is asked when it follows, and the
+// function of every follow it may answer besides closing comes with it.
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithRefresh refresh);
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithReopen reopen);
+DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide, WithRefresh refresh,
+                        WithReopen reopen);
+
+class DatabaseUse {
+ public:
+  const base::Datenbank database;
+
+  // How the window follows now: its follow, or its mode's answer where the mode decides. An
+  // answer the declaration gave no function for is a fault of the window and ends the program
+  // with its name.
+  Follow Now() const;
   // Reads the window's lists of the database afresh (Follow::Refresh).
-  std::function<void()> refresh;
+  void Refresh() const;
   // Opens the window afresh once it has closed (Follow::Reopen).
-  std::function<void()> reopen;
-  // Where the window's mode decides how it follows: asked when it follows, in place of `follow`.
-  std::function<Follow()> decide;
+  void Reopen() const;
+
+ private:
+  friend class Form;
+  friend DatabaseUse Closes(base::Datenbank);
+  friend DatabaseUse ClosesEditor(base::Datenbank);
+  friend DatabaseUse RefreshesWith(base::Datenbank, std::function<void()>);
+  friend DatabaseUse ReopensWith(base::Datenbank, std::function<void()>);
+  friend DatabaseUse DecidesWith(base::Datenbank, std::function<Follow()>, WithRefresh);
+  friend DatabaseUse DecidesWith(base::Datenbank, std::function<Follow()>, WithReopen);
+  friend DatabaseUse DecidesWith(base::Datenbank, std::function<Follow()>, WithRefresh, WithReopen);
+
+  // A function its maker was not given is absent; one given empty is a fault of the window.
+  DatabaseUse(base::Datenbank which, Follow how, std::optional<std::function<void()>> refresh = std::nullopt,
+              std::optional<std::function<void()>> reopen = std::nullopt,
+              std::optional<std::function<Follow()>> decide = std::nullopt);
+
+  Follow m_follow;
+  std::optional<std::function<void()>> m_refresh;
+  std::optional<std::function<void()>> m_reopen;
+  std::optional<std::function<Follow()>> m_decide;
+  // The window that declared it, named by a fault of the declaration.
+  QString m_window;
 };
 
 // The state of `database` in use now, as the data layer words it (its file and how often that
@@ -147,8 +189,10 @@ class Form : public QWidget {
   void setHelperWindow(bool helper) { m_helperWindow = helper; }
 
   // The databases the window reads rows of, declared when it loads, each with how the window
-  // follows it. A window that reads a database it did not declare fails the walk over every
-  // window.
+  // follows it (Closes, ClosesEditor, RefreshesWith, ReopensWith, DecidesWith). A window that
+  // reads a database it did not declare fails the walk over every window; one that declares a
+  // database twice, or a follow with an empty function, ends the program naming the window
+  // and the database.
   void DeclareDatabases(std::initializer_list<DatabaseUse> uses);
 
   virtual void Form_Load() {}

@@ -19,7 +19,7 @@ frmArbeitMaterial::frmArbeitMaterial() : FormOf(QStringLiteral("frmArbeitMateria
 }
 
 void frmArbeitMaterial::Form_Load() {
-  DeclareDatabases({data::Datenbank::Morvin5, data::Datenbank::Tolvar});
+  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
   settings::ui::Zeiger(this, "Zeiger_");
   editor->BilderLaden();
   editor->Anzeigen();

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/mdlHilfe.h"
+#include "data/databases.h"
 #include "platform/ui/builders.h"
 #include "settings/ui/frmEinstellungen_hilfen.h"
 #include "settings/ui/vantel_editors.h"
@@ -19,7 +20,12 @@ frmBrennstoff::frmBrennstoff() : FormOf(QStringLiteral("frmBrennstoff"), ui::For
   editor->NachSpeichern = [this] { Unload(); };
 }
 
-void frmBrennstoff::Form_Load() { settings::ui::Zeiger(this, "Zeiger_"); }
+void frmBrennstoff::Form_Load() {
+  // It lists the fuels of the heating-model database and saves into it: on another one it
+  // closes with what was typed, and says so.
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Vantel)});
+  settings::ui::Zeiger(this, "Zeiger_");
+}
 
 void frmBrennstoff::Form_Activate() { editor->VonVorn(); }
 

@@ -22,7 +22,9 @@ frmEindeckung::frmEindeckung() : FormOf(QStringLiteral("frmEindeckung"), ui::For
 }
 
 void frmEindeckung::Form_Load() {
-  DeclareDatabases({data::Datenbank::Vantel});
+  // It lists the coverings of the heating-model database and saves into it: on another one it
+  // closes with what was typed, and says so.
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Vantel)});
   settings::ui::Zeiger(this, "Zeiger_");
   // The list is read before the window first shows, so its name boxes are sized to the names.
   editor->EindeckungLaden();

@@ -73,6 +73,13 @@ class frmNachlader : public FormOf<frmNachlader> {
   void Form_Unload(bool&) override { frmEins::instanz(); }
 };
 
+// Declares the databases a case gives it.
+class frmErklaert : public FormOf<frmErklaert> {
+ public:
+  frmErklaert() : FormOf(QStringLiteral("frmErklaert"), FormKind::Window) {}
+  void Erklaeren(std::initializer_list<DatabaseUse> uses) { DeclareDatabases(uses); }
+};
+
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -321,6 +328,43 @@ TEST_F(FormTest, ControlsAreFoundByNameAndArrayIndex) {
   std::vector<int> indexes;
   for (const auto& [index, button] : array) indexes.push_back(index);
   EXPECT_EQ(indexes, (std::vector<int>{0, 2, 10}));
+}
+
+// A declaration of a follow that would do nothing, or a database declared twice, ends the
+// program at once, naming the window and the database; sound declarations are kept.
+TEST_F(FormTest, AFaultyDeclarationOfAFollowEndsTheProgramNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  frmErklaert& f = frmErklaert::instanz();
+  f.Erklaeren({Closes(base::Datenbank::Material), ReopensWith(base::Datenbank::Ergebnis, [] {})});
+  ASSERT_EQ(f.DatabaseUses().size(), 2u);
+  EXPECT_EQ(f.DatabaseUses()[1].Now(), Follow::Reopen);
+  struct Fall {
+    const char* name;
+    std::function<void()> erklaeren;
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"declared twice", [&f] { f.Erklaeren({ClosesEditor(base::Datenbank::Material)}); },
+       "frmErklaert: the database Material is declared twice"},
+      {"twice in one declaration",
+       [&f] {
+         f.Erklaeren({Closes(base::Datenbank::Vantel), Closes(base::Datenbank::Vantel)});
+       },
+       "frmErklaert: the database Vantel is declared twice"},
+      {"empty refresh", [&f] { f.Erklaeren({RefreshesWith(base::Datenbank::Wetter, std::function<void()>())}); },
+       "frmErklaert: the database Wetter is declared with an empty function"},
+      {"a mode's answer without its function",
+       [&f] {
+         f.Erklaeren({DecidesWith(
+             base::Datenbank::Tolvar, [] { return Follow::Refresh; }, WithReopen{[] {}})});
+         f.DatabaseUses().back().Now();
+       },
+       "frmErklaert: the database Tolvar is refreshed without a refresh"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_DEATH(fall.erklaeren(), fall.meldung);
+  }
 }
 
 TEST(ControlNameTest, ParsesArrayElementNames) {
