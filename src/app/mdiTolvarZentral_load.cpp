@@ -144,6 +144,8 @@ void mdiTolvarZentral::MDIForm_Load() {
     s.enterprise.AktuelleEinstellungen = data::EinstellungenErsatzwerte();
     return;
   }
+  // A default that stood in for a held file of the enterprise opened before ends with it.
+  s.enterprise.Vertretungen.clear();
   mdlDatenLaden::BetriebEinstellungenLaden();
   mdlMDIZentral::HauptfensterTitelSetzen();
   // An enterprise made before its tables had their culture indexes gets them now, once.
@@ -156,7 +158,8 @@ void mdiTolvarZentral::MDIForm_Load() {
   s.enterprise.ModusKalkulation = false;
   s.enterprise.ModusErfassung = true;
   // Again, so the defaults the checks wrote are in memory. A default a fallback could not
-  // write into the row holds in memory all the same: nothing is read from a refused file.
+  // write into the row, or one that stands in for a file another program holds, holds in
+  // memory all the same: nothing is read from a refused file.
   const EinstellungenSatz geprueft = s.enterprise.AktuelleEinstellungen;
   mdlDatenLaden::BetriebEinstellungenLaden();
   EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;

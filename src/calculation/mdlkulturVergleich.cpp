@@ -9,7 +9,6 @@
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
-#include "platform/sys/fehlertext.h"
 
 namespace tolvar::mdlkulturVergleich {
 
@@ -75,10 +74,6 @@ data::VergleichskulturZeile NeueZeile(KalkulationsFenster fenster, std::string_v
   return z;
 }
 
-void Melden(std::string_view satz, const std::string& pfad, const std::string& grund) {
-  data::ShowCritical(sys::Fehlermeldung(std::string(satz) + "\n\n" + pfad, grund));
-}
-
 const data::Schreiber& kErgebnisSpeichern =
     data::Deklarieren({.befehl = "Kalkulation: Kalkulation in Ergebnisdatenbank speichern",
                        .datei = data::Datenbank::Ergebnis,
@@ -96,18 +91,7 @@ std::optional<std::string> Sterne(std::string_view dq) {
 VergleichskulturAnzeige VergleichskulturenLaden(std::string_view fenster) {
   State& s = state();
   const std::string& pfad = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  std::string grund;
-  bool gelesen = false;
-  bool beschaedigt = false;
-  {
-    // Damage met while reading is said once, with its advice, when the collector ends.
-    data::BeschaedigungenSammeln sammeln;
-    gelesen = data::VergleichskulturenLesen(pfad, s.comparison.VergleichskulturListe, &grund);
-    beschaedigt = !gelesen && sammeln.Haelt(pfad);
-  }
-  if (!gelesen && !beschaedigt) {
-    Melden("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden:", pfad, grund);
-  }
+  data::VergleichskulturenLesenOderMelden(pfad, s.comparison.VergleichskulturListe);
   s.comparison.AnzahlVergleichskulturen = static_cast<int>(s.comparison.VergleichskulturListe.size());
   // The element after the rows stays empty; it stands behind "Kein Datensatz vorhanden".
   s.comparison.VergleichskulturListe.emplace_back();

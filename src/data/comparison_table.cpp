@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "data/messages.h"
 #include "data/reader.h"
 #include "data/writer.h"
 
@@ -184,6 +185,15 @@ bool VergleichskulturenLesen(const std::string& pfad, std::vector<Vergleichskult
     liste.push_back(std::move(v));
   }
   return true;
+}
+
+bool VergleichskulturenLesenOderMelden(const std::string& pfad, std::vector<VergleichskulturSatz>& liste) {
+  BeschaedigungenSammeln sammeln;
+  std::string grund;
+  if (VergleichskulturenLesen(pfad, liste, &grund)) return true;
+  ShowCritical(Datenbankfehler("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden.",
+                               Datenbank::Ergebnis, pfad, grund, sammeln.Nehmen(pfad)));
+  return false;
 }
 
 bool ZeileAnhaengen(db::Recordset& tabelle, const VergleichskulturZeile& zeile, std::string* fehler,

@@ -117,6 +117,12 @@ bool VergleichskulturZeilenLesen(const std::string& pfad, std::vector<Vergleichs
 bool VergleichskulturenLesen(const std::string& pfad, std::vector<VergleichskulturSatz>& liste,
                              std::string* fehler = nullptr);
 
+// VergleichskulturenLesen for a window that lists the comparison cultures: a failure is said in
+// one critical message, "Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen
+// werden.", an empty line, "Ergebnisdatenbank: <pfad>" and the cause (data::Datenbankfehler);
+// damage met while reading is said there, once, with its advice.
+bool VergleichskulturenLesenOderMelden(const std::string& pfad, std::vector<VergleichskulturSatz>& liste);
+
 // Changes run on the open table, inside the transaction of VergleichskulturenAendern. Each
 // returns false with the reason in *fehler.
 using Tabellenschritte = std::function<bool(db::Recordset& tabelle, std::string* fehler)>;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/field_rules.h"
+#include "data/mdlFehler_datei.h"
 #include "data/messages.h"
 
 namespace tolvar::mdlFehler {
@@ -20,14 +21,17 @@ void MeldungWertePruefen(std::string_view text) {
 }
 
 void MeldungMorvin5DatenbankUngueltig(const std::string& detail) {
-  Melden("Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden", detail);
+  Melden(DateiBelegt(detail) ? "Die ausgewählte Morvin5-Datenbank kann zurzeit nicht geöffnet werden."
+                             : "Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden",
+         detail);
 }
 
 void MeldungTolvarDatenbankUngueltig(const std::string& detail) {
-  Melden(
-      "Die Tolvar-Datenbank des Betriebs ist ungültig und kann nicht geöffnet werden. Aus ihr "
-      "wird nichts geladen und nichts berechnet.",
-      detail);
+  const std::string_view satz = DateiBelegt(detail) ? "Die Tolvar-Datenbank des Betriebs kann zurzeit nicht geöffnet"
+                                                      " werden."
+                                                    : "Die Tolvar-Datenbank des Betriebs ist ungültig und kann nicht "
+                                                      "geöffnet werden.";
+  Melden(std::string(satz) + " Aus ihr wird nichts geladen und nichts berechnet.", detail);
 }
 
 void MeldungNameFehlt() { data::ShowCritical("Sie müssen erst einen Namen vergeben"); }

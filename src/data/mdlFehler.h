@@ -13,7 +13,8 @@ void MeldungWerteFehlen();
 // and numbers are typed without thousands points (base::Tausenderpunkthinweis), whichever box
 // refused it.
 void MeldungWertePruefen(std::string_view text);
-// With `detail` (the file and what is missing) after the text.
+// With `detail` (the file and what is missing) after the text. A file another program holds
+// (DateiBelegt, mdlFehler_datei.h) is said to be one that cannot be opened now, not an invalid one.
 void MeldungMorvin5DatenbankUngueltig(const std::string& detail = {});
 void MeldungTolvarDatenbankUngueltig(const std::string& detail = {});
 void MeldungNameFehlt();

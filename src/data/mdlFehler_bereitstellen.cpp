@@ -82,33 +82,71 @@ std::vector<std::string> Bloecke(const std::string& text) {
 
 // The fallback's message: the promise of the default only when the default can be used
 // (`standardFehler` empty), followed by `hinweis`, what was restored from the shipped tree.
+// With `belegt` the chosen file is no invalid file but one another program holds: the default
+// serves this session only, and without it the setting waits until the file is free.
 void FallbackMelden(std::string_view art, const std::string& detail, const std::string& standardFehler,
-                    const std::string& hinweis, const std::string& zusatz = {}) {
-  const std::string ungueltig =
-      "Die ausgewählte " + std::string(art) + "-Datenbank ist ungültig und kann nicht geöffnet werden";
+                    const std::string& hinweis, const std::string& zusatz = {}, bool belegt = false) {
+  const std::string name(art);
+  const std::string satz = "Die ausgewählte " + name + "-Datenbank " +
+                           (belegt ? "kann nicht geöffnet werden" : "ist ungültig und kann nicht geöffnet werden");
   if (standardFehler.empty()) {
-    std::string text = ungueltig + ", stattdessen wird die Standard-" + std::string(art) + "-Datenbank geladen.";
+    std::string text = satz + ", stattdessen wird " + (belegt ? "in dieser Sitzung " : "") + "die Standard-" + name +
+                       "-Datenbank geladen.";
     if (!zusatz.empty()) text += " " + zusatz;
+    if (belegt)
+      text +=
+          " In den Einstellungen bleibt die ausgewählte Datei eingetragen; beim nächsten Öffnen des Betriebs wird sie "
+          "wieder verwendet.";
     if (!hinweis.empty()) text += "\n\n" + hinweis;
     Melden(text, detail);
     return;
   }
-  std::string text = ungueltig + ". Die Standard-" + std::string(art) +
-                     "-Datenbank kann ebenfalls nicht geladen werden. Die Einstellung bleibt unverändert; aus "
-                     "keiner der beiden Dateien wird in dieser Sitzung etwas geladen.";
   // Each file once with its cause, a blank line between them: the chosen file may be the
   // default itself, and the shipped copy of the default follows it.
   std::vector<std::string> bloecke = Bloecke(detail);
+  bool standardEigens = false;
   for (std::string& block : Bloecke(standardFehler)) {
-    if (std::find(bloecke.begin(), bloecke.end(), block) == bloecke.end()) bloecke.push_back(std::move(block));
+    if (std::find(bloecke.begin(), bloecke.end(), block) != bloecke.end()) continue;
+    bloecke.push_back(std::move(block));
+    standardEigens = true;
   }
+  std::string text = satz + ".";
+  if (standardEigens || !belegt) text += " Die Standard-" + name + "-Datenbank kann ebenfalls nicht geladen werden.";
+  text += belegt ? " Die Einstellung bleibt unverändert; die Datei wird wieder gelesen, sobald sie frei ist."
+                 : " Die Einstellung bleibt unverändert; aus keiner der beiden Dateien wird in dieser Sitzung etwas "
+                   "geladen.";
   for (const std::string& block : bloecke) text += "\n\n" + block;
   Melden(text, {});
 }
 
-// Neither the chosen file nor its unusable default is opened again in this run.
-void Sperren(std::initializer_list<std::string> pfade) {
-  for (const std::string& pfad : pfade) db::BlockFile(pfad);
+// Neither the chosen file nor its unusable default is opened again in this run, except a file
+// `gruende` names as held by another program: that is no damage and is read again once it is
+// free.
+void Sperren(std::initializer_list<std::string> pfade, const std::string& gruende) {
+  const std::vector<std::string> bloecke = Bloecke(gruende);
+  for (const std::string& pfad : pfade) {
+    const bool belegt = std::any_of(bloecke.begin(), bloecke.end(), [&pfad](const std::string& block) {
+      return DateiBelegt(block) && block.find(": " + pfad + "\n") != std::string::npos;
+    });
+    if (!belegt) db::BlockFile(pfad);
+  }
+}
+
+// The default serves this session in `feld` in place of a file another program holds; the
+// settings row keeps what the field held (EnterpriseState::Vertretungen).
+void Vertreten(std::string EinstellungenSatz::*feld, const std::string& standard) {
+  EnterpriseState& u = state().enterprise;
+  std::erase_if(u.Vertretungen, [feld](const EnterpriseState::Vertretung& v) { return v.feld == feld; });
+  std::string& wert = u.AktuelleEinstellungen.*feld;
+  if (wert != standard) u.Vertretungen.push_back({feld, wert, standard});
+  wert = standard;
+}
+
+// A check of another file than the default standing in is a new choice: the row takes it.
+void AbgeloesteVertretungenBeenden() {
+  EnterpriseState& u = state().enterprise;
+  std::erase_if(u.Vertretungen,
+                [&u](const EnterpriseState::Vertretung& v) { return u.AktuelleEinstellungen.*v.feld != v.vertreter; });
 }
 
 // The default `relativ` made usable; what was restored is added to *hinweis, why it is not
@@ -155,6 +193,11 @@ Bereitstellung Bereitstellen(std::string_view relativ, data::Datenbank art, bool
                               : !bekannterMangel.empty() ? bekannterMangel
                                                          : maengelVon(ziel);
   if (maengel.empty()) return b;
+  // A file another program holds is sound once it is free: it is named, never replaced.
+  if (maengel == sys::kDateiBelegt) {
+    b.fehler = Einzelheiten(art, ziel, maengel);
+    return b;
+  }
   const std::string quelle = sys::JoinPath(sys::ShippedTree(), std::string(relativ));
   const std::string name = sys::FileNameOf(ziel) + ".beschädigt";
   std::string fehler;
@@ -284,6 +327,7 @@ std::string Pruefen(const std::string& path, data::Datenbank art, bool gewaehlt)
 
 void MaterialPruefen(bool gewaehlt) {
   State& s = state();
+  AbgeloesteVertretungenBeenden();
   const std::string path = s.enterprise.AktuelleEinstellungen.MaterialPfad;
   const auto pruefen = [&path, gewaehlt] { return Pruefen(path, data::Datenbank::Material, gewaehlt); };
   std::string hinweis;
@@ -292,12 +336,14 @@ void MaterialPruefen(bool gewaehlt) {
                               "Die Standard-Material-Datenbank", pruefen(), pruefen, &hinweis);
   s.enterprise.PruefungOk = maengel.empty();
   if (!s.enterprise.PruefungOk)
-    return StandardMaterialDatenbankSetzen(Einzelheiten(data::Datenbank::Material, path, maengel));
+    return StandardMaterialDatenbankSetzen(Einzelheiten(data::Datenbank::Material, path, maengel),
+                                           maengel == sys::kDateiBelegt);
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
 void VantelPruefen(bool gewaehlt) {
   State& s = state();
+  AbgeloesteVertretungenBeenden();
   const EinstellungenSatz& e = s.enterprise.AktuelleEinstellungen;
   // The weather database is required to exist with every page readable, and the climate
   // tables of the chosen station to hold every hour of every week: the heating would compute
@@ -320,17 +366,22 @@ void VantelPruefen(bool gewaehlt) {
   if (!vantel.empty())
     maengel = Einzelheiten(data::Datenbank::Vantel, e.VantelPfad, vantel) + (maengel.empty() ? "" : "\n\n" + maengel);
   s.enterprise.PruefungOk = maengel.empty();
+  // Held by another program, and nothing else wrong with either file.
+  const bool belegt = (klima.empty() || klima == sys::kDateiBelegt) && (vantel.empty() || vantel == sys::kDateiBelegt);
   if (!s.enterprise.PruefungOk)
-    return StandardVantelDatenbankSetzen(hinweis.empty() ? maengel : maengel + "\n\n" + hinweis);
+    return StandardVantelDatenbankSetzen(hinweis.empty() ? maengel : maengel + "\n\n" + hinweis, belegt);
   if (!hinweis.empty()) Melden(hinweis, {});
 }
 
 void ErgebnisPruefen(bool gewaehlt) {
   State& s = state();
+  AbgeloesteVertretungenBeenden();
   const std::string& path = s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
   const std::string maengel = Pruefen(path, data::Datenbank::Ergebnis, gewaehlt);
   s.enterprise.PruefungOk = maengel.empty();
-  if (!s.enterprise.PruefungOk) StandardErgebnisDatenbankSetzen(Einzelheiten(data::Datenbank::Ergebnis, path, maengel));
+  if (!s.enterprise.PruefungOk)
+    StandardErgebnisDatenbankSetzen(Einzelheiten(data::Datenbank::Ergebnis, path, maengel),
+                                    maengel == sys::kDateiBelegt);
 }
 
 }  // namespace
@@ -344,18 +395,20 @@ void GewaehlteErgebnisDatenbankPruefen() { ErgebnisPruefen(true); }
 
 // ---------------------------------------------------------------- fallbacks
 
-void StandardMaterialDatenbankSetzen(const std::string& detail) {
+void StandardMaterialDatenbankSetzen(const std::string& detail, bool belegt) {
   std::string fehler, hinweis;
   StandardBereitstellen(data::kStandardMaterialdatenbank, data::Datenbank::Material, "Die Standard-Material-Datenbank",
                         &fehler, &hinweis);
-  FallbackMelden("Material", detail, fehler, hinweis);
+  FallbackMelden("Material", detail, fehler, hinweis, {}, belegt);
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  if (!fehler.empty()) return Sperren({e.MaterialPfad, data::InstallPath(data::kStandardMaterialdatenbank)});
+  if (!fehler.empty())
+    return Sperren({e.MaterialPfad, data::InstallPath(data::kStandardMaterialdatenbank)}, detail + "\n\n" + fehler);
+  if (belegt) return Vertreten(&EinstellungenSatz::MaterialPfad, data::InstallPath(data::kStandardMaterialdatenbank));
   e.MaterialPfad = data::InstallPath(data::kStandardMaterialdatenbank);
   WriteSettingsFields({{"MaterialPfad", e.MaterialPfad}});
 }
 
-void StandardVantelDatenbankSetzen(const std::string& detail) {
+void StandardVantelDatenbankSetzen(const std::string& detail, bool belegt) {
   std::string fehler, hinweis;
   StandardBereitstellen(data::kStandardVanteldatenbank, data::Datenbank::Vantel, "Die Standard-Vantel-Datenbank",
                         &fehler, &hinweis);
@@ -368,12 +421,19 @@ void StandardVantelDatenbankSetzen(const std::string& detail) {
   // The station changes with the default, and every heating cost with it.
   std::string station;
   if (e.Wetterstation != data::kStandardStation)
-    station = "Die Wetterstation wird dabei von \"" + e.Wetterstation + "\" auf \"" +
-              std::string(data::kStandardStation) + "\" umgestellt.";
-  FallbackMelden("Vantel", detail, fehler, hinweis, station);
+    station = "Die Wetterstation wird dabei " + std::string(belegt ? "für diese Sitzung " : "") + "von \"" +
+              e.Wetterstation + "\" auf \"" + std::string(data::kStandardStation) + "\" umgestellt.";
+  FallbackMelden("Vantel", detail, fehler, hinweis, station, belegt);
   if (!fehler.empty())
     return Sperren({e.VantelPfad, e.KlimaPfad, data::InstallPath(data::kStandardVanteldatenbank),
-                    data::InstallPath(data::kStandardWetterdatenbank)});
+                    data::InstallPath(data::kStandardWetterdatenbank)},
+                   detail + "\n\n" + fehler);
+  if (belegt) {
+    Vertreten(&EinstellungenSatz::VantelPfad, data::InstallPath(data::kStandardVanteldatenbank));
+    Vertreten(&EinstellungenSatz::KlimaPfad, data::InstallPath(data::kStandardWetterdatenbank));
+    Vertreten(&EinstellungenSatz::Wetterstation, std::string(data::kStandardStation));
+    return;
+  }
   e.VantelPfad = data::InstallPath(data::kStandardVanteldatenbank);
   e.KlimaPfad = data::InstallPath(data::kStandardWetterdatenbank);
   e.Wetterstation = std::string(data::kStandardStation);
@@ -382,13 +442,17 @@ void StandardVantelDatenbankSetzen(const std::string& detail) {
   WriteSettingsFields({{"KlimaPfad", e.KlimaPfad}, {"VantelPfad", e.VantelPfad}, {"Wetterstation", e.Wetterstation}});
 }
 
-void StandardErgebnisDatenbankSetzen(const std::string& detail) {
+void StandardErgebnisDatenbankSetzen(const std::string& detail, bool belegt) {
   std::string fehler, hinweis;
   StandardBereitstellen(data::kStandardErgebnisdatenbank, data::Datenbank::Ergebnis, "Die Standard-Ergebnis-Datenbank",
                         &fehler, &hinweis);
-  FallbackMelden("Ergebnis", detail, fehler, hinweis);
+  FallbackMelden("Ergebnis", detail, fehler, hinweis, {}, belegt);
   EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  if (!fehler.empty()) return Sperren({e.Ergebnisdatenbank, data::InstallPath(data::kStandardErgebnisdatenbank)});
+  if (!fehler.empty())
+    return Sperren({e.Ergebnisdatenbank, data::InstallPath(data::kStandardErgebnisdatenbank)},
+                   detail + "\n\n" + fehler);
+  if (belegt)
+    return Vertreten(&EinstellungenSatz::Ergebnisdatenbank, data::InstallPath(data::kStandardErgebnisdatenbank));
   e.Ergebnisdatenbank = data::InstallPath(data::kStandardErgebnisdatenbank);
   WriteSettingsFields({{"Ergebnisdatenbank", e.Ergebnisdatenbank}});
 }

@@ -31,7 +31,7 @@ struct Bereitstellung {
 // database whose climate tables of `stationen` lack a value for an hour of a week. The copy
 // passes the same checks before it replaces anything; a damaged one is first kept beside it
 // as "<name>.beschädigt". Nothing is changed for a usable file, nor when the shipped file
-// fails too.
+// fails too, nor for a file another program holds (named as in use in `fehler`).
 Bereitstellung AusAuslieferungBereitstellen(std::string_view relativ, data::Datenbank art, bool missingToo = true,
                                             const std::vector<std::string>& stationen = {});
 
@@ -86,8 +86,15 @@ void GewaehlteErgebnisDatenbankPruefen();
 // installation folder that is missing or unusable is first copied again from the shipped
 // tree. Where that fails the message names both files instead of promising the default, the
 // setting stays as it was, and neither file is opened again in this run.
-void StandardMaterialDatenbankSetzen(const std::string& detail = {});
-void StandardVantelDatenbankSetzen(const std::string& detail = {});
-void StandardErgebnisDatenbankSetzen(const std::string& detail = {});
+// With `belegt` the chosen file is sound but another program holds it (the checks find
+// sys::kDateiBelegt): it is named as in use, never as invalid, nothing is restored or replaced in
+// its place, and a file held so is never blocked. The default serves this session in memory
+// only (EnterpriseState::Vertretungen), the heating model's with the standard station: the
+// settings row keeps the chosen file and station, and the next opening tries them again. Where
+// the default cannot serve (it is the held file itself, or unusable) the setting stays and its
+// file is read again by the next command that needs it once it is free.
+void StandardMaterialDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
+void StandardVantelDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
+void StandardErgebnisDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
 
 }  // namespace tolvar::mdlFehler

@@ -61,6 +61,15 @@ void StandMerken(State& s, const EinstellungenSatz& e) {
   s.enterprise.EinstellungenStand = EnterpriseState::GelesenerSatz{s.enterprise.TolvarDatenbankPfad, e};
 }
 
+// `e` as the settings row keeps it: a setting whose default stands in for a file another
+// program held keeps the chosen value there (EnterpriseState::Vertretungen).
+EinstellungenSatz FuerDieZeile(const State& s, EinstellungenSatz e) {
+  for (const EnterpriseState::Vertretung& v : s.enterprise.Vertretungen) {
+    if (e.*v.feld == v.vertreter) e.*v.feld = v.gespeichert;
+  }
+  return e;
+}
+
 }  // namespace
 
 namespace data {
@@ -134,12 +143,14 @@ namespace mdlDatenbank {
 
 namespace {
 
-// The runner's run that writes `neu` into the settings row after the steps `vorher` (further
-// writes of the same file, in the same transaction); only after the commit is `neu` the row
-// this program last wrote, and, with `inDenSpeicher`, the settings in memory.
-bool ZeileSchreiben(const data::Schreiber& schreiber, const EinstellungenSatz& neu, bool inDenSpeicher,
+// The runner's run that writes `imSpeicher`, as the row keeps it (FuerDieZeile), into the
+// settings row after the steps `vorher` (further writes of the same file, in the same
+// transaction); only after the commit is that the row this program last wrote, and, with
+// `inDenSpeicher`, `imSpeicher` the settings in memory.
+bool ZeileSchreiben(const data::Schreiber& schreiber, const EinstellungenSatz& imSpeicher, bool inDenSpeicher,
                     const std::function<bool(data::Schreibvorgang&)>& vorher, std::string* meldung) {
   State& s = state();
+  const EinstellungenSatz neu = FuerDieZeile(s, imSpeicher);
   const auto& stand = s.enterprise.EinstellungenStand;
   const EinstellungenSatz* bekannt = stand && stand->pfad == s.enterprise.TolvarDatenbankPfad ? &stand->satz : nullptr;
   // Only what this program changed since it last read or wrote the row: a value another
@@ -149,7 +160,7 @@ bool ZeileSchreiben(const data::Schreiber& schreiber, const EinstellungenSatz& n
     if (bekannt == nullptr || !(spalte.wert(neu) == spalte.wert(*bekannt))) geaendert.push_back(&spalte);
   }
   const auto uebernehmen = [&] {
-    if (inDenSpeicher) s.enterprise.AktuelleEinstellungen = neu;
+    if (inDenSpeicher) s.enterprise.AktuelleEinstellungen = imSpeicher;
     StandMerken(s, neu);
   };
   if (bekannt != nullptr && geaendert.empty() && !vorher) {
@@ -203,6 +214,10 @@ bool EinstellungenSichern(const data::Schreiber& schreiber) {
     EinstellungenSatz zurueck = stand->satz;
     const EinstellungenSatz& jetzt = s.enterprise.AktuelleEinstellungen;
     data::EinstellungsPfadeUebernehmen(zurueck, jetzt);
+    // A default standing in keeps what came with it (the standard station).
+    for (const EnterpriseState::Vertretung& v : s.enterprise.Vertretungen) {
+      if (jetzt.*v.feld == v.vertreter) zurueck.*v.feld = v.vertreter;
+    }
     s.enterprise.AktuelleEinstellungen = std::move(zurueck);
   }
   return false;

@@ -38,7 +38,9 @@ namespace mdlDatenbank {
 
 // Writes the fields of AktuelleEinstellungen into the first row of BetriebEinstellungen of
 // the database at TolvarDatenbankPfad, with LetzteAenderung the current date and time in
-// the general date format; a table without a row gets one with every field. Where this
+// the general date format; a table without a row gets one with every field. A setting whose
+// default stands in for a file another program held keeps the chosen value in the row
+// (EnterpriseState::Vertretungen). Where this
 // program read or wrote that row before, only the fields changed since are written (none:
 // nothing is written), so a value another instance of the program confirmed meanwhile is
 // kept. Never creates the database file. Runs through the runner (data/writer.h) as the

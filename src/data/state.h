@@ -39,6 +39,16 @@ struct EnterpriseState {
     EinstellungenSatz satz;
   };
   std::optional<GelesenerSatz> EinstellungenStand;
+  // A setting whose default serves this session in place of a file another program held when
+  // it was checked: memory holds `vertreter` (the default's path, or the standard station),
+  // while every write of the settings row keeps `gespeichert`, so the next opening tries the
+  // chosen file again. It ends when the field holds another value at a later check.
+  struct Vertretung {
+    std::string EinstellungenSatz::*feld;
+    std::string gespeichert;
+    std::string vertreter;
+  };
+  std::vector<Vertretung> Vertretungen;
 
   // Flags.
   bool BetriebOffen = false;

@@ -39,6 +39,7 @@
 #include "support/tables.h"
 #include "support/ui_input.h"
 #include "support/ui_steps.h"
+#include "support/write_lock.h"
 #include "support/writer_runs.h"
 #include "trees/ui/frmStammdaten.h"
 
@@ -485,6 +486,98 @@ TEST_F(FaultInjectionTest, OpeningABrokenEnterpriseKeepsThePreviousOne) {
   EXPECT_EQ(static_cast<int>(state().masters.KulturListe.size()), kulturen);
   EXPECT_FALSE(sys::FileExists(Zwilling()));
   EXPECT_TRUE(Stand({Betrieb(), systemInfo, root.Join("Betriebe/Mustergärtnerei.Tolvar")}) == vorher);
+}
+
+// An enterprise another program holds when "Betrieb öffnen" chooses it is no invalid file: it is
+// named as in use, and the open enterprise stays open.
+TEST_F(FaultInjectionTest, AHeldEnterpriseIsNamedInUseAndThePreviousOneStays) {
+  MusterKopieren(Betrieb());
+  mdiTolvarZentral& haupt = MusterOeffnen();
+  {
+    ScopedWriteLock anderes(Betrieb(), true);
+    ASSERT_TRUE(anderes.Held());
+    prompts->AnswerFile(Q(Betrieb())).AnswerMsgBox(ui::msgbox::Ok);
+    ASSERT_TRUE(TriggerCommand(haupt.mnuoeffnen));
+    ProcessEvents();
+  }
+  EXPECT_EQ(
+      EinzigeMeldung(),
+      QStringLiteral("Die ausgewählte Morvin5-Datenbank kann zurzeit nicht geöffnet werden.\n\nMorvin5-Datenbank: ") +
+          Q(Betrieb()) + QStringLiteral("\nDie Datei wird von einem anderen Programm verwendet."));
+  EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
+  EXPECT_TRUE(state().enterprise.BetriebOffen);
+  EXPECT_FALSE(state().masters.KulturListe.empty());
+}
+
+// A material database another program holds when the enterprise opens is no invalid file: it is
+// named as in use, once; the default serves the session, while the settings row keeps the
+// chosen file through every command that writes the row, so the next opening uses it again.
+TEST_F(FaultInjectionTest, AHeldMaterialDatabaseIsNamedInUseAndStaysInTheSettings) {
+  enum class Schritt { Schliessen, EinstellungenSpeichern, SpeichernUnter };
+  struct Fall {
+    const char* name;
+    Schritt schritt;
+  };
+  const Fall faelle[] = {
+      {"Schließen", Schritt::Schliessen},
+      {"Einstellungen, Datenbanken: Speichern", Schritt::EinstellungenSpeichern},
+      {"Betrieb speichern unter ...", Schritt::SpeichernUnter},
+  };
+  const std::string eigene = root.Join("Eigene/Material.mdb");
+  const std::string standard = root.Join("Tolvar_DB/Material.mdb");
+  ASSERT_TRUE(sys::CreateFolder(root.Join("Eigene")));
+  ASSERT_TRUE(sys::CopyFile(standard, eigene, false));
+  const std::string tolvar = root.Join("Betriebe/Mustergärtnerei.Tolvar");
+  const std::string kopie = root.Join("Betriebe/Kopie.mdb");
+  FeldSetzen(tolvar, "BetriebEinstellungen", "MaterialPfad", eigene);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    {
+      ScopedWriteLock anderes(eigene, true);
+      ASSERT_TRUE(anderes.Held());
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      MusterOeffnen();
+    }
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(prompts->messageBoxes().back().text,
+              QStringLiteral("Die ausgewählte Material-Datenbank kann nicht geöffnet werden, stattdessen wird in "
+                             "dieser Sitzung die Standard-Material-Datenbank geladen. In den Einstellungen bleibt die "
+                             "ausgewählte Datei eingetragen; beim nächsten Öffnen des Betriebs wird sie wieder "
+                             "verwendet.\n\nMaterialdatenbank: ") +
+                  Q(eigene) + QStringLiteral("\nDie Datei wird von einem anderen Programm verwendet."));
+    EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, standard);
+    EXPECT_FALSE(state().masters.MaterialListe.empty());
+    switch (fall.schritt) {
+      case Schritt::Schliessen:
+        break;
+      case Schritt::EinstellungenSpeichern: {
+        Befehl("mnuEinstellungen");
+        frmEinstellungen& einstellungen = frmEinstellungen::instanz();
+        ASSERT_TRUE(Click(einstellungen.cmbOK));
+        ProcessEvents();
+        EXPECT_FALSE(frmEinstellungen::IsLoaded());
+        break;
+      }
+      case Schritt::SpeichernUnter:
+        prompts->AnswerFile(Q(kopie));
+        Befehl("mnuspeichernunter");
+        ASSERT_EQ(state().enterprise.AktuellerBetrieb, kopie);
+        // The copy opens on the chosen file, free by now.
+        EXPECT_EQ(Feld(data::Zwillingspfad(kopie, ".Tolvar"), "BetriebEinstellungen", "MaterialPfad"), eigene);
+        EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, eigene);
+        break;
+    }
+    EXPECT_EQ(Feld(tolvar, "BetriebEinstellungen", "MaterialPfad"), eigene);
+    mdiTolvarZentral::instanz().Unload();
+    EXPECT_EQ(Feld(tolvar, "BetriebEinstellungen", "MaterialPfad"), eigene);
+    // The next opening uses the chosen file, without a word.
+    mdiTolvarZentral& haupt = MusterOeffnen();
+    EXPECT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(state().enterprise.AktuelleEinstellungen.MaterialPfad, eigene);
+    EXPECT_FALSE(state().masters.MaterialListe.empty());
+    haupt.Unload();
+  }
 }
 
 // A list the loader can read only in part (a barcode that is no number hides every culture, a

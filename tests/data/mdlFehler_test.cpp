@@ -11,11 +11,13 @@
 #include "data/data_fixture.h"
 #include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
+#include "data/reader.h"
 #include "data/settings_row.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
+#include "support/write_lock.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -492,6 +494,73 @@ TEST_F(ChecksTest, IncompleteClimateTableOfTheStationIsRestoredFromTheShippedOne
 }
 
 // Without a writable settings row the fallback still reports and corrects memory.
+// A heating-model database another program holds is no invalid file. A chosen one: the defaults
+// serve this session with the standard station, while the settings row keeps the chosen files
+// and station. The default itself: nothing is restored, put aside or blocked; the setting stays
+// and the next reader opens the file once it is free.
+TEST_F(ChecksTest, AHeldHeatingModelIsNamedInUseAndNeverReplaced) {
+  const std::string belegt = "\nDie Datei wird von einem anderen Programm verwendet.";
+  const std::string tech = Path("Alt/TechDaten.mdb");
+  const std::string klima = Path("Alt/Klimadaten.mdb");
+  const std::string standardTech = data::InstallPath(data::kStandardVanteldatenbank);
+  const std::string standardKlima = data::InstallPath(data::kStandardWetterdatenbank);
+  ASSERT_TRUE(
+      mdlFehler::AusAuslieferungBereitstellen(data::kStandardVanteldatenbank, data::Datenbank::Vantel).fehler.empty());
+  ASSERT_TRUE(
+      mdlFehler::AusAuslieferungBereitstellen(data::kStandardWetterdatenbank, data::Datenbank::Wetter).fehler.empty());
+  Make(tech, kTechDatenSchema);
+  MakeWithTables(klima, {"Stationen"});
+  struct Case {
+    const char* name;
+    std::string vantel;  // the setting, and the file held
+    std::string text;
+    bool vertreten;
+  };
+  const std::vector<Case> cases = {
+      {"gewählte Datei", tech,
+       "Die ausgewählte Vantel-Datenbank kann nicht geöffnet werden, stattdessen wird in dieser Sitzung die "
+       "Standard-Vantel-Datenbank geladen. Die Wetterstation wird dabei für diese Sitzung von \"Hof\" auf "
+       "\"Landesmitte\" umgestellt. In den Einstellungen bleibt die ausgewählte Datei eingetragen; beim nächsten "
+       "Öffnen des Betriebs wird sie wieder verwendet.\n\nVanteldatenbank: " +
+           tech + belegt,
+       true},
+      {"Standarddatei", standardTech,
+       "Die ausgewählte Vantel-Datenbank kann nicht geöffnet werden. Die Einstellung bleibt unverändert; die Datei "
+       "wird wieder gelesen, sobald sie frei ist.\n\nVanteldatenbank: " +
+           standardTech + belegt,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink_.messages.clear();
+    EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
+    e.VantelPfad = c.vantel;
+    e.KlimaPfad = klima;
+    e.Wetterstation = "Hof";
+    const std::string inhalt = FileContents(c.vantel);
+    {
+      ScopedWriteLock anderes(c.vantel, true);
+      ASSERT_TRUE(anderes.Held());
+      mdlFehler::VantelDatenbankPruefen();
+    }
+    EXPECT_FALSE(state().enterprise.PruefungOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, c.text);
+    EXPECT_EQ(e.VantelPfad, c.vertreten ? standardTech : c.vantel);
+    EXPECT_EQ(e.KlimaPfad, c.vertreten ? standardKlima : klima);
+    EXPECT_EQ(e.Wetterstation, c.vertreten ? "Landesmitte" : "Hof");
+    // The row as it was; the file as it was, nothing beside it, and read once free.
+    db::Recordset rs = Row();
+    EXPECT_EQ(rs["VantelPfad"].text(), tech);
+    EXPECT_EQ(rs["KlimaPfad"].text(), klima);
+    EXPECT_EQ(rs["Wetterstation"].text(), "Hof");
+    EXPECT_EQ(FileContents(c.vantel), inhalt);
+    EXPECT_FALSE(sys::FileExists(c.vantel + ".beschädigt"));
+    EXPECT_TRUE(data::Lesen(
+        data::Datenbank::Vantel, [](db::Database& d) { return d.OpenTable("GWHMaterial").ok(); }, c.vantel));
+  }
+}
+
 TEST_F(ChecksTest, FallbackWithoutSettingsRow) {
   struct Case {
     const char* name;

@@ -10,9 +10,7 @@
 #include "comparison/ui/quality_marks.h"
 #include "data/comparison_table.h"
 #include "data/databases.h"
-#include "data/messages.h"
 #include "data/state.h"
-#include "platform/sys/fehlertext.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/optiongroup.h"
@@ -175,21 +173,11 @@ void frmKulturvergleich::Form_Load() {
   for (QPushButton* k : info) mdlMauszeiger::MausbildSetzen(*k, QStringLiteral("ZeigerInfo_") + farbe);
 
   const std::string& pfad = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
-  if (!pfad.empty()) {
-    std::vector<VergleichskulturSatz> kulturen;
-    std::string fehler;
-    // A file found damaged while it is read is said in this message, once.
-    data::BeschaedigungenSammeln beschaedigungen;
-    if (data::VergleichskulturenLesen(pfad, kulturen, &fehler)) {
-      for (QComboBox* liste : comKultur) {
-        for (const VergleichskulturSatz& k : kulturen) liste->addItem(Q(k.Kultur));
-        if (liste->count() > 0) liste->setCurrentIndex(0);
-      }
-    } else {
-      const std::string was = "Die Ergebnisdatenbank konnte nicht gelesen werden:\n\n" + pfad;
-      const std::string beschaedigt = beschaedigungen.Nehmen(pfad);
-      ui::MsgBox(Q(beschaedigt.empty() ? sys::Fehlermeldung(was, fehler) : was + "\n\n" + beschaedigt),
-                 ui::msgbox::Critical, QStringLiteral("Tolvar-Information"));
+  std::vector<VergleichskulturSatz> kulturen;
+  if (!pfad.empty() && data::VergleichskulturenLesenOderMelden(pfad, kulturen)) {
+    for (QComboBox* liste : comKultur) {
+      for (const VergleichskulturSatz& k : kulturen) liste->addItem(Q(k.Kultur));
+      if (liste->count() > 0) liste->setCurrentIndex(0);
     }
   }
   VergleichsdatenZuruecksetzen();

@@ -14,9 +14,12 @@
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "comparison/ui/vergleich_fenster_fixture.h"
+#include "platform/db/database.h"
+#include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
+#include "support/file_faults.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -180,6 +183,46 @@ TEST_F(KulturvergleichTest, TypedTextAndEmptyDatabaseShowTheResetValues) {
     EXPECT_EQ(f.txtGewinnPflanze[i]->text(), QString());
   }
   EXPECT_EQ(state().comparison.VergleichsspalteListe[1].Nr, "-1");
+}
+
+// A damaged result database is said in the program's one form: the sentence, an empty line,
+// "Ergebnisdatenbank: <path>" and the cause, the file named once; at the next opening, the
+// file no longer opened, in the same form with the damage said before.
+TEST_F(KulturvergleichTest, ADamagedResultDatabaseIsSaidInTheOneForm) {
+  struct Fall {
+    const char* name;
+    Schaden schaden;
+  };
+  const Fall faelle[] = {
+      {"Seite der Tabelle überschrieben", Schaden::Tabellenseite},
+      {"um ein Byte gekürzt", Schaden::EinByte},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_TRUE(sys::DeleteFile(eigene));
+    ErgebnisdatenbankAnlegen(eigene);
+    ZeileEinfuegen(eigene, Beispielkultur(0));
+    ASSERT_TRUE(Beschaedigen(eigene, fall.schaden));
+    for (int oeffnung = 1; oeffnung <= 2; ++oeffnung) {
+      SCOPED_TRACE(oeffnung);
+      const std::size_t gezeigt = prompts->messageBoxes().size();
+      prompts->AnswerMsgBox(ui::msgbox::Ok);
+      frmKulturvergleich& f = Oeffnen();
+      ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+      const std::string text = ui::S(prompts->messageBoxes().back().text);
+      EXPECT_EQ(text.rfind("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden.\n\n"
+                           "Ergebnisdatenbank: " +
+                               eigene + "\n",
+                           0),
+                0u)
+          << text;
+      EXPECT_NE(text.find("Sie wird in dieser Sitzung nicht mehr geöffnet"), std::string::npos) << text;
+      EXPECT_EQ(text.find(eigene), text.rfind(eigene)) << text;
+      EXPECT_EQ(f.comKultur[0]->count(), 0);
+      f.Unload();
+    }
+    db::UnblockAllFiles();
+  }
 }
 
 TEST_F(KulturvergleichTest, InfoPopUpsShowTheColumnTheyBelongTo) {
