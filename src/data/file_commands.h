@@ -26,6 +26,9 @@ struct Dateibefehlsangaben {
   std::string_view quelle;
   // What it writes or opens.
   std::string_view ziel;
+  // It restores the file it puts in place from the shipped copy: a window that closes because
+  // of it says the database was restored, not that another one is in use.
+  bool stelltWiederHer = false;
 };
 
 // A declared file command. Made only by DateibefehlDeklarieren, at namespace scope of the file
@@ -40,6 +43,7 @@ class Dateibefehl {
   std::string_view befehl() const { return angaben_.befehl; }
   std::string_view quelle() const { return angaben_.quelle; }
   std::string_view ziel() const { return angaben_.ziel; }
+  bool stelltWiederHer() const { return angaben_.stelltWiederHer; }
 
  private:
   explicit Dateibefehl(const Dateibefehlsangaben& angaben) : angaben_(angaben) {}

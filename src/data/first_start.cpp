@@ -58,7 +58,8 @@ const Dateibefehl& kErsteinrichtung =
 const Dateibefehl& kSystemdatenbankWiederherstellen = DateibefehlDeklarieren(
     {.befehl = "Wiederherstellen der Systemdatenbank beim Start",
      .quelle = "the shipped \\Tolvar_DB\\SystemInfo.mdb (table SystemInfo), read whole",
-     .ziel = "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt"});
+     .ziel = "\\Tolvar_DB\\SystemInfo.mdb of the data root, the damaged file kept as SystemInfo.mdb.beschädigt",
+     .stelltWiederHer = true});
 
 Ersteinrichtung Seeding(const Dateibefehl& befehl, const std::string& auslieferung, const std::string& datenwurzel,
                         const std::string& systemdatenbank, const std::string& ausgelieferteSystemdatenbank);

@@ -129,7 +129,8 @@ const data::Dateibefehl& kAusAuslieferungWiederherstellen = data::DateibefehlDek
     {.befehl = "Wiederherstellen einer Datenbank des Programms aus den ausgelieferten Daten",
      .quelle = "the file of the same name in the shipped tree (the kind of the file it replaces)",
      .ziel = "the material, heating-model, weather or station database or a template below the installation "
-             "folder"});
+             "folder",
+     .stelltWiederHer = true});
 
 // AusAuslieferungBereitstellen; a file whose rows failed to read (`bekannterMangel`, the
 // cause) is unusable whatever the checks find.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <system_error>
 
+#include "base/values.h"
 #include "data/messages.h"
 #include "platform/db/copy.h"
 #include "platform/sys/fehlertext.h"
@@ -233,16 +234,6 @@ std::optional<std::vector<Markeneintrag>> MarkeLesen(const std::string& pfad) {
   return eintraege;
 }
 
-// "\"a\"", "\"a\" und \"b\"", "\"a\", \"b\" und \"c\"".
-std::string Aufzaehlung(const std::vector<std::string>& pfade) {
-  std::string text;
-  for (std::size_t i = 0; i < pfade.size(); ++i) {
-    if (i > 0) text += i + 1 == pfade.size() ? " und " : ", ";
-    text += "\"" + pfade[i] + "\"";
-  }
-  return text;
-}
-
 std::vector<Platzierungslauf>& Laeufe() {
   static std::vector<Platzierungslauf> laeufe;
   return laeufe;
@@ -448,7 +439,7 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
     z.sperre.reset();
   }
   markeEntfernen();
-  for (const Ziel& z : ziele) DateiErneuert(z.pfad);
+  for (const Ziel& z : ziele) DateiErneuert(z.pfad, &befehl);
   Laeufe()[nummer].platziert = true;
   return true;
 }
@@ -482,12 +473,12 @@ std::vector<Abschluss> PlatzierungenAbschliessen(const std::string& ordner, bool
     // A file put in a target's place since is newer than what the placement wrote.
     if (std::any_of(offen.begin(), offen.end(), [](const Markeneintrag* e) { return Stand(e->ziel) != e->stand; }))
       continue;
-    const std::string was = "Das unterbrochene Speichern von " + Aufzaehlung(alle);
+    const std::string was = "Das unterbrochene Speichern von " + base::Aufzaehlung(alle);
     if (!beschaedigt.empty()) {
       const bool eine = beschaedigt.size() == 1;
       abschluesse.push_back({false, was + " wurde nicht abgeschlossen: Die neue" +
-                                        (eine ? " Fassung von " : "n Fassungen von ") + Aufzaehlung(beschaedigt) +
-                                        (eine ? " ist" : " sind") + " beschädigt. " + Aufzaehlung(beschaedigt) +
+                                        (eine ? " Fassung von " : "n Fassungen von ") + base::Aufzaehlung(beschaedigt) +
+                                        (eine ? " ist" : " sind") + " beschädigt. " + base::Aufzaehlung(beschaedigt) +
                                         (eine ? " bleibt" : " bleiben") + " unverändert."});
       continue;
     }
