@@ -1,5 +1,6 @@
 #include "app/database_windows.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::app {
@@ -85,6 +87,18 @@ QString Schliessmeldung(const std::vector<Geschlossen>& geschlossen,
   return ui::Q(text + "Die Eingaben darin wurden nicht gespeichert.");
 }
 
+// The window a person works in while the windows follow: the active one; where none is active
+// yet (a window just shown while a message of the same command was answered), the top-level
+// window loaded last that is shown.
+QWidget* Vorn() {
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  const std::vector<ui::Form*> geladen = ui::Forms::Loaded();
+  for (auto fenster = geladen.rbegin(); fenster != geladen.rend(); ++fenster) {
+    if ((*fenster)->isWindow() && (*fenster)->isVisible()) return *fenster;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void FensterFolgen() {
@@ -123,7 +137,12 @@ void FensterFolgen() {
     }
   }
   if (!geschlossen.empty()) {
+    // The message belongs to the window in front, and that window has the keyboard again once
+    // the message is answered: the box would hand the activation to its owner, the main window
+    // where none was active yet.
+    const QPointer<QWidget> vorn = Vorn();
     ui::MsgBox(Schliessmeldung(geschlossen, wiederhergestellt), ui::msgbox::Information, ui::Q(data::kMeldungTitel));
+    if (!vorn.isNull() && vorn->isVisible() && QApplication::activeWindow() != vorn) ui::Restore(vorn);
   }
 }
 

@@ -1,8 +1,10 @@
 // The editors a change of their database closes are named in one message, with the reason the
 // command gives: another material database chosen in the settings, or the one in use restored
 // from the shipped copy.
+#include <QApplication>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@
 #include "masterdata/ui/frmVolumen.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
+#include "support/ui_desktop.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_steps.h"
@@ -93,6 +97,30 @@ TEST_F(ClosingMessageTest, AnEditorClosedByTheRestoreSaysTheDatabaseWasRestored)
   EXPECT_EQ(texte.back(),
             QStringLiteral("Das Fenster \"Allgemeines Material\" wurde geschlossen, weil die Materialdatenbank "
                            "wiederhergestellt wurde. Die Eingaben darin wurden nicht gespeichert."));
+}
+
+// "Standardvolumen" opened on a damaged material database restores it while it loads; the
+// material editor open on the former file closes once that is done, and says so. The window
+// just opened ends in front of the main window and takes the keyboard.
+TEST_F(ClosingMessageTest, AWindowOpenedWhileItsDatabaseIsRestoredEndsInFront) {
+  MusterOeffnen();
+  AllgemeinesMaterialEingeben();
+  ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
+  prompts->AnswerMsgBox(ui::msgbox::Ok).AnswerMsgBox(ui::msgbox::Ok);
+  OpenEntry("frmVolumen");
+  ProcessEvents();
+  SettleWithWindowManager();
+  ASSERT_EQ(Texte(*prompts).size(), 2u);
+  EXPECT_FALSE(frmMaterial4opt::IsLoaded());
+  ASSERT_TRUE(frmVolumen::IsLoaded());
+  frmVolumen& v = frmVolumen::instanz();
+  EXPECT_EQ(QApplication::activeWindow(), &v)
+      << "the active window is "
+      << (QApplication::activeWindow() ? ui::S(QApplication::activeWindow()->objectName()) : "none");
+  EXPECT_TRUE(v.isAncestorOf(QApplication::focusWidget()));
+  if (const std::optional<bool> vorn = StackedInFront(&v, ui::Forms::Main())) {
+    EXPECT_TRUE(*vorn) << "\"Standardvolumen\" is behind the main window";
+  }
 }
 
 }  // namespace
