@@ -197,7 +197,7 @@ TEST_P(FollowWalkTest, EveryWindowKeepsTheTypingOrClosesWithTheMessage) {
         } else if (gesagt) {
           faults << fall + QStringLiteral("says it closed, but stays open");
         } else if (box.isNull() || Text(box) != getippt) {
-          faults << fall + QStringLiteral("stays open, but lost what was typed in its box");
+          faults << fall + QStringLiteral("stays open, but lost what was typed in ") + boxname;
         }
         AndereFensterSchliessen();
       }
