@@ -1,18 +1,25 @@
 #include "app/database_windows.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/values.h"
 #include "data/databases.h"
+#include "data/file_commands.h"
 #include "data/messages.h"
 #include "data/state.h"
 #include "masterdata/ui/master_tree_rebuild.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::app {
@@ -25,9 +32,19 @@ bool& Vorgemerkt() {
   return vorgemerkt;
 }
 
+// Each database in use changed since the windows last followed, with whether the last command
+// that put its file in place restored it from the shipped copy.
+std::map<data::Datenbank, bool>& Geaendert() {
+  static std::map<data::Datenbank, bool> geaendert;
+  return geaendert;
+}
+
 // Told of each database file put in place anew or chosen in place of another: the windows
 // follow once the command that did it has returned, never under a message it shows.
-void Erneuert(const std::string& /*pfad*/) {
+void Erneuert(const std::string& pfad, const data::Dateibefehl* befehl) {
+  if (const std::optional<data::Datenbank> datenbank = data::DatenbankVon(pfad)) {
+    Geaendert()[*datenbank] = befehl != nullptr && befehl->vorgang() == data::Vorgang::Wiederherstellen;
+  }
   if (Vorgemerkt()) return;
   Vorgemerkt() = true;
   ui::AfterCommand([] {
@@ -38,22 +55,61 @@ void Erneuert(const std::string& /*pfad*/) {
 
 std::string Zustand(data::Datenbank datenbank) { return data::DatenbankZustand(datenbank); }
 
-QString Geschlossen(const QString& titel, data::Datenbank datenbank) {
-  return QStringLiteral(
-             "Das Fenster \"%1\" wurde geschlossen, weil eine andere %2 verwendet wird. Die Eingaben "
-             "darin wurden nicht gespeichert.")
-      .arg(titel, ui::Q(data::Name(datenbank)));
+// An editor closed with what was typed in it, and the database it followed.
+struct Geschlossen {
+  QString titel;
+  data::Datenbank datenbank;
+};
+
+// The one message for the editors one follow closed: a sentence for each database, naming
+// every window it closed, and why ("Die Fenster "A" und "B" wurden geschlossen, weil eine
+// andere Materialdatenbank verwendet wird."), then that what was typed was not saved.
+QString Schliessmeldung(const std::vector<Geschlossen>& geschlossen,
+                        const std::map<data::Datenbank, bool>& wiederhergestellt) {
+  std::vector<data::Datenbank> datenbanken;
+  for (const Geschlossen& g : geschlossen) {
+    if (std::find(datenbanken.begin(), datenbanken.end(), g.datenbank) == datenbanken.end())
+      datenbanken.push_back(g.datenbank);
+  }
+  std::string text;
+  for (const data::Datenbank datenbank : datenbanken) {
+    std::vector<std::string> titel;
+    for (const Geschlossen& g : geschlossen) {
+      if (g.datenbank == datenbank) titel.push_back(ui::S(g.titel));
+    }
+    const auto grund = wiederhergestellt.find(datenbank);
+    const std::string name(data::Name(datenbank));
+    text += (titel.size() == 1 ? "Das Fenster " : "Die Fenster ") + base::Aufzaehlung(titel) +
+            (titel.size() == 1 ? " wurde" : " wurden") + " geschlossen, weil " +
+            (grund != wiederhergestellt.end() && grund->second ? "die " + name + " wiederhergestellt wurde. "
+                                                               : "eine andere " + name + " verwendet wird. ");
+  }
+  return ui::Q(text + "Die Eingaben darin wurden nicht gespeichert.");
+}
+
+// The window a person works in while the windows follow: the active one; where none is active
+// yet (a window just shown while a message of the same command was answered), the top-level
+// window loaded last that is shown.
+QWidget* Vorn() {
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  const std::vector<ui::Form*> geladen = ui::Forms::Loaded();
+  for (auto fenster = geladen.rbegin(); fenster != geladen.rend(); ++fenster) {
+    if ((*fenster)->isWindow() && (*fenster)->isVisible()) return *fenster;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void FensterFolgen() {
+  // Why each database changed; a change told while the windows follow is followed next.
+  const std::map<data::Datenbank, bool> wiederhergestellt = std::exchange(Geaendert(), {});
   // The material list in memory follows first: the windows below and the closing editors
   // read it.
   if (state().masters.MaterialListeZustand != Zustand(data::Datenbank::Material)) {
     masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
   }
-  std::vector<QString> meldungen;
+  std::vector<Geschlossen> geschlossen;
   for (ui::Form* geladen : ui::Forms::Loaded()) {
     const QPointer<ui::Form> fenster(geladen);
     for (const ui::DatabaseUse& nutzung : std::vector<ui::DatabaseUse>(geladen->DatabaseUses())) {
@@ -65,7 +121,7 @@ void FensterFolgen() {
           break;
         case ui::Follow::CloseEditor: {
           const QString titel = fenster->Caption();
-          if (fenster->Unload()) meldungen.push_back(Geschlossen(titel, nutzung.database));
+          if (fenster->Unload()) geschlossen.push_back({titel, nutzung.database});
           break;
         }
         case ui::Follow::Reopen: {
@@ -80,8 +136,13 @@ void FensterFolgen() {
       }
     }
   }
-  for (const QString& meldung : meldungen) {
-    ui::MsgBox(meldung, ui::msgbox::Information, ui::Q(data::kMeldungTitel));
+  if (!geschlossen.empty()) {
+    // The message belongs to the window in front, and that window has the keyboard again once
+    // the message is answered: the box would hand the activation to its owner, the main window
+    // where none was active yet.
+    const QPointer<QWidget> vorn = Vorn();
+    ui::MsgBox(Schliessmeldung(geschlossen, wiederhergestellt), ui::msgbox::Information, ui::Q(data::kMeldungTitel));
+    if (!vorn.isNull() && vorn->isVisible() && QApplication::activeWindow() != vorn) ui::Restore(vorn);
   }
 }
 

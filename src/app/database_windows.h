@@ -12,8 +12,10 @@
 // one handler (data::SetErneuertHandler); once the command has returned and no message box or
 // modal window is open any more (ui::AfterCommand), the windows whose recorded state is older
 // than the database's follow: they close, open afresh, or refresh their lists and keep what
-// was typed; an editor that closes with what was typed in it says so. The commands that switch
-// the enterprise pair reopen the main window, which closes every window.
+// was typed. The editors that close with what was typed in them are named in one message, with
+// the reason the command gives (another file in use, or the file restored from the shipped
+// copy: a command whose data::Vorgang is Wiederherstellen). The commands that switch the enterprise pair
+// reopen the main window, which closes every window.
 
 namespace tolvar::app {
 

@@ -1,8 +1,9 @@
-// Text helpers: trimming and UTF-8 aware character counts.
+// Text helpers: trimming, UTF-8 aware character counts and the listing of names.
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "base/values.h"
 
@@ -68,6 +69,15 @@ bool AsciiEqualsNoCase(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+  std::string text;
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    if (i > 0) text += i + 1 == namen.size() ? " und " : ", ";
+    text += "\"" + namen[i] + "\"";
+  }
+  return text;
 }
 
 }  // namespace tolvar::base

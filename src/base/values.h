@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvar::base {
 
@@ -163,5 +164,8 @@ std::size_t CharCount(std::string_view text);
 std::string AsciiLower(std::string_view text);
 // Whether two texts are equal when ASCII letters are compared case-blind (umlauts exactly).
 bool AsciiEqualsNoCase(std::string_view a, std::string_view b);
+// The names quoted and listed as a German sentence lists them: "\"a\"", "\"a\" und \"b\"",
+// "\"a\", \"b\" und \"c\"".
+std::string Aufzaehlung(const std::vector<std::string>& namen);
 
 }  // namespace tolvar::base

@@ -116,10 +116,10 @@ void BeschaedigungMeldenEinrichten() { db::SetDamageReporter(&BeschaedigtMelden)
 ErneuertHandler SetErneuertHandler(ErneuertHandler handler) { return std::exchange(ErneuertBehandlung(), handler); }
 
 void DateiGewechselt(const std::string& pfad) {
-  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad);
+  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad, nullptr);
 }
 
-void DateiErneuert(const std::string& pfad) {
+void DateiErneuert(const std::string& pfad, const Dateibefehl* befehl) {
   if (pfad.empty()) return;
   ++Erneuerungen()[std::filesystem::path(pfad).lexically_normal()];
   db::UnblockFile(pfad);
@@ -138,7 +138,7 @@ void DateiErneuert(const std::string& pfad) {
   std::erase_if(state().enterprise.GesagteBeschaedigungen, [&datei](const auto& eintrag) {
     return std::filesystem::path(eintrag.first).lexically_normal() == datei;
   });
-  DateiGewechselt(pfad);
+  if (ErneuertBehandlung() != nullptr) ErneuertBehandlung()(pfad, befehl);
 }
 
 BeschaedigungenSammeln::BeschaedigungenSammeln() : aeusserer_(Sammler()) { Sammler() = this; }

@@ -11,6 +11,8 @@
 
 namespace tolvar::data {
 
+class Dateibefehl;
+
 // The icon of a message box.
 enum class MessageStyle { Critical, Question, Exclamation, Information };
 
@@ -49,8 +51,9 @@ void BeschaedigungMeldenEinrichten();
 // restored backup, a database made from its template): opened again from now on, though a file
 // under its name was found damaged before in this run, and new damage to it is said again.
 // The windows bound to a database follow it when it is put in place anew under the same path
-// (DateiStand changes), as when another path is chosen.
-void DateiErneuert(const std::string& pfad);
+// (DateiStand changes), as when another path is chosen. `befehl`: the file command that put it
+// in place, which the windows that follow name where it says why (null: none declared).
+void DateiErneuert(const std::string& pfad, const Dateibefehl* befehl = nullptr);
 // A file that became a database in use in place of another (a path chosen in the settings, a
 // new result database under another name): the windows bound to it are told as of a file put
 // in place anew, through the same handler (SetErneuertHandler), and follow it.
@@ -59,9 +62,9 @@ void DateiGewechselt(const std::string& pfad);
 // is another one, though its path stays, when this changed since the window read it.
 std::uint64_t DateiStand(const std::string& pfad);
 // Told of each file put in place anew (DateiErneuert, once it is counted) or chosen in place of
-// another (DateiGewechselt), so that the windows bound to it can follow: the window layer sets
-// it. nullptr: none. Returns the previous one.
-using ErneuertHandler = void (*)(const std::string& pfad);
+// another (DateiGewechselt, with no command), so that the windows bound to it can follow: the
+// window layer sets it. nullptr: none. Returns the previous one.
+using ErneuertHandler = void (*)(const std::string& pfad, const Dateibefehl* befehl);
 ErneuertHandler SetErneuertHandler(ErneuertHandler handler);
 
 // While one lives, a file found damaged while its rows are read is blocked as always, but its

@@ -20,6 +20,7 @@
 #include <regex>
 #include <system_error>
 
+#include "base/values.h"
 #include "data/messages.h"
 #include "platform/db/copy.h"
 #include "platform/sys/dataroot.h"
@@ -345,16 +346,6 @@ std::optional<Eintragsinhalt> EintragLesen(const std::string& inhalt) {
   return e;
 }
 
-// "\"a\"", "\"a\" und \"b\"", "\"a\", \"b\" und \"c\"".
-std::string Aufzaehlung(const std::vector<std::string>& pfade) {
-  std::string text;
-  for (std::size_t i = 0; i < pfade.size(); ++i) {
-    if (i > 0) text += i + 1 == pfade.size() ? " und " : ", ";
-    text += "\"" + pfade[i] + "\"";
-  }
-  return text;
-}
-
 std::vector<Platzierungslauf>& Laeufe() {
   static std::vector<Platzierungslauf> laeufe;
   return laeufe;
@@ -549,7 +540,7 @@ bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfeh
     z.sperre.reset();
   }
   eintrag.Beenden();
-  for (const Ziel& z : ziele) DateiErneuert(z.pfad);
+  for (const Ziel& z : ziele) DateiErneuert(z.pfad, &befehl);
   Laeufe()[nummer].platziert = true;
   return true;
 }
@@ -706,7 +697,7 @@ std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
     if (!z.kopie.empty() && Vorhanden(ordner, z.kopie, &st)) offen.push_back(&z);
   }
   std::optional<Abschluss> abschluss;
-  const std::string was = "Das unterbrochene " + e.wort + " " + e.vor + " " + Aufzaehlung(alle);
+  const std::string was = "Das unterbrochene " + e.wort + " " + e.vor + " " + base::Aufzaehlung(alle);
   // Each copy read whole, which lets the engine settle its journal first: a commit that did not
   // happen leaves every copy empty.
   std::vector<std::string> beschaedigt;
@@ -722,8 +713,8 @@ std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
     const bool eine = beschaedigt.size() == 1;
     abschluss =
         Abschluss{false, was + " wurde nicht abgeschlossen: Die neue" + (eine ? " Fassung von " : "n Fassungen von ") +
-                             Aufzaehlung(beschaedigt) + (eine ? " ist" : " sind") + " beschädigt. " +
-                             Aufzaehlung(beschaedigt) + (eine ? " bleibt" : " bleiben") + " unverändert."};
+                             base::Aufzaehlung(beschaedigt) + (eine ? " ist" : " sind") + " beschädigt. " +
+                             base::Aufzaehlung(beschaedigt) + (eine ? " bleibt" : " bleiben") + " unverändert."};
   } else if (festgeschrieben) {
     // Into place as the placement puts them, the twin first, each existing target under its
     // exclusive lock.

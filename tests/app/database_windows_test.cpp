@@ -102,16 +102,6 @@ int Standardgroessen(const std::string& pfad) {
   return static_cast<int>(datenbank->Query("SELECT Bezeichnung FROM Standardgroessen").RecordCount());
 }
 
-// Opens the window `name` as the window catalogue does.
-void KatalogOeffnen(const std::string& name) {
-  const std::vector<WindowEntry> fenster = AllWindows();
-  const auto eintrag =
-      std::find_if(fenster.begin(), fenster.end(), [&](const WindowEntry& e) { return e.name == name; });
-  ASSERT_NE(eintrag, fenster.end()) << name;
-  const Opened geoeffnet = Open(*eintrag);
-  ASSERT_TRUE(geoeffnet.fault.isEmpty()) << name << ": " << ui::S(geoeffnet.fault);
-}
-
 // The material cost window, where it is open.
 KostenInfoFenster* Kostenfenster() {
   for (ui::Form* fenster : ui::Forms::Loaded()) {
@@ -260,7 +250,7 @@ const std::vector<Fenster>& FensterTabelle() {
        }},
       {"Materialkosten, Vergleich", Art::Ergebnis, nullptr,
        [](WindowsFollowTheirDatabaseTest& /*t*/, QString& /*gewaehlt*/) {
-         KatalogOeffnen("frmMaterialInfo Vergleich");
+         OpenEntry("frmMaterialInfo Vergleich");
          ASSERT_EQ(Kostenfenster()->txtQualitaet->text(), Sterne(Ergebnisdatenbank()));
          ASSERT_FALSE(Kostenfenster()->txtQualitaet->text().isEmpty());
        },
@@ -274,7 +264,7 @@ const std::vector<Fenster>& FensterTabelle() {
        [](WindowsFollowTheirDatabaseTest& /*t*/, QString& gewaehlt) {
          // The database it was opened on, for the check afterwards.
          gewaehlt = ui::Q(Materialdatenbank());
-         KatalogOeffnen("frmVolumen");
+         OpenEntry("frmVolumen");
          ASSERT_EQ(frmVolumen::instanz().trvVolumen->Children(QStringLiteral("Standard")).size(),
                    Standardgroessen(Materialdatenbank()));
        },
@@ -577,7 +567,7 @@ class DamagedMaterialDatabaseTest : public AppTest {
     MusterOeffnen();
     ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    KatalogOeffnen("frmVolumen");
+    OpenEntry("frmVolumen");
     ProcessEvents();
     ASSERT_EQ(prompts->messageBoxes().size(), 1u);
     ASSERT_TRUE(frmVolumen::IsLoaded());
@@ -589,7 +579,7 @@ class DamagedMaterialDatabaseTest : public AppTest {
 // restored file.
 TEST_F(DamagedMaterialDatabaseTest, StandardSizesSaveIntoTheRestoredMaterialDatabase) {
   MusterOeffnen();
-  KatalogOeffnen("frmVolumen");
+  OpenEntry("frmVolumen");
   // The file is damaged while the window is open.
   ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
@@ -627,7 +617,7 @@ TEST_F(DamagedMaterialDatabaseTest, AMaterialEditorFollowsTheRestoredMaterialDat
   Befehl("mnuPopUp3Aendern");
   ASSERT_TRUE(frmMaterial4opt::IsLoaded());
   ASSERT_EQ(frmMaterial4opt::instanz().txtName->text(), QStringLiteral("Alter Name"));
-  KatalogOeffnen("frmVolumen");
+  OpenEntry("frmVolumen");
   ASSERT_TRUE(frmMaterial4opt::IsLoaded());
   ASSERT_TRUE(Beschaedigen(Materialdatenbank(), Schaden::LetzteSeite));
   // A size saved in "Standardvolumen" meets the damage; the database is restored, and once the
@@ -962,7 +952,7 @@ TEST_F(AnotherResultDatabaseTest, TheComparisonFrameSaysADamagedResultDatabaseOn
   MusterOeffnen();
   ASSERT_TRUE(Beschaedigen(Ergebnisdatenbank(), Schaden::LetzteSeite));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  KatalogOeffnen("frmMaterialInfo Vergleich");
+  OpenEntry("frmMaterialInfo Vergleich");
   ProcessEvents();
   ASSERT_EQ(prompts->messageBoxes().size(), 1u);
   EXPECT_TRUE(prompts->messageBoxes().front().text.contains(QStringLiteral("beschädigt")))

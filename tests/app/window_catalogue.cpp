@@ -9,6 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frmBegruessung.h"
 #include "app/frmUeberTolvar.h"
@@ -27,6 +32,7 @@
 #include "culture/ui/frmBewegungsdaten.h"
 #include "culture/ui/frmKultur.h"
 #include "data/cost_types.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmAufwandmenge.h"
@@ -41,6 +47,7 @@
 #include "masterdata/ui/frmTopfSubstrat.h"
 #include "masterdata/ui/frmVolumen.h"
 #include "masterdata/ui/frmWochenarbeitszeit.h"
+#include "platform/db/database.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -297,6 +304,7 @@ WindowEntry CostDetail(Kostenart art, WindowEntry e) {
 WindowEntry CostComparison(Kostenart art, WindowEntry e) {
   e.name = std::string(Daten(art).detailfenster) + " Vergleich";
   e.open = [art](Steps& steps) -> ui::Form& { return FromComparisonOption(steps, art); };
+  e.showsOnly = true;
   return e;
 }
 
@@ -723,7 +731,8 @@ std::vector<WindowEntry> AllWindows() {
                "fraBasisKultur: overlaps fraSachkosten (1 x 33 px)",
                "fraHeizkosten: overlaps fraMaterialkosten (169 x 1 px)",
                "fraMaterialkosten: overlaps fraSachkosten (169 x 1 px)",
-           }},
+           },
+       .showsOnly = true},
       {.name = "frmVergleichInfo",
        .open = FromComparison<frmVergleichInfo>([](frmKulturvergleich& w) { return w.cmbKulturInfo[1]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 3000, .width = 6030, .height = 3405},
@@ -732,15 +741,18 @@ std::vector<WindowEntry> AllWindows() {
            {
                // "Bemerkung:" ends 15 twips inside the remark box.
                "Label1: overlaps txtBemerkung (1 x 25 px)",
-           }},
+           },
+       .showsOnly = true},
       {.name = "frmTQM",
        .open = FromComparison<frmTQM>([](frmKulturvergleich& w) { return w.cmbTQM[2]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 2000, .width = 3825, .height = 2640},
-       .focus = {.first = "cmbEnde"}},
+       .focus = {.first = "cmbEnde"},
+       .showsOnly = true},
       {.name = "frmSachkostenInfo",
        .open = FromComparison<frmSachkostenInfo>([](frmKulturvergleich& w) { return w.cmbSachkostenInfo[1]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 3000, .width = 4950, .height = 3405},
-       .focus = {.first = "cmbBeenden"}},
+       .focus = {.first = "cmbBeenden"},
+       .showsOnly = true},
       {
           .name = "frmEinstellungen",
           .open = Settings,
@@ -792,6 +804,14 @@ std::vector<WindowEntry> AllWindows() {
   };
 }
 
+void OpenEntry(const std::string& name) {
+  const std::vector<WindowEntry> windows = AllWindows();
+  const auto entry = std::find_if(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.name == name; });
+  ASSERT_NE(entry, windows.end()) << name;
+  const Opened opened = Open(*entry);
+  ASSERT_TRUE(opened.fault.isEmpty()) << name << ": " << ui::S(opened.fault);
+}
+
 void CheckEveryWindow(const WindowCheck& check, QStringList* faults) { CheckWindows(AllWindows(), check, faults); }
 
 Opened Open(const WindowEntry& entry) {
@@ -807,6 +827,51 @@ Opened Open(const WindowEntry& entry) {
     opened.fault = QStringLiteral("never appeared on the screen");
   }
   return opened;
+}
+
+namespace {
+
+// The files opened while a window loaded, with the window.
+std::vector<std::pair<QPointer<ui::Form>, std::string>>& Read() {
+  static std::vector<std::pair<QPointer<ui::Form>, std::string>> read;
+  return read;
+}
+
+void Record(const std::string& path) {
+  if (ui::Form* loading = ui::Forms::Loading()) Read().emplace_back(loading, path);
+}
+
+// Records the files opened while windows load, as long as it lives.
+class RecordReads {
+ public:
+  RecordReads() : m_before(db::SetOpenWatcher(&Record)) { Read().clear(); }
+  ~RecordReads() { db::SetOpenWatcher(m_before); }
+  RecordReads(const RecordReads&) = delete;
+  RecordReads& operator=(const RecordReads&) = delete;
+
+ private:
+  db::OpenWatcher m_before;
+};
+
+}  // namespace
+
+std::vector<WindowEntry> NamingUndeclaredReads(std::vector<WindowEntry> entries, QStringList* faults) {
+  for (WindowEntry& entry : entries) {
+    entry.open = [open = entry.open, faults](Steps& steps) -> ui::Form& {
+      const RecordReads recording;
+      ui::Form& form = open(steps);
+      for (const auto& [reader, path] : Read()) {
+        const std::optional<data::Datenbank> database = data::DatenbankVon(path);
+        if (!database || reader.isNull() || reader->Declares(*database)) continue;
+        const QString fault = reader->objectName() + QStringLiteral(" reads the database \"") +
+                              ui::Q(data::Name(*database)) +
+                              QStringLiteral("\" while it loads, but does not declare it");
+        if (!faults->contains(fault)) *faults << fault;
+      }
+      return form;
+    };
+  }
+  return entries;
 }
 
 void CheckWindows(const std::vector<WindowEntry>& entries, const WindowCheck& check, QStringList* faults) {

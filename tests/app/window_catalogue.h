@@ -105,6 +105,10 @@ struct WindowEntry {
   // Sibling controls the window's design places over each other (the layout walk), as
   // "control/control" with the two names in alphabetical order.
   std::vector<std::string> overlapping = {};
+  // The window shows values in boxes a person can type into but keeps nothing typed there (the
+  // comparison window, its pop-ups, the comparison frame of the detail windows): the follow walk
+  // does not type into it.
+  bool showsOnly = false;
 };
 
 // All windows, in the order of the program's menus.
@@ -120,6 +124,10 @@ struct Opened {
 // the screen. A presentation whose steps did not reach it is "not reached: " and the step.
 Opened Open(const WindowEntry& entry);
 
+// Opens the entry `name` of the catalogue by its steps, as Open does; the test fails where the
+// catalogue has no such entry or its steps did not reach it.
+void OpenEntry(const std::string& name);
+
 // Opens each window of the catalogue in turn, waits until a top-level one has taken its place
 // on the screen, lets `check` look at it and unloads it again. `check` gives the window's
 // faults; each is added to `faults` after the entry's name. A presentation its steps did not
@@ -130,6 +138,13 @@ using WindowCheck = std::function<QStringList(const WindowEntry& entry, ui::Form
 void CheckEveryWindow(const WindowCheck& check, QStringList* faults);
 // The same walk over `entries`.
 void CheckWindows(const std::vector<WindowEntry>& entries, const WindowCheck& check, QStringList* faults);
+
+// `entries`, each recording while its steps open it the database files a window reads while it
+// loads: a file of a database the loading window did not declare adds "<window> reads the
+// database "<name>" while it loads, but does not declare it" to *faults, once. A window its
+// steps load on the way (the calculation window before a detail window) answers for its own
+// reads. `faults` outlives the walk over the entries.
+std::vector<WindowEntry> NamingUndeclaredReads(std::vector<WindowEntry> entries, QStringList* faults);
 
 // One look at a window: `view` names it ("frmEinstellungen", "frmEinstellungen tab 2").
 using ViewVisitor = std::function<void(QWidget& window, const QString& view)>;
