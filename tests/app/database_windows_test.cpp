@@ -535,7 +535,7 @@ TEST_F(HeatingModelEditorsTest, EachClosesWithAWordOnAnotherHeatingModel) {
     SCOPED_TRACE(fall.name);
     const std::string andere = root.Join("Andere/Vantel" + std::to_string(i) + ".mdb");
     ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
-    KatalogOeffnen(fall.name);
+    OpenEntry(fall.name);
     ASSERT_NE(fall.fenster(), nullptr);
     fall.eingeben();
     Befehl("Einstellungen");

@@ -131,7 +131,7 @@ void frmKultur::KulturdatenAnlegen(QWidget* seite) {
 }
 
 void frmKultur::Form_Load() {
-  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Morvin5), ui::ClosesEditor(data::Datenbank::Tolvar)});
   mdlMauszeiger::MauszeigerSetzen(*this);
   m_modus = state().selection.Bearbeitungsmodus;
   m_ueberPNr.reset();

@@ -226,7 +226,7 @@ void frmStandort::Form_Load() {
   // The site's own rows live in the enterprise pair; only its covering and fuel lists come
   // from the heating-model database: on another one they are read afresh, and what was typed
   // stays.
-  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Morvin5), ui::ClosesEditor(data::Datenbank::Tolvar),
                     ui::RefreshesWith(data::Datenbank::Vantel, [this] { ListenFolgen(); })});
   mdlMauszeiger::MauszeigerSetzen(*this);
   tolvar::State& s = state();

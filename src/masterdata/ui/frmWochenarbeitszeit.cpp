@@ -80,7 +80,7 @@ frmWochenarbeitszeit::frmWochenarbeitszeit() : FormOf(QStringLiteral("frmWochena
 }
 
 void frmWochenarbeitszeit::Form_Load() {
-  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
+  DeclareDatabases({ui::ClosesEditor(data::Datenbank::Morvin5), ui::ClosesEditor(data::Datenbank::Tolvar)});
   masterdata::ui::MausbildSetzen(this, "Zeiger_", true);
   if (frmPersonal::IsLoaded()) {
     const frmPersonal& personal = frmPersonal::instanz();

@@ -116,6 +116,8 @@ const char* Kennung(base::Datenbank database) {
       return "Ergebnis";
     case base::Datenbank::System:
       return "System";
+    case base::Datenbank::Anzahl:
+      break;
   }
   return "?";
 }
