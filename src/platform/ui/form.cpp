@@ -172,10 +172,12 @@ void Form::Show(bool modal) {
     return;
   }
   if (m_modalLoop != nullptr) return;  // already running its modal loop
+  QWidget* const openedFor = WindowOfRunningCommand();
   if (isVisible()) hide();
+  MarkProgramModal(*this);
   setWindowModality(Qt::ApplicationModal);
   Restore(this);
-  const ModalLoop modalLoop;
+  const ModalLoop modalLoop(QStringLiteral("the modal show of ") + Name(), openedFor, this);
   QEventLoop loop;
   m_modalLoop = &loop;
   QPointer<Form> self(this);
