@@ -2,7 +2,8 @@
 // unless QT_QPA_PLATFORM names another (the desktop run of test.sh uses xcb).
 // No test may reach a real dialog: an answer-less scripted prompt service stands behind every
 // test's own, so an unscripted prompt fails the test instead of waiting for a person; a dialog
-// made past the program's prompts fails it at its show and is closed; and a
+// made past the program's prompts fails it at its show and is closed; a window unloaded while
+// a box or modal window of its command is open fails it; and a
 // message of the logic that no test expected fails it too, as does a field asked for by a
 // column name its table does not have; and the program-end hook does nothing, so unloading the
 // last window never quits the test run.
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   tolvar::test::InstallInputChecks();
   tolvar::test::InstallFatalSteps();
   tolvar::test::InstallPromptGuard();
+  tolvar::test::InstallUnloadCheck();
 
   const int result = RUN_ALL_TESTS();
   tolvar::ui::SetPrompts(nullptr);

@@ -286,6 +286,8 @@ bool Form::unloadImpl(bool forced) {
     m_state = State::Loaded;
     return false;
   }
+  // A box, a file dialog or a window shown modal from this window's command goes with it.
+  CheckUnloadOutsideLoops(*this, Name());
   // Windows this one owns would be destroyed with it: give them their unload handlers first.
   for (Form* form : Forms::Loaded()) {
     if (form != this && form->isWindow() && form->parentWidget() == this) FormAccess::UnloadForced(*form);

@@ -32,6 +32,11 @@ bool& Eingereiht() {
   return eingereiht;
 }
 
+UnloadInsideLoopCheck& Pruefung() {
+  static UnloadInsideLoopCheck pruefung;
+  return pruefung;
+}
+
 constexpr const char* kProgrammeigen = "tolvarProgramModal";
 
 void WartendeAusfuehren();
@@ -81,6 +86,17 @@ void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what) {
   QObject::connect(&sender, &QObject::destroyed, &warten, &QEventLoop::quit);
   const ModalLoop modal(what, nullptr);
   warten.exec();
+}
+
+UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check) {
+  return std::exchange(Pruefung(), std::move(check));
+}
+
+void CheckUnloadOutsideLoops(const QWidget& window, const QString& name) {
+  if (!Pruefung()) return;
+  for (const ModalLoop* loop : Offen()) {
+    if (loop->OpenedFor() == &window && loop->Own() != &window) Pruefung()(name, loop->What());
+  }
 }
 
 void MarkProgramModal(QWidget& window) { window.setProperty(kProgrammeigen, true); }

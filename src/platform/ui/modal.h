@@ -54,6 +54,14 @@ QWidget* WindowOfRunningCommand();
 // the window whose command waits may close meanwhile.
 void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what);
 
+// Called with the window's name and the loop's when a window is unloaded while a modal loop
+// opened for it still runs. Returns the check installed before; an empty one checks nothing.
+using UnloadInsideLoopCheck = std::function<void(const QString& window, const QString& loop)>;
+UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check);
+// Gives the installed check each loop still open for `window` (named `name`) other than its
+// own modal show; the window's unload calls it.
+void CheckUnloadOutsideLoops(const QWidget& window, const QString& name);
+
 // The program's own modal windows (its message box, its file dialog, a window shown modal) are
 // marked when made: a dialog shown without the mark was made past these paths.
 void MarkProgramModal(QWidget& window);
