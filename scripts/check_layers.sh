@@ -4,6 +4,15 @@
 # from a lower library to a higher one, and no header stands in for a missing link. The engine's
 # header (<sqlite3.h>) is included only by a library that links the engine itself: the database
 # layer, which keeps it private, so no library above it reaches the engine past it.
+# And no code outside the window platform (src/platform/ui) names a dialog class (QMessageBox,
+# QFileDialog, QInputDialog, QDialog and the other Q...Dialog), an event loop (QEventLoop) or a
+# call of exec(): every message box, file dialog, modal window and modal wait of the program goes
+# through the platform's one path (ui::MsgBox and the file dialogs of prompts.h, Form::Show,
+# ui::WaitFor), which marks it, so the tests' prompt guard fails a test that meets any other.
+# Only QApplication::exec() in src/main.cpp runs a loop of its own. It is a text search over
+# code lines (comments excepted): a dialog reached through a name it does not know (a type
+# alias made inside the platform, say) passes it, and the run-time guard of the tests is the
+# second hold.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lists=src/CMakeLists.txt
@@ -94,4 +103,14 @@ while IFS=: read -r file _; do
     bad=1
   fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<sqlite3\.h>' src || true)
+# Dialogs, event loops and exec() outside the window platform.
+while IFS=: read -r file line text; do
+  [[ "$file" == src/platform/ui/* ]] && continue
+  [[ "$text" =~ ^[[:space:]]*// ]] && continue
+  [[ "$file" == src/main.cpp && "$text" =~ QApplication::exec\(\) ]] && continue
+  echo "$file:$line: a dialog, event loop or exec() outside src/platform/ui: show it through the" \
+    "platform's prompts (ui::MsgBox, ui::OpenFileDialog, ui::SaveFileDialog), Form::Show or ui::WaitFor" >&2
+  bad=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' \
+         '\bQ[A-Za-z]*Dialog\b|\bQMessageBox\b|\bQEventLoop\b|\bexec[[:space:]]*\(' src || true)
 exit $bad

@@ -5,7 +5,9 @@
 // exactly one message is shown (its own failure message, with the file and the cause; none for
 // upkeep the person never asked for), nothing changes on disk (rows nor schema), and memory
 // keeps what it held before, which is what is on disk. A declared
-// writer without a case, and a case of no declared writer, fail the walk.
+// writer without a case, and a case of no declared writer, fail the walk. Where this user
+// writes past a file's protection (a user namespace's superuser), the write-protected cases
+// cannot be made: the busy ones run, and the case is skipped, saying so.
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +109,7 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
   ASSERT_FALSE(faelle.empty()) << "a declared writer the walk cannot press: \"" << befehl << "\"";
   MusterOeffnen();
   enum class Fehler { Belegt, Schreibgeschuetzt };
+  bool ungeschuetzt = false;
   for (const WriterEntry* w : faelle) {
     for (const Fehler fehler : {Fehler::Belegt, Fehler::Schreibgeschuetzt}) {
       SCOPED_TRACE(w->befehl + " / " + Zieldatei(*w) + (fehler == Fehler::Belegt ? " / busy" : " / write-protected"));
@@ -128,7 +131,12 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
           ASSERT_TRUE(sperre->Held());
         } else {
           schutz = std::make_unique<ScopedWriteProtection>(pfad);
-          if (!schutz->Available()) continue;
+          // Where the file cannot be kept from this user, the write-protected case cannot be
+          // made: the busy cases still run, and the test is skipped after them.
+          if (!schutz->Available()) {
+            ungeschuetzt = true;
+            continue;
+          }
         }
         for (const int antwort : w->antworten) eigene->AnswerMsgBox(antwort);
         for (std::size_t i = 0; i < fehlermeldung + static_cast<std::size_t>(w->weitereMeldungen); ++i)
@@ -158,6 +166,7 @@ TEST_P(WritersWalkTest, MeetingABusyOrWriteProtectedFileSaysSoOnceAndChangesNoth
       EXPECT_EQ(w->imSpeicher(), imSpeicher);
     }
   }
+  if (ungeschuetzt) GTEST_SKIP() << "this user writes into any folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Declared, WritersWalkTest, testing::ValuesIn(DeklarierteBefehle()), Fallnamenwahl);

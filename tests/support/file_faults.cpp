@@ -147,18 +147,24 @@ bool Unveraenderlich(const std::string& path, bool an) {
   return ok;
 }
 
+// Whether the file opens for writing (nothing is written): a user who may write past the
+// permissions (the superuser, or a user namespace's) opens a read-only file.
+bool OeffnetZumSchreiben(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 ScopedWriteProtection::ScopedWriteProtection(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ec);
   if (ec) return;
-  if (::geteuid() != 0) {
-    available_ = true;
-    return;
-  }
-  immutable_ = Unveraenderlich(path_, true);
-  available_ = immutable_;
+  if (::geteuid() == 0) immutable_ = Unveraenderlich(path_, true);
+  // Only a protection that took: the file no longer opens for writing.
+  available_ = !OeffnetZumSchreiben(path_);
 }
 
 ScopedWriteProtection::~ScopedWriteProtection() {

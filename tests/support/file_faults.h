@@ -23,7 +23,8 @@ bool Beschaedigen(const std::string& pfad, Schaden schaden);
 bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle);
 
 // Makes `path` (a file) unwritable for the object's lifetime: read-only permissions, and for
-// the superuser the file system's immutable flag.
+// the superuser the file system's immutable flag. Available() only where it took: the file no
+// longer opens for writing (a user namespace's superuser, say, writes past both).
 class ScopedWriteProtection {
  public:
   explicit ScopedWriteProtection(std::string path);

@@ -9,6 +9,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/modal.h"
 #include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
@@ -20,6 +21,13 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   EndTestIfStepFailed();
+}
+
+void InstallUnloadCheck() {
+  ui::SetUnloadInsideLoopCheck([](const QString& window, const QString& loop) {
+    TOLVAR_STEP_FAILED() << "the window " << window.toStdString() << " was unloaded while " << loop.toStdString()
+                         << ", opened by its command, still runs";
+  });
 }
 
 void UnloadAllWindows() {

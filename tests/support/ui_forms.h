@@ -6,6 +6,11 @@ namespace tolvar::test {
 // Delivers posted events and destroys windows whose deletion was deferred by Unload.
 void ProcessEvents();
 
+// The unload check of the window tests' main: a window unloaded while a modal loop opened by
+// its command still runs (a message box, a file dialog, a window shown modal from it) fails the
+// test, naming the window and the loop.
+void InstallUnloadCheck();
+
 // Unloads every loaded window and the main window (their handlers run; cancelling is
 // overridden) and destroys them, so the next test starts with none loaded.
 void UnloadAllWindows();

@@ -1,7 +1,9 @@
 // Test main for window tests: one QApplication for the whole run, on the offscreen platform
 // unless QT_QPA_PLATFORM names another (the desktop run of test.sh uses xcb).
 // No test may reach a real dialog: an answer-less scripted prompt service stands behind every
-// test's own, so an unscripted prompt fails the test instead of waiting for a person, and a
+// test's own, so an unscripted prompt fails the test instead of waiting for a person; a dialog
+// made past the program's prompts fails it at its show and is closed; a window unloaded while
+// a box or modal window of its command is open fails it; and a
 // message of the logic that no test expected fails it too, as does a field asked for by a
 // column name its table does not have; and the program-end hook does nothing, so unloading the
 // last window never quits the test run.
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   g_defaultHandler = qInstallMessageHandler(QuietOffscreen);
   tolvar::ui::PrepareApplication();
+  // A dialog made past the program's prompts is then a widget the prompt guard sees, on the
+  // desktop too.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   TestApplication app(argc, argv);
   tolvar::ui::SetUpApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
   tolvar::test::InstallWriterChecks();
   tolvar::test::InstallInputChecks();
   tolvar::test::InstallFatalSteps();
+  tolvar::test::InstallPromptGuard();
+  tolvar::test::InstallUnloadCheck();
 
   const int result = RUN_ALL_TESTS();
   tolvar::ui::SetPrompts(nullptr);

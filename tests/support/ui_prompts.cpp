@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/ui/builders.h"
+#include "platform/ui/modal.h"
 #include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
@@ -176,6 +177,29 @@ std::string Described(QWidget* window) {
   return text.toStdString();
 }
 
+// Fails the test at the show of a dialog or modal window the program's paths did not make and
+// closes it from the loop it runs: closed at its show, it would leave that loop waiting.
+class PromptGuard final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || (qobject_cast<QDialog*>(window) == nullptr && !window->isModal())) return false;
+    if (ui::IsProgramModal(*window)) return false;
+    TOLVAR_STEP_FAILED() << "a dialog made past the program's prompts was shown: " << Described(window);
+    QMetaObject::invokeMethod(
+        window,
+        [shown = QPointer<QWidget>(window)] {
+          if (shown.isNull()) return;
+          if (auto* dialog = qobject_cast<QDialog*>(shown.data())) dialog->reject();
+          if (!shown.isNull() && shown->isVisible()) shown->close();
+          if (!shown.isNull() && shown->isVisible()) shown->hide();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
+
 // An answered dialog closes. Where the answer leaves it open (the dialog refused it and
 // opened a box of its own that nobody answers, say), the test would wait for ever: after a
 // bound only such a hang reaches, the test fails naming what stays open, and every modal
@@ -270,6 +294,8 @@ class QuietAnswer final : public QObject {
 };
 
 }  // namespace
+
+void InstallPromptGuard() { qApp->installEventFilter(new PromptGuard); }
 
 void AnswerInsideLoop(QWidget* dialog, std::function<void()> answer) { new QuietAnswer(dialog, std::move(answer)); }
 

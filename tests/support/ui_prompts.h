@@ -111,6 +111,13 @@ bool ClickAnswer(QWidget* button);
 // from the box's loop before it is answered. False when there is none.
 bool DeliverPendingRelease();
 
+// The prompt guard of the window tests' main: a dialog or a modal window shown that the
+// program's prompts or a window's modal show did not make (ui::IsProgramModal) fails the test
+// at once, naming its class, title and text, and is closed at the first pass of its own loop,
+// so that nothing waits for it. A test that shows a dialog of its own marks it
+// (ui::MarkProgramModal).
+void InstallPromptGuard();
+
 // After a scripted box closed on the desktop, the window manager gives the activation back to
 // a window of the program, as it does after a person's answer: the input helpers wait for it
 // when they settle.

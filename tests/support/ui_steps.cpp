@@ -7,6 +7,7 @@
 
 #include "data/writer.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/forms.h"
 #include "support/ui_input.h"
 
 // Fails the step fatally at the caller's line.
@@ -42,6 +43,21 @@ bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpos
 Purpose ShowsAMessage(const ScriptedPrompts& prompts) {
   const std::size_t shown = prompts.messageBoxes().size();
   return {QStringLiteral("showed no message"), [&prompts, shown] { return prompts.messageBoxes().size() > shown; }};
+}
+
+namespace {
+
+bool Shown(const QString& name) {
+  ui::Form* window = ui::Forms::Find(name);
+  return window != nullptr && !window->IsUnloaded() && window->isVisible() && window->Frame()->isVisible();
+}
+
+}  // namespace
+
+Purpose Opens(const QString& name) {
+  const bool vorher = Shown(name);
+  return {QStringLiteral("opened no window ") + name + (vorher ? QStringLiteral(" (it was shown before)") : QString()),
+          [name, vorher] { return !vorher && Shown(name); }};
 }
 
 Purpose StoresThrough(const std::string& befehl) {

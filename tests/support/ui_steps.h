@@ -41,6 +41,10 @@ bool CommandFor(QObject* owner, const QString& textOrName, const Purpose& purpos
 // counted from now: "showed no message" where none came.
 Purpose ShowsAMessage(const ScriptedPrompts& prompts);
 
+// The purpose of a press that opens the window `name` ("frmVolumen"): not shown before the
+// press, loaded and shown after it; "opened no window frmVolumen" where it is not.
+Purpose Opens(const QString& name);
+
 // The purpose of a press that stores through the declared writer `befehl` (its command as
 // declared with data::Deklarieren): a run of it that wrote, in the runner's record of runs
 // (data::Schreiblaeufe) counted from now; "stored nothing through its writer "<befehl>"" where

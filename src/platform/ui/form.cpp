@@ -259,10 +259,12 @@ void Form::Show(bool modal) {
     return;
   }
   if (m_modalLoop != nullptr) return;  // already running its modal loop
+  QWidget* const openedFor = WindowOfRunningCommand();
   if (isVisible()) hide();
+  MarkProgramModal(*this);
   setWindowModality(Qt::ApplicationModal);
   Restore(this);
-  const ModalLoop modalLoop;
+  const ModalLoop modalLoop(QStringLiteral("the modal show of ") + Name(), openedFor, this);
   QEventLoop loop;
   m_modalLoop = &loop;
   QPointer<Form> self(this);
@@ -371,6 +373,8 @@ bool Form::unloadImpl(bool forced) {
     m_state = State::Loaded;
     return false;
   }
+  // A box, a file dialog or a window shown modal from this window's command goes with it.
+  CheckUnloadOutsideLoops(*this, Name());
   // Windows this one owns would be destroyed with it: give them their unload handlers first.
   for (Form* form : Forms::Loaded()) {
     if (form != this && form->isWindow() && form->parentWidget() == this) FormAccess::UnloadForced(*form);

@@ -1,16 +1,23 @@
 #include "platform/ui/modal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMetaMethod>
 #include <QMetaObject>
+#include <QVariant>
+#include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/forms.h"
 
 namespace tolvar::ui {
 
 namespace {
 
-int& Offen() {
-  static int offen = 0;
+// The loops open now, the innermost last.
+std::vector<const ModalLoop*>& Offen() {
+  static std::vector<const ModalLoop*> offen;
   return offen;
 }
 
@@ -25,6 +32,13 @@ bool& Eingereiht() {
   return eingereiht;
 }
 
+UnloadInsideLoopCheck& Pruefung() {
+  static UnloadInsideLoopCheck pruefung;
+  return pruefung;
+}
+
+constexpr const char* kProgrammeigen = "tolvarProgramModal";
+
 void WartendeAusfuehren();
 
 void Einreihen() {
@@ -37,24 +51,61 @@ void Einreihen() {
 // and then the work waits for that loop to close.
 void WartendeAusfuehren() {
   Eingereiht() = false;
-  if (Offen() > 0) return;
+  if (!Offen().empty()) return;
   std::vector<std::function<void()>> arbeiten = std::exchange(Wartend(), {});
   for (std::function<void()>& arbeit : arbeiten) arbeit();
 }
 
 }  // namespace
 
-ModalLoop::ModalLoop() { ++Offen(); }
-
-ModalLoop::~ModalLoop() {
-  if (--Offen() == 0) Einreihen();
+ModalLoop::ModalLoop(QString what, QWidget* openedFor, QWidget* own)
+    : m_what(std::move(what)), m_openedFor(openedFor), m_own(own) {
+  Offen().push_back(this);
 }
 
-int OpenModalLoops() { return Offen(); }
+ModalLoop::~ModalLoop() {
+  std::erase(Offen(), this);
+  if (Offen().empty()) Einreihen();
+}
+
+int OpenModalLoops() { return static_cast<int>(Offen().size()); }
+
+QWidget* WindowOfRunningCommand() {
+  if (Form* loading = Forms::Loading()) return loading;
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active == Forms::Main()) {
+    if (Form* child = Forms::ActiveChild()) return child;
+  }
+  return active;
+}
+
+void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what) {
+  QEventLoop warten;
+  const QMetaObject& schleife = QEventLoop::staticMetaObject;
+  QObject::connect(&sender, signal, &warten, schleife.method(schleife.indexOfSlot("quit()")));
+  QObject::connect(&sender, &QObject::destroyed, &warten, &QEventLoop::quit);
+  const ModalLoop modal(what, nullptr);
+  warten.exec();
+}
+
+UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check) {
+  return std::exchange(Pruefung(), std::move(check));
+}
+
+void CheckUnloadOutsideLoops(const QWidget& window, const QString& name) {
+  if (!Pruefung()) return;
+  for (const ModalLoop* loop : Offen()) {
+    if (loop->OpenedFor() == &window && loop->Own() != &window) Pruefung()(name, loop->What());
+  }
+}
+
+void MarkProgramModal(QWidget& window) { window.setProperty(kProgrammeigen, true); }
+
+bool IsProgramModal(const QWidget& window) { return window.property(kProgrammeigen).toBool(); }
 
 void AfterCommand(std::function<void()> work) {
   Wartend().push_back(std::move(work));
-  if (Offen() == 0) Einreihen();
+  if (Offen().empty()) Einreihen();
 }
 
 }  // namespace tolvar::ui

@@ -5,22 +5,67 @@
 // (the windows following a database put in place anew) must not run there, under the box that
 // is open or in the middle of the handler that opened it. AfterCommand runs it from the event
 // loop once the command has returned and the last modal loop has closed.
+//
+// Each loop is recorded with the window whose command opened it. A window unloaded while such
+// a loop still runs (its box goes with it, or the window shown modal from it is unloaded) is
+// told to the unload check, when one is installed (the tests install one); the program itself
+// goes on soundly: the box returns its dismiss answer.
 
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 #include <functional>
+
+class QMetaMethod;
+class QObject;
 
 namespace tolvar::ui {
 
-// Marks a modal loop of the program for its lifetime; open it before the loop starts.
+// Marks a modal loop of the program for its lifetime; open it before the loop starts. `what`
+// names the loop ("the message box \"…\""); `openedFor` is the window whose command opens it
+// (WindowOfRunningCommand; null where the loop may outlive that window by design), `own` the
+// window whose modal show the loop is (its unload ends the loop by design).
 class ModalLoop {
  public:
-  ModalLoop();
+  ModalLoop(QString what, QWidget* openedFor, QWidget* own = nullptr);
   ~ModalLoop();
   ModalLoop(const ModalLoop&) = delete;
   ModalLoop& operator=(const ModalLoop&) = delete;
+
+  const QString& What() const { return m_what; }
+  const QWidget* OpenedFor() const { return m_openedFor; }
+  const QWidget* Own() const { return m_own; }
+
+ private:
+  QString m_what;
+  QPointer<QWidget> m_openedFor;
+  QPointer<QWidget> m_own;
 };
 
 // How many modal loops are open now.
 int OpenModalLoops();
+
+// The window a command running now runs for: the window whose Form_Load runs, else the active
+// window (the main window's active child window where the main window is active).
+QWidget* WindowOfRunningCommand();
+
+// Runs a modal loop of the program, named `what`, until `sender` emits `signal` or is
+// destroyed: a command that waits for a helper window. The loop is opened for no window, so
+// the window whose command waits may close meanwhile.
+void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what);
+
+// Called with the window's name and the loop's when a window is unloaded while a modal loop
+// opened for it still runs. Returns the check installed before; an empty one checks nothing.
+using UnloadInsideLoopCheck = std::function<void(const QString& window, const QString& loop)>;
+UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check);
+// Gives the installed check each loop still open for `window` (named `name`) other than its
+// own modal show; the window's unload calls it.
+void CheckUnloadOutsideLoops(const QWidget& window, const QString& name);
+
+// The program's own modal windows (its message box, its file dialog, a window shown modal) are
+// marked when made: a dialog shown without the mark was made past these paths.
+void MarkProgramModal(QWidget& window);
+bool IsProgramModal(const QWidget& window);
 
 // Runs `work` from the event loop once the command running now has returned and no modal loop
 // is open; work due while one is open waits, without polling, until the last of them closes.

@@ -392,10 +392,12 @@ void Beep() { CurrentPrompts().Beep(); }
 
 int ShowMessageBox(const QString& text, int style, const QString& title,
                    const std::function<void(const MessageBoxOpening&)>& beforeLoop) {
+  QWidget* const openedFor = WindowOfRunningCommand();
   QWidget* owner = OwnerOfNextBox();
   // On the heap, owned by its owner: a box on the stack would be destroyed a second time when
   // its owner goes while the box's loop runs.
   QPointer<QMessageBox> box = new QMessageBox(IconOf(style), TitleOrDefault(title), text, QMessageBox::NoButton, owner);
+  MarkProgramModal(*box);
   box->setAttribute(Qt::WA_DeleteOnClose, false);
   const std::vector<int> answers = MsgBoxAnswers(style);
   MessageBoxOpening opening{.box = box, .buttons = {}};
@@ -414,7 +416,7 @@ int ShowMessageBox(const QString& text, int style, const QString& title,
   if (const UserPresence* anwesend = UserPresence::Current(); anwesend != nullptr && !anwesend->InProgram()) {
     HoldFocusBackAtShow(box);
   }
-  const ModalLoop modal;
+  const ModalLoop modal(QStringLiteral("the message box \"") + text + QLatin1Char('"'), openedFor);
   if (beforeLoop) beforeLoop(opening);
   if (box.isNull()) return dismiss;
   box->exec();
@@ -433,9 +435,11 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool sav
   const QString title = !request.title.isEmpty() ? request.title
                         : save                   ? QStringLiteral("Speichern unter")
                                                  : QStringLiteral("Öffnen");
+  QWidget* const openedFor = WindowOfRunningCommand();
   QWidget* owner = OwnerOfNextBox();
   // On the heap, owned by its owner, as a message box (ShowMessageBox).
   QPointer<TypedNameDialog> dialog = new TypedNameDialog(owner, title, request.folder, save);
+  MarkProgramModal(*dialog);
   // The commands ask their own question before replacing a file, or replace it silently.
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog->setLabelText(QFileDialog::Accept, save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
@@ -447,7 +451,7 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool sav
   const QString filter = QtFileFilter(request.filter);
   ApplyPattern(*dialog, filter.isEmpty() ? QStringList() : filter.split(QStringLiteral(";;")), request.pattern);
   Present(*dialog, owner);
-  const ModalLoop modal;
+  const ModalLoop modal(QStringLiteral("the file dialog \"") + title + QLatin1Char('"'), openedFor);
   if (beforeLoop) beforeLoop(*dialog);
   if (dialog.isNull()) return std::nullopt;
   const int closed = dialog->exec();

@@ -1,8 +1,8 @@
 #include "settings/ui/mdlExcel_rechner.h"
 
 #include <QCursor>
-#include <QEventLoop>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -68,14 +68,12 @@ bool Ausfuehren(Rechner rechner) {
   frmTabellenrechner& mappe = frmTabellenrechner::instanz();
   mappe.BlattAktivieren(rechner);
   // The workbook's window waits inside this command, as a modal window does.
-  const ui::ModalLoop modal;
-  QEventLoop warten;
-  QObject::connect(&mappe, &frmTabellenrechner::Geschlossen, &warten, &QEventLoop::quit);
   g_laeuft = true;
   mappe.Show();
   mappe.raise();
   mappe.activateWindow();
-  warten.exec();
+  ui::WaitFor(mappe, QMetaMethod::fromSignal(&frmTabellenrechner::Geschlossen),
+              QStringLiteral("the wait for frmTabellenrechner"));
   g_laeuft = false;
   return true;
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/tabstrip.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar {
 namespace {
@@ -301,7 +302,7 @@ TEST_F(HerkunftsMenueTest, ClosingAllWindowsAppliesNothing) {
 }
 
 TEST_F(HerkunftsMenueTest, LabourCaptionIsRenewedByTheNextCaptionRefresh) {
-  ASSERT_TRUE(test::Click(Fenster().cmbArbeitskostenMenu()));
+  test::ClickFor(Fenster().cmbArbeitskostenMenu(), test::Opens(QStringLiteral("frmArbeitskostenMenu")));
   frmArbeitskostenMenu& menue = frmArbeitskostenMenu::instanz();
   Waehlen(menue, 2);
   Ok(menue);
@@ -312,7 +313,7 @@ TEST_F(HerkunftsMenueTest, LabourCaptionIsRenewedByTheNextCaptionRefresh) {
 }
 
 TEST_F(HerkunftsMenueTest, MarketingOptionZeroOpensTheCultureSpecificEntry) {
-  ASSERT_TRUE(test::Click(Fenster().cmbVermarktungskostenMenu()));
+  test::ClickFor(Fenster().cmbVermarktungskostenMenu(), test::Opens(QStringLiteral("frmVermarktungskostenMenu")));
   frmVermarktungskostenMenu& menue = frmVermarktungskostenMenu::instanz();
   const QString vorher = Fenster().txtVermarktung()->text();
   Waehlen(menue, 0);

@@ -21,6 +21,7 @@
 #include "platform/ui/prompts.h"
 #include "support/file_faults.h"
 #include "support/ui_input.h"
+#include "support/ui_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(KulturvergleichTest, InfoPopUpsShowTheColumnTheyBelongTo) {
   frmKulturvergleich& f = Oeffnen();
   Vergleichen(f, 0, 1);
 
-  ASSERT_TRUE(test::Click(f.cmbKulturInfo[1]));
+  test::ClickFor(f.cmbKulturInfo[1], test::Opens(QStringLiteral("frmVergleichInfo")));
   frmVergleichInfo& info = frmVergleichInfo::instanz();
   EXPECT_EQ(info.Caption(), QStringLiteral("KulturInfo - Fremd"));
   EXPECT_EQ(info.txtBemerkung->toPlainText(), QStringLiteral("Bemerkung Fremd"));
@@ -248,7 +249,7 @@ TEST_F(KulturvergleichTest, InfoPopUpsShowTheColumnTheyBelongTo) {
   EXPECT_TRUE(info.chbBetrieb->isChecked());
   EXPECT_EQ(info.Frame()->x(), 33);
 
-  ASSERT_TRUE(test::Click(f.cmbSachkostenInfo[1]));
+  test::ClickFor(f.cmbSachkostenInfo[1], test::Opens(QStringLiteral("frmSachkostenInfo")));
   frmSachkostenInfo& sach = frmSachkostenInfo::instanz();
   EXPECT_EQ(sach.txtStrom->text(), QStringLiteral("12,35"));
   EXPECT_EQ(sach.txtArbeitMaterial->text(), QStringLiteral("10,00"));

@@ -115,7 +115,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateRoundsToCentsAndTakesTheRoundedTextOve
       {"0,5", "1", "9", "0,45", "0,00"},    // 0,0045
   };
   frmMaterial4opt& material = MaterialOeffnen("M1024");
-  ASSERT_TRUE(test::Click(material.cmbAufwandMenge));
+  test::ClickFor(material.cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.jeEinheit);
@@ -153,7 +153,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAn
   };
   frmMaterial4opt& material = MaterialOeffnen("M1024");
   const QString preis = material.txtPreis->text();
-  ASSERT_TRUE(test::Click(material.cmbAufwandMenge));
+  test::ClickFor(material.cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.k) + "|" + f.a + "|" + f.p);
@@ -176,7 +176,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateWithABoxThatHoldsNoNumberAsksToCheckAn
 }
 
 TEST_F(RechnerVolumenTest, ApplicationRateBoxesFilterKeysAndEnterMovesOn) {
-  ASSERT_TRUE(test::Click(MaterialOeffnen("M1024").cmbAufwandMenge));
+  test::ClickFor(MaterialOeffnen("M1024").cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   struct Fall {
     QLineEdit* box;
@@ -208,7 +208,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateBoxesFilterKeysAndEnterMovesOn) {
 }
 
 TEST_F(RechnerVolumenTest, ApplicationRateGoesOnlyToTheEditorOfItsMaterial) {
-  ASSERT_TRUE(test::Click(MaterialOeffnen("M1024").cmbAufwandMenge));
+  test::ClickFor(MaterialOeffnen("M1024").cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   EXPECT_EQ(rate.Caption(), QStringLiteral("Aufwandmenge für Fungizid (Spritzung)"));
 
@@ -228,7 +228,7 @@ TEST_F(RechnerVolumenTest, ApplicationRateGoesOnlyToTheEditorOfItsMaterial) {
   test::ProcessEvents();
 
   // Opened from this editor, the window starts from its design state and feeds this editor.
-  ASSERT_TRUE(test::Click(anderes.cmbAufwandMenge));
+  test::ClickFor(anderes.cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& neu = frmAufwandmenge::instanz();
   EXPECT_EQ(neu.Caption(), QStringLiteral("Aufwandmenge für Insektizid (Spritzung)"));
   EXPECT_EQ(neu.lblBezug[1]->text(), QStringLiteral("€/1000Nm²"));
@@ -377,7 +377,7 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   state().selection.BearbeitungsmodusTopf = "Neu";
   frmTopf& topf = frmTopf::instanz();
   topf.Show();
-  ASSERT_TRUE(test::Click(topf.cmbVolumen));
+  test::ClickFor(topf.cmbVolumen, test::Opens(QStringLiteral("frmVolumen")));
   frmVolumen& fenster = frmVolumen::instanz();
   fenster.Show();
   ui::KeyedTree* baum = fenster.trvVolumen;

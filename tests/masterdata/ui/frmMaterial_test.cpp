@@ -167,7 +167,7 @@ TEST_F(MaterialEditorTest, CalculatorSaysAnOperandTooLarge) {
   frmMaterial4opt& material = Oeffnen("Neu", "M1002");
   material.Show();
   ASSERT_TRUE(test::FocusByClick(material.txtPreis));
-  ASSERT_TRUE(test::Click(material.cmbRechner));
+  test::ClickFor(material.cmbRechner, test::Opens(QStringLiteral("frmRechner")));
   frmRechner& rechner = frmRechner::instanz();
   prompts_->AnswerMsgBox(ui::msgbox::Ok);
   Tippen(rechner, std::string(310, '9') + "+1=");
@@ -346,7 +346,7 @@ TEST_F(MaterialEditorTest, NewMaterialOffersOneForEmptyUnitsAndStaysOpenOnNo) {
 TEST_F(MaterialEditorTest, ApplicationRateIsWorkedOutAndTakenOverAsThePrice) {
   frmMaterial4opt& material = Oeffnen("Aendern", "M1024");
   ASSERT_TRUE(test::Click(material.opbBezug[3]));
-  ASSERT_TRUE(test::Click(material.cmbAufwandMenge));
+  test::ClickFor(material.cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   EXPECT_EQ(rate.Caption(), QStringLiteral("Aufwandmenge für Fungizid (Spritzung)"));
   EXPECT_EQ(rate.lblBezug[0]->text(), QStringLiteral("l/Nm²"));
@@ -377,7 +377,7 @@ TEST_F(MaterialEditorTest, ApplicationRateIsWorkedOutAndTakenOverAsThePrice) {
 TEST_F(MaterialEditorTest, ApplicationRateEndsWithoutTouchingTheEditor) {
   frmMaterial4opt& material = Oeffnen("Aendern", "M1024");
   const QString preis = material.txtPreis->text();
-  ASSERT_TRUE(test::Click(material.cmbAufwandMenge));
+  test::ClickFor(material.cmbAufwandMenge, test::Opens(QStringLiteral("frmAufwandmenge")));
   frmAufwandmenge& rate = frmAufwandmenge::instanz();
   rate.txtKostenLiter->setFocus();
   ASSERT_TRUE(test::Click(rate.cmbBeenden));

@@ -320,7 +320,7 @@ TEST_F(PersonalEditorenTest, WeeklyTimeOfANewPersonStoresThePersonFirstAndCloses
 
 TEST_F(PersonalEditorenTest, WeeklyTimeAddsAndRemovesEntriesInGridOrder) {
   frmPersonal& p = Oeffnen<frmPersonal>("Personal", "Aendern", "P1004");
-  ASSERT_TRUE(test::Click(p.cmbWochenarbeitszeit));
+  test::ClickFor(p.cmbWochenarbeitszeit, test::Opens(QStringLiteral("frmWochenarbeitszeit")));
   frmWochenarbeitszeit& w = frmWochenarbeitszeit::instanz();
   ui::Grid& g = *w.dtgWochenarbeitszeit;
   EXPECT_EQ(w.lblName->text(), QStringLiteral("Maier, Josef"));
@@ -353,7 +353,8 @@ TEST_F(PersonalEditorenTest, WeeklyTimeGridGrowsSoNoStoredEntryIsLost) {
           {std::to_string(i + 1)});
     }
   }
-  ASSERT_TRUE(test::Click(Oeffnen<frmPersonal>("Personal", "Aendern", "P1005").cmbWochenarbeitszeit));
+  test::ClickFor(Oeffnen<frmPersonal>("Personal", "Aendern", "P1005").cmbWochenarbeitszeit,
+                 test::Opens(QStringLiteral("frmWochenarbeitszeit")));
   frmWochenarbeitszeit& w = frmWochenarbeitszeit::instanz();
   ASSERT_TRUE(test::TypeInto(w.txtStunden, QStringLiteral("12")));
   WochenarbeitszeitSpeichern(w.cmbOK);

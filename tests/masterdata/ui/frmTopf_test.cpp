@@ -259,7 +259,7 @@ TEST_F(TopfEditorTest, EachDefaultShowsInItsBoxBeforeTheNextQuestion) {
 
 TEST_F(TopfEditorTest, ChosenStandardSizeGoesToThePotAndMovesToTheEnd) {
   frmTopf& topf = TopfOeffnen("Neu");
-  ASSERT_TRUE(test::Click(topf.cmbVolumen));
+  test::ClickFor(topf.cmbVolumen, test::Opens(QStringLiteral("frmVolumen")));
   frmVolumen& volumen = frmVolumen::instanz();
   EXPECT_EQ(volumen.trvVolumen->Text(QStringLiteral("12er Topf0,8")), QStringLiteral("12er Topf   0,8 Liter"));
   ASSERT_TRUE(test::ClickNode(volumen.trvVolumen, QStringLiteral("12er Topf0,8")));
@@ -360,7 +360,7 @@ TEST_F(TopfEditorTest, CombinationOpensItsPotAndShowsTheNewPriceWhenThePotEditor
 
 TEST_F(TopfEditorTest, NewRecordInThePotEditorKeepsTheShownPot) {
   // "Neuer Datensatz" is offered when the combination editor opened the pot editor.
-  ASSERT_TRUE(test::Click(KombinationOeffnen("Aendern", "M1016").cmbTopf));
+  test::ClickFor(KombinationOeffnen("Aendern", "M1016").cmbTopf, test::Opens(QStringLiteral("frmTopf")));
   frmTopf& form = frmTopf::instanz();
   ASSERT_EQ(form.txtName->text(), QStringLiteral("Topf 12 cm"));
   ASSERT_TRUE(test::TypeInto(form.txtWdh, QStringLiteral("4")));

@@ -26,6 +26,7 @@
 #include "platform/ui/datecontrols.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keyedtree.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/tabstrip.h"
 #include "support/steps.h"
 #include "support/ui_closebox.h"
@@ -299,6 +300,7 @@ TEST_F(InputHelpersWalkTest, EveryHelperGivesInputOnlyWhereItLands) {
     if (h.weg != Weg::Tastatur) {
       Bereit();
       QDialog modal;
+      ui::MarkProgramModal(modal);
       modal.setObjectName("Modal");
       modal.setGeometry(780, 40, 200, 100);
       modal.setWindowModality(Qt::ApplicationModal);

@@ -5,15 +5,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/ui/builders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/prompts.h"
+#include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::ui {
 namespace {
@@ -227,6 +231,25 @@ TEST_F(FormTest, ModalShowReturnsWhenHiddenOrUnloaded) {
 
 // A fixed dialog, and any window while it is shown modal, comes back when it is minimised; a
 // plain window may stay minimised until a command shows it again.
+// A window unloaded while a message box of its command is still shown fails the test, naming
+// the window and the box. Its own modal show, which its unload ends, is no such loop
+// (ModalShowReturnsWhenHiddenOrUnloaded).
+TEST_F(FormTest, UnloadUnderABoxOfItsCommandIsNamed) {
+  frmEins& eins = frmEins::instanz();
+  eins.Show();
+  ASSERT_TRUE(test::ActivateWindowOf(&eins));
+  QPointer<frmEins> fenster(&eins);
+  test::ScopedPrompts prompts;
+  prompts->AnswerMsgBox(msgbox::Ok, [fenster] {
+    if (fenster) fenster->Unload();
+  });
+  const std::string fehler = test::FatalFailureOf([] { MsgBox(QStringLiteral("Weiter?"), msgbox::OkCancel); });
+  EXPECT_EQ(fehler,
+            "the window frmEins was unloaded while the message box \"Weiter?\", opened by its command, "
+            "still runs");
+  EXPECT_FALSE(frmEins::IsLoaded());
+}
+
 TEST_F(FormTest, MinimisedDialogComesBackAndShowingRestoresAMinimisedWindow) {
   // Offscreen a window's state changes at once; on a desktop the window manager changes it in
   // its own time, and the frames test minimises the windows there as its button does.

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QRect>
 
+#include "platform/ui/modal.h"
 #include "support/ui_desktop.h"
 #include "support/ui_forms.h"
 
@@ -58,6 +59,7 @@ TEST(KeepRestoredTest, ADialogComesBackAloneButStaysDownWithTheProgram) {
   if (test::OnDesktop()) GTEST_SKIP() << "minimising through the window manager: see the minimise test";
   QWidget haupt;
   QDialog dialog(&haupt);
+  MarkProgramModal(dialog);
   KeepRestored(&dialog);
   haupt.show();
   dialog.show();
@@ -84,6 +86,7 @@ TEST(KeepRestoredTest, ADialogStaysDownWithAWindowOfItsOwnOrWhileAnotherProgramI
   QWidget haupt;
   QWidget einstellungen(&haupt, Qt::Window);
   QDialog karte(&einstellungen);
+  MarkProgramModal(karte);
   KeepRestored(&karte);
   for (QWidget* w : std::initializer_list<QWidget*>{&haupt, &einstellungen, &karte}) w->show();
   QApplication::setActiveWindow(&karte);
@@ -114,6 +117,7 @@ TEST(KeepRestoredTest, AModalBoxKeptDownComesBackWhenTheUserGoesToTheProgram) {
   QWidget haupt;
   QWidget anderes;  // stands for a window of another program: it holds the activation meanwhile
   QDialog box(&haupt);
+  MarkProgramModal(box);
   box.setWindowModality(Qt::WindowModal);
   KeepRestored(&box);
   for (QWidget* w : std::initializer_list<QWidget*>{&haupt, &anderes, &box}) w->show();

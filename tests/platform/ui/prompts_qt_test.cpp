@@ -19,6 +19,7 @@
 
 #include "platform/ui/placement.h"
 #include "platform/ui/prompts.h"
+#include "support/steps.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -284,6 +285,20 @@ TEST_F(QtPromptsTest, OpenDialogNamesAMissingTypedNameWhole) {
     EXPECT_EQ(meldung, QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(typed));
     EXPECT_TRUE(offenDanach);
   }
+}
+
+// A dialog made past the program's prompts (a Qt question, say) fails the test at its show,
+// naming its class, title and text, and is closed at the first pass of its loop: nothing waits
+// for an answer.
+TEST(PromptGuardTest, ADialogMadePastThePromptsFailsByNameAndIsClosed) {
+  QMessageBox::StandardButton antwort = QMessageBox::Yes;
+  const std::string fehler = test::FatalFailureOf([&] {
+    antwort = QMessageBox::question(nullptr, QStringLiteral("Tolvar-Information"), QStringLiteral("Wirklich?"));
+  });
+  EXPECT_EQ(fehler,
+            "a dialog made past the program's prompts was shown: QMessageBox \"Tolvar-Information\": Wirklich?");
+  EXPECT_NE(antwort, QMessageBox::Yes);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
