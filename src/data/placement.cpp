@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -674,6 +675,51 @@ bool BeschaedigtBehaltenIn(int ordner, const std::string& name, std::string* gru
   return !ec;
 }
 
+// The hot journal `name` of the folder open as `ordner` belongs to the commit of entry `e`: a
+// file of the program's whose tail names a super-journal of that commit (in the entry's folder,
+// named after a target or a copy of the entry), or, where the entry wrote one file in place and
+// its commit needed none, no super-journal at all. A journal someone else put there is left to
+// whoever made it: the start does not play it back.
+bool JournalDesEintrags(int ordner, const std::string& name, const Eintragsinhalt& e) {
+  struct stat st {};
+  if (!Vorhanden(ordner, name, &st) || !Eigen(ordner, name, st, false)) return false;
+  const int datei = ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (datei < 0) return false;
+  const Deskriptor offen(datei);
+  // The tail the engine writes after the pages of a commit over several files: the length of
+  // the super-journal's name, its checksum and the journal's magic, the name before them.
+  constexpr unsigned char kMagie[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  const auto lesen = [datei](off_t wo, std::size_t n) {
+    std::string puffer(n, '\0');
+    const ssize_t gelesen = wo >= 0 ? ::pread(datei, puffer.data(), n, wo) : -1;
+    if (gelesen != static_cast<ssize_t>(n)) puffer.clear();
+    return puffer;
+  };
+  const std::string schluss = st.st_size >= 16 ? lesen(st.st_size - 16, 16) : std::string();
+  const bool mitSuperjournal = schluss.size() == 16 && std::memcmp(schluss.data() + 8, kMagie, 8) == 0;
+  if (!mitSuperjournal) {
+    return std::count_if(e.ziele.begin(), e.ziele.end(), [](const Eintragsziel& z) { return z.kopie.empty(); }) == 1;
+  }
+  const auto zahl = [](const std::string& t, std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(t[i])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[i + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[i + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[i + 3]));
+  };
+  const std::uint32_t laenge = zahl(schluss, 0);
+  if (laenge == 0 || laenge > 4096 || static_cast<off_t>(laenge) + 16 > st.st_size) return false;
+  const std::string superjournal = lesen(st.st_size - 16 - static_cast<off_t>(laenge), laenge);
+  if (superjournal.empty()) return false;
+  const std::string sname = sys::FileNameOf(superjournal);
+  struct stat sordner {};
+  if (::stat(sys::FolderOf(superjournal).c_str(), &sordner) != 0 || std::to_string(sordner.st_dev) != e.geraet ||
+      std::to_string(sordner.st_ino) != e.nummer)
+    return false;
+  return std::any_of(e.ziele.begin(), e.ziele.end(), [&sname](const Eintragsziel& z) {
+    return sname.starts_with(z.name + "-mj") || (!z.kopie.empty() && sname.starts_with(z.kopie + "-mj"));
+  });
+}
+
 // Settles entry `e`, whose files passed the checks, in the folder open as `ordner`: each target
 // written in place with a journal beside it opened once, so that the engine plays it back; the
 // copies still there read whole, which settles their journals, and put in place where the
@@ -683,7 +729,7 @@ std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
   const auto pfad = [&e](const std::string& name) { return e.ordner + "/" + name; };
   for (const Eintragsziel& z : e.ziele) {
     struct stat st {};
-    if (Vorhanden(ordner, z.name, &st) && Vorhanden(ordner, z.name + "-journal", &st)) {
+    if (Vorhanden(ordner, z.name, &st) && JournalDesEintrags(ordner, z.name + "-journal", e)) {
       // Opened, never created: the file is there.
       db::CopyError ignoriert;
       db::InspectTarget(ImOrdner(ordner, z.name), &ignoriert);

@@ -591,6 +591,19 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {},
        {},
        {}},
+      // A journal the commit of the entry did not write (a pair commits with a super-journal its
+      // journals name) is not played back into the entry's target.
+      {"a journal beside a target of the entry that names no super-journal of its commit",
+       [&] {
+         sys::CopyFile(fremdeDatenbank, a + "/Ziel.mdb", true);
+         sys::CopyFile(fremdeDatenbank, a + "/Ziel.Tolvar", true);
+         datei(a + "/Ziel.mdb-journal", "journal");
+         eintrag(a, tot, {{"Ziel.mdb", "", ""}, {"Ziel.Tolvar", "", ""}});
+       },
+       {a + "/Ziel.mdb", a + "/Ziel.mdb-journal", a + "/Ziel.Tolvar"},
+       {},
+       {},
+       {}},
       // The entry of a placement killed after its commit, as the program writes it, is settled.
       {"an entry the program wrote",
        [&] {
