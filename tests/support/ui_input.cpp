@@ -407,6 +407,12 @@ bool Click(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers modif
 }
 
 bool ClickAnswer(QWidget* button) {
+  // On the desktop, waiting for the window manager runs what the box's loop held back; that may
+  // take the box along with its owner (a window unloaded while the box was shown), and then there
+  // is no answer left to give.
+  const QPointer<QWidget> antwort(button);
+  WaitForNewWindows();
+  if (antwort.isNull()) return false;
   if (!Usable(button, "click")) return false;
   if (QApplication::activeWindow() != button->window()) {
     TOLVAR_STEP_FAILED() << "answer: " << ui::S(Describe(button->window())) << " is not the active window; it is "

@@ -275,12 +275,15 @@ class QuietAnswer final : public QObject {
     const InsideEvent inside;
     WatchUntilClosed(m_dialog);
     const std::function<void()> answer = std::move(m_answer);
+    // The answer may take the dialog, and this child of it, along (a window unloaded while its
+    // box was shown): nothing of this is touched once it is gone.
+    const QPointer<QuietAnswer> bleibt(this);
     if (quiet && shown) {
       answer();
     } else if (auto* dialog = qobject_cast<QDialog*>(m_dialog)) {
       dialog->reject();
     }
-    deleteLater();
+    if (!bleibt.isNull()) deleteLater();
   }
 
  private:
