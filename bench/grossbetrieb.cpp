@@ -51,6 +51,7 @@
 #include "data/placement.h"
 #include "data/settings_row.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/copy.h"
 #include "platform/sys/files.h"
 #include "platform/ui/forms.h"
@@ -303,7 +304,7 @@ void PaarKopieren(benchmark::State& st, Kopie art) {
     std::vector<std::string> kopien;
     for (std::size_t i = 0; i < 2; ++i) {
       kopien.push_back(sys::HiddenPathBeside(ziele[i], "neu"));
-      if (!sys::SafeCopy(quellen[i], kopien.back())) return st.SkipWithError("copy failed");
+      if (!sys::SafeCopy(test::FileKeyForTests(), quellen[i], kopien.back())) return st.SkipWithError("copy failed");
     }
     for (std::size_t i = 0; i < 2; ++i) std::filesystem::rename(kopien[i], ziele[i]);
   }

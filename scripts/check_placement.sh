@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # A database file is put in place by one function only, data::Platzieren (src/data/placement.h):
 # no other code of the program copies, renames, links or removes a file, since the file may be a
-# database another connection uses, with a journal beside it. The platform layer's own file
-# helpers (src/platform/) are what that function builds on; test support, the generators and
-# bench/ lie outside src/ and are not looked at. A call that copies a file that is never a
-# database says so on its line or the line before, with the marker "placement: no database"
-# and why.
-# Refused: the platform's file helpers, the system's and std::filesystem's file functions, the
-# static file functions of Qt's file classes, and a member call that copies, renames, links or
-# removes (or, for QSaveFile, commits into place) on an object of such a class, named
-# (`QFile alt(ziel); alt.remove();`) or a temporary (`QFile(vorlage).copy(ziel)`).
+# database another connection uses, with a journal beside it.
+# What holds this door:
+# - the compiler: the platform's file helpers that copy, rename or remove (src/platform/sys/files.h)
+#   take a key that only the placement (sys::DatabaseFileKey) and the seeding's copy of the shipped
+#   files that are no database (sys::PlainFileKey) make, and the tests' door;
+# - the run time: a helper called with the key for plain files refuses a database file;
+# - the tests' file guard (tests/support/file_guard.h): a database file below a test's data root
+#   created, renamed, removed or cut short past the placement fails the test that does it, naming
+#   the file; the walk of file commands finds each command's run in the placement's record;
+# - this text search, for what the compiler cannot hold: the system's, std::filesystem's and Qt's
+#   own file functions called anywhere in src/ but the platform layer and the placement itself.
+# Its known gap: a text search does not see a call made through a pointer, a macro or a name of
+#   its own (a stream opened on a database with truncation, a file object passed along); the file
+#   guard names what such a call does below a test's data root, not what it does elsewhere.
+# Refused: the system's calls (rename, unlink, link and their "at" forms, with or without "::"),
+# std::filesystem's file functions, the static file functions of Qt's file classes, and a member
+# call that copies, renames, links or removes (or, for QSaveFile, commits into place) on an object
+# of such a class, named (`QFile alt(ziel); alt.remove();`) or a temporary
+# (`QFile(vorlage).copy(ziel)`). Test support, the generators and bench/ lie outside src/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The file calls, one per line: "file:line:code".
 calls() {
   local functions='(copy|copy_file|copy_symlink|rename|remove|remove_all|create_hard_link|create_symlink|create_directory_symlink|resize_file)'
-  local pattern="(sys::)?(SafeCopy|SafeReplace|CopyFile|CopyFolderTree|DeleteFile)\(|(fs|filesystem)::$functions\(|(^|[^A-Za-z_:.])(std::)?(rename|unlink|remove|link)\(|Q(File|SaveFile|TemporaryFile|Dir|FileDevice)::(copy|rename|remove|link|moveToTrash|removeRecursively|rmdir|rmpath|resize)\("
+  local system='(rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat)'
+  local pattern="(fs|filesystem)::$functions\(|(^|[^A-Za-z_:.>])(std::|::)?(remove|$system)\(|Q(File|SaveFile|TemporaryFile|Dir|FileDevice)::(copy|rename|remove|link|moveToTrash|removeRecursively|rmdir|rmpath|resize)\("
   grep -rnE "$pattern" src --include='*.cpp' --include='*.h' || true
   # Member calls on file objects: the names a file declares as such objects, then their calls.
   find src -name '*.cpp' -o -name '*.h' | sort | xargs perl -ne '
@@ -41,12 +52,10 @@ while IFS= read -r hit; do
   case "$hit" in
     src/platform/*) continue ;;
     src/data/placement.cpp:* | src/data/placement.h:*) continue ;;
-    *"placement: no database"*) continue ;;
   esac
   file=${hit%%:*}
   line=${hit#*:}
   line=${line%%:*}
-  if [ "$line" -gt 1 ] && sed -n "$((line - 1))p" "$file" | grep -q "placement: no database"; then continue; fi
   # Comments are no calls.
   code=${hit#*:*:}
   [[ "$code" =~ ^[[:space:]]*// ]] && continue

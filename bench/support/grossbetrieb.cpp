@@ -417,7 +417,7 @@ Datenwurzel::Datenwurzel(double anteil, bool mitIndizes) {
   std::random_device rd;
   ordner_ = (fs::temp_directory_path() / ("tolvar_bench_" + std::to_string(rd()))).string();
   std::string fehler;
-  if (!sys::CopyFolderTree(sys::ShippedTree(), ordner_, &fehler)) {
+  if (!sys::CopyFolderTree(test::FileKeyForTests(), sys::ShippedTree(), ordner_, &fehler)) {
     throw std::runtime_error("cannot copy the installation tree: " + fehler);
   }
   vorher_ = sys::SetDataRoot(ordner_);

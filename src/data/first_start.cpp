@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 namespace tolvar::data {
 
+// The seeding's hold of the key that copies the files of the shipped tree that are no
+// database (its databases go through the placement).
+class Einrichtungsrecht {
+ public:
+  static sys::PlainFileKey Schluessel() { return {}; }
+};
+
 namespace {
 
 Ersteinrichtung Fehler(std::string grund) { return {Ersteinrichtung::Ausgang::Fehlgeschlagen, std::move(grund)}; }
@@ -106,8 +113,9 @@ Datenbank AusgelieferteArt(const fs::path& relativ) {
 // placement, any other file as a file.
 bool AusliefernNach(const Dateibefehl& befehl, const std::string& quelle, const fs::path& relativ,
                     const std::string& ziel, std::string* fehler) {
-  // placement: no database (a file of the shipped tree the engine does not read).
-  if (!IstDatenbank(quelle)) return sys::SafeCopy(quelle, ziel, fehler);
+  // A file of the shipped tree the engine does not read is copied as a file; the key for plain
+  // files refuses a database.
+  if (!IstDatenbank(quelle)) return sys::SafeCopy(Einrichtungsrecht::Schluessel(), quelle, ziel, fehler);
   const Datenbank art = AusgelieferteArt(relativ);
   Platzierungsfehler nicht;
   if (const std::optional<std::vector<db::WholeRead>> gelesen = QuellenLesen({{art, quelle}}, &nicht)) {
@@ -188,7 +196,7 @@ std::vector<std::string> RestkopienEntfernen() {
   // The placements the program recorded first, wherever they wrote; then the copies left in the
   // data root.
   std::vector<Abschluss> abschluesse = PlatzierungenAbschliessen();
-  std::vector<std::string> entfernt = sys::RemoveLeftoverCopies(sys::DataRoot(), true);
+  std::vector<std::string> entfernt = RestkopienDerDatenwurzelEntfernen();
   // One message, a line for each placement finished or not.
   std::string text;
   bool alle = true;

@@ -46,7 +46,7 @@ Ersteinrichtung DatenwurzelEinrichten();
 // At start: settles every placement the program recorded and a kill interrupted, wherever it
 // wrote (PlatzierungenAbschliessen), then removes the hidden copies below the data root that a
 // save killed halfway left behind (named as the safe-write names them,
-// sys::RemoveLeftoverCopies), a super-journal among them once no journal it lists is left.
+// RestkopienDerDatenwurzelEntfernen), a super-journal among them once no journal it lists is left.
 // Copies a running save of another instance owns stay. What was finished, or was not, is said
 // in one message, a line for each placement. Returns the paths removed or put back.
 std::vector<std::string> RestkopienEntfernen();

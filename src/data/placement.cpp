@@ -37,9 +37,28 @@ namespace tolvar::data {
 class Platzierrecht {
  public:
   static db::WriteKey Schluessel() { return {}; }
+  static sys::DatabaseFileKey Dateischluessel() { return {}; }
 };
 
 namespace {
+
+Platzierungsbeobachter& Beobachter() {
+  static Platzierungsbeobachter beobachter = nullptr;
+  return beobachter;
+}
+
+// Tells the observer, where one is installed, that files are put in place for its lifetime.
+class Beobachtet {
+ public:
+  Beobachtet() {
+    if (Beobachter() != nullptr) Beobachter()(true);
+  }
+  ~Beobachtet() {
+    if (Beobachter() != nullptr) Beobachter()(false);
+  }
+  Beobachtet(const Beobachtet&) = delete;
+  Beobachtet& operator=(const Beobachtet&) = delete;
+};
 
 constexpr std::string_view kBeschaedigt = "Die Datenbank ist beschädigt.";
 constexpr std::string_view kFremd =
@@ -416,13 +435,9 @@ std::string Mehrdeutigkeit(const std::string& pfad) {
          "Dateien, die nicht gemeint sind, um.";
 }
 
-bool IstDatenbank(const std::string& pfad) {
-  constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  std::string anfang(kMagic.size(), '\0');
-  std::ifstream in(pfad, std::ios::binary);
-  in.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
-  return in.good() && anfang == kMagic;
-}
+bool IstDatenbank(const std::string& pfad) { return sys::HasDatabaseHeader(pfad); }
+
+void SetPlatzierungsbeobachter(Platzierungsbeobachter beobachter) { Beobachter() = beobachter; }
 
 std::string Platzierungsmeldung(std::string_view was, const Platzierungsfehler& fehler) {
   std::string text(was);
@@ -435,6 +450,7 @@ const std::vector<Platzierungslauf>& Platzierungslaeufe() { return Laeufe(); }
 void PlatzierungslaeufeVergessen() { Laeufe().clear(); }
 
 bool Platzieren(const Dateibefehl& befehl, const Platzierung& p, Platzierungsfehler* fehler) {
+  const Beobachtet beobachtet;
   std::vector<std::string> pfade;
   for (const Platz& platz : p.plaetze) pfade.push_back(platz.ziel);
   Laeufe().push_back({.befehl = std::string(befehl.befehl()), .ziele = std::move(pfade), .platziert = false});
@@ -865,6 +881,7 @@ void EintragAbschliessen(const std::string& pfad, std::vector<Abschluss>* abschl
 }  // namespace
 
 std::vector<Abschluss> PlatzierungenAbschliessen() {
+  const Beobachtet beobachtet;
   std::vector<Abschluss> abschluesse;
   const std::string liste = Eintragsliste();
   DIR* verzeichnis = ::opendir(liste.c_str());
@@ -885,6 +902,11 @@ std::vector<Abschluss> PlatzierungenAbschliessen() {
   std::sort(eintraege.begin(), eintraege.end());
   for (const std::string& pfad : eintraege) EintragAbschliessen(pfad, &abschluesse);
   return abschluesse;
+}
+
+std::vector<std::string> RestkopienDerDatenwurzelEntfernen() {
+  const Beobachtet beobachtet;
+  return sys::RemoveLeftoverCopies(Platzierrecht::Dateischluessel(), sys::DataRoot(), true);
 }
 
 }  // namespace tolvar::data

@@ -102,7 +102,7 @@ struct Abschluss {
   std::string meldung;
 };
 
-// At start, before the leftover copies of the data root go (sys::RemoveLeftoverCopies): settles
+// At start, before the leftover copies of the data root go (RestkopienDerDatenwurzelEntfernen): settles
 // every placement whose entry is still listed in the data root, wherever it wrote, and acts on
 // nothing else found in a folder. An entry another process holds locked (a placement that runs)
 // is left to it; one cut short while it was written goes, as the placement made no file yet.
@@ -118,6 +118,10 @@ struct Abschluss {
 // stays for a later start and is said; a list or an entry that cannot be read is said and
 // changes nothing. One Abschluss for each line to say.
 std::vector<Abschluss> PlatzierungenAbschliessen();
+
+// After the start settled the placements it recorded: the hidden copies left in the data root
+// that no running placement owns go (sys::RemoveLeftoverCopies). The paths removed or put back.
+std::vector<std::string> RestkopienDerDatenwurzelEntfernen();
 
 // The message of a failed placement: what failed (the command's own sentence), an empty line,
 // the kind and the file (Dateiangabe), and the cause.
@@ -145,5 +149,12 @@ std::string Mehrdeutigkeit(const std::string& pfad);
 
 // The file at `pfad` is a database of the engine (its header's magic text).
 bool IstDatenbank(const std::string& pfad);
+
+// The seam of the tests' file guard (tests/support/file_guard.h): told `true` when Platzieren,
+// PlatzierungenAbschliessen or RestkopienDerDatenwurzelEntfernen begins to change files and
+// `false` when it returns, so that a database file created, renamed or removed at any other
+// time is named. The program installs none.
+using Platzierungsbeobachter = void (*)(bool beginnt);
+void SetPlatzierungsbeobachter(Platzierungsbeobachter beobachter);
 
 }  // namespace tolvar::data

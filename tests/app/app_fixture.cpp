@@ -2,10 +2,12 @@
 
 #include "app/mdlGroesse.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
+#include "support/file_guard.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
 #include "support/writer_runs.h"
@@ -36,11 +38,12 @@ void AppTest::TearDown() {
 std::string AppTest::Muster() const { return root.Join("Betriebe/Mustergärtnerei.mdb"); }
 
 std::string AppTest::MusterKopieren(const std::string& mdb, bool mitTolvar) const {
+  const ScopedFileChange aenderung;
   sys::CreateFolder(sys::FolderOf(mdb));
-  EXPECT_TRUE(sys::CopyFile(Muster(), mdb, true));
+  EXPECT_TRUE(sys::CopyFile(FileKeyForTests(), Muster(), mdb, true));
   if (mitTolvar) {
-    EXPECT_TRUE(
-        sys::CopyFile(root.Join("Betriebe/Mustergärtnerei.Tolvar"), sys::WithoutExtension(mdb) + ".Tolvar", true));
+    EXPECT_TRUE(sys::CopyFile(FileKeyForTests(), root.Join("Betriebe/Mustergärtnerei.Tolvar"),
+                              sys::WithoutExtension(mdb) + ".Tolvar", true));
   }
   return mdb;
 }

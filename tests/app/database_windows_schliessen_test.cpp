@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "masterdata/ui/frmTopf.h"
 #include "masterdata/ui/frmVolumen.h"
@@ -58,7 +59,7 @@ TEST_F(ClosingMessageTest, ThreeEditorsClosedAtOnceAreNamedInOneMessage) {
 
   const std::string andere = root.Join("Andere/Material.mdb");
   sys::CreateFolder(root.Join("Andere"));
-  ASSERT_TRUE(sys::CopyFile(Materialdatenbank(), andere, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Materialdatenbank(), andere, true));
   Befehl("Einstellungen");
   frmEinstellungen& e = frmEinstellungen::instanz();
   ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));

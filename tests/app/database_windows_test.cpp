@@ -24,6 +24,7 @@
 #include "comparison/ui/frmVergleichInfo.h"
 #include "data/comparison_table.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "heating/ui/frmStandort.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "masterdata/ui/frmSubstrat.h"
@@ -309,7 +310,7 @@ const std::vector<Wechsel>& WechselTabelle() {
          // Another result database holding the same cultures less the first, renumbered.
          const std::string andere = t.root.Join("Andere/Ergebnisse.mdb");
          sys::CreateFolder(t.root.Join("Andere"));
-         ASSERT_TRUE(sys::CopyFile(Ergebnisdatenbank(), andere, true));
+         ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Ergebnisdatenbank(), andere, true));
          ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
          t.Befehl("Einstellungen");
          frmEinstellungen& e = frmEinstellungen::instanz();
@@ -324,7 +325,7 @@ const std::vector<Wechsel>& WechselTabelle() {
          // Another material database in which the material has another name and price.
          const std::string andere = t.root.Join("Andere/Material.mdb");
          sys::CreateFolder(t.root.Join("Andere"));
-         ASSERT_TRUE(sys::CopyFile(Materialdatenbank(), andere, true));
+         ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Materialdatenbank(), andere, true));
          {
            std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(andere);
            ASSERT_TRUE(datenbank);
@@ -444,7 +445,7 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
     // Another heating model without the covering of the house's gables and its fuel, and with
     // a covering and a fuel of its own.
     const std::string andere = root.Join("Andere/Vantel" + std::to_string(i) + ".mdb");
-    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), vorher, andere, true));
     {
       std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(andere);
       ASSERT_TRUE(datenbank);
@@ -534,7 +535,7 @@ TEST_F(HeatingModelEditorsTest, EachClosesWithAWordOnAnotherHeatingModel) {
     const Fall& fall = faelle[i];
     SCOPED_TRACE(fall.name);
     const std::string andere = root.Join("Andere/Vantel" + std::to_string(i) + ".mdb");
-    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), vorher, andere, true));
     OpenEntry(fall.name);
     ASSERT_NE(fall.fenster(), nullptr);
     fall.eingeben();
@@ -813,7 +814,7 @@ TEST_F(AnotherMaterialDatabaseTest, EachMaterialEditorClosesWithAWord) {
     const Materialeditorfall& fall = Materialeditoren()[i];
     SCOPED_TRACE(fall.name);
     const std::string andere = root.Join("Andere/Material" + std::to_string(i) + ".mdb");
-    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), vorher, andere, true));
     Befehl("mnuStammdaten");
     ASSERT_TRUE(PopUpCommand(frmStammdaten::instanz().trvMaterial, QString::fromLatin1(fall.gruppe),
                              QStringLiteral("mnuPopUp2Neu")));
@@ -848,7 +849,7 @@ TEST_F(AnotherResultDatabaseTest, ANewComparisonCultureBeingTypedStays) {
   MusterOeffnen();
   const std::string andere = root.Join("Andere/Ergebnisse.mdb");
   sys::CreateFolder(root.Join("Andere"));
-  ASSERT_TRUE(sys::CopyFile(Ergebnisdatenbank(), andere, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Ergebnisdatenbank(), andere, true));
   ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
   Befehl("mnuVergleichNeu");
   frmKulturVergleichBearbeiten& f = frmKulturVergleichBearbeiten::instanz();
@@ -890,7 +891,7 @@ TEST_F(AnotherResultDatabaseTest, EachOtherModeKeepsWhatWasTypedOrClosesWithAWor
   sys::CreateFolder(root.Join("Andere"));
   // The source of an import and the target of an export: the own cultures less the first.
   const std::string fremde = root.Join("Andere/Fremde.mdb");
-  ASSERT_TRUE(sys::CopyFile(Ergebnisdatenbank(), fremde, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Ergebnisdatenbank(), fremde, true));
   ASSERT_TRUE(comparison::KulturLoeschen(fremde, ui::S(Schluessel(fremde).front())));
   const QStringList fremdeKulturen = Schluessel(fremde);
   for (std::size_t i = 0; i < faelle.size(); ++i) {
@@ -900,7 +901,7 @@ TEST_F(AnotherResultDatabaseTest, EachOtherModeKeepsWhatWasTypedOrClosesWithAWor
     const QStringList vorherKulturen = Schluessel(vorher);
     // Another result database with one culture less than the one in use.
     const std::string andere = root.Join("Andere/Ergebnisse" + std::to_string(i) + ".mdb");
-    ASSERT_TRUE(sys::CopyFile(vorher, andere, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), vorher, andere, true));
     ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
     const QStringList andereKulturen = Schluessel(andere);
     Befehl("mnuVergleichNeu");

@@ -18,6 +18,7 @@
 #include "app/version.h"
 #include "app_fixture.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/helpviewer.h"
@@ -186,7 +187,7 @@ TEST_F(StartScreenTest, AfterAMessageOfTheOpeningTheMainWindowIsTheActiveWindow)
        }},
       {"a folder in place of the .Tolvar",
        [](const std::string&, const std::string& tolvar) {
-         ASSERT_TRUE(sys::DeleteFile(tolvar));
+         ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), tolvar));
          ASSERT_TRUE(sys::CreateFolder(tolvar));
        }},
   };

@@ -20,9 +20,11 @@
 
 #include "app_fixture.h"
 #include "data/first_start.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
+#include "support/file_guard.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -34,6 +36,10 @@ namespace fs = std::filesystem;
 class Abbruch : public AppTest {
  public:
   using AppTest::Pfad;
+
+  // Each test here kills a second instance inside the data root and plants what a kill leaves:
+  // the whole test is a change of files of its own, not the program's.
+  ScopedFileChange eigeneAenderung;
 
   // Runs an instance on the data root with `zeilen` (tests/support/instanz.cpp), killed at
   // `schritt`; true when it was killed there.
@@ -180,7 +186,7 @@ TEST_F(Abbruch, ASaveAsOfANewPairKilledWhileRenamingLeavesNoMdbWithoutItsTwin) {
     EXPECT_FALSE(fs::exists(z));
     EXPECT_EQ(Nachher(z2), std::string(schritt) == "umbenannt" ? neu2 : "fehlt");
     EXPECT_FALSE(Versteckte(Pfad("Ziel")).empty());
-    sys::RemoveLeftoverCopies(Pfad("Ziel"), false);
+    sys::RemoveLeftoverCopies(FileKeyForTests(), Pfad("Ziel"), false);
     EXPECT_TRUE(Versteckte(Pfad("Ziel")).empty());
     fs::remove(z2);
   }
@@ -217,8 +223,8 @@ TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
   SystemInfoSetzen(Muster());
   const std::string msd = Pfad("Sicherungsdateien/Stand.MSD");
   const std::string tsd = Pfad("Sicherungsdateien/Stand.TSD");
-  ASSERT_TRUE(sys::CopyFile(Muster(), msd, true));
-  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/Mustergärtnerei.Tolvar"), tsd, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Muster(), msd, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/Mustergärtnerei.Tolvar"), tsd, true));
   ASSERT_TRUE(tolvar::test::OpenWritable(msd)->Execute("DELETE FROM Lohn"));
   ASSERT_TRUE(
       tolvar::test::OpenWritable(tsd)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'Sicherung'"));
@@ -268,7 +274,7 @@ TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
         GetoetetBei(fall.schritt, {"oeffnen", "datei " + msd, "datei " + z, "befehl mnuSicherungLaden", "beenden"}));
     if (fall.danach == Danach::KopieAbschneiden) Abschneiden(KopieNeben(z2));
     if (fall.danach == Danach::ZielErsetzen) {
-      ASSERT_TRUE(sys::CopyFile(ersatz, z2, true));
+      ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), ersatz, z2, true));
     }
     const std::string ersetzt = Inhalt(z2);
     if (!fall.meldungen.empty()) prompts->AnswerMsgBox(ui::msgbox::Ok);
@@ -342,7 +348,7 @@ TEST_F(Abbruch, ABackupKilledBetweenItsRenamesLeavesNoMsdWithoutItsTsd) {
 
   EXPECT_FALSE(fs::exists(msd));
   EXPECT_TRUE(fs::exists(tsd));
-  sys::RemoveLeftoverCopies(Pfad("Sicherungsdateien"), false);
+  sys::RemoveLeftoverCopies(FileKeyForTests(), Pfad("Sicherungsdateien"), false);
   EXPECT_TRUE(Versteckte(Pfad("Sicherungsdateien")).empty());
   MusterOeffnen();
   prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
@@ -359,8 +365,8 @@ TEST_F(Abbruch, ABackupKilledInsideItsCommitIsTheOldPairOnDiskAfterTheNextStart)
   SystemInfoSetzen(Muster());
   const std::string msd = Sicherung(".MSD");
   const std::string tsd = Sicherung(".TSD");
-  ASSERT_TRUE(sys::CopyFile(Muster(), msd, true));
-  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/Mustergärtnerei.Tolvar"), tsd, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Muster(), msd, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/Mustergärtnerei.Tolvar"), tsd, true));
   ASSERT_TRUE(tolvar::test::OpenWritable(msd)->Execute("DELETE FROM Lohn"));
   ASSERT_TRUE(tolvar::test::OpenWritable(tsd)->Execute("UPDATE BetriebEinstellungen SET LetzteAenderung = 'alt'"));
   const std::pair<std::string, std::string> alt{Datenbankabbild(msd), Datenbankabbild(tsd)};
@@ -476,7 +482,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
   const std::vector<Fall> faelle = {
       {"a mark of the earlier shape in the data root",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          datei(Pfad("Betriebe/.Mustergärtnerei.mdb.marke-" + tot + "-1-0a1b2c3d"),
                nul({"Tolvar-Platzierung 1", Muster(), a + "/" + kopie, stand(Muster()), "0", "ende"}));
        },
@@ -487,7 +493,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
       {"a mark of the earlier shape in a shared enterprise folder",
        [&] {
          SystemInfoSetzen(MusterKopieren(a + "/Betrieb.mdb"));
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          datei(a + "/.Betrieb.mdb.marke-" + tot + "-1-0a1b2c3d",
                nul({"Tolvar-Platzierung 1", Muster(), a + "/" + kopie, stand(Muster()), "0", "ende"}));
        },
@@ -497,7 +503,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"an entry whose target lies in another folder",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          eintrag(a, tot, {{fs::relative(Muster(), a).string(), kopie, "fehlt"}});
        },
        {Muster(), a + "/" + kopie},
@@ -506,7 +512,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a copy that is no hidden name",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/Fremd.mdb", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/Fremd.mdb", true);
          eintrag(a, tot, {{"Ziel.mdb", "Fremd.mdb", ""}});
        },
        {a + "/Fremd.mdb", a + "/Ziel.mdb"},
@@ -515,7 +521,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a copy beside another target",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", true);
          eintrag(a, tot, {{"Ziel.mdb", ".Andere.mdb.neu-" + tot + "-0-0a1b2c3d", ""}});
        },
        {a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", a + "/Ziel.mdb"},
@@ -524,7 +530,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a copy of another process number",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", true);
          eintrag(a, tot, {{"Ziel.mdb", ".Ziel.mdb.neu-1-0-0a1b2c3d", ""}});
        },
        {a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", a + "/Ziel.mdb"},
@@ -542,7 +548,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a link as the target",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          fs::create_symlink(Muster(), a + "/Ziel.mdb");
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
        },
@@ -552,7 +558,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a target written in place that is another file since",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/Ziel.mdb", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/Ziel.mdb", true);
          eintrag(a, tot, {{"Ziel.mdb", "", "1:2:3:4.5"}});
          std::ofstream(a + "/Ziel.mdb-journal", std::ios::binary) << "journal";
        },
@@ -562,7 +568,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a folder of another number",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}}, true);
        },
        {a + "/" + kopie, a + "/Ziel.mdb"},
@@ -571,7 +577,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a super-journal listing a journal in another folder",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/Fremd.mdb", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/Fremd.mdb", true);
          datei(a + "/Fremd.mdb-journal", "journal");
          datei(Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3"), nul({a + "/Fremd.mdb-journal"}));
        },
@@ -581,7 +587,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        {}},
       {"a super-journal listing another database's hot journal beside it",
        [&] {
-         sys::CopyFile(fremdeDatenbank, Pfad("Betriebe/Andere.mdb"), true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, Pfad("Betriebe/Andere.mdb"), true);
          datei(Pfad("Betriebe/Andere.mdb-journal"), "journal");
          datei(Pfad("Betriebe/.X.mdb.neu-" + tot + "-0-0a1b2c3d-mjA1B2C39F3"),
                nul({Pfad("Betriebe/Andere.mdb-journal")}));
@@ -595,8 +601,8 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
       // journals name) is not played back into the entry's target.
       {"a journal beside a target of the entry that names no super-journal of its commit",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/Ziel.mdb", true);
-         sys::CopyFile(fremdeDatenbank, a + "/Ziel.Tolvar", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/Ziel.mdb", true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/Ziel.Tolvar", true);
          datei(a + "/Ziel.mdb-journal", "journal");
          eintrag(a, tot, {{"Ziel.mdb", "", ""}, {"Ziel.Tolvar", "", ""}});
        },
@@ -607,7 +613,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
       // The entry of a placement killed after its commit, as the program writes it, is settled.
       {"an entry the program wrote",
        [&] {
-         sys::CopyFile(fremdeDatenbank, a + "/" + kopie, true);
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
        },
        {a + "/" + kopie, a + "/Ziel.mdb"},
@@ -647,7 +653,7 @@ TEST_F(Abbruch, ACopyOfAnotherUserIsNotPutInPlace) {
   const std::string a = aussen.Path();
   const std::string pid = "99999999";  // above the largest process number the system gives
   const std::string kopie = ".Ziel.mdb.neu-" + pid + "-0-0a1b2c3d";
-  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/Mustergärtnerei.Tolvar"), a + "/" + kopie, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/Mustergärtnerei.Tolvar"), a + "/" + kopie, true));
   ASSERT_EQ(::chown((a + "/" + kopie).c_str(), 65534, 65534), 0);
   struct stat st {};
   ASSERT_EQ(::stat(a.c_str(), &st), 0);

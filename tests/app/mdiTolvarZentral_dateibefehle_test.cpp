@@ -27,6 +27,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/optiongroup.h"
 #include "support/file_faults.h"
+#include "support/file_guard.h"
 #include "support/fixtures.h"
 #include "support/ui_input.h"
 
@@ -99,6 +100,7 @@ TEST_F(FileCommandTest, SaveAsOfAnEnterpriseCutShortKeepsTheSoundPairItWouldRepl
     EXPECT_FALSE(haupt.isNull()) << "the main window must not be reopened";
     EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
     EXPECT_TRUE(state().enterprise.BetriebOffen);
+    const ScopedFileChange aenderung;
     std::ofstream(quelle, std::ios::binary | std::ios::trunc) << gesund;
   }
 }
@@ -124,7 +126,7 @@ TEST_F(FileCommandTest, ARestoreOntoAFileFoundDamagedOpensTheRestoredPair) {
 // is damaged again that is said again.
 TEST_F(FileCommandTest, ANewResultDatabaseOntoAFileFoundDamagedIsReadAndNewDamageIsSaidAgain) {
   const std::string alt = root.Join("Betriebe/Alte Ergebnisse.mdb");
-  ASSERT_TRUE(sys::CopyFile(root.Join("Tolvar_DB/Ergebnisse.mdb"), alt, false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), root.Join("Tolvar_DB/Ergebnisse.mdb"), alt, false));
   QPointer<mdiTolvarZentral> haupt(&MusterOeffnen());
   WaehrendDesLaufsBeschaedigen(alt);
   const std::size_t vorher = Texte(*prompts).size();
@@ -165,8 +167,11 @@ TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestor
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    std::filesystem::remove(Sicherung(".MSD"));
-    std::filesystem::remove(Sicherung(".TSD"));
+    {
+      const ScopedFileChange aenderung;
+      std::filesystem::remove(Sicherung(".MSD"));
+      std::filesystem::remove(Sicherung(".TSD"));
+    }
     Sichern();
     fall.beschaedigen(*this, Sicherung(".TSD"));
     const std::size_t vorher = Texte(*prompts).size();
@@ -300,7 +305,8 @@ const std::map<std::string, Fall>& Faelle() {
         }}},
       {"Neue Ergebnisdatenbank anlegen",
        {[](Dateibefehle& t) {
-          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Alt.mdb"), false));
+          ASSERT_TRUE(
+              sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Alt.mdb"), false));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd"), Schaden::EinByte));
           t.OhneAuslieferung();
           t.MusterOeffnen();
@@ -332,8 +338,8 @@ const std::map<std::string, Fall>& Faelle() {
           // The shipped copy is damaged too.
           const std::string ausgeliefert = t.aussen.Join("Tolvar_DB/Material.mdb");
           ASSERT_TRUE(sys::CreateFolder(t.aussen.Join("Tolvar_DB")));
-          ASSERT_TRUE(
-              sys::CopyFile(sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"), ausgeliefert, false));
+          ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"),
+                                    ausgeliefert, false));
           ASSERT_TRUE(Beschaedigen(ausgeliefert, Schaden::LetzteSeite));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Material.mdb"), Schaden::LetzteSeite));
           t.auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", t.aussen.Path());
@@ -348,7 +354,7 @@ const std::map<std::string, Fall>& Faelle() {
       {"Wiederherstellen der Systemdatenbank beim Start",
        {[](Dateibefehle& t) {
           // The system database and its shipped copy are both damaged.
-          ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+          ASSERT_TRUE(sys::CopyFolderTree(FileKeyForTests(), ShippedTreeForTests(), t.aussen.Path()));
           ASSERT_TRUE(ErstenDatensatzVerstuemmeln(t.aussen.Join("Tolvar_DB/SystemInfo.mdb"), "SystemInfo"));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/SystemInfo.mdb"), Schaden::LetzteSeite));
         },
@@ -363,7 +369,7 @@ const std::map<std::string, Fall>& Faelle() {
         }}},
       {"Einrichten der Daten beim ersten Start",
        {[](Dateibefehle& t) {
-          ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+          ASSERT_TRUE(sys::CopyFolderTree(FileKeyForTests(), ShippedTreeForTests(), t.aussen.Path()));
           ASSERT_TRUE(ErstenDatensatzVerstuemmeln(t.aussen.Join("Tolvar_DB/Material.mdb"), "Material"));
         },
         [](Dateibefehle& t) {
@@ -379,7 +385,8 @@ const std::map<std::string, Fall>& Faelle() {
         }}},
       {"Vergleichskulturen bearbeiten: Importieren",
        {[](Dateibefehle& t) {
-          ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+          ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"),
+                                    t.Pfad("Betriebe/Fremde.mdb"), false));
           ASSERT_TRUE(Beschaedigen(t.Pfad("Betriebe/Fremde.mdb"), Schaden::LetzteSeite));
           t.MusterOeffnen();
           Dateibefehle::Befehl("mnuVergleichNeu");

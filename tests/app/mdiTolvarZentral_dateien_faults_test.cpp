@@ -29,6 +29,7 @@
 #include "platform/ui/optiongroup.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "support/file_guard.h"
 #include "support/ui_input.h"
 
 namespace tolvar::test {
@@ -129,11 +130,16 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
   std::string Ausgeliefert(const std::string& relativ) const { return sys::JoinPath(ShippedTreeForTests(), relativ); }
 
   static void Zufall(const std::string& path) {
+    const ScopedFileChange aenderung;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) % 251));
   }
-  static void Leeren(const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }
+  static void Leeren(const std::string& path) {
+    const ScopedFileChange aenderung;
+    std::ofstream(path, std::ios::binary | std::ios::trunc);
+  }
   static void Schreiben(const std::string& path, const std::string& text) {
+    const ScopedFileChange aenderung;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
 
@@ -183,7 +189,8 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
 const Fall kFaelle[] = {
     {"LoeschenNachImport",
      [](Faults& t) {
-       ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+       ASSERT_TRUE(
+           sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
        t.vorImport = t.EigeneKulturen();
      },
      [](Faults& t) {
@@ -376,7 +383,8 @@ const Fall kFaelle[] = {
 
     {"ErgebnisdatenbankDurchsuchtWirdGleichGeschrieben",
      [](Faults& t) {
-       ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Andere.mdb"), false));
+       ASSERT_TRUE(
+           sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Andere.mdb"), false));
      },
      [](Faults& t) {
        t.MusterOeffnen();
@@ -534,6 +542,7 @@ const Fall kFaelle[] = {
 
     {"SicherungNichtErstellt",
      [](Faults& t) {
+       const ScopedFileChange aenderung;
        fs::remove_all(t.Pfad("Sicherungsdateien"));
        Faults::Schreiben(t.Pfad("Sicherungsdateien"), "kein Ordner");
      },
@@ -549,7 +558,9 @@ const Fall kFaelle[] = {
      nullptr},
 
     {"SicherungNichtGeladen",
-     [](Faults& t) { ASSERT_TRUE(sys::CopyFile(t.Muster(), t.Pfad("Sicherungsdateien/Allein.MSD"), false)); },
+     [](Faults& t) {
+       ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), t.Muster(), t.Pfad("Sicherungsdateien/Allein.MSD"), false));
+     },
      [](Faults& t) {
        t.MusterOeffnen();
        t.prompts->AnswerFile(Q(t.Pfad("Sicherungsdateien/Allein.MSD")))

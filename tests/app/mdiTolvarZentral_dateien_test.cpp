@@ -6,8 +6,10 @@
 #include "culture/ui/frmBewegungsdaten.h"
 #include "data/mdlDatenbank.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "support/file_guard.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::test {
@@ -117,7 +119,7 @@ TEST_F(FileCommandsTest, BackupThenSecondBackupAsksAndNoKeepsYesReplaces) {
 TEST_F(FileCommandsTest, LoneTsdBackupIsReplacedAfterTheQuestion) {
   MusterOeffnen();
   sys::CreateFolder(root.Join("Sicherungsdateien"));
-  ASSERT_TRUE(sys::CopyFile(state().enterprise.TolvarDatenbankPfad, Sicherung(".TSD"), true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad, Sicherung(".TSD"), true));
   prompts->AnswerMsgBox(ui::msgbox::Yes).AnswerMsgBox(ui::msgbox::Ok);
   Befehl("mnuBetriebSichern");
   EXPECT_EQ(Texte(*prompts).back(), QStringLiteral("Datensicherung erfolgreich abgeschlossen"));
@@ -198,7 +200,10 @@ TEST_F(FileCommandsTest, NewResultDatabaseAndItsReplaceQuestion) {
   EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, ziel);
   EXPECT_TRUE(prompts->messageBoxes().empty());
 
-  std::ofstream(ziel, std::ios::binary | std::ios::trunc) << "alt";
+  {
+    const ScopedFileChange aenderung;
+    std::ofstream(ziel, std::ios::binary | std::ios::trunc) << "alt";
+  }
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = "bisher";
   prompts->AnswerFile(Q(ziel)).AnswerMsgBox(ui::msgbox::No);
   Befehl("mnuNeueErgebnisDB");
@@ -236,7 +241,7 @@ TEST_F(FileCommandsTest, BadInputGivesAClearMessageAndLosesNoFile) {
   // A backup whose ".TSD" is missing cannot be restored.
   sys::CreateFolder(root.Join("Sicherungsdateien"));
   const std::string einsam = root.Join("Sicherungsdateien/Einsam.MSD");
-  ASSERT_TRUE(sys::CopyFile(Muster(), einsam, false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Muster(), einsam, false));
   prompts->AnswerFile(Q(einsam)).AnswerFile(Q(root.Join("Betriebe/Ziel.mdb"))).AnswerMsgBox(ui::msgbox::Ok);
   Befehl("mnuSicherungLaden");
   EXPECT_EQ(prompts->messageBoxes().back().title, QStringLiteral("Laufzeitfehler"));
@@ -249,7 +254,10 @@ TEST_F(FileCommandsTest, BadInputGivesAClearMessageAndLosesNoFile) {
   // A file named ".mdb" that is no database: reported by the check, and the open enterprise
   // stays open.
   const std::string kaputt = root.Join("Betriebe/Kaputt.mdb");
-  std::ofstream(kaputt, std::ios::binary) << "kein Datenbankinhalt";
+  {
+    const ScopedFileChange aenderung;
+    std::ofstream(kaputt, std::ios::binary) << "kein Datenbankinhalt";
+  }
   const int kulturen = static_cast<int>(state().masters.KulturListe.size());
   prompts->AnswerFile(Q(kaputt)).AnswerMsgBox(ui::msgbox::Ok);
   Befehl("mnuoeffnen");

@@ -13,6 +13,7 @@
 #include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/mdlDatenbank.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/optiongroup.h"
@@ -92,7 +93,7 @@ TEST_P(Eingang, DerBeschaedigteWirdGenanntUndNichtsErsetzt) {
       break;
     case Weg::Import:
     case Weg::ExportZiel:
-      ASSERT_TRUE(sys::CopyFile(eigene, Fremde(), true));
+      ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), eigene, Fremde(), true));
       datei = Fremde();
       break;
   }

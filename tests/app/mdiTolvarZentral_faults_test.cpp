@@ -25,6 +25,7 @@
 #include "data/mdlDatenbank.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "heating/mdlHeizkostenBerrechnung_daten.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
@@ -36,6 +37,7 @@
 #include "settings/mdlWetterstation.h"
 #include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
+#include "support/file_guard.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
 #include "support/ui_steps.h"
@@ -54,13 +56,18 @@ class FaultInjectionTest : public AppTest {
   std::string Zwilling() const { return root.Join("Betriebe/Kaputt.Tolvar"); }
   static std::string Zwilling2(const std::string& mdb) { return data::Zwillingspfad(mdb, ".Tolvar"); }
 
-  static void Leeren(const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }
+  static void Leeren(const std::string& path) {
+    const ScopedFileChange aenderung;
+    std::ofstream(path, std::ios::binary | std::ios::trunc);
+  }
   static void Zufall(const std::string& path) {
+    const ScopedFileChange aenderung;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) % 251));
   }
   // Keeps the first quarter of the file, as an interrupted copy leaves it.
   static void Abschneiden(const std::string& path) {
+    const ScopedFileChange aenderung;
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 4);
   }
   static void Ausfuehren(const std::string& path, const std::string& sql) {
@@ -191,7 +198,7 @@ TEST_F(FaultInjectionTest, DamagedDefaultsAreCopiedAgainFromTheShippedTree) {
     const std::string pfad = root.Join(fall.datei);
     const std::string ausgeliefert = Inhalt(sys::JoinPath(ShippedTreeForTests(), fall.datei));
     if (fall.loeschen) {
-      ASSERT_TRUE(sys::DeleteFile(pfad));
+      ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), pfad));
     } else {
       std::string(fall.name).find("Zufall") != std::string::npos ? Zufall(pfad) : Leeren(pfad);
     }
@@ -415,8 +422,11 @@ TEST_F(FaultInjectionTest, AFileCutShortDuringARunIsRestoredOrNamedOnce) {
     EXPECT_TRUE(text.contains(QStringLiteral("Die Datenbank ist beschädigt."))) << ui::S(text);
 
     // Sound again for the next case, the closing writes into sound files.
-    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << heil;
-    sys::DeleteFile(pfad + ".beschädigt");
+    {
+      const ScopedFileChange aenderung;
+      std::ofstream(pfad, std::ios::binary | std::ios::trunc) << heil;
+      sys::DeleteFile(FileKeyForTests(), pfad + ".beschädigt");
+    }
     db::UnblockAllFiles();
     state().enterprise.GemeldeteLesefehler.clear();
     haupt.Unload();
@@ -526,7 +536,7 @@ TEST_F(FaultInjectionTest, AHeldMaterialDatabaseIsNamedInUseAndStaysInTheSetting
   const std::string eigene = root.Join("Eigene/Material.mdb");
   const std::string standard = root.Join("Tolvar_DB/Material.mdb");
   ASSERT_TRUE(sys::CreateFolder(root.Join("Eigene")));
-  ASSERT_TRUE(sys::CopyFile(standard, eigene, false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), standard, eigene, false));
   const std::string tolvar = root.Join("Betriebe/Mustergärtnerei.Tolvar");
   const std::string kopie = root.Join("Betriebe/Kopie.mdb");
   FeldSetzen(tolvar, "BetriebEinstellungen", "MaterialPfad", eigene);
@@ -627,7 +637,7 @@ TEST_F(FaultInjectionTest, FailedSettingsWriteAtClosingIsReported) {
   // A new result database is held in memory until closing.
   prompts->AnswerFile(Q(root.Join("Tolvar_DB/Neue Ergebnisse.mdb")));
   Befehl("mnuNeueErgebnisDB");
-  ASSERT_TRUE(sys::DeleteFile(Zwilling()));
+  ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), Zwilling()));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
   haupt.Unload();
   const QString text = EinzigeMeldung();
@@ -665,8 +675,8 @@ TEST_F(FaultInjectionTest, FailedSettingsWriteBeforeACommandAsksAndNoChangesNoth
   const std::string anderer = MusterKopieren(root.Join("Betriebe/Anderer.mdb"));
   sys::CreateFolder(root.Join("Sicherungsdateien"));
   const std::string msd = root.Join("Sicherungsdateien/Anderer.MSD");
-  ASSERT_TRUE(sys::CopyFile(anderer, msd, false));
-  ASSERT_TRUE(sys::CopyFile(Zwilling2(anderer), root.Join("Sicherungsdateien/Anderer.TSD"), false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), anderer, msd, false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Zwilling2(anderer), root.Join("Sicherungsdateien/Anderer.TSD"), false));
   const std::string ziel = root.Join("Betriebe/Ziel");
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -726,7 +736,7 @@ TEST_F(FaultInjectionTest, FailedSettingsWriteBeforeACommandAsksAndNoChangesNoth
     }
     schutz.reset();
     if (voll) {
-      ASSERT_TRUE(sys::DeleteFile(root.Join("Voll/.fuellung")));
+      ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), root.Join("Voll/.fuellung")));
     }
     if (mdiTolvarZentral::IsLoaded()) mdiTolvarZentral::instanz().Unload();
     datentraeger.reset();

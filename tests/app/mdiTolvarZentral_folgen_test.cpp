@@ -16,6 +16,7 @@
 #include "app_fixture.h"
 #include "data/databases.h"
 #include "data/messages.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/form.h"
@@ -115,7 +116,7 @@ class FollowWalkTest : public AppTest, public ::testing::WithParamInterface<int>
     ASSERT_TRUE(wahl.has_value());
     const std::string andere = root.Join("Andere/" + std::to_string(++m_kopien) + ".mdb");
     sys::CreateFolder(root.Join("Andere"));
-    ASSERT_TRUE(sys::CopyFile(pfad, andere, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), pfad, andere, true));
     Befehl("Einstellungen");
     frmEinstellungen& e = frmEinstellungen::instanz();
     ASSERT_TRUE(ClickTab(e.regEinstellungen, wahl->tab));

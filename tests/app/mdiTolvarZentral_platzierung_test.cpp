@@ -12,17 +12,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
 #include "data/placement.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/db/copy.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
 #include "support/file_faults.h"
+#include "support/file_guard.h"
 #include "support/ui_input.h"
 #include "support/write_lock.h"
 #include "support/writer_runs.h"
@@ -432,7 +435,9 @@ TEST_P(Ziele, AFolderThatTakesNoFileIsNamedWriteProtected) {
 // changed.
 TEST_P(Ziele, AFullDiskIsNamed) {
   const std::string ordner = GetParam() == 1 ? Pfad("Sicherungsdateien") : Pfad("Ziel");
+  std::optional<ScopedFileChange> aenderung(std::in_place);
   fs::remove_all(ordner);
+  aenderung.reset();
   ScopedFullDisk voll(ordner);
   if (!voll.Available()) GTEST_SKIP() << "no memory file system can be mounted here";
   befehl().vorbereiten(*this);
@@ -474,8 +479,11 @@ TEST_P(KeineDatei, ANameThatIsNoRegularFileIsRefused) {
   const std::string andere = (quelle ? quellen : ziele)[1 - welche % 2];
   const std::vector<std::string> vorher = Abbilder(ziele);
   const std::string beiseite = Pfad("beiseite");
-  if (fs::exists(pfad)) fs::rename(pfad, beiseite);
-  ASSERT_EQ(::mkfifo(pfad.c_str(), 0644), 0);
+  {
+    const ScopedFileChange aenderung;
+    if (fs::exists(pfad)) fs::rename(pfad, beiseite);
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0644), 0);
+  }
   const std::string andereVorher = Datenbankabbild(andere);
 
   befehl.ausfuehren(*this, true, false);
@@ -487,6 +495,7 @@ TEST_P(KeineDatei, ANameThatIsNoRegularFileIsRefused) {
   EXPECT_EQ(Datenbankabbild(andere), andereVorher);
   EXPECT_EQ(state().enterprise.AktuellerBetrieb, Muster());
   EXPECT_TRUE(state().enterprise.BetriebOffen);
+  const ScopedFileChange aenderung;
   fs::remove(pfad);
   if (fs::exists(beiseite)) fs::rename(beiseite, pfad);
   EXPECT_EQ(Abbilder(ziele), vorher);
@@ -557,7 +566,8 @@ const std::vector<Zielfall>& Zielfaelle() {
        [](Platzierung& t) {
          t.MusterOeffnen();
          ASSERT_TRUE(sys::CreateFolder(t.Pfad("Ziel")));
-         ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Ziel/Alt.mdb"), false));
+         ASSERT_TRUE(
+             sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Ziel/Alt.mdb"), false));
          ASSERT_TRUE(Beschaedigen(t.Pfad("Ziel/Alt.mdb"), Schaden::Tabellenseite));
        },
        "mnuNeueErgebnisDB", datei("Ziel/Alt.mdb")},

@@ -8,9 +8,11 @@
 
 #include "app_fixture.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/db_contents.h"
+#include "support/file_guard.h"
 #include "support/tables.h"
 #include "support/ui_input.h"
 #include "support/writer_runs.h"
@@ -24,7 +26,10 @@ namespace fs = std::filesystem;
 class Schreibweise : public AppTest {
  public:
   using AppTest::Pfad;
-  void Umbenennen(const std::string& von, const std::string& nach) { fs::rename(Pfad(von), Pfad(nach)); }
+  void Umbenennen(const std::string& von, const std::string& nach) {
+    const ScopedFileChange aenderung;
+    fs::rename(Pfad(von), Pfad(nach));
+  }
 };
 
 TEST_F(Schreibweise, AnEnterpriseOpensWithItsTwinOfAnotherSpelling) {
@@ -45,7 +50,7 @@ TEST_F(Schreibweise, AnEnterpriseOpensWithItsTwinOfAnotherSpelling) {
 TEST_F(Schreibweise, TwoTwinsOfOtherSpellingsAreNamedAndNoneIsMade) {
   MusterKopieren(Pfad("Betriebe/hof5.mdb"));
   Umbenennen("Betriebe/hof5.Tolvar", "Betriebe/hof5.tolvar");
-  ASSERT_TRUE(sys::CopyFile(Pfad("Betriebe/hof5.tolvar"), Pfad("Betriebe/hof5.TOLVAR"), false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/hof5.tolvar"), Pfad("Betriebe/hof5.TOLVAR"), false));
   SystemInfoSetzen(Pfad("Betriebe/hof5.mdb"));
   prompts->AnswerMsgBox(ui::msgbox::Ok);
 
@@ -93,7 +98,7 @@ TEST_F(Schreibweise, ABackupPairOfAnotherSpellingIsReplacedAndRestored) {
 // Save-as onto a pair "KOPIE.MDB", "kopie.tolvar" writes into those two files.
 TEST_F(Schreibweise, SaveAsOntoAPairOfAnotherSpellingWritesIntoIt) {
   MusterKopieren(Pfad("Ziel/KOPIE.MDB"));
-  fs::rename(Pfad("Ziel/KOPIE.Tolvar"), Pfad("Ziel/kopie.tolvar"));
+  Umbenennen("Ziel/KOPIE.Tolvar", "Ziel/kopie.tolvar");
   ASSERT_TRUE(Datenbankabbild(Pfad("Ziel/kopie.tolvar")) != "fehlt");
   MusterOeffnen();
   // A change the copy carries.
@@ -147,7 +152,7 @@ TEST_F(Schreibweise, ANewResultDatabaseTakesTheOneFileOfAnotherSpellingAfterTheR
 TEST_F(Schreibweise, ANewResultDatabaseBesideTwoFilesOfOtherSpellingsMakesNothing) {
   MusterOeffnen();
   const std::string inBenutzung = Pfad("Tolvar_DB/Ergebnisse.mdb");
-  ASSERT_TRUE(sys::CopyFile(inBenutzung, Pfad("Tolvar_DB/ERGEBNISSE.mdb"), false));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), inBenutzung, Pfad("Tolvar_DB/ERGEBNISSE.mdb"), false));
   const std::string vorher = Datenbankabbild(inBenutzung);
   prompts->AnswerFile(Q(Pfad("Tolvar_DB/ergebnisse"))).AnswerMsgBox(ui::msgbox::Ok);
 

@@ -9,6 +9,7 @@
 #include "data/databases.h"
 #include "data/mdlUpDate.h"
 #include "data/state.h"
+#include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "support/ui_desktop.h"
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, UnusableDatabasesAreReplacedBeforeTheListsAreLoaded) {
 
 TEST_F(MainWindowTest, MissingTemplateIsReportedAndNothingIsLoaded) {
   const std::string betrieb = MusterKopieren(root.Join("Daten/Betrieb.mdb"), false);
-  ASSERT_TRUE(sys::DeleteFile(root.Join("Tolvar_DB/Vorlage.Tolvar")));
+  ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), root.Join("Tolvar_DB/Vorlage.Tolvar")));
   SystemInfoSetzen(betrieb);
   prompts->AnswerMsgBox(ui::msgbox::Ok);
 

@@ -41,6 +41,7 @@
 #include "settings/ui/frmLandkarte.h"
 #include "settings/ui/frmTarif.h"
 #include "settings/ui/vantel_editors.h"
+#include "support/file_guard.h"
 #include "support/ui_fixture.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
@@ -171,6 +172,7 @@ ScriptedPrompts& Antworten() { return dynamic_cast<ScriptedPrompts&>(ui::Current
 std::string Daneben(const std::string& name, const std::string& quelle = {}) {
   const std::string pfad = std::filesystem::path(state().enterprise.AktuellerBetrieb).replace_filename(name).string();
   if (!quelle.empty() && quelle != pfad) {
+    const ScopedFileChange aenderung;
     std::filesystem::copy_file(quelle, pfad, std::filesystem::copy_options::overwrite_existing);
   }
   return pfad;
@@ -196,6 +198,7 @@ std::string FremdeErgebnisdatenbank() {
 
 std::string FremdeAnlegen() {
   const std::string fremde = FremdeErgebnisdatenbank();
+  const ScopedFileChange aenderung;
   std::filesystem::copy_file(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, fremde,
                              std::filesystem::copy_options::overwrite_existing);
   return fremde;

@@ -10,6 +10,7 @@
 #include "data/data_fixture.h"
 #include "data/mdlDatenbank_systeminfo.h"
 #include "data/paths.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
@@ -73,7 +74,7 @@ TEST_F(FirstStartTest, AShippedSystemInfoWithoutARowGetsOneNamingTheSample) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::filesystem::remove_all(Root());
-    if (!f.muster) sys::DeleteFile(Shipped("Betriebe/Mustergärtnerei.mdb"));
+    if (!f.muster) sys::DeleteFile(FileKeyForTests(), Shipped("Betriebe/Mustergärtnerei.mdb"));
     const data::Ersteinrichtung e = Seed();
     ASSERT_EQ(e.ausgang, Ausgang::Angelegt) << e.fehler;
     EXPECT_EQ(Abfragezeilen(Root("Tolvar_DB/SystemInfo.mdb"), R"(SELECT "AktuellerBetrieb" FROM "SystemInfo")"),
@@ -107,7 +108,7 @@ TEST_F(FirstStartTest, RootWithoutSystemDatabaseIsCompletedWithoutOverwriting) {
 }
 
 TEST_F(FirstStartTest, WithoutTheSampleNoEnterpriseIsNamed) {
-  sys::DeleteFile(Shipped("Betriebe/Mustergärtnerei.mdb"));
+  sys::DeleteFile(FileKeyForTests(), Shipped("Betriebe/Mustergärtnerei.mdb"));
   ASSERT_EQ(Seed().ausgang, Ausgang::Angelegt);
   EXPECT_EQ(Column(Root("Tolvar_DB/SystemInfo.mdb"), "SystemInfo", "AktuellerBetrieb"), "KeinAktuellerBetrieb");
 }

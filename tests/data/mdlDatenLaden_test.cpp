@@ -9,6 +9,7 @@
 
 #include "data/data_fixture.h"
 #include "data/paths.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
@@ -147,7 +148,7 @@ TEST_F(LoadersTest, ReadingRulesPerFieldKind) {
     ASSERT_TRUE(Info(c.list).load());
     ASSERT_EQ(Info(c.list).size(), 1);
     EXPECT_EQ(c.field(), c.expected);
-    sys::DeleteFile(PathOf(c.list));
+    sys::DeleteFile(FileKeyForTests(), PathOf(c.list));
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(LoadersTest, UnusableSourceLeavesTheListEmpty) {
       }
       ASSERT_TRUE(Info(l).load());
       ASSERT_EQ(Info(l).size(), 2);
-      sys::DeleteFile(PathOf(l));
+      sys::DeleteFile(FileKeyForTests(), PathOf(l));
 
       f.make(this, l);
       EXPECT_EQ(Info(l).load(), f.loads);
@@ -232,7 +233,7 @@ TEST_F(LoadersTest, UnusableSourceLeavesTheListEmpty) {
         EXPECT_FALSE(Info(l).load());
         EXPECT_EQ(Messages().size(), 1u);
       }
-      if (sys::FileExists(PathOf(l))) sys::DeleteFile(PathOf(l));
+      if (sys::FileExists(PathOf(l))) sys::DeleteFile(FileKeyForTests(), PathOf(l));
       sink_.messages.clear();
       db::UnblockAllFiles();
       state().enterprise.GemeldeteLesefehler.clear();
@@ -265,7 +266,8 @@ TEST_F(LoadersTest, TheDefaultMaterialDatabaseFoundDamagedWhileReadIsRestoredAnd
   const std::string pfad = data::InstallPath(data::kStandardMaterialdatenbank);
   state().enterprise.AktuelleEinstellungen.MaterialPfad = pfad;
   ASSERT_TRUE(sys::CreateFolder(sys::FolderOf(pfad)));
-  ASSERT_TRUE(sys::SafeCopy(sys::JoinPath(sys::ShippedTree(), std::string(data::kStandardMaterialdatenbank)), pfad));
+  ASSERT_TRUE(sys::SafeCopy(FileKeyForTests(),
+                            sys::JoinPath(sys::ShippedTree(), std::string(data::kStandardMaterialdatenbank)), pfad));
   int64_t seite = 0;
   {
     auto datenbank = tolvar::test::OpenWritable(pfad);

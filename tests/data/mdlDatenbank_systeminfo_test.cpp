@@ -51,7 +51,7 @@ TEST_F(SystemInfoTest, UnreadableSystemDatabaseMeansNoEnterprise) {
     EXPECT_FALSE(mdlDatenbank::SystemInfoLesen());
     EXPECT_EQ(state().enterprise.AktuellerBetrieb, "KeinAktuellerBetrieb");
     EXPECT_EQ(state().windows.FarbeTolvar, 4);
-    if (sys::FileExists(File())) sys::DeleteFile(File());
+    if (sys::FileExists(File())) sys::DeleteFile(FileKeyForTests(), File());
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(SystemInfoTest, WriteRoundTrip) {
     ASSERT_TRUE(mdlDatenbank::SystemInfoLesen());
     EXPECT_EQ(state().enterprise.AktuellerBetrieb, "/daten/Muster.mdb");
     EXPECT_EQ(state().windows.FarbeMorvin, 4);
-    sys::DeleteFile(File());
+    sys::DeleteFile(FileKeyForTests(), File());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "data/mdlUpDate.h"
 #include "data/paths.h"
 #include "data/settings_row.h"
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/db_contents.h"
@@ -143,7 +144,7 @@ TEST_F(EnterpriseFilesTest, TolvarDatabaseIsCopiedFromTheTemplate) {
 
 TEST_F(EnterpriseFilesTest, MissingTemplateIsReportedAndKeepsTheOldFile) {
   const std::string vorher = Inhalt(tolvar_);
-  sys::DeleteFile(Path("\\Tolvar_DB\\Vorlage.Tolvar"));
+  sys::DeleteFile(FileKeyForTests(), Path("\\Tolvar_DB\\Vorlage.Tolvar"));
   std::string meldung;
   EXPECT_FALSE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung));
   EXPECT_NE(meldung.find(Path("\\Tolvar_DB\\Vorlage.Tolvar")), std::string::npos) << meldung;
@@ -265,7 +266,7 @@ TEST_F(SecondBackupTest, YesReplacesStampsAndConfirms) {
 
 TEST_F(SecondBackupTest, DamagedOpenPairReplacesNoBackup) {
   // The enterprise's own Tolvar-Datenbank is damaged: it is named, and nothing is asked or copied.
-  sys::DeleteFile(tolvar_);
+  sys::DeleteFile(FileKeyForTests(), tolvar_);
   MakeGarbage(tolvar_);
   ExpectUngueltig(mdlDatenbank::BetriebSichern(), "Die Sicherungsdatei konnte nicht erstellt werden.", tolvar_);
   EXPECT_TRUE(sink_.questions.empty());
@@ -290,7 +291,7 @@ TEST_F(SecondBackupTest, DamagedOldBackupIsNamedAndReplacedOnlyAfterYes) {
       SCOPED_TRACE(std::string(fall.name) + (ja ? ", Ja" : ", Nein"));
       Reset();
       sink_.questions.clear();
-      sys::DeleteFile(Backup("Muster.TSD"));
+      sys::DeleteFile(FileKeyForTests(), Backup("Muster.TSD"));
       fall.beschaedigen(*this);
       altT_ = Inhalt(Backup("Muster.TSD"));
       sink_.answers = {ja};
@@ -314,7 +315,7 @@ TEST_F(SecondBackupTest, DamagedOldBackupIsNamedAndReplacedOnlyAfterYes) {
 }
 
 TEST_F(SecondBackupTest, LoneTsdAsksAndYesWritesBoth) {
-  sys::DeleteFile(Backup("Muster.MSD"));
+  sys::DeleteFile(FileKeyForTests(), Backup("Muster.MSD"));
   sink_.answers = {true};
   const Befehlsergebnis e = mdlDatenbank::BetriebSichern();
   EXPECT_EQ(sink_.questions.size(), 1u);
@@ -324,7 +325,7 @@ TEST_F(SecondBackupTest, LoneTsdAsksAndYesWritesBoth) {
 }
 
 TEST_F(SecondBackupTest, LoneMsdIsOverwrittenUnasked) {
-  sys::DeleteFile(Backup("Muster.TSD"));
+  sys::DeleteFile(FileKeyForTests(), Backup("Muster.TSD"));
   const Befehlsergebnis e = mdlDatenbank::BetriebSichern();
   EXPECT_TRUE(sink_.questions.empty());
   ASSERT_TRUE(e.meldung);
@@ -339,7 +340,7 @@ TEST_F(EnterpriseFilesTest, BackupFailuresAreReported) {
   };
   const std::vector<Case> cases = {
       {"Sicherungsordner ist eine Datei", [](EnterpriseFilesTest* t) { t->MakeGarbage(t->Path("Sicherungsdateien")); }},
-      {"Tolvar-Datenbank fehlt", [](EnterpriseFilesTest* t) { sys::DeleteFile(t->tolvar_); }},
+      {"Tolvar-Datenbank fehlt", [](EnterpriseFilesTest* t) { sys::DeleteFile(FileKeyForTests(), t->tolvar_); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -610,7 +611,7 @@ TEST_F(ResultDatabaseTest, FailuresKeepTheSettingAndAreReported) {
   const std::vector<Case> cases = {
       {"Vorlage fehlt",
        [](ResultDatabaseTest* t) {
-         sys::DeleteFile(t->Path("\\Tolvar_DB\\VorlageErgebnisse.tvd"));
+         sys::DeleteFile(FileKeyForTests(), t->Path("\\Tolvar_DB\\VorlageErgebnisse.tvd"));
          return t->Path("Ergebnisse/Neu.mdb");
        }},
       {"Zielordner ist eine Datei",

@@ -183,7 +183,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
       {"Vorlage der Tolvar-Datenbank", "/Tolvar_DB/Vorlage.Tolvar",
        [](Beschaedigt& t, const std::string& pfad, const std::string& schaden) {
          const std::string twin = state().enterprise.TolvarDatenbankPfad;
-         sys::DeleteFile(twin);
+         sys::DeleteFile(test::FileKeyForTests(), twin);
          std::string meldung;
          EXPECT_TRUE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung)) << meldung;
          EXPECT_NE(t.Kritisch().find("Die Vorlage \"" + pfad + "\" war beschädigt"), std::string::npos);
@@ -215,7 +215,7 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
 
       // Everything back as shipped for the next case; the state too.
       for (const auto& eintrag : Dateien(root_.Path())) {
-        if (!vorher.contains(eintrag.first)) sys::DeleteFile(eintrag.first);
+        if (!vorher.contains(eintrag.first)) sys::DeleteFile(test::FileKeyForTests(), eintrag.first);
       }
       for (const auto& [datei, inhalt] : vorher) Schreiben(datei, inhalt);
       sink_.messages.clear();
@@ -233,7 +233,8 @@ class AusgelieferteKopie {
  public:
   AusgelieferteKopie() {
     std::string fehler;
-    EXPECT_TRUE(sys::CopyFolderTree(test::ShippedTreeForTests(), dir_.Path(), &fehler)) << fehler;
+    EXPECT_TRUE(sys::CopyFolderTree(test::FileKeyForTests(), test::ShippedTreeForTests(), dir_.Path(), &fehler))
+        << fehler;
     const char* vorher = std::getenv("TOLVAR_SHARE_DIR");
     if (vorher != nullptr) vorher_ = vorher;
     setenv("TOLVAR_SHARE_DIR", dir_.Path().c_str(), 1);
@@ -272,7 +273,7 @@ TEST_F(Beschaedigt, IstAuchDieAusgelieferteDateiBeschaedigtWirdNichtsErsetzt) {
        "Die Standard-Ergebnis-Datenbank kann ebenfalls nicht geladen werden.", &EinstellungenSatz::Ergebnisdatenbank},
       {"Vorlage der Tolvar-Datenbank", "/Tolvar_DB/Vorlage.Tolvar",
        [] {
-         sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
+         sys::DeleteFile(test::FileKeyForTests(), state().enterprise.TolvarDatenbankPfad);
          std::string meldung;
          EXPECT_FALSE(mdlDatenbank::TolvarDatenbankAnlegen(&meldung));
          data::ShowCritical(meldung);

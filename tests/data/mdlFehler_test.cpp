@@ -13,8 +13,10 @@
 #include "data/paths.h"
 #include "data/reader.h"
 #include "data/settings_row.h"
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/file_guard.h"
 #include "support/fixtures.h"
 #include "support/schema.h"
 #include "support/write_lock.h"
@@ -269,7 +271,7 @@ TEST_F(ChecksTest, MaterialDatabase) {
       ExpectOneCritical(kMaterialText);
     }
     // Back to the old path for the next case.
-    if (sys::FileExists(path)) sys::DeleteFile(path);
+    if (sys::FileExists(path)) sys::DeleteFile(FileKeyForTests(), path);
     auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute("UPDATE \"BetriebEinstellungen\" SET \"MaterialPfad\" = ?", {path});
   }
@@ -281,7 +283,7 @@ TEST_F(ChecksTest, AFolderInPlaceOfTheDefaultIsNamedAsAFolder) {
   const std::string path = Path("Alt/Material.mdb");
   MakeGarbage(path);
   const std::string standard = data::InstallPath(data::kStandardMaterialdatenbank);
-  sys::DeleteFile(standard);
+  sys::DeleteFile(FileKeyForTests(), standard);
   ASSERT_TRUE(sys::CreateFolder(standard));
   mdlFehler::MaterialDatenbankPruefen();
   ExpectOneCritical(
@@ -340,7 +342,7 @@ TEST_F(ChecksTest, ResultDatabase) {
     } else {
       ExpectOneCritical(kErgebnisText);
     }
-    if (sys::FileExists(path)) sys::DeleteFile(path);
+    if (sys::FileExists(path)) sys::DeleteFile(FileKeyForTests(), path);
     auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute("UPDATE \"BetriebEinstellungen\" SET \"Ergebnisdatenbank\" = ?", {path});
   }
@@ -397,7 +399,10 @@ TEST_F(ChecksTest, HeatingModelDatabases) {
     e.KlimaPfad = klima;
     e.Wetterstation = "Hof";
     e.StandardStation = base::kFalse;
-    c.make();
+    {
+      const ScopedFileChange aenderung;
+      c.make();
+    }
     mdlFehler::VantelDatenbankPruefen();
     EXPECT_EQ(state().enterprise.PruefungOk, c.ok);
     db::Recordset rs = Row();
@@ -426,7 +431,7 @@ TEST_F(ChecksTest, HeatingModelDatabases) {
     }
     EXPECT_EQ(rs["Strom"].text(), "0,2");
     for (const std::string& p : {tech, klima}) {
-      if (sys::FileExists(p)) sys::DeleteFile(p);
+      if (sys::FileExists(p)) sys::DeleteFile(FileKeyForTests(), p);
     }
     auto database = tolvar::test::OpenWritable(state().enterprise.TolvarDatenbankPfad);
     database->Execute(
@@ -458,7 +463,7 @@ TEST_F(ChecksTest, IncompleteClimateTableOfTheStationIsRestoredFromTheShippedOne
     SCOPED_TRACE(c.name);
     sink_.messages.clear();
     ASSERT_TRUE(sys::CreateFolder(sys::FolderOf(standard)));
-    ASSERT_TRUE(sys::SafeCopy(ausgeliefert, standard));
+    ASSERT_TRUE(sys::SafeCopy(FileKeyForTests(), ausgeliefert, standard));
     Make(tech, kTechDatenSchema);
     {
       auto klima = tolvar::test::OpenWritable(standard);
@@ -481,7 +486,7 @@ TEST_F(ChecksTest, IncompleteClimateTableOfTheStationIsRestoredFromTheShippedOne
     EXPECT_EQ(Row().Field("Wetterstation").text(), "Hof");
     EXPECT_EQ(FileContents(standard), FileContents(ausgeliefert));
     EXPECT_TRUE(sys::FileExists(standard + ".beschädigt"));
-    for (const std::string& p : {tech, standard + ".beschädigt"}) sys::DeleteFile(p);
+    for (const std::string& p : {tech, standard + ".beschädigt"}) sys::DeleteFile(FileKeyForTests(), p);
   }
   // The shipped tables pass.
   sink_.messages.clear();

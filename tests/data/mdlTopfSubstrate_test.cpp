@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/data_fixture.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 
@@ -80,7 +81,7 @@ TEST_F(PotListTest, ReloadStartsFromScratch) {
     SetMaterials({{"M1701", "Alt 1"}, {"M1788", "Alt 88"}});
     ASSERT_TRUE(mdlTopfSubstrate::GefaesseLaden());
     ASSERT_EQ(state().masters.GefaessListe.size(), 3u);
-    sys::DeleteFile(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    sys::DeleteFile(FileKeyForTests(), state().enterprise.AktuelleEinstellungen.MaterialPfad);
 
     MakePots(c.pots);
     SetMaterials({{"M1701", "Neu 1"}});
@@ -89,7 +90,7 @@ TEST_F(PotListTest, ReloadStartsFromScratch) {
     for (const GefaessSatz& g : state().masters.GefaessListe) {
       EXPECT_EQ(g.Materialname, g.MaterialNr == "M1701" ? "Neu 1" : "");
     }
-    sys::DeleteFile(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    sys::DeleteFile(FileKeyForTests(), state().enterprise.AktuelleEinstellungen.MaterialPfad);
   }
 }
 
@@ -123,7 +124,7 @@ TEST_F(PotListTest, UnusableDatabaseLeavesTheListEmpty) {
       EXPECT_NE(Messages()[0].text.find("kann nicht vollständig gelesen werden"), std::string::npos);
     }
     if (sys::FileExists(state().enterprise.AktuelleEinstellungen.MaterialPfad)) {
-      sys::DeleteFile(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+      sys::DeleteFile(FileKeyForTests(), state().enterprise.AktuelleEinstellungen.MaterialPfad);
     }
     sink_.messages.clear();
     db::UnblockAllFiles();

@@ -15,6 +15,7 @@
 #include "data/mdlDatenLaden.h"
 #include "data/mdlTopfSubstrate.h"
 #include "data/paths.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
@@ -59,7 +60,7 @@ class LeserTest : public DataTest {
   // The shipped file `relativ` copied to `ziel`.
   static void Ausliefern(std::string_view relativ, const std::string& ziel) {
     ASSERT_TRUE(sys::CreateFolder(sys::FolderOf(ziel)));
-    ASSERT_TRUE(sys::SafeCopy(sys::JoinPath(sys::ShippedTree(), std::string(relativ)), ziel));
+    ASSERT_TRUE(sys::SafeCopy(FileKeyForTests(), sys::JoinPath(sys::ShippedTree(), std::string(relativ)), ziel));
   }
 
   // The root page of `tabelle` in the file at `pfad` made no page: the file opens, the table's
@@ -130,7 +131,7 @@ TEST_F(LeserTest, EinEigenerBeschaedigterLeserLiestNachDerWiederherstellungNochE
       SCOPED_TRACE(std::string(leser.name) + (beimOeffnen ? ", gekürzt" : ", Tabellenseite"));
       Einstellen();
       const std::string pfad = data::InstallPath(leser.relativ);
-      sys::DeleteFile(pfad + ".beschädigt");
+      sys::DeleteFile(FileKeyForTests(), pfad + ".beschädigt");
       Ausliefern(leser.relativ, pfad);
       // Materials first: the pot list names its pots by them.
       if (leser.relativ == data::kStandardMaterialdatenbank) {

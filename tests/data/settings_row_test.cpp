@@ -9,6 +9,7 @@
 
 #include "data/data_fixture.h"
 #include "data/paths.h"
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/messages.h"
@@ -95,7 +96,7 @@ TEST_F(SettingsRowTest, EmptyColumnsTakeTheirReplacementsAndValuesStayUnchanged)
     MakeTolvar(With(FullRow(), c.column, c.stored));
     ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.*c.field, c.expected);
-    sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
+    sys::DeleteFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad);
   }
 }
 
@@ -118,7 +119,7 @@ TEST_F(SettingsRowTest, WeatherStationAndStandardStation) {
     ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.Wetterstation, c.expectedStation);
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.StandardStation, c.expectedStandard);
-    sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
+    sys::DeleteFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad);
   }
 }
 
@@ -189,7 +190,7 @@ TEST_F(SettingsRowTest, NothingOfThePreviousEnterpriseSurvivesALoad) {
     }
     sink_.messages.clear();
     if (sys::FileExists(state().enterprise.TolvarDatenbankPfad))
-      sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
+      sys::DeleteFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad);
   }
 }
 
@@ -260,7 +261,7 @@ TEST_F(SettingsRowTest, ClosingWriteRoundTrip) {
       EXPECT_EQ(rs["Wetterstation"].text(), "Hof");  // only the first row is written
     }
     database.reset();
-    sys::DeleteFile(state().enterprise.TolvarDatenbankPfad);
+    sys::DeleteFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad);
   }
 }
 
@@ -299,7 +300,7 @@ TEST_F(SettingsRowTest, AFailedWriteKeepsADatabaseChosenAndNotYetStored) {
   e.MaterialPfad = "/neu/Material.mdb";
   e.Ergebnisdatenbank = "/neu/Erg.mdb";
   e.Jahr = "2031";
-  ASSERT_TRUE(sys::DeleteFile(state().enterprise.TolvarDatenbankPfad));
+  ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), state().enterprise.TolvarDatenbankPfad));
   {
     ScopedRecordingSink meldungen;
     EXPECT_FALSE(mdlDatenbank::EinstellungenSichern(kProbe));

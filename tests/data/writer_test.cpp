@@ -88,7 +88,7 @@ TEST_F(WriterTest, AFailedRunSaysItOnceWithTheFileAndTheCauseAndTakesNothingOver
 TEST_F(WriterTest, EachRunOnAFileFoundDamagedSaysTheSame) {
   const std::string& pfad = state().enterprise.TolvarDatenbankPfad;
   const std::string gesund = Path("Betriebe/Gesund.Tolvar");
-  ASSERT_TRUE(sys::CopyFile(pfad, gesund, true));
+  ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), pfad, gesund, true));
   const std::string erwartet = "Die Probe wurde nicht gespeichert.\n\nTolvar-Datenbank: " + pfad +
                                "\nDie Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr geöffnet; bitte "
                                "stellen Sie eine Sicherung wieder her.";
@@ -109,7 +109,7 @@ TEST_F(WriterTest, EachRunOnAFileFoundDamagedSaysTheSame) {
     EXPECT_EQ(Messages()[gesagt].text, erwartet);
     EXPECT_EQ(Messages()[gesagt + 1].text, erwartet);
 
-    ASSERT_TRUE(sys::CopyFile(gesund, pfad, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), gesund, pfad, true));
     data::DateiErneuert(pfad);
     EXPECT_TRUE(data::GesagteBeschaedigung(pfad).empty());
     EXPECT_TRUE(data::Schreiben(kProbe, schritte));

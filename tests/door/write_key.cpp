@@ -2,14 +2,39 @@
 
 namespace tolvar::test {
 
-// The friend of db::WriteKey and db::OpenKey that makes the tests' keys.
+// The friend of the keys of the database and file layers that makes the tests' keys.
 class WriteKeyDoor {
  public:
   static db::WriteKey Key() { return {}; }
   static db::OpenKey Opening() { return {}; }
+  static sys::DatabaseFileKey Files() { return {}; }
+  static sys::PlainFileKey PlainFiles() { return {}; }
 };
 
-db::WriteKey WriteKeyForTests() { return WriteKeyDoor::Key(); }
+namespace {
+
+DoorObserver& Observer() {
+  static DoorObserver observer = nullptr;
+  return observer;
+}
+
+}  // namespace
+
+void SetDoorObserver(DoorObserver observer) { Observer() = observer; }
+
+DoorScope::DoorScope() {
+  if (Observer() != nullptr) Observer()(true);
+}
+
+DoorScope::~DoorScope() {
+  if (Observer() != nullptr) Observer()(false);
+}
+
+DoorKey<db::WriteKey> WriteKeyForTests() { return DoorKey<db::WriteKey>(WriteKeyDoor::Key()); }
+
+DoorKey<sys::DatabaseFileKey> FileKeyForTests() { return DoorKey<sys::DatabaseFileKey>(WriteKeyDoor::Files()); }
+
+DoorKey<sys::PlainFileKey> PlainFileKeyForTests() { return DoorKey<sys::PlainFileKey>(WriteKeyDoor::PlainFiles()); }
 
 std::unique_ptr<db::Database> OpenDatabase(const std::string& path, std::string* error) {
   return db::Database::Open(WriteKeyDoor::Opening(), path, error);

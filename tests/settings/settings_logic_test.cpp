@@ -695,7 +695,8 @@ TEST_F(SettingsTest, AChosenDatabaseThatDoesNotReadWholeFallsBackToTheDefault) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    ASSERT_TRUE(sys::CopyFile(sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"), gewaehlt, true));
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb"),
+                              gewaehlt, true));
     ASSERT_TRUE(fall.beschaedigen());
     const std::size_t vorher = Messages().size();
 

@@ -14,6 +14,7 @@
 
 #include "door/write_key.h"
 #include "platform/db/database.h"
+#include "support/file_guard.h"
 
 namespace tolvar::test {
 
@@ -41,6 +42,7 @@ std::size_t Seitengroesse(const std::string& inhalt) {
 }  // namespace
 
 bool Beschaedigen(const std::string& pfad, Schaden schaden) {
+  const ScopedFileChange aenderung;
   std::string inhalt;
   {
     std::ifstream in(pfad, std::ios::binary);
@@ -81,6 +83,7 @@ bool Beschaedigen(const std::string& pfad, Schaden schaden) {
 }
 
 bool ErstenDatensatzVerstuemmeln(const std::string& pfad, const std::string& tabelle) {
+  const ScopedFileChange aenderung;
   int64_t seite = 0;
   {
     auto database = OpenDatabase(pfad);
@@ -176,12 +179,15 @@ ScopedWriteProtection::~ScopedWriteProtection() {
 
 ScopedFullDisk::ScopedFullDisk(std::string folder) : folder_(std::move(folder)) {
   if (::geteuid() != 0) return;
+  // What the mount hides and shows is the test's own change of files.
+  const ScopedFileChange aenderung;
   std::error_code ec;
   fs::create_directories(folder_, ec);
   mounted_ = ::mount("tolvar-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
 }
 
 ScopedFullDisk::~ScopedFullDisk() {
+  const ScopedFileChange aenderung;
   if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/file_guard.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,7 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   if (path_.empty()) return;
+  FileGuardEnd(path_);
   // Tests make folders read-only; give write access back so everything can go.
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -57,12 +60,16 @@ FreshDataRoot::FreshDataRoot() {
   // The tree may still be sparse; whatever is there is copied.
   if (!sys::FolderExists(shipped))
     ADD_FAILURE() << "installation tree missing: " << shipped;
-  else if (!sys::CopyFolderTree(shipped, dir_.Path(), &error))
+  else if (!sys::CopyFolderTree(FileKeyForTests(), shipped, dir_.Path(), &error))
     ADD_FAILURE() << error;
   previous_ = sys::SetDataRoot(dir_.Path());
+  FileGuardTakeStock();
 }
 
-FreshDataRoot::~FreshDataRoot() { sys::SetDataRoot(previous_); }
+FreshDataRoot::~FreshDataRoot() {
+  FileGuardEnd(dir_.Path());
+  sys::SetDataRoot(previous_);
+}
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
   if (const char* old = std::getenv(name)) old_ = old;

@@ -1,8 +1,10 @@
 // Test main for the tests of the logic: a message or question that no test expected fails it,
-// and so does a field asked for by a column name its table does not have; a fatal failure ends
+// and so does a field asked for by a column name its table does not have, and a database file
+// below the data root created, renamed or removed past the placement (support/file_guard.h); a fatal failure ends
 // its test, however deep the helper that failed (support/steps.h).
 #include <gtest/gtest.h>
 
+#include "support/file_guard.h"
 #include "support/messages.h"
 #include "support/steps.h"
 #include "support/unknown_columns.h"
@@ -14,5 +16,6 @@ int main(int argc, char** argv) {
   tolvar::test::InstallUnknownColumnCheck();
   tolvar::test::InstallFatalSteps();
   tolvar::test::InstallWriterChecks();
+  tolvar::test::InstallFileGuard();
   return RUN_ALL_TESTS();
 }

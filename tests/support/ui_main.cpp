@@ -5,7 +5,8 @@
 // made past the program's prompts fails it at its show and is closed; a window unloaded while
 // a box or modal window of its command is open fails it; and a
 // message of the logic that no test expected fails it too, as does a field asked for by a
-// column name its table does not have; and the program-end hook does nothing, so unloading the
+// column name its table does not have and a database file below the data root created, renamed
+// or removed past the placement (support/file_guard.h); and the program-end hook does nothing, so unloading the
 // last window never quits the test run.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/ui/appearance.h"
 #include "platform/ui/forms.h"
+#include "support/file_guard.h"
 #include "support/messages.h"
 #include "support/steps.h"
 #include "support/ui_forms.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   tolvar::test::InstallUnexpectedMessages();
   tolvar::test::InstallUnknownColumnCheck();
   tolvar::test::InstallWriterChecks();
+  tolvar::test::InstallFileGuard();
   tolvar::test::InstallInputChecks();
   tolvar::test::InstallFatalSteps();
   tolvar::test::InstallPromptGuard();

@@ -59,6 +59,12 @@ const std::regex& HiddenName() {
   return name;
 }
 
+// Why a helper called with the key for plain files leaves a database alone: a database is put
+// in place by the placement only, under the engine's locks.
+std::string DatabaseRefused(const std::string& path) {
+  return "'" + path + "' ist eine Datenbank und wird nur über die Platzierung kopiert oder entfernt";
+}
+
 // The time the machine was started, from /proc/stat.
 std::optional<std::time_t> BootTime() {
   std::ifstream proc("/proc/stat");
@@ -159,7 +165,7 @@ std::optional<HiddenNameParts> HiddenNameOf(const std::string& name) {
   return HiddenNameParts{m[1].str(), m[2].str(), std::stol(m[3].str())};
 }
 
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive) {
+std::vector<std::string> RemoveLeftoverCopies(DatabaseFileKey /*key*/, const std::string& folder, bool recursive) {
   std::vector<std::string> done;
   std::vector<fs::path> superJournals;
   ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
@@ -227,28 +233,41 @@ bool CreateFolder(const std::string& path, std::string* error) {
   return true;
 }
 
-bool CopyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error) {
+bool HasDatabaseHeader(const std::string& path) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::string start(kMagic.size(), '\0');
+  std::ifstream in(path, std::ios::binary);
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  return in.good() && start == kMagic;
+}
+
+bool CopyFile(FileKey key, const std::string& from, const std::string& to, bool overwrite, std::string* error) {
   std::error_code ec;
   if (!overwrite && fs::exists(fs::symlink_status(fs::path(to), ec)))
     return Fail(error, "Zieldatei '" + to + "' ist bereits vorhanden");
-  return SafeCopy(from, to, error);
+  return SafeCopy(key, from, to, error);
 }
 
-bool DeleteFile(const std::string& path, std::string* error) {
+bool DeleteFile(FileKey key, const std::string& path, std::string* error) {
   std::error_code ec;
   const fs::path file(path);
   if (!fs::is_regular_file(file, ec)) return Fail(error, "Datei '" + path + "' nicht gefunden");
+  if (!key.Databases() && HasDatabaseHeader(path)) return Fail(error, DatabaseRefused(path));
   if (!fs::remove(file, ec) || ec) return Fail(error, "Datei '" + path + "' kann nicht gelöscht werden", ec);
   return true;
 }
 
-bool SafeCopy(const std::string& from, const std::string& to, std::string* error) {
+bool SafeCopy(FileKey key, const std::string& from, const std::string& to, std::string* error) {
   const std::string what = "Kopieren von '" + from + "' nach '" + to + "' fehlgeschlagen";
   std::error_code ec;
   const fs::path source(from);
   const fs::path target = fs::absolute(fs::path(to), ec);
   if (ec || to.empty()) return Fail(error, what + ": ungültiges Ziel");
   if (!fs::is_regular_file(source, ec)) return Fail(error, what + ": Quelldatei nicht gefunden");
+  if (!key.Databases()) {
+    if (HasDatabaseHeader(from)) return Fail(error, what + ": " + DatabaseRefused(from));
+    if (HasDatabaseHeader(to)) return Fail(error, what + ": " + DatabaseRefused(to));
+  }
   if (fs::is_directory(target, ec)) return Fail(error, what + ": " + std::strerror(EISDIR));
   // A folder that is missing or no folder is what failed, not the file.
   const fs::path folder = target.parent_path();
@@ -282,10 +301,17 @@ bool SafeCopy(const std::string& from, const std::string& to, std::string* error
   return true;
 }
 
-bool CopyFolderTree(const std::string& from, const std::string& to, std::string* error) {
+bool CopyFolderTree(FileKey key, const std::string& from, const std::string& to, std::string* error) {
   const std::string what = "Kopieren des Ordners '" + from + "' nach '" + to + "' fehlgeschlagen";
   std::error_code ec;
   if (!fs::is_directory(fs::path(from), ec)) return Fail(error, what + ": Quellordner nicht gefunden");
+  if (!key.Databases()) {
+    for (auto it = fs::recursive_directory_iterator(fs::path(from), ec); !ec && it != fs::end(it); it.increment(ec)) {
+      if (it->is_regular_file(ec) && HasDatabaseHeader(it->path().string()))
+        return Fail(error, what + ": " + DatabaseRefused(it->path().string()));
+    }
+    if (ec) return Fail(error, what, ec);
+  }
   if (!CreateFolder(to, error)) return false;
   fs::copy(fs::path(from), fs::path(to), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) return Fail(error, what, ec);

@@ -6,7 +6,51 @@
 #include <string_view>
 #include <vector>
 
+namespace tolvar::data {
+class Platzierrecht;
+class Einrichtungsrecht;
+}  // namespace tolvar::data
+namespace tolvar::test {
+class WriteKeyDoor;
+}  // namespace tolvar::test
+
 namespace tolvar::sys {
+
+// What lets code copy, rename or remove a database file with the helpers below: a database may
+// be open on another connection with a journal beside it, so only the placement of a file
+// (data/placement.cpp) makes one, and the door of the tests and benchmarks (tests/door/), which
+// the program never links. Code anywhere else that would copy or remove past it does not build.
+class DatabaseFileKey {
+ private:
+  DatabaseFileKey() = default;
+  friend class data::Platzierrecht;
+  friend class test::WriteKeyDoor;
+};
+
+// What lets code copy a file that is no database: the seeding of the data root, for the files
+// of the shipped tree the engine does not read (data/first_start.cpp), and the door of the tests.
+// A helper called with it refuses a database file (the engine's header), at run time.
+class PlainFileKey {
+ private:
+  PlainFileKey() = default;
+  friend class data::Einrichtungsrecht;
+  friend class test::WriteKeyDoor;
+};
+
+// Either key, as the helpers that copy or remove take it.
+class FileKey {
+ public:
+  FileKey(DatabaseFileKey /*key*/) : databases_(true) {}
+  FileKey(PlainFileKey /*key*/) : databases_(false) {}
+  // Whether the key lets a database file be copied or removed.
+  bool Databases() const { return databases_; }
+
+ private:
+  bool databases_;
+};
+
+// The file at `path` begins with the engine's header: a database.
+bool HasDatabaseHeader(const std::string& path);
 
 // True when `path` names an existing regular file (not a folder).
 bool FileExists(const std::string& path);
@@ -28,16 +72,18 @@ bool CreateFolder(const std::string& path, std::string* error = nullptr);
 
 // Copies a regular file. Without `overwrite` an existing target is an error. The copy goes
 // through SafeCopy, so a failure never leaves a half-written target.
-bool CopyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);
+bool CopyFile(FileKey key, const std::string& from, const std::string& to, bool overwrite,
+              std::string* error = nullptr);
 
 // Deletes a regular file. A missing file is an error.
-bool DeleteFile(const std::string& path, std::string* error = nullptr);
+bool DeleteFile(FileKey key, const std::string& path, std::string* error = nullptr);
 
 // Copies `from` to a temporary file in the target's folder and renames it onto `to`.
 // On failure an existing target keeps its bytes and no temporary file is left behind. A
 // target folder that is missing, no folder or write-protected is named as what failed
-// (OrdnerFehler), so the message says "Ordner".
-bool SafeCopy(const std::string& from, const std::string& to, std::string* error = nullptr);
+// (OrdnerFehler), so the message says "Ordner". With a PlainFileKey a source or an existing
+// target that is a database is refused and nothing is written.
+bool SafeCopy(FileKey key, const std::string& from, const std::string& to, std::string* error = nullptr);
 
 // The last part of `path` is longer than its folder's file system takes.
 bool NameTooLong(const std::string& path);
@@ -73,16 +119,17 @@ std::optional<HiddenNameParts> HiddenNameOf(const std::string& name);
 // the start plays back the journals of the placements it recorded itself
 // (data::PlatzierungenAbschliessen). A super-journal of a database in place is never touched:
 // opening that database settles it.
-std::vector<std::string> RemoveLeftoverCopies(const std::string& folder, bool recursive);
+std::vector<std::string> RemoveLeftoverCopies(DatabaseFileKey key, const std::string& folder, bool recursive);
 
 // Replaces `to` with a copy of `from`; same guarantees as SafeCopy.
-inline bool SafeReplace(const std::string& from, const std::string& to, std::string* error = nullptr) {
-  return SafeCopy(from, to, error);
+inline bool SafeReplace(FileKey key, const std::string& from, const std::string& to, std::string* error = nullptr) {
+  return SafeCopy(key, from, to, error);
 }
 
 // Copies the folder `from` with everything below it into `to` (created when missing);
-// files already in `to` are overwritten.
-bool CopyFolderTree(const std::string& from, const std::string& to, std::string* error = nullptr);
+// files already in `to` are overwritten. With a PlainFileKey a tree holding a database is
+// refused before anything is copied.
+bool CopyFolderTree(FileKey key, const std::string& from, const std::string& to, std::string* error = nullptr);
 
 // The files in the folder of `path` whose names are the name of `path` but for letter case
 // (the file of that very spelling among them where it exists), sorted. Folders are not

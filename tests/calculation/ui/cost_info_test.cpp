@@ -27,6 +27,7 @@
 #include "calculation/ui/frmVermarktungInfo.h"
 #include "calculation/ui/frmVermarktungskostenMenu.h"
 #include "data/comparison_table.h"
+#include "door/write_key.h"
 #include "frmKalkulation_fixture.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
@@ -137,7 +138,8 @@ TEST_F(VergleichsRahmenTest, AnotherResultDatabaseChosenInTheSettingsIsListedAtO
   // The same cultures less the first, renumbered.
   const std::string andere = root.Join("Andere/Ergebnisse.mdb");
   ASSERT_TRUE(sys::CreateFolder(root.Join("Andere")));
-  ASSERT_TRUE(sys::CopyFile(state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere, true));
+  ASSERT_TRUE(
+      sys::CopyFile(test::FileKeyForTests(), state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank, andere, true));
   {
     auto datenbank = tolvar::test::OpenWritable(andere);
     ASSERT_TRUE(datenbank);

@@ -400,7 +400,7 @@ TEST_F(BearbeitenTest, ImportRefusesTheOwnDatabaseAndFilesWithoutTheTable) {
 TEST_F(BearbeitenTest, AFileWithAGarbledCultureIsRefusedWhereItIsChosen) {
   for (const bool import : {true, false}) {
     SCOPED_TRACE(import ? "Import" : "Export");
-    sys::DeleteFile(fremde);
+    sys::DeleteFile(FileKeyForTests(), fremde);
     ErgebnisdatenbankAnlegen(fremde);
     ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));
     ZeileEinfuegen(fremde, Beispielkultur(1, "F1"));
@@ -592,7 +592,7 @@ TEST_F(BearbeitenTest, ATransferNamesTheFileDamagedSinceTheCheck) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    sys::DeleteFile(fremde);
+    sys::DeleteFile(FileKeyForTests(), fremde);
     ErgebnisdatenbankAnlegen(fremde);
     ZeileEinfuegen(fremde, Beispielkultur(0, "F0"));
     const std::string eigeneVorher = FileContents(eigene);

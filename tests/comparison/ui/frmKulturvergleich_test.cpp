@@ -14,6 +14,7 @@
 #include "comparison/ui/frmTQM.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "comparison/ui/vergleich_fenster_fixture.h"
+#include "door/write_key.h"
 #include "platform/db/database.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
@@ -200,7 +201,7 @@ TEST_F(KulturvergleichTest, ADamagedResultDatabaseIsSaidInTheOneForm) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    ASSERT_TRUE(sys::DeleteFile(eigene));
+    ASSERT_TRUE(sys::DeleteFile(FileKeyForTests(), eigene));
     ErgebnisdatenbankAnlegen(eigene);
     ZeileEinfuegen(eigene, Beispielkultur(0));
     ASSERT_TRUE(Beschaedigen(eigene, fall.schaden));

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "door/write_key.h"
 #include "platform/sys/fehlertext.h"
 #include "support/fixtures.h"
 
@@ -89,7 +91,7 @@ TEST(SafeCopy, FailureLeavesTargetAndNoTempFile) {
     if (c.readOnly) fs::permissions(c.folder, fs::perms::owner_read | fs::perms::owner_exec);
 
     std::string error;
-    EXPECT_FALSE(SafeCopy(c.from, target, &error));
+    EXPECT_FALSE(SafeCopy(test::FileKeyForTests(), c.from, target, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadBytes(target), std::string("alt\0bytes", 9));
     EXPECT_EQ(Names(c.folder), std::vector<std::string>{"Mustergärtnerei Süd.mdb"});
@@ -105,7 +107,7 @@ TEST(SafeCopy, FailedRenameRemovesTempFile) {
   WriteBytes(dir.Join("Ziel.mdb/inhalt"), "x");
 
   std::string error;
-  EXPECT_FALSE(SafeCopy(dir.Join("Quelle.mdb"), dir.Join("Ziel.mdb"), &error));
+  EXPECT_FALSE(SafeCopy(test::FileKeyForTests(), dir.Join("Quelle.mdb"), dir.Join("Ziel.mdb"), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"Quelle.mdb", "Ziel.mdb"}));
   EXPECT_EQ(ReadBytes(dir.Join("Ziel.mdb/inhalt")), "x");
@@ -118,7 +120,7 @@ TEST(SafeCopy, FolderRefusingNewFilesFails) {
   const std::string before = ReadBytes("/proc/version");
   ASSERT_FALSE(before.empty());
   std::string error;
-  EXPECT_FALSE(SafeCopy(dir.Join("Quelle"), "/proc/version", &error));
+  EXPECT_FALSE(SafeCopy(test::FileKeyForTests(), dir.Join("Quelle"), "/proc/version", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBytes("/proc/version"), before);
 }
@@ -145,7 +147,7 @@ TEST(SafeCopy, FolderThatFailsIsNamed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    EXPECT_FALSE(SafeCopy(dir.Join("Quelle.mdb"), c.target, &error));
+    EXPECT_FALSE(SafeCopy(test::FileKeyForTests(), dir.Join("Quelle.mdb"), c.target, &error));
     EXPECT_EQ(UrsacheAufDeutsch(error), c.cause) << error;
   }
   fs::permissions(dir.Join("geschützt"), fs::perms::owner_all);
@@ -174,7 +176,7 @@ TEST(SafeCopy, LongestNameTheFolderTakes) {
   name += ".mdb";
   ASSERT_LE(name.size(), 255u);
   std::string error;
-  ASSERT_TRUE(SafeCopy(dir.Join("Quelle.mdb"), dir.Join(name), &error)) << error;
+  ASSERT_TRUE(SafeCopy(test::FileKeyForTests(), dir.Join("Quelle.mdb"), dir.Join(name), &error)) << error;
   EXPECT_EQ(ReadBytes(dir.Join(name)), "neu");
   EXPECT_FALSE(NameTooLong(dir.Join(name)));
   EXPECT_TRUE(NameTooLong(dir.Join("xx" + name)));
@@ -191,11 +193,11 @@ TEST(SafeCopy, ReplacesOrCreatesTarget) {
   WriteBytes(source, std::string("erste\0Fassung", 13));
 
   std::string error;
-  ASSERT_TRUE(SafeCopy(source, target, &error)) << error;
+  ASSERT_TRUE(SafeCopy(test::FileKeyForTests(), source, target, &error)) << error;
   EXPECT_EQ(ReadBytes(target), std::string("erste\0Fassung", 13));
 
   WriteBytes(source, "zweite");
-  ASSERT_TRUE(SafeReplace(source, target, &error)) << error;
+  ASSERT_TRUE(SafeReplace(test::FileKeyForTests(), source, target, &error)) << error;
   EXPECT_EQ(ReadBytes(target), "zweite");
   EXPECT_EQ(ReadBytes(source), "zweite");
   EXPECT_EQ(Names(dir.Join("Betrieb Ä/Sicherung")), std::vector<std::string>{"Mustergärtnerei Süd.mdb"});
@@ -207,18 +209,64 @@ TEST(CopyFile, OverwriteFlagDecides) {
   WriteBytes(dir.Join("b.mdb"), "B");
   std::string error;
 
-  EXPECT_FALSE(CopyFile(dir.Join("a.mdb"), dir.Join("b.mdb"), false, &error));
+  EXPECT_FALSE(CopyFile(test::FileKeyForTests(), dir.Join("a.mdb"), dir.Join("b.mdb"), false, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBytes(dir.Join("b.mdb")), "B");
 
-  EXPECT_TRUE(CopyFile(dir.Join("a.mdb"), dir.Join("b.mdb"), true, &error)) << error;
+  EXPECT_TRUE(CopyFile(test::FileKeyForTests(), dir.Join("a.mdb"), dir.Join("b.mdb"), true, &error)) << error;
   EXPECT_EQ(ReadBytes(dir.Join("b.mdb")), "A");
 
-  EXPECT_TRUE(CopyFile(dir.Join("a.mdb"), dir.Join("c ü.mdb"), false, &error)) << error;
+  EXPECT_TRUE(CopyFile(test::FileKeyForTests(), dir.Join("a.mdb"), dir.Join("c ü.mdb"), false, &error)) << error;
   EXPECT_EQ(ReadBytes(dir.Join("c ü.mdb")), "A");
 
-  EXPECT_FALSE(CopyFile(dir.Join("a.mdb"), dir.Join("fehlt/d.mdb"), true, &error));
+  EXPECT_FALSE(CopyFile(test::FileKeyForTests(), dir.Join("a.mdb"), dir.Join("fehlt/d.mdb"), true, &error));
   EXPECT_FALSE(FolderExists(dir.Join("fehlt")));
+}
+
+// The key for plain files copies and removes what is no database, and leaves a file with the
+// engine's header alone: as a source, as a target, in a folder tree and to remove.
+TEST(PlainFileKey, RefusesADatabaseAndChangesNothing) {
+  test::TempDir dir;
+  const std::string datenbank = dir.Join("Quelle/Material.mdb");
+  ASSERT_TRUE(CreateFolder(dir.Join("Quelle")));
+  WriteBytes(datenbank, std::string("SQLite format 3\0", 16) + std::string(84, '\x01'));
+  WriteBytes(dir.Join("Quelle/Hilfe.txt"), "Text");
+  WriteBytes(dir.Join("Ziel.mdb"), std::string("SQLite format 3\0", 16) + "alt");
+  struct Fall {
+    const char* name;
+    std::function<bool(std::string*)> tun;
+  };
+  const Fall faelle[] = {
+      {"a database as source",
+       [&](std::string* e) { return SafeCopy(test::PlainFileKeyForTests(), datenbank, dir.Join("Kopie.mdb"), e); }},
+      {"a database as target",
+       [&](std::string* e) {
+         return CopyFile(test::PlainFileKeyForTests(), dir.Join("Quelle/Hilfe.txt"), dir.Join("Ziel.mdb"), true, e);
+       }},
+      {"a tree holding a database",
+       [&](std::string* e) {
+         return CopyFolderTree(test::PlainFileKeyForTests(), dir.Join("Quelle"), dir.Join("Baum"), e);
+       }},
+      {"a database removed", [&](std::string* e) { return DeleteFile(test::PlainFileKeyForTests(), datenbank, e); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::string error;
+    EXPECT_FALSE(fall.tun(&error));
+    EXPECT_NE(error.find("ist eine Datenbank und wird nur über die Platzierung kopiert oder entfernt"),
+              std::string::npos)
+        << error;
+  }
+  EXPECT_TRUE(FileExists(datenbank));
+  EXPECT_FALSE(NameTaken(dir.Join("Kopie.mdb")));
+  EXPECT_FALSE(FileExists(dir.Join("Baum/Hilfe.txt")));
+  EXPECT_EQ(ReadBytes(dir.Join("Ziel.mdb")), std::string("SQLite format 3\0", 16) + "alt");
+
+  std::string error;
+  EXPECT_TRUE(SafeCopy(test::PlainFileKeyForTests(), dir.Join("Quelle/Hilfe.txt"), dir.Join("Hilfe.txt"), &error))
+      << error;
+  EXPECT_EQ(ReadBytes(dir.Join("Hilfe.txt")), "Text");
+  EXPECT_TRUE(DeleteFile(test::PlainFileKeyForTests(), dir.Join("Hilfe.txt"), &error)) << error;
 }
 
 TEST(Files, ExistenceCreateAndDelete) {
@@ -261,14 +309,14 @@ TEST(Files, ExistenceCreateAndDelete) {
   EXPECT_FALSE(error.empty());
 
   error.clear();
-  EXPECT_FALSE(DeleteFile(folder, &error)) << "a folder is no file";
+  EXPECT_FALSE(DeleteFile(test::FileKeyForTests(), folder, &error)) << "a folder is no file";
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(FolderExists(folder));
 
-  EXPECT_TRUE(DeleteFile(file, &error)) << error;
+  EXPECT_TRUE(DeleteFile(test::FileKeyForTests(), file, &error)) << error;
   EXPECT_FALSE(FileExists(file));
   error.clear();
-  EXPECT_FALSE(DeleteFile(file, &error));
+  EXPECT_FALSE(DeleteFile(test::FileKeyForTests(), file, &error));
   EXPECT_FALSE(error.empty());
 }
 
@@ -317,7 +365,7 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   const std::string unten = ".Muster.mdb.tmp-" + tot + "-6-0a1b2c3d";
   WriteBytes(dir.Join("unten/" + unten), "x");
 
-  RemoveLeftoverCopies(dir.Path(), false);
+  RemoveLeftoverCopies(test::FileKeyForTests(), dir.Path(), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FileExists(dir.Join(c.name)), !c.removed);
@@ -327,7 +375,7 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   }
   EXPECT_EQ(ReadBytes(dir.Join("Muster.mdb")), "muster");
   EXPECT_TRUE(FileExists(dir.Join("unten/" + unten))) << "below the folder only when asked";
-  RemoveLeftoverCopies(dir.Path(), true);
+  RemoveLeftoverCopies(test::FileKeyForTests(), dir.Path(), true);
   EXPECT_FALSE(FileExists(dir.Join("unten/" + unten)));
 }
 
@@ -382,7 +430,7 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   WriteBytes(dir.Join(marke), "marke");
   WriteBytes(anderswo.Join("Fremd.mdb"), "fremd");
 
-  RemoveLeftoverCopies(dir.Path(), false);
+  RemoveLeftoverCopies(test::FileKeyForTests(), dir.Path(), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.superJournal);
     EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneAtOnce);
@@ -391,8 +439,8 @@ TEST(RemoveLeftoverCopies, ASuperJournalGoesOnceNoJournalItListsIsLeft) {
   EXPECT_EQ(ReadBytes(dir.Join("Ziel.Tolvar-journal")), "journal") << "a journal of a database in place";
 
   // The journal in place settled, as the engine does when the start opens its database.
-  ASSERT_TRUE(DeleteFile(dir.Join("Ziel.Tolvar-journal")));
-  RemoveLeftoverCopies(dir.Path(), false);
+  ASSERT_TRUE(DeleteFile(test::FileKeyForTests(), dir.Join("Ziel.Tolvar-journal")));
+  RemoveLeftoverCopies(test::FileKeyForTests(), dir.Path(), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.superJournal);
     EXPECT_EQ(FileExists(dir.Join(c.superJournal)), !c.goneOnceTheJournalInPlaceIsSettled);
@@ -436,17 +484,17 @@ TEST(CopyFolderTree, CopiesNestedTreeAndOverwrites) {
   WriteBytes(dir.Join("nach/eigen.txt"), "bleibt");
 
   std::string error;
-  ASSERT_TRUE(CopyFolderTree(dir.Join("von"), dir.Join("nach"), &error)) << error;
+  ASSERT_TRUE(CopyFolderTree(test::FileKeyForTests(), dir.Join("von"), dir.Join("nach"), &error)) << error;
   EXPECT_EQ(ReadBytes(dir.Join("nach/Tolvar_DB/SystemInfo.mdb")), "sys");
   EXPECT_EQ(ReadBytes(dir.Join("nach/Tolvar_DB/Mustergärtnerei/Daten Süd.mdb")), "süd");
   EXPECT_TRUE(FolderExists(dir.Join("nach/leer")));
   EXPECT_EQ(ReadBytes(dir.Join("nach/eigen.txt")), "bleibt");
 
-  ASSERT_TRUE(CopyFolderTree(dir.Join("von"), dir.Join("neu/tief"), &error)) << error;
+  ASSERT_TRUE(CopyFolderTree(test::FileKeyForTests(), dir.Join("von"), dir.Join("neu/tief"), &error)) << error;
   EXPECT_TRUE(FileExists(dir.Join("neu/tief/Tolvar_DB/SystemInfo.mdb")));
 
   error.clear();
-  EXPECT_FALSE(CopyFolderTree(dir.Join("fehlt"), dir.Join("nach2"), &error));
+  EXPECT_FALSE(CopyFolderTree(test::FileKeyForTests(), dir.Join("fehlt"), dir.Join("nach2"), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(FolderExists(dir.Join("nach2")));
 }
