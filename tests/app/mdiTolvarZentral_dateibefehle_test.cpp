@@ -3,6 +3,7 @@
 // again at once, though an earlier copy under its name was found damaged in this run, and new
 // damage to it is said again; a damaged open enterprise is saved under no name.
 #include <QPointer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/optiongroup.h"
+#include "support/db_contents.h"
 #include "support/file_faults.h"
 #include "support/file_guard.h"
 #include "support/fixtures.h"
@@ -197,8 +199,9 @@ TEST_F(FileCommandTest, ADamagedOldBackupIsAskedAboutOnceAndTheNewBackupIsRestor
 
 // The walk of the declared commands that put a file in place (data/file_commands.h): each runs
 // with a damaged source as a person starts it, shows one message, and every target keeps its
-// bytes (or stays absent), put in place by no run of the placement. A declared command without its case, and a
-// case of no declared command, fail the walk.
+// bytes (or stays absent), put in place by no run of the placement. The second walk runs each with
+// a sound source (GesundeFaelle). A declared command without its case in either, and a case of
+// no declared command, fail the walk.
 class Dateibefehle : public AppTest, public ::testing::WithParamInterface<const data::Dateibefehl*> {
  public:
   using AppTest::Befehl;
@@ -216,6 +219,11 @@ class Dateibefehle : public AppTest, public ::testing::WithParamInterface<const 
   void Sichern() {
     prompts->AnswerMsgBox(ui::msgbox::Ok);
     Befehl("mnuBetriebSichern");
+  }
+  // The menu command `befehl` with `datei` chosen in its file dialog.
+  void MitDatei(const char* befehl, const std::string& datei) {
+    prompts->AnswerFile(Q(datei));
+    Befehl(befehl);
   }
   // The shipped tree made unreachable, so a damaged template cannot be restored.
   void OhneAuslieferung() { auslieferung = std::make_unique<ScopedEnv>("TOLVAR_SHARE_DIR", Pfad("fehlt")); }
@@ -442,6 +450,233 @@ TEST_P(Dateibefehle, ADamagedSourceChangesNoTarget) {
   }
 }
 
+// A file a sound run puts in place, and the source whose schema and rows it then holds (none
+// where the command writes into the copy, as the backup's stamp).
+struct Ziel {
+  std::string pfad;
+  std::string quelle;
+};
+
+using Laeufe = std::vector<std::vector<Ziel>>;
+
+struct GesunderFall {
+  // Prepares a sound source; may open the sample enterprise first. None: nothing to prepare.
+  std::function<void(Dateibefehle&)> vorbereiten = {};
+  // What a person does, with the prompts' answers queued; a command that only opens a file
+  // checks that it is open. None: as with the damaged source.
+  std::function<void(Dateibefehle&)> ausfuehren = {};
+  // The runs of the placement the command makes, each with its targets (a pair's twin second);
+  // none for a command that only opens files.
+  std::function<Laeufe(Dateibefehle&)> laeufe = {};
+  // The files a command that only opens them opens, which keep their bytes.
+  std::function<std::vector<std::string>(Dateibefehle&)> geoeffnet = {};
+};
+
+// The sound case of each command, by its words as in Faelle().
+const std::map<std::string, GesunderFall>& GesundeFaelle() {
+  static const std::map<std::string, GesunderFall> faelle = {
+      {"Betrieb öffnen",
+       {.vorbereiten =
+            [](Dateibefehle& t) {
+              t.MusterKopieren(t.Pfad("Betriebe/Fremd.mdb"));
+              t.MusterOeffnen();
+            },
+        .ausfuehren =
+            [](Dateibefehle& t) {
+              t.MitDatei("mnuoeffnen", t.Pfad("Betriebe/Fremd.mdb"));
+              ProcessEvents();
+              EXPECT_EQ(state().enterprise.AktuellerBetrieb, t.Pfad("Betriebe/Fremd.mdb"));
+              EXPECT_TRUE(state().enterprise.BetriebOffen);
+            },
+        .geoeffnet =
+            [](Dateibefehle& t) {
+              return std::vector<std::string>{t.Pfad("Betriebe/Fremd.mdb"), t.Pfad("Betriebe/Fremd.Tolvar")};
+            }}},
+      {"Betrieb speichern unter ...",
+       {.vorbereiten = [](Dateibefehle& t) { t.MusterOeffnen(); },
+        .ausfuehren = [](Dateibefehle& t) { t.MitDatei("mnuspeichernunter", t.Pfad("Betriebe/Kopie.mdb")); },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Pfad("Betriebe/Kopie.mdb"), t.Muster()},
+                             {t.Pfad("Betriebe/Kopie.Tolvar"), t.Pfad("Betriebe/Mustergärtnerei.Tolvar")}}};
+            }}},
+      // Started as with the damaged source, whose one message now says the backup is done.
+      {"Sicherungsdatei erstellen",
+       {.vorbereiten = [](Dateibefehle& t) { t.MusterOeffnen(); },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Sicherung(".MSD"), t.Muster()}, {t.Sicherung(".TSD"), ""}}};
+            }}},
+      {"Sicherungsdatei laden",
+       {.vorbereiten =
+            [](Dateibefehle& t) {
+              t.MusterKopieren(t.Pfad("Betriebe/Ziel.mdb"));
+              t.MusterOeffnen();
+              t.Sichern();
+            },
+        .ausfuehren =
+            [](Dateibefehle& t) {
+              t.prompts->AnswerFile(Q(t.Sicherung(".MSD"))).AnswerFile(Q(t.Pfad("Betriebe/Ziel.mdb")));
+              Dateibefehle::Befehl("mnuSicherungLaden");
+            },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Pfad("Betriebe/Ziel.mdb"), t.Sicherung(".MSD")},
+                             {t.Pfad("Betriebe/Ziel.Tolvar"), t.Sicherung(".TSD")}}};
+            }}},
+      {"Neue Ergebnisdatenbank anlegen",
+       {.vorbereiten = [](Dateibefehle& t) { t.MusterOeffnen(); },
+        .ausfuehren = [](Dateibefehle& t) { t.MitDatei("mnuNeueErgebnisDB", t.Pfad("Betriebe/Neu.mdb")); },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Pfad("Betriebe/Neu.mdb"), t.Pfad("Tolvar_DB/VorlageErgebnisse.tvd")}}};
+            }}},
+      {"Öffnen eines Betriebs ohne seine Tolvar-Datenbank",
+       {.vorbereiten = [](Dateibefehle& t) { t.SystemInfoSetzen(t.MusterKopieren(t.Pfad("Betriebe/Neu.mdb"), false)); },
+        .ausfuehren = [](Dateibefehle& t) { t.Oeffnen(); },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Pfad("Betriebe/Neu.Tolvar"), t.Pfad("Tolvar_DB/Vorlage.Tolvar")}}};
+            }}},
+      // The damaged file restored from the sound shipped copy as the sample enterprise opens, started
+      // as with the damaged source, whose one message now says the file was restored.
+      {"Wiederherstellen einer Datenbank des Programms aus den ausgelieferten Daten",
+       {.vorbereiten =
+            [](Dateibefehle& t) { ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/Material.mdb"), Schaden::LetzteSeite)); },
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{
+                  {{t.Pfad("Tolvar_DB/Material.mdb"), sys::JoinPath(ShippedTreeForTests(), "Tolvar_DB/Material.mdb")}}};
+            }}},
+      {"Wiederherstellen der Systemdatenbank beim Start",
+       {.vorbereiten =
+            [](Dateibefehle& t) {
+              ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+              ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/SystemInfo.mdb"), Schaden::LetzteSeite));
+            },
+        // Started as with the damaged source, whose one message now says the file was restored;
+        // the restored file names the sample enterprise.
+        .laeufe =
+            [](Dateibefehle& t) {
+              return Laeufe{{{t.Pfad("Tolvar_DB/SystemInfo.mdb"), ""}}};
+            }}},
+      {"Einrichten der Daten beim ersten Start",
+       {.ausfuehren =
+            [](Dateibefehle& t) {
+              EXPECT_EQ(data::DatenwurzelEinrichten(ShippedTreeForTests(), t.Pfad("neu")).ausgang,
+                        data::Ersteinrichtung::Ausgang::Angelegt);
+            },
+        // Every database of the shipped tree, each in a run of its own; the system database
+        // names the sample enterprise.
+        .laeufe =
+            [](Dateibefehle& t) {
+              Laeufe laeufe;
+              const std::filesystem::path ausgeliefert(ShippedTreeForTests());
+              for (const auto& eintrag : std::filesystem::recursive_directory_iterator(ausgeliefert)) {
+                const std::string relativ = eintrag.path().lexically_relative(ausgeliefert).generic_string();
+                if (!eintrag.is_regular_file() || !data::IstDatenbank(eintrag.path().string())) continue;
+                const bool system = relativ == "Tolvar_DB/SystemInfo.mdb";
+                laeufe.push_back({{t.Pfad("neu/" + relativ), system ? "" : eintrag.path().string()}});
+              }
+              return laeufe;
+            }}},
+      {"Vergleichskulturen bearbeiten: Importieren",
+       {.vorbereiten =
+            [](Dateibefehle& t) {
+              ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+              t.MusterOeffnen();
+              Dateibefehle::Befehl("mnuVergleichNeu");
+            },
+        .ausfuehren =
+            [](Dateibefehle& t) {
+              t.prompts->AnswerFile(Q(t.Pfad("Betriebe/Fremde.mdb")));
+              ASSERT_TRUE(Click(frmKulturVergleichBearbeiten::instanz().opbKultur->Button(2)));
+              EXPECT_EQ(ui::S(frmKulturVergleichBearbeiten::instanz().txtImport->text()),
+                        t.Pfad("Betriebe/Fremde.mdb"));
+              EXPECT_TRUE(frmKulturVergleichBearbeiten::instanz().cmbAuswahlImport->isEnabled());
+            },
+        .geoeffnet = [](Dateibefehle& t) { return std::vector<std::string>{t.Pfad("Betriebe/Fremde.mdb")}; }}},
+  };
+  return faelle;
+}
+
+std::string Liste(const std::vector<std::string>& pfade) {
+  std::string text;
+  for (const std::string& pfad : pfade) text += (text.empty() ? "" : ", ") + pfad;
+  return text;
+}
+
+// The same commands with a sound source, as a person starts them: a command that puts files
+// in place shows exactly its runs in the placement's record, each put in place, and its
+// targets are databases that read (holding what the source held where the case names it);
+// a command that only opens files runs no placement and leaves them as they were. A command
+// that put a file in place past the placement (a file copy, a rename) is named here by its
+// missing run.
+TEST_P(Dateibefehle, ASoundSourceIsPutInPlaceByThePlacementAlone) {
+  const data::Dateibefehl& befehl = *GetParam();
+  const std::string name(befehl.befehl());
+  const auto fall = GesundeFaelle().find(name);
+  ASSERT_NE(fall, GesundeFaelle().end()) << "the declared command \"" << name << "\" has no sound case here (it reads "
+                                         << befehl.quelle() << "; it writes or opens " << befehl.ziel() << ")";
+  const GesunderFall& gesund = fall->second;
+  if (gesund.vorbereiten) gesund.vorbereiten(*this);
+  if (HasFatalFailure()) return;
+  const Laeufe laeufe = gesund.laeufe ? gesund.laeufe(*this) : Laeufe{};
+  // What the sources hold as the command finds them, and the bytes of the files it opens.
+  std::map<std::string, std::string> vorher;
+  for (const std::vector<Ziel>& lauf : laeufe) {
+    for (const Ziel& ziel : lauf) {
+      if (!ziel.quelle.empty()) vorher[ziel.quelle] = Datenbankabbild(ziel.quelle);
+    }
+  }
+  const std::vector<std::string> geoeffnet = gesund.geoeffnet ? gesund.geoeffnet(*this) : std::vector<std::string>{};
+  for (const std::string& datei : geoeffnet) vorher[datei] = Inhalt(datei);
+  data::PlatzierungslaeufeVergessen();
+
+  if (gesund.ausfuehren) {
+    gesund.ausfuehren(*this);
+  } else {
+    Faelle().at(name).ausfuehren(*this);
+  }
+  ProcessEvents();
+
+  // The record against the runs the case names, in any order (the seeding's follows its walk
+  // of the shipped tree).
+  std::vector<std::vector<std::string>> erwartet;
+  for (const std::vector<Ziel>& lauf : laeufe) {
+    erwartet.emplace_back();
+    for (const Ziel& ziel : lauf) erwartet.back().push_back(ziel.pfad);
+  }
+  std::vector<std::vector<std::string>> offen = erwartet;
+  for (const data::Platzierungslauf& lauf : data::Platzierungslaeufe()) {
+    EXPECT_EQ(lauf.befehl, name) << "a run of the placement for " << Liste(lauf.ziele);
+    EXPECT_TRUE(lauf.platziert) << "\"" << lauf.befehl << "\" did not put " << Liste(lauf.ziele) << " in place";
+    const auto genannt = std::find(offen.begin(), offen.end(), lauf.ziele);
+    if (genannt != offen.end()) {
+      offen.erase(genannt);
+    } else {
+      ADD_FAILURE() << "\"" << lauf.befehl << "\" ran the placement for " << Liste(lauf.ziele)
+                    << ", which the case does not name";
+    }
+  }
+  for (const std::vector<std::string>& ziele : offen) {
+    ADD_FAILURE() << "the declared command \"" << name << "\" put " << Liste(ziele)
+                  << " in place past the placement: no run of it is recorded";
+  }
+  // What the command left behind.
+  for (const std::vector<Ziel>& lauf : laeufe) {
+    for (const Ziel& ziel : lauf) {
+      ASSERT_TRUE(sys::FileExists(ziel.pfad)) << ziel.pfad;
+      EXPECT_EQ(data::QuelleMaengel(ziel.pfad), "") << ziel.pfad;
+      if (!ziel.quelle.empty()) {
+        EXPECT_TRUE(Datenbankabbild(ziel.pfad) == vorher.at(ziel.quelle))
+            << ziel.pfad << " holds not what " << ziel.quelle << " held";
+      }
+    }
+  }
+  for (const std::string& datei : geoeffnet) EXPECT_TRUE(Inhalt(datei) == vorher.at(datei)) << "changed: " << datei;
+}
+
 // The case's name: the command's words, each begun with a capital, umlauts written out.
 std::string Fallname(const ::testing::TestParamInfo<const data::Dateibefehl*>& info) {
   const std::string_view text = info.param->befehl();
@@ -476,6 +711,8 @@ TEST(Dateibefehlskatalog, EveryCaseIsOfADeclaredCommand) {
   for (const data::Dateibefehl* b : data::DeklarierteDateibefehle()) deklariert.emplace(b->befehl());
   for (const auto& [befehl, fall] : Faelle())
     EXPECT_TRUE(deklariert.contains(befehl)) << "a case of no declared command: \"" << befehl << "\"";
+  for (const auto& [befehl, fall] : GesundeFaelle())
+    EXPECT_TRUE(deklariert.contains(befehl)) << "a sound case of no declared command: \"" << befehl << "\"";
 }
 
 }  // namespace
