@@ -9,7 +9,8 @@
 // use (data::DateiErneuert), so that a file found damaged under that name before in the run
 // never blocks the sound copy.
 // The walk of the declared commands (tests/app/mdiTolvarZentral_dateibefehle_test.cpp) runs
-// every one with a damaged source and finds every target unchanged; docs/CONTRIBUTING.md says
+// every one with a damaged source and finds every target unchanged, and with a sound source and
+// finds its run in the placement's record (Platzierungslaeufe); docs/CONTRIBUTING.md says
 // how a command is added.
 
 #include <string_view>

@@ -551,7 +551,7 @@ const std::map<std::string, GesunderFall>& GesundeFaelle() {
       {"Wiederherstellen der Systemdatenbank beim Start",
        {.vorbereiten =
             [](Dateibefehle& t) {
-              ASSERT_TRUE(sys::CopyFolderTree(ShippedTreeForTests(), t.aussen.Path()));
+              ASSERT_TRUE(sys::CopyFolderTree(FileKeyForTests(), ShippedTreeForTests(), t.aussen.Path()));
               ASSERT_TRUE(Beschaedigen(t.Pfad("Tolvar_DB/SystemInfo.mdb"), Schaden::LetzteSeite));
             },
         // Started as with the damaged source, whose one message now says the file was restored;
@@ -583,7 +583,8 @@ const std::map<std::string, GesunderFall>& GesundeFaelle() {
       {"Vergleichskulturen bearbeiten: Importieren",
        {.vorbereiten =
             [](Dateibefehle& t) {
-              ASSERT_TRUE(sys::CopyFile(t.Pfad("Tolvar_DB/Ergebnisse.mdb"), t.Pfad("Betriebe/Fremde.mdb"), false));
+              ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), t.Pfad("Tolvar_DB/Ergebnisse.mdb"),
+                                        t.Pfad("Betriebe/Fremde.mdb"), false));
               t.MusterOeffnen();
               Dateibefehle::Befehl("mnuVergleichNeu");
             },

@@ -1,8 +1,6 @@
 // The tests' file guard: a database file below the data root changed as a file past the
 // placement is named by the test that does it; a test's own change inside its marked scope, and
 // files that are no database, are not.
-#include "support/file_guard.h"
-
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "data/placement.h"
+#include "support/file_guard.h"
 #include "support/fixtures.h"
 
 namespace fs = std::filesystem;
