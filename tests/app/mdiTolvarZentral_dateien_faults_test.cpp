@@ -81,6 +81,8 @@ class Instanz {
   std::vector<QString> meldungen;
 
  private:
+  // What the instance writes into the data root is the test's own change of files.
+  ScopedFileChange eigeneAenderung_;
   QProcess prozess_;
 };
 

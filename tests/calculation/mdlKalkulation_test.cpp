@@ -42,6 +42,7 @@
 #include "data/state.h"
 #include "platform/db/database.h"
 #include "support/file_faults.h"
+#include "support/file_guard.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
 #include "support/writer_runs.h"
@@ -261,6 +262,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     ASSERT_TRUE(datenbank->Execute(sql));
   };
   const auto kuerzen = [](const std::string& pfad) {
+    const ScopedFileChange aenderung;
     const auto groesse = std::filesystem::file_size(pfad);
     std::filesystem::resize_file(pfad, groesse - 3000);
     std::ofstream(pfad + "-journal", std::ios::binary | std::ios::trunc).flush();
@@ -270,6 +272,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
   const auto eigeneKopie = [](std::string& pfad) {
     const std::string kopie = std::filesystem::path(pfad).parent_path().parent_path().string() + "/eigene_" +
                               std::filesystem::path(pfad).filename().string();
+    const ScopedFileChange aenderung;
     std::filesystem::copy_file(pfad, kopie);
     pfad = kopie;
   };
@@ -502,7 +505,10 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     SCOPED_TRACE(fall.name);
     test::FreshDataRoot eigene;
     Einrichten(eigene);
-    fall.zerstoeren(state().enterprise);
+    {
+      const ScopedFileChange aenderung;
+      fall.zerstoeren(state().enterprise);
+    }
     meldungen.messages.clear();
     KalkulationsFenster f = Gewaehlt("K1003", "3,20");
     f.txtMenge = "5900";

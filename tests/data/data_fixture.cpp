@@ -5,6 +5,7 @@
 #include "door/write_key.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/file_guard.h"
 #include "support/schema.h"
 #include "support/writer_runs.h"
 
@@ -51,6 +52,7 @@ std::unique_ptr<db::Database> DataTest::Make(const std::string& path, std::strin
 }
 
 void DataTest::MakeGarbage(const std::string& path) {
+  const ScopedFileChange aenderung;
   sys::CreateFolder(sys::FolderOf(path));
   std::ofstream(path) << "Dies ist keine Datenbank, sondern nur ein wenig Text.\n";
 }

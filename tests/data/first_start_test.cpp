@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
+#include "support/file_guard.h"
 #include "support/tables.h"
 #include "support/writer_runs.h"
 
@@ -73,7 +74,10 @@ TEST_F(FirstStartTest, AShippedSystemInfoWithoutARowGetsOneNamingTheSample) {
                          {"without the sample", false, {}}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    std::filesystem::remove_all(Root());
+    {
+      const ScopedFileChange aenderung;
+      std::filesystem::remove_all(Root());
+    }
     if (!f.muster) sys::DeleteFile(FileKeyForTests(), Shipped("Betriebe/Mustergärtnerei.mdb"));
     const data::Ersteinrichtung e = Seed();
     ASSERT_EQ(e.ausgang, Ausgang::Angelegt) << e.fehler;
@@ -155,6 +159,7 @@ TEST_F(FirstStartTest, ADamagedSystemDatabaseIsRestored) {
   for (const char* art : {"leer", "Zufall"}) {
     SCOPED_TRACE(art);
     if (std::string(art) == "leer") {
+      const ScopedFileChange aenderung;
       std::ofstream(Root("Tolvar_DB/SystemInfo.mdb"), std::ios::trunc);
     } else {
       MakeGarbage(Root("Tolvar_DB/SystemInfo.mdb"));

@@ -21,6 +21,7 @@
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/db_contents.h"
+#include "support/file_guard.h"
 #include "support/messages.h"
 
 namespace tolvar::test {
@@ -80,6 +81,7 @@ class EnterpriseFilesTest : public DataTest {
   void Reset() {
     TearDown();
     std::error_code ec;
+    const ScopedFileChange aenderung;
     for (const auto& entry : fs::directory_iterator(dir_.Path(), ec)) fs::remove_all(entry.path(), ec);
     SetUp();
   }

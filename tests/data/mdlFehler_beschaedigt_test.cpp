@@ -27,6 +27,7 @@
 #include "platform/sys/dataroot.h"
 #include "platform/sys/files.h"
 #include "support/file_faults.h"
+#include "support/file_guard.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
 
@@ -44,6 +45,7 @@ std::string Inhalt(const std::string& pfad) {
 }
 
 void Schreiben(const std::string& pfad, const std::string& inhalt) {
+  const test::ScopedFileChange aenderung;
   std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
   out << inhalt;
 }

@@ -29,7 +29,7 @@ struct Stand {
   off_t groesse = 0;
   std::int64_t zeit = 0;          // modification time, nanoseconds
   std::uint64_t seitenBytes = 0;  // page size times the page count of its header; 0: not checked
-  bool datenbank = true;          // false: held open by this process and never read, so not known
+  bool datenbank = true;          // false: empty, or held open by this process and never read
 };
 
 using Bestand = std::map<std::string, Stand>;
@@ -114,9 +114,11 @@ Bestand Aufnehmen(const std::string& wurzel) {
     if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     const std::optional<Kopf> kopf = KopfLesen(pfad, st, offen);
     // A file held open and never read is kept as one that may be a database: it is not taken
-    // for created once it is read, nor for removed when it goes.
-    if (kopf && !kopf->datenbank) continue;
-    bestand[pfad] = {st.st_dev, st.st_ino, st.st_size, Zeit(st), kopf ? kopf->seitenBytes : 0, kopf.has_value()};
+    // for created once it is read, nor for removed when it goes. So is an empty file: the
+    // engine makes a database's file empty and writes its header with the first commit.
+    if (kopf && !kopf->datenbank && st.st_size != 0) continue;
+    bestand[pfad] = {
+        st.st_dev, st.st_ino, st.st_size, Zeit(st), kopf ? kopf->seitenBytes : 0, kopf.has_value() && kopf->datenbank};
   }
   return bestand;
 }
