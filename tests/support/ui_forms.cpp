@@ -25,6 +25,9 @@ void ProcessEvents() {
 
 void InstallUnloadCheck() {
   ui::SetUnloadInsideLoopCheck([](const QString& window, const QString& loop) {
+    // Told from inside the program's unload, which goes on and closes the box: the test ends
+    // once the step that led here has control again, not by an exception through the program.
+    const InsideEvent inside;
     TOLVAR_STEP_FAILED() << "the window " << window.toStdString() << " was unloaded while " << loop.toStdString()
                          << ", opened by its command, still runs";
   });

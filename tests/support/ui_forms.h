@@ -8,7 +8,8 @@ void ProcessEvents();
 
 // The unload check of the window tests' main: a window unloaded while a modal loop opened by
 // its command still runs (a message box, a file dialog, a window shown modal from it) fails the
-// test, naming the window and the loop.
+// test, naming the window and the loop. The unload and the program go on (the box closes with
+// its dismiss answer) until the step that led there has control again; the test ends there.
 void InstallUnloadCheck();
 
 // Unloads every loaded window and the main window (their handlers run; cancelling is

@@ -255,11 +255,25 @@ class QuietAnswer final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!(watched == this && event->type() == QEvent::Timer)) ++m_delivered;
+    if (watched == m_dialog && event->type() == QEvent::Show) {
+      m_wasShown = true;
+      // Shown again after the program hid it: its turns go on.
+      if (m_turn == 0) m_turn = startTimer(0);
+    }
     return false;
   }
 
   void timerEvent(QTimerEvent* event) override {
     if (event->timerId() != m_turn) return;
+    // Hidden by the program once shown (closed without an answer, as when the window whose
+    // command opened it is unloaded; its loop ends when a loop opened meanwhile returns), it
+    // takes no turns: each turn is an event to a box opened meanwhile, which would never come
+    // quiet.
+    if (m_wasShown && !m_dialog->isVisible()) {
+      killTimer(m_turn);
+      m_turn = 0;
+      return;
+    }
     // A click's release that arrives while the box is shown comes first.
     if (DeliverPendingRelease()) m_delivered = 1;
     const bool quiet = m_delivered == 0;
@@ -294,6 +308,7 @@ class QuietAnswer final : public QObject {
   QElapsedTimer m_since;
   int m_turn = 0;
   long m_delivered = 0;
+  bool m_wasShown = false;
 };
 
 }  // namespace

@@ -373,8 +373,9 @@ bool Form::unloadImpl(bool forced) {
     m_state = State::Loaded;
     return false;
   }
-  // A box, a file dialog or a window shown modal from this window's command goes with it.
-  CheckUnloadOutsideLoops(*this, Name());
+  // A loop this window's command opened is told to the unload check; its message box or file
+  // dialog closes with the dismiss answer.
+  EndLoopsOpenedFor(*this, Name());
   // Windows this one owns would be destroyed with it: give them their unload handlers first.
   for (Form* form : Forms::Loaded()) {
     if (form != this && form->isWindow() && form->parentWidget() == this) FormAccess::UnloadForced(*form);

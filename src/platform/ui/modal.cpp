@@ -1,6 +1,7 @@
 #include "platform/ui/modal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -16,8 +17,8 @@ namespace tolvar::ui {
 namespace {
 
 // The loops open now, the innermost last.
-std::vector<const ModalLoop*>& Offen() {
-  static std::vector<const ModalLoop*> offen;
+std::vector<ModalLoop*>& Offen() {
+  static std::vector<ModalLoop*> offen;
   return offen;
 }
 
@@ -63,6 +64,11 @@ ModalLoop::ModalLoop(QString what, QWidget* openedFor, QWidget* own)
   Offen().push_back(this);
 }
 
+ModalLoop::ModalLoop(QString what, QWidget* openedFor, QDialog& dialog)
+    : m_what(std::move(what)), m_openedFor(openedFor), m_dialog(&dialog) {
+  Offen().push_back(this);
+}
+
 ModalLoop::~ModalLoop() {
   std::erase(Offen(), this);
   if (Offen().empty()) Einreihen();
@@ -92,11 +98,29 @@ UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check) {
   return std::exchange(Pruefung(), std::move(check));
 }
 
-void CheckUnloadOutsideLoops(const QWidget& window, const QString& name) {
-  if (!Pruefung()) return;
-  for (const ModalLoop* loop : Offen()) {
-    if (loop->OpenedFor() == &window && loop->Own() != &window) Pruefung()(name, loop->What());
+void EndLoopsOpenedFor(const QWidget& window, const QString& name) {
+  std::vector<ModalLoop*> betroffen;
+  std::vector<QString> namen;
+  for (ModalLoop* loop : Offen()) {
+    if (loop->OpenedFor() != &window || loop->Own() == &window) continue;
+    betroffen.push_back(loop);
+    namen.push_back(loop->What());
   }
+  // The dialogs close after the check was told, also where the check ends the test by an
+  // exception: the program goes on as it does without a check.
+  struct Schliessen {
+    const std::vector<ModalLoop*>& loops;
+    ~Schliessen() {
+      for (ModalLoop* loop : loops) {
+        // Rejecting a dialog hides it; a loop closed meanwhile is no longer open.
+        if (std::ranges::find(Offen(), loop) == Offen().end() || loop->m_dialog.isNull()) continue;
+        loop->m_ended = true;
+        loop->m_dialog->reject();
+      }
+    }
+  } const schliessen{betroffen};
+  if (!Pruefung()) return;
+  for (const QString& loop : namen) Pruefung()(name, loop);
 }
 
 void MarkProgramModal(QWidget& window) { window.setProperty(kProgrammeigen, true); }

@@ -7,15 +7,18 @@
 // loop once the command has returned and the last modal loop has closed.
 //
 // Each loop is recorded with the window whose command opened it. A window unloaded while such
-// a loop still runs (its box goes with it, or the window shown modal from it is unloaded) is
-// told to the unload check, when one is installed (the tests install one); the program itself
-// goes on soundly: the box returns its dismiss answer.
+// a loop still runs is told to the unload check, when one is installed (the tests install one),
+// and the program itself goes on soundly: a message box or file dialog of the window's command
+// is closed then, wherever it sits and whoever owns it, so that its loop returns at once with
+// its dismiss answer (the answer of Escape; no file) and the code after it goes on with that.
+// A window shown modal from the window keeps its own rule: its own unload or hide ends its show.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
+class QDialog;
 class QMetaMethod;
 class QObject;
 
@@ -28,6 +31,9 @@ namespace tolvar::ui {
 class ModalLoop {
  public:
   ModalLoop(QString what, QWidget* openedFor, QWidget* own = nullptr);
+  // The loop of `dialog`'s exec (a message box, a file dialog): the unload of `openedFor`
+  // rejects the dialog, so that its exec returns at once.
+  ModalLoop(QString what, QWidget* openedFor, QDialog& dialog);
   ~ModalLoop();
   ModalLoop(const ModalLoop&) = delete;
   ModalLoop& operator=(const ModalLoop&) = delete;
@@ -35,11 +41,18 @@ class ModalLoop {
   const QString& What() const { return m_what; }
   const QWidget* OpenedFor() const { return m_openedFor; }
   const QWidget* Own() const { return m_own; }
+  // Whether the unload of the window it was opened for ended it. A dialog ended before its
+  // loop started is not shown: its exec would start anew.
+  bool Ended() const { return m_ended; }
 
  private:
+  friend void EndLoopsOpenedFor(const QWidget& window, const QString& name);
+
   QString m_what;
   QPointer<QWidget> m_openedFor;
   QPointer<QWidget> m_own;
+  QPointer<QDialog> m_dialog;
+  bool m_ended = false;
 };
 
 // How many modal loops are open now.
@@ -58,9 +71,10 @@ void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what);
 // opened for it still runs. Returns the check installed before; an empty one checks nothing.
 using UnloadInsideLoopCheck = std::function<void(const QString& window, const QString& loop)>;
 UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check);
-// Gives the installed check each loop still open for `window` (named `name`) other than its
-// own modal show; the window's unload calls it.
-void CheckUnloadOutsideLoops(const QWidget& window, const QString& name);
+// The window's unload calls it: gives the installed check each loop still open for `window`
+// (named `name`) other than its own modal show, then rejects the dialog of each such loop of a
+// message box or file dialog, whose exec returns with its dismiss answer.
+void EndLoopsOpenedFor(const QWidget& window, const QString& name);
 
 // The program's own modal windows (its message box, its file dialog, a window shown modal) are
 // marked when made: a dialog shown without the mark was made past these paths.

@@ -416,10 +416,11 @@ int ShowMessageBox(const QString& text, int style, const QString& title,
   if (const UserPresence* anwesend = UserPresence::Current(); anwesend != nullptr && !anwesend->InProgram()) {
     HoldFocusBackAtShow(box);
   }
-  const ModalLoop modal(QStringLiteral("the message box \"") + text + QLatin1Char('"'), openedFor);
+  const ModalLoop modal(QStringLiteral("the message box \"") + text + QLatin1Char('"'), openedFor, *box);
   if (beforeLoop) beforeLoop(opening);
   if (box.isNull()) return dismiss;
-  box->exec();
+  // Ended by the unload of its window before its loop began, the box is not shown at all.
+  if (!modal.Ended()) box->exec();
   if (box.isNull()) return dismiss;
   int result = dismiss;
   for (const auto& [answer, button] : opening.buttons) {
@@ -451,10 +452,10 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool sav
   const QString filter = QtFileFilter(request.filter);
   ApplyPattern(*dialog, filter.isEmpty() ? QStringList() : filter.split(QStringLiteral(";;")), request.pattern);
   Present(*dialog, owner);
-  const ModalLoop modal(QStringLiteral("the file dialog \"") + title + QLatin1Char('"'), openedFor);
+  const ModalLoop modal(QStringLiteral("the file dialog \"") + title + QLatin1Char('"'), openedFor, *dialog);
   if (beforeLoop) beforeLoop(*dialog);
   if (dialog.isNull()) return std::nullopt;
-  const int closed = dialog->exec();
+  const int closed = modal.Ended() ? QDialog::Rejected : dialog->exec();
   if (dialog.isNull()) return std::nullopt;
   std::optional<QString> chosen = closed == QDialog::Accepted ? dialog->Chosen() : std::nullopt;
   delete dialog.data();

@@ -85,10 +85,12 @@ struct MessageBoxOpening {
 // Shows the program's message box and returns the answer; `beforeLoop` (may be empty) runs
 // just before the box's loop starts. The box is owned by the active window (right after another
 // box closed, by that one's owner; else by the main window); when its owner is destroyed while
-// the box is shown, the box goes with it and the dismiss answer is returned.
+// the box is shown, the box goes with it, and when the window whose command opened it is
+// unloaded, the box is closed (ModalLoop): either way the dismiss answer is returned.
 int ShowMessageBox(const QString& text, int style, const QString& title,
                    const std::function<void(const MessageBoxOpening&)>& beforeLoop = {});
 // Shows the program's file dialog; `beforeLoop` (may be empty) runs just before its loop starts.
+// Closed by the unload of the window whose command opened it, it gives no file.
 std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool save,
                                       const std::function<void(QFileDialog&)>& beforeLoop = {});
 // Closes a dialog of ShowFileDialog with `path` chosen, as a name typed into its name box and

@@ -2,14 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/prompts.h"
 #include "support/ui_desktop.h"
 #include "support/ui_forms.h"
 #include "support/ui_input.h"
+#include "support/ui_prompts.h"
 
 namespace tolvar::ui {
 namespace {
@@ -206,6 +213,70 @@ TEST_F(MainFormTest, ChildLoadedBeforeTheMainWindowIsHostedWhenShown) {
   child.Show();
   EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(Forms::ActiveChildName(), QStringLiteral("frmKind1"));
+}
+
+// Records what the unload check is told while it lives, in place of the test main's check.
+class ToldUnloads {
+ public:
+  ToldUnloads()
+      : m_before(SetUnloadInsideLoopCheck(
+            [this](const QString& window, const QString& loop) { m_told.emplace_back(window, loop); })) {}
+  ~ToldUnloads() { SetUnloadInsideLoopCheck(std::move(m_before)); }
+  ToldUnloads(const ToldUnloads&) = delete;
+  ToldUnloads& operator=(const ToldUnloads&) = delete;
+
+  const std::vector<std::pair<QString, QString>>& Told() const { return m_told; }
+
+ private:
+  std::vector<std::pair<QString, QString>> m_told;
+  UnloadInsideLoopCheck m_before;
+};
+
+// A window unloaded while a box or file dialog of its command is shown (by a call queued
+// before the box showed) closes the box at once, whoever owns it: the command goes on with
+// the box's dismiss answer instead of a loop left running, and the unload check is told once.
+TEST_F(MainFormTest, UnloadUnderABoxOfItsCommandClosesTheBoxWithItsDismissAnswer) {
+  struct Case {
+    const char* name;
+    bool child;  // a child window (the box belongs to the main window), else a window of its own
+    bool fileDialog;
+  };
+  const Case cases[] = {
+      {"message box of a child window", true, false},
+      {"file dialog of a child window", true, true},
+      {"message box of a window of its own", false, false},
+      {"file dialog of a window of its own", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mdiHaupt& main = mdiHaupt::instanz();
+    main.Show();
+    Activate(&main);
+    Form& fenster = c.child ? static_cast<Form&>(frmKind1::instanz()) : frmWerkzeug::instanz();
+    fenster.Show();
+    if (!c.child) Activate(&fenster);
+    ASSERT_EQ(WindowOfRunningCommand(), &fenster);
+    const QString name = fenster.Name();
+    const ToldUnloads told;
+    test::ScopedPrompts prompts;
+    QTimer::singleShot(0, &fenster, [&fenster] { fenster.Unload(); });
+    QString loop;
+    if (c.fileDialog) {
+      // The answer scripted for the dialog is never given: the dialog is gone first.
+      prompts->AnswerFile(QDir::temp().filePath(QStringLiteral("Kultur.MSD")));
+      EXPECT_EQ(OpenFileDialog(QStringLiteral("Kultur öffnen"), QDir::tempPath(), QString()), std::nullopt);
+      loop = QStringLiteral("the file dialog \"Kultur öffnen\"");
+    } else {
+      prompts->AnswerMsgBox(msgbox::Ok);
+      EXPECT_EQ(MsgBox(QStringLiteral("Weiter?"), msgbox::OkCancel), msgbox::Cancel);
+      loop = QStringLiteral("the message box \"Weiter?\"");
+    }
+    EXPECT_EQ(OpenModalLoops(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(told.Told(), (std::vector<std::pair<QString, QString>>{{name, loop}}));
+    EXPECT_FALSE(c.child ? frmKind1::IsLoaded() : frmWerkzeug::IsLoaded());
+    test::UnloadAllWindows();
+  }
 }
 
 }  // namespace
