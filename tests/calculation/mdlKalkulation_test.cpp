@@ -262,7 +262,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     ASSERT_TRUE(datenbank->Execute(sql));
   };
   const auto kuerzen = [](const std::string& pfad) {
-    const ScopedFileChange aenderung;
+    const test::ScopedFileChange aenderung;
     const auto groesse = std::filesystem::file_size(pfad);
     std::filesystem::resize_file(pfad, groesse - 3000);
     std::ofstream(pfad + "-journal", std::ios::binary | std::ios::trunc).flush();
@@ -272,7 +272,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
   const auto eigeneKopie = [](std::string& pfad) {
     const std::string kopie = std::filesystem::path(pfad).parent_path().parent_path().string() + "/eigene_" +
                               std::filesystem::path(pfad).filename().string();
-    const ScopedFileChange aenderung;
+    const test::ScopedFileChange aenderung;
     std::filesystem::copy_file(pfad, kopie);
     pfad = kopie;
   };
@@ -506,7 +506,7 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
     test::FreshDataRoot eigene;
     Einrichten(eigene);
     {
-      const ScopedFileChange aenderung;
+      const test::ScopedFileChange aenderung;
       fall.zerstoeren(state().enterprise);
     }
     meldungen.messages.clear();
