@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -103,6 +104,13 @@ std::optional<Kopf> KopfLesen(const std::string& pfad, const struct stat& st,
   return kopf;
 }
 
+// A rollback journal ("-journal"), a super-journal ("-mj" and hex digits) or the files of a
+// write-ahead log ("-wal", "-shm") of the engine.
+bool Journal(const std::string& name) {
+  static const std::regex journal(R"(.*-(journal|wal|shm|mj[0-9A-F]{8,9})$)");
+  return std::regex_match(name, journal);
+}
+
 Bestand Aufnehmen(const std::string& wurzel) {
   Bestand bestand;
   const std::set<std::pair<dev_t, ino_t>> offen = OffeneDateien();
@@ -110,6 +118,8 @@ Bestand Aufnehmen(const std::string& wurzel) {
   for (auto it = fs::recursive_directory_iterator(wurzel, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::end(it); it.increment(ec)) {
     const std::string pfad = it->path().string();
+    // The engine's journals beside a database come and go with its transactions.
+    if (Journal(it->path().filename().string())) continue;
     struct stat st {};
     if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     const std::optional<Kopf> kopf = KopfLesen(pfad, st, offen);
