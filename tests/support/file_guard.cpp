@@ -73,19 +73,22 @@ std::int64_t Zeit(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec
 // The header of the file at `pfad`, read again only when its size or time changed. A file this
 // process holds open is never opened here: closing a second descriptor of a file drops every
 // lock the process holds on it, the engine's among them. Such a file keeps what was read of it
-// before (its pages then go unchecked), and one never read is not known to be one.
+// before (its pages go unchecked once it has changed); one never read, or read as no database
+// before it changed, is not known to be one.
 std::optional<Kopf> KopfLesen(const std::string& pfad, const struct stat& st,
                               const std::set<std::pair<dev_t, ino_t>>& offen) {
   static std::map<std::pair<dev_t, ino_t>, Kopf> gelesen;
   const std::pair<dev_t, ino_t> datei{st.st_dev, st.st_ino};
   const auto it = gelesen.find(datei);
+  const bool gleich = it != gelesen.end() && it->second.groesse == st.st_size && it->second.zeit == Zeit(st);
   if (offen.contains(datei)) {
-    if (it == gelesen.end()) return std::nullopt;
+    // What was read of a file that has changed since says nothing of it now.
+    if (it == gelesen.end() || (!gleich && !it->second.datenbank)) return std::nullopt;
     Kopf kopf = it->second;
-    kopf.seitenBytes = 0;
+    if (!gleich) kopf.seitenBytes = 0;
     return kopf;
   }
-  if (it != gelesen.end() && it->second.groesse == st.st_size && it->second.zeit == Zeit(st)) return it->second;
+  if (gleich) return it->second;
   Kopf kopf{.groesse = st.st_size, .zeit = Zeit(st)};
   unsigned char bytes[100] = {};
   std::ifstream in(pfad, std::ios::binary);
