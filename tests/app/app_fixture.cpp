@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include <optional>
+
 #include "app/mdlGroesse.h"
 #include "data/state.h"
 #include "door/write_key.h"
@@ -7,6 +9,7 @@
 #include "platform/sys/screen.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
+#include "settings/ui/frmEinstellungen.h"
 #include "support/file_guard.h"
 #include "support/ui_desktop.h"
 #include "support/ui_input.h"
@@ -46,6 +49,41 @@ std::string AppTest::MusterKopieren(const std::string& mdb, bool mitTolvar) cons
                               sys::WithoutExtension(mdb) + ".Tolvar", true));
   }
   return mdb;
+}
+
+namespace {
+
+// Where the settings choose another file of a database: the tab and its "Durchsuchen ...".
+struct Wahl {
+  int tab;
+  QPushButton* frmEinstellungen::*knopf;
+};
+
+std::optional<Wahl> WahlIn(data::Datenbank datenbank) {
+  switch (datenbank) {
+    case data::Datenbank::Material:
+      return Wahl{0, &frmEinstellungen::cmbDurchsuchen};
+    case data::Datenbank::Vantel:
+      return Wahl{0, &frmEinstellungen::cmbVantelDurchsuchen};
+    case data::Datenbank::Ergebnis:
+      return Wahl{6, &frmEinstellungen::cmbErgebnisdatenbank};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool AppTest::InDenEinstellungenWaehlbar(data::Datenbank datenbank) { return WahlIn(datenbank).has_value(); }
+
+void AppTest::InDenEinstellungenDurchsuchen(data::Datenbank datenbank) {
+  const std::optional<Wahl> wahl = WahlIn(datenbank);
+  ASSERT_TRUE(wahl.has_value()) << "the settings choose no file of this database";
+  Befehl("Einstellungen");
+  frmEinstellungen& e = frmEinstellungen::instanz();
+  ASSERT_TRUE(ClickTab(e.regEinstellungen, wahl->tab));
+  ASSERT_TRUE(Click(e.*wahl->knopf));
+  ProcessEvents();
 }
 
 void AppTest::SystemInfoSetzen(const std::string& betrieb) const {

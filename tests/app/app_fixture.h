@@ -12,6 +12,7 @@
 
 #include "app/mdiTolvarZentral.h"
 #include "app/message_sink.h"
+#include "data/databases.h"
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
@@ -45,6 +46,14 @@ class AppTest : public ::testing::Test {
   // fails at the caller's line naming the command and what it did not do.
   static void BefehlFuer(const char* befehl, const Purpose& zweck,
                          std::source_location where = std::source_location::current());
+
+  // Whether the settings choose a file of `datenbank` (its tab and "Durchsuchen ..."): the
+  // material, heating-model and result databases.
+  static bool InDenEinstellungenWaehlbar(data::Datenbank datenbank);
+  // Chooses another file of `datenbank` in the settings as a person does: "Einstellungen", the
+  // tab of that choice and its "Durchsuchen ...", and lets the work it starts run. The file
+  // dialog's answer, and those of the boxes that follow, are scripted before.
+  static void InDenEinstellungenDurchsuchen(data::Datenbank datenbank);
 
   // The first row of `table` in the database at `path` (empty recordset when unreadable).
   static db::Recordset ErsteZeile(const std::string& path, const std::string& table);

@@ -18,7 +18,6 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/keyedtree.h"
-#include "settings/ui/frmEinstellungen.h"
 #include "support/file_faults.h"
 #include "support/ui_desktop.h"
 #include "support/ui_fixture.h"
@@ -60,12 +59,8 @@ TEST_F(ClosingMessageTest, ThreeEditorsClosedAtOnceAreNamedInOneMessage) {
   const std::string andere = root.Join("Andere/Material.mdb");
   sys::CreateFolder(root.Join("Andere"));
   ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Materialdatenbank(), andere, true));
-  Befehl("Einstellungen");
-  frmEinstellungen& e = frmEinstellungen::instanz();
-  ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
   prompts->AnswerFile(ui::Q(andere)).AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(Click(e.cmbDurchsuchen));
-  ProcessEvents();
+  InDenEinstellungenDurchsuchen(data::Datenbank::Material);
   ASSERT_EQ(Materialdatenbank(), andere);
   EXPECT_FALSE(frmMaterial4opt::IsLoaded());
   EXPECT_FALSE(frmTopf::IsLoaded());

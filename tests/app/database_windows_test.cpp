@@ -125,6 +125,7 @@ class WindowsFollowTheirDatabaseTest : public AppTest, public ::testing::WithPar
  public:
   // For the tables of windows and switches below.
   using AppTest::Befehl;
+  using AppTest::InDenEinstellungenDurchsuchen;
   using AppTest::MusterKopieren;
   using AppTest::prompts;
   using AppTest::root;
@@ -312,12 +313,9 @@ const std::vector<Wechsel>& WechselTabelle() {
          sys::CreateFolder(t.root.Join("Andere"));
          ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Ergebnisdatenbank(), andere, true));
          ASSERT_TRUE(comparison::KulturLoeschen(andere, ui::S(Schluessel(andere).front())));
-         t.Befehl("Einstellungen");
-         frmEinstellungen& e = frmEinstellungen::instanz();
-         ASSERT_TRUE(ClickTab(e.regEinstellungen, 6));
          t.prompts->AnswerFile(ui::Q(andere));
          t.Schliessmeldungen();
-         ASSERT_TRUE(Click(e.cmbErgebnisdatenbank));
+         t.InDenEinstellungenDurchsuchen(data::Datenbank::Ergebnis);
          ASSERT_EQ(Ergebnisdatenbank(), andere);
        }},
       {"Einstellungen, andere Materialdatenbank", Art::Material,
@@ -336,12 +334,9 @@ const std::vector<Wechsel>& WechselTabelle() {
            ASSERT_TRUE(datenbank->Execute(
                "DELETE FROM Standardgroessen WHERE rowid = (SELECT MIN(rowid) FROM Standardgroessen)"));
          }
-         t.Befehl("Einstellungen");
-         frmEinstellungen& e = frmEinstellungen::instanz();
-         ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
          t.prompts->AnswerFile(ui::Q(andere));
          t.Schliessmeldungen();
-         ASSERT_TRUE(Click(e.cmbDurchsuchen));
+         t.InDenEinstellungenDurchsuchen(data::Datenbank::Material);
          ASSERT_EQ(Materialdatenbank(), andere);
        }},
       {"Betrieb öffnen", Art::Betrieb,
@@ -469,12 +464,8 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
     ASSERT_TRUE(ClickTab(f.regStandort, 2));
     ASSERT_TRUE(ChooseEntry(f.comBrennstoff, QString::fromUtf8(fall.brennstoff)));
 
-    Befehl("Einstellungen");
-    frmEinstellungen& e = frmEinstellungen::instanz();
-    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
     prompts->AnswerFile(ui::Q(andere));
-    ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
-    ProcessEvents();
+    InDenEinstellungenDurchsuchen(data::Datenbank::Vantel);
     ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
     ASSERT_TRUE(frmStandort::IsLoaded());
     EXPECT_EQ(f.txtName->text(), QStringLiteral("Haus am Hang"));
@@ -496,7 +487,7 @@ TEST_F(SiteEditorOnAnotherHeatingModelTest, TheListsFollowAndWhatWasTypedStays) 
 
     // Stored as chosen, though the heating model in use lists neither.
     const std::string nr = ui::S(f.txtNr->text());
-    e.Unload();
+    frmEinstellungen::instanz().Unload();
     ASSERT_TRUE(ActivateWindowOf(&f));
     ClickFor(f.cmbSpeichern, StoresThrough("Standort bearbeiten: Speichern"));
     ProcessEvents();
@@ -539,13 +530,9 @@ TEST_F(HeatingModelEditorsTest, EachClosesWithAWordOnAnotherHeatingModel) {
     OpenEntry(fall.name);
     ASSERT_NE(fall.fenster(), nullptr);
     fall.eingeben();
-    Befehl("Einstellungen");
-    frmEinstellungen& e = frmEinstellungen::instanz();
-    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
     const std::size_t gezeigt = prompts->messageBoxes().size();
     prompts->AnswerFile(ui::Q(andere)).AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(e.cmbVantelDurchsuchen));
-    ProcessEvents();
+    InDenEinstellungenDurchsuchen(data::Datenbank::Vantel);
     ASSERT_EQ(state().enterprise.AktuelleEinstellungen.VantelPfad, andere);
     EXPECT_EQ(fall.fenster(), nullptr);
     EXPECT_TRUE(frmStandort::IsLoaded());
@@ -820,13 +807,9 @@ TEST_F(AnotherMaterialDatabaseTest, EachMaterialEditorClosesWithAWord) {
                              QStringLiteral("mnuPopUp2Neu")));
     ASSERT_NE(fall.fenster(), nullptr);
     fall.eingeben();
-    Befehl("Einstellungen");
-    frmEinstellungen& e = frmEinstellungen::instanz();
-    ASSERT_TRUE(ClickTab(e.regEinstellungen, 0));
     const std::size_t gezeigt = prompts->messageBoxes().size();
     prompts->AnswerFile(ui::Q(andere)).AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(Click(e.cmbDurchsuchen));
-    ProcessEvents();
+    InDenEinstellungenDurchsuchen(data::Datenbank::Material);
     ASSERT_EQ(Materialdatenbank(), andere);
     EXPECT_EQ(fall.fenster(), nullptr);
     ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
@@ -836,7 +819,7 @@ TEST_F(AnotherMaterialDatabaseTest, EachMaterialEditorClosesWithAWord) {
                   .arg(QString::fromUtf8(fall.titel)));
     EXPECT_EQ(Materialzeilen(andere, "Topf Z"), 0);
     EXPECT_EQ(Materialzeilen(vorher, "Topf Z"), 0);
-    e.Unload();
+    frmEinstellungen::instanz().Unload();
     ProcessEvents();
   }
 }

@@ -22,7 +22,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/tabstrip.h"
-#include "settings/ui/frmEinstellungen.h"
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "window_catalogue.h"
@@ -39,26 +38,6 @@ enum class Aenderung {
 const char* Name(Aenderung aenderung) {
   return aenderung == Aenderung::AndereDatei ? "another file chosen in the settings"
                                              : "the same file put in place anew";
-}
-
-// Where the settings choose another file of a database: the tab and its "Durchsuchen ...".
-struct Wahl {
-  int tab;
-  QPushButton* frmEinstellungen::*knopf;
-};
-
-// The database's choice in the settings; none for the enterprise pair and the installation's files.
-std::optional<Wahl> WahlIn(data::Datenbank datenbank) {
-  switch (datenbank) {
-    case data::Datenbank::Material:
-      return Wahl{0, &frmEinstellungen::cmbDurchsuchen};
-    case data::Datenbank::Vantel:
-      return Wahl{0, &frmEinstellungen::cmbVantelDurchsuchen};
-    case data::Datenbank::Ergebnis:
-      return Wahl{6, &frmEinstellungen::cmbErgebnisdatenbank};
-    default:
-      return std::nullopt;
-  }
 }
 
 // The text of a box typed into.
@@ -112,18 +91,12 @@ class FollowWalkTest : public AppTest, public ::testing::WithParamInterface<int>
       ProcessEvents();
       return;
     }
-    const std::optional<Wahl> wahl = WahlIn(datenbank);
-    ASSERT_TRUE(wahl.has_value());
     const std::string andere = root.Join("Andere/" + std::to_string(++m_kopien) + ".mdb");
     sys::CreateFolder(root.Join("Andere"));
     ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), pfad, andere, true));
-    Befehl("Einstellungen");
-    frmEinstellungen& e = frmEinstellungen::instanz();
-    ASSERT_TRUE(ClickTab(e.regEinstellungen, wahl->tab));
     antworten.AnswerFile(ui::Q(andere));
     beantworten();
-    ASSERT_TRUE(Click(e.*wahl->knopf));
-    ProcessEvents();
+    InDenEinstellungenDurchsuchen(datenbank);
     ASSERT_TRUE(sys::SameFile(data::Pfad(datenbank), andere)) << "the settings did not choose " << andere;
   }
 
@@ -166,7 +139,7 @@ TEST_P(FollowWalkTest, EveryWindowKeepsTheTypingOrClosesWithTheMessage) {
     }
     for (const data::Datenbank datenbank : datenbanken) {
       std::vector<Aenderung> aenderungen = {Aenderung::NeuAmPlatz};
-      if (WahlIn(datenbank)) aenderungen.insert(aenderungen.begin(), Aenderung::AndereDatei);
+      if (InDenEinstellungenWaehlbar(datenbank)) aenderungen.insert(aenderungen.begin(), Aenderung::AndereDatei);
       for (const Aenderung wie : aenderungen) {
         const QString fall = name + QStringLiteral(", ") + ui::Q(data::Name(datenbank)) + QStringLiteral(", ") +
                              QString::fromLatin1(Name(wie)) + QStringLiteral(": ");
