@@ -187,3 +187,25 @@ tolvar_desktop_run() {
   rm -f "$log"
   return "$status"
 }
+
+# tolvar_slowest_entries <ctest's LastTest.log> [count]: the entries of a ctest run with the most
+# CPU time, as the test mains print it ("[ CPU time ]"), with their wall time, the costliest
+# first; an entry without the line (a crash) shows "-".
+tolvar_slowest_entries() {
+  local log=$1 count=${2:-10}
+  printf '%10s %10s  %s\n' "CPU (s)" "wall (s)" "entry"
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { name = $3; cpu = "-" }
+    /^\[ CPU time \] / { cpu = $5 }
+    /^Test time = / { printf "%10s %10s  %s\n", cpu, $4, name }
+  ' "$log" | sort -k1,1gr | head -n "$count"
+}
+
+# tolvar_entries_over <ctest's LastTest.log> <seconds>: the entries whose CPU time passed the
+# bound, one per line; nothing when none did.
+tolvar_entries_over() {
+  awk -v bound="$2" '
+    /^[0-9]+\/[0-9]+ Test: / { name = $3 }
+    /^\[ CPU time \] / { if ($5 + 0 > bound + 0) printf "%s: %s s CPU\n", name, $5 }
+  ' "$1"
+}

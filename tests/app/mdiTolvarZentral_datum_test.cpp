@@ -313,14 +313,21 @@ std::optional<Datumsregel> RegelVon(QWidget* box) {
   return std::nullopt;
 }
 
-// Every date box of every window of the window index, as the walk reaches it: each box once, in
-// the presentation whose record says how its date is taken, else in the first that shows it
-// to be typed into. A shown-only date box is not entered.
-std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> Datumsboxen(QStringList& faults) {
-  const std::vector<WindowEntry> fenster = AllWindows();
+// Every date box of the windows of the window index whose class is the `gruppe`-th of every
+// `gruppen` classes (in the order the index first names them), as the walk reaches it: each box
+// once, in the presentation whose record says how its date is taken, else in the first that
+// shows it to be typed into. A shown-only date box is not entered.
+std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> Datumsboxen(QStringList& faults, int gruppe, int gruppen) {
+  std::vector<WindowEntry> fenster;
+  std::vector<std::string> klassen;
   std::set<std::pair<std::string, std::string>> mitEintrag;
-  for (const WindowEntry& e : fenster) {
-    for (const DateEntry& d : e.dates) mitEintrag.insert({Fensterklasse(e.name), d.box});
+  for (WindowEntry& e : AllWindows()) {
+    const std::string klasse = Fensterklasse(e.name);
+    auto stelle = std::find(klassen.begin(), klassen.end(), klasse);
+    if (stelle == klassen.end()) stelle = klassen.insert(klassen.end(), klasse);
+    if (static_cast<int>((stelle - klassen.begin()) % gruppen) != gruppe) continue;
+    for (const DateEntry& d : e.dates) mitEintrag.insert({klasse, d.box});
+    fenster.push_back(std::move(e));
   }
   std::set<std::pair<std::string, std::string>> gefunden;
   std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> walk;
@@ -352,6 +359,12 @@ std::vector<std::pair<WindowEntry, std::vector<Datumsbox>>> Datumsboxen(QStringL
         return QStringList();
       },
       &faults);
+  // A box the catalogue records how to take a date from is found where it says.
+  for (const auto& [klasse, box] : mitEintrag) {
+    if (!gefunden.contains({klasse, box})) {
+      faults << ui::Q(klasse + ": the recorded date box " + box + " was not found as a box to type a date into");
+    }
+  }
   return walk;
 }
 
@@ -390,9 +403,13 @@ bool Meldet(Datumsregel regel) {
          regel == Datumsregel::Phasenpruefung;
 }
 
-// The walk's boxes in this many parts, each a case of its own (every kTeile-th box, from the
-// case's number on): one case holding every box by every way in would run for minutes.
-constexpr int kTeile = 4;
+// The walk in this many parts, each a case of its own: one case holding every box by every way
+// in would run for minutes. A part looks for boxes in one group of window classes (every
+// kFenstergruppen-th class), so that no part opens every window, and walks every kBoxteile-th
+// box found there; a part may find none to walk, while every box is walked in one part.
+constexpr int kFenstergruppen = 4;
+constexpr int kBoxteile = 4;
+constexpr int kTeile = kFenstergruppen * kBoxteile;
 
 class DateEntryWalkTest : public DateBoxTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -453,12 +470,10 @@ TEST_P(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
   const bool auswahl = QGuiApplication::clipboard()->supportsSelection();
   QStringList faults;
   int nummer = 0;
-  int walked = 0;
-  for (const auto& [e, boxen] : Datumsboxen(faults)) {
+  for (const auto& [e, boxen] : Datumsboxen(faults, GetParam() % kFenstergruppen, kFenstergruppen)) {
     // The window opens afresh for each of its boxes, which is judged alone.
     for (const Datumsbox& d : boxen) {
-      if (nummer++ % kTeile != GetParam()) continue;
-      ++walked;
+      if (nummer++ % kBoxteile != GetParam() / kFenstergruppen) continue;
       const Opened geoeffnet = Open(e);
       ASSERT_TRUE(geoeffnet.fault.isEmpty()) << e.name << ": " << ui::S(geoeffnet.fault);
       ui::Form& form = *geoeffnet.window;
@@ -550,7 +565,6 @@ TEST_P(DateEntryWalkTest, EveryWayIntoEveryDateBoxReadsTheTextAsTyped) {
     }
   }
   EXPECT_TRUE(faults.isEmpty()) << ui::S(faults.join(QLatin1Char('\n')));
-  EXPECT_GT(walked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Teil, DateEntryWalkTest, ::testing::Range(0, kTeile));

@@ -129,10 +129,17 @@ QStringList OptionStopFaults(QWidget& window, const std::vector<QWidget*>& stops
 
 class WindowFocusTest : public AppTest {};
 
-TEST_F(WindowFocusTest, EveryWindowOpensOnItsFirstControlAndTabGoesRoundBothWays) {
+// The windows of the catalogue in this many parts, each a case of its own (WindowsOfPart): one
+// case over every window would near its limit on a busy machine.
+constexpr int kTeile = 3;
+
+class WindowFocusWalkTest : public WindowFocusTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowFocusWalkTest, EveryWindowOpensOnItsFirstControlAndTabGoesRoundBothWays) {
   MusterOeffnen();
   QStringList faults;
-  CheckEveryWindow(
+  CheckWindows(
+      WindowsOfPart(GetParam(), kTeile),
       [](const WindowEntry& entry, ui::Form& window) {
         const Focus& e = entry.focus;
         QStringList own;
@@ -200,6 +207,8 @@ TEST_F(WindowFocusTest, OptionGroupIsEnteredAtItsSelectedOption) {
   EXPECT_EQ(FocusWidget(), substrat.opbBezug[1]);
   EXPECT_TRUE(substrat.opbBezug[1]->isChecked()) << "the arrow key chooses the other basis";
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, WindowFocusWalkTest, ::testing::Range(0, kTeile));
 
 }  // namespace
 }  // namespace tolvar::test

@@ -96,12 +96,19 @@ class WindowPasteTest : public AppTest {
   }
 };
 
+// The windows of the catalogue in this many parts, each a case of its own (WindowsOfPart): one
+// case over every window would near its limit on a busy machine.
+constexpr int kTeile = 3;
+
+class WindowPasteWalkTest : public WindowPasteTest, public ::testing::WithParamInterface<int> {};
+
 // The boxes under a key rule are those declared so where they were made.
-TEST_F(WindowPasteTest, EveryFilteredBoxTakesOnlyWhatItsKeysMayType) {
+TEST_P(WindowPasteWalkTest, EveryFilteredBoxTakesOnlyWhatItsKeysMayType) {
   MusterOeffnen();
   QStringList faults;
   int entered = 0;
-  CheckEveryWindow(
+  CheckWindows(
+      WindowsOfPart(GetParam(), kTeile),
       [&](const WindowEntry&, ui::Form& window) {
         QStringList own;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
@@ -129,10 +136,11 @@ bool PartOfAnotherControl(const QLineEdit* box) {
 
 // Every text box of every window of the window index was made with its kind (free text, a
 // number or a date): a box made without one is named.
-TEST_F(WindowPasteTest, EveryTextBoxOfEveryWindowIsMadeWithItsKind) {
+TEST_P(WindowPasteWalkTest, EveryTextBoxOfEveryWindowIsMadeWithItsKind) {
   MusterOeffnen();
   QStringList faults;
-  CheckEveryWindow(
+  CheckWindows(
+      WindowsOfPart(GetParam(), kTeile),
       [](const WindowEntry&, ui::Form& window) {
         QStringList own;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
@@ -144,6 +152,8 @@ TEST_F(WindowPasteTest, EveryTextBoxOfEveryWindowIsMadeWithItsKind) {
       &faults);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << ui::S(faults.join(QLatin1Char('\n')));
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, WindowPasteWalkTest, ::testing::Range(0, kTeile));
 
 }  // namespace
 }  // namespace tolvar::test

@@ -40,13 +40,20 @@ class NumberPasteTest : public AppTest {
   }
 };
 
+// The windows of the catalogue in this many parts, each a case of its own (WindowsOfPart): one
+// case over every window would near its limit on a busy machine.
+constexpr int kTeile = 3;
+
+class NumberPasteWalkTest : public NumberPasteTest, public ::testing::WithParamInterface<int> {};
+
 // A box is a number box by the kind it was made with: the walk enters every box of every window
 // that was declared a number and shows on one of the window's tabs.
-TEST_F(NumberPasteTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineEnd) {
+TEST_P(NumberPasteWalkTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineEnd) {
   MusterOeffnen();
   QStringList faults;
   int entered = 0;
-  CheckEveryWindow(
+  CheckWindows(
+      WindowsOfPart(GetParam(), kTeile),
       [&](const WindowEntry& entry, ui::Form& window) {
         QStringList own;
         QSet<QLineEdit*> done;
@@ -67,6 +74,8 @@ TEST_F(NumberPasteTest, EveryNumberBoxTakesAPastedNumberWithoutItsBlanksAndLineE
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << ui::S(faults.join(QLatin1Char('\n')));
   EXPECT_GT(entered, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, NumberPasteWalkTest, ::testing::Range(0, kTeile));
 
 }  // namespace
 }  // namespace tolvar::test

@@ -191,6 +191,15 @@ std::function<ui::Form&(Steps&)> StaffRecords(QPushButton* frmPersonal::*button)
   };
 }
 
+// The activity editor, opened to change the activity "Topfen" from the activity tree of the
+// master-data window: the mode a window opened before it left does not choose its controls.
+ui::Form& ActivityEditor(Steps& steps) {
+  frmStammdaten& stammdaten = Command<frmStammdaten>(steps, "mnuStammdaten");
+  if (steps.Missed()) return frmTaetigkeiten::instanz();
+  stammdaten.trvTaetigkeit->EnsureVisible(QStringLiteral("StdT1002"));
+  return PopUpShows<frmTaetigkeiten>(steps, stammdaten.trvTaetigkeit, QStringLiteral("StdT1002"), "mnuPopUp3Aendern");
+}
+
 ui::Form& CultureDataWindow(Steps& steps) { return Command<frmBewegungsdaten>(steps, "mnuBegleit"); }
 
 // The culture data window with the sample culture chosen, then brought into a mode by `mode`.
@@ -586,11 +595,11 @@ std::vector<WindowEntry> AllWindows() {
        .dates = {{.box = "txtDatum", .take = WeeklyHoursOK}},
        .overlapping = kWorkingTimeNotice},
       {.name = "frmTaetigkeiten",
-       .open = Plain<frmTaetigkeiten>,
+       .open = ActivityEditor,
        .frame = {.place = Place::CentreOwner},
        .focus = {.first = "txtName",
                  .order = {"txtName", "txtKuerzel", "txtCode", "txtBemerkungen", "chbAktuell", "cmbArbeitMaterial",
-                           "opbTaetigkeit", "cmbHilfe", "cmbAbbrechen", "cmbSpeichern"}}},
+                           "cmbHilfe", "cmbAbbrechen", "cmbSpeichern"}}},
       {.name = "frmBewegungsdaten",
        .open = CultureDataWindow,
        .frame = {.place = Place::WorkArea},
@@ -813,6 +822,15 @@ void OpenEntry(const std::string& name) {
 }
 
 void CheckEveryWindow(const WindowCheck& check, QStringList* faults) { CheckWindows(AllWindows(), check, faults); }
+
+std::vector<WindowEntry> WindowsOfPart(int part, int parts) {
+  std::vector<WindowEntry> all = AllWindows();
+  std::vector<WindowEntry> some;
+  for (std::size_t n = static_cast<std::size_t>(part); n < all.size(); n += static_cast<std::size_t>(parts)) {
+    some.push_back(std::move(all[n]));
+  }
+  return some;
+}
 
 Opened Open(const WindowEntry& entry) {
   Steps steps;

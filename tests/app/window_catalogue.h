@@ -114,6 +114,10 @@ struct WindowEntry {
 // All windows, in the order of the program's menus.
 std::vector<WindowEntry> AllWindows();
 
+// Every `parts`-th window of AllWindows(), from the `part`-th on (0 <= part < parts): a walk
+// over every window runs in parts, each a case of its own, so that none nears its limit.
+std::vector<WindowEntry> WindowsOfPart(int part, int parts);
+
 // A window as its entry's steps left it: `fault` says why the presentation cannot be looked
 // at ("not reached: ...", "never shown", "never appeared on the screen"), empty where it can.
 struct Opened {

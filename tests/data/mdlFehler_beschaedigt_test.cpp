@@ -104,7 +104,13 @@ struct Ziel {
   std::function<void(Beschaedigt&, const std::string& pfad, const std::string& schaden)> pruefen;
 };
 
-TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
+// The targets in this many parts, each a case of its own (every kTeile-th target): one case
+// holding every damage of every database would run near its limit on a busy machine.
+constexpr int kTeile = 5;
+
+class BeschaedigtTeil : public Beschaedigt, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BeschaedigtTeil, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
   State& s = state();
   // The check fails with the Part's message and the German cause; nothing is changed.
   auto gemeldet = [](void (*check)(), const char* text) {
@@ -203,7 +209,11 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
   };
 
   const std::map<std::string, std::string> vorher = Dateien(root_.Path());
-  for (const Ziel& ziel : ziele) {
+  int gegangen = 0;
+  for (std::size_t n = 0; n < ziele.size(); ++n) {
+    if (static_cast<int>(n % kTeile) != GetParam()) continue;
+    const Ziel& ziel = ziele[n];
+    ++gegangen;
     for (const Schadensfall& fall : kSchaeden) {
       SCOPED_TRACE(std::string(ziel.name) + ", " + fall.name);
       const std::string pfad = root_.Join(ziel.relativ);
@@ -228,7 +238,10 @@ TEST_F(Beschaedigt, JederSchadenWirdGefundenUndNichtsAusIhmErzeugt) {
       ASSERT_TRUE(mdlDatenLaden::BetriebEinstellungenLaden());
     }
   }
+  EXPECT_GT(gegangen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, BeschaedigtTeil, ::testing::Range(0, kTeile));
 
 // The shipped tree as a copy whose files a test may damage, in use while the object lives.
 class AusgelieferteKopie {

@@ -1,24 +1,26 @@
 #include "support/file_guard.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/placement.h"
 #include "door/write_key.h"
 #include "platform/sys/dataroot.h"
-#include "platform/sys/files.h"
-
-namespace fs = std::filesystem;
 
 namespace tolvar::test {
 namespace {
@@ -35,12 +37,16 @@ struct Stand {
 
 using Bestand = std::map<std::string, Stand>;
 
+// The guard's watch of one data root: its stock, and the kernel's notes of what changed below
+// it since (inotify), so that a check looks only at the files named there.
 struct Wache {
   bool installiert = false;
   std::string wurzel;  // the data root stock was taken of; empty: none
   Bestand dateien;
   int platzierungen = 0;
   int aenderungen = 0;
+  int notizen = -1;                       // the inotify descriptor; -1: each stock walks the tree
+  std::map<int, std::string> ordnerNach;  // the folder each watch of `notizen` stands for
 };
 
 Wache& W() {
@@ -48,14 +54,19 @@ Wache& W() {
   return wache;
 }
 
+std::int64_t Zeit(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec; }
+
 // The files this process holds open, by device and inode.
 std::set<std::pair<dev_t, ino_t>> OffeneDateien() {
   std::set<std::pair<dev_t, ino_t>> offen;
-  std::error_code ec;
-  for (auto it = fs::directory_iterator("/proc/self/fd", ec); !ec && it != fs::end(it); it.increment(ec)) {
+  DIR* d = ::opendir("/proc/self/fd");
+  if (d == nullptr) return offen;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
     struct stat st {};
-    if (::stat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) offen.emplace(st.st_dev, st.st_ino);
+    if (::fstat(std::atoi(e->d_name), &st) == 0 && S_ISREG(st.st_mode)) offen.emplace(st.st_dev, st.st_ino);
   }
+  ::closedir(d);
   return offen;
 }
 
@@ -68,33 +79,37 @@ struct Kopf {
   std::int64_t zeit = 0;
 };
 
-std::int64_t Zeit(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec; }
-
 // The header of the file at `pfad`, read again only when its size or time changed. A file this
 // process holds open is never opened here: closing a second descriptor of a file drops every
 // lock the process holds on it, the engine's among them. Such a file keeps what was read of it
 // before (its pages go unchecked once it has changed); one never read, or read as no database
-// before it changed, is not known to be one.
+// before it changed, is not known to be one. The open files are looked up once per stock, and
+// only when a header must be read.
 std::optional<Kopf> KopfLesen(const std::string& pfad, const struct stat& st,
-                              const std::set<std::pair<dev_t, ino_t>>& offen) {
+                              std::optional<std::set<std::pair<dev_t, ino_t>>>& offen) {
   static std::map<std::pair<dev_t, ino_t>, Kopf> gelesen;
   const std::pair<dev_t, ino_t> datei{st.st_dev, st.st_ino};
   const auto it = gelesen.find(datei);
   const bool gleich = it != gelesen.end() && it->second.groesse == st.st_size && it->second.zeit == Zeit(st);
-  if (offen.contains(datei)) {
+  if (gleich) return it->second;
+  if (!offen) offen = OffeneDateien();
+  if (offen->contains(datei)) {
     // What was read of a file that has changed since says nothing of it now.
-    if (it == gelesen.end() || (!gleich && !it->second.datenbank)) return std::nullopt;
+    if (it == gelesen.end() || !it->second.datenbank) return std::nullopt;
     Kopf kopf = it->second;
-    if (!gleich) kopf.seitenBytes = 0;
+    kopf.seitenBytes = 0;
     return kopf;
   }
-  if (gleich) return it->second;
   Kopf kopf{.groesse = st.st_size, .zeit = Zeit(st)};
   unsigned char bytes[100] = {};
-  std::ifstream in(pfad, std::ios::binary);
-  in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  ssize_t gelesene = 0;
+  if (fd >= 0) {
+    gelesene = ::pread(fd, bytes, sizeof bytes, 0);
+    ::close(fd);
+  }
   static constexpr char kMagic[] = "SQLite format 3";
-  if (in.gcount() == sizeof bytes && std::equal(kMagic, kMagic + sizeof kMagic, bytes)) {
+  if (gelesene == static_cast<ssize_t>(sizeof bytes) && std::equal(kMagic, kMagic + sizeof kMagic, bytes)) {
     std::uint64_t seite = (std::uint64_t{bytes[16]} << 8) | bytes[17];
     if (seite == 1) seite = 65536;
     const std::uint64_t seiten = (std::uint64_t{bytes[28]} << 24) | (std::uint64_t{bytes[29]} << 16) |
@@ -107,33 +122,164 @@ std::optional<Kopf> KopfLesen(const std::string& pfad, const struct stat& st,
   return kopf;
 }
 
-// A rollback journal ("-journal"), a super-journal ("-mj" and hex digits) or the files of a
-// write-ahead log ("-wal", "-shm") of the engine.
-bool Journal(const std::string& name) {
-  static const std::regex journal(R"(.*-(journal|wal|shm|mj[0-9A-F]{8,9})$)");
-  return std::regex_match(name, journal);
+bool EndetAuf(std::string_view name, std::string_view ende) {
+  return name.size() > ende.size() && name.substr(name.size() - ende.size()) == ende;
 }
 
-Bestand Aufnehmen(const std::string& wurzel) {
-  Bestand bestand;
-  const std::set<std::pair<dev_t, ino_t>> offen = OffeneDateien();
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(wurzel, fs::directory_options::skip_permission_denied, ec);
-       !ec && it != fs::end(it); it.increment(ec)) {
-    const std::string pfad = it->path().string();
-    // The engine's journals beside a database come and go with its transactions.
-    if (Journal(it->path().filename().string())) continue;
+// A rollback journal ("-journal"), a super-journal ("-mj" and 8 or 9 hex digits) or the files
+// of a write-ahead log ("-wal", "-shm") of the engine.
+bool Journal(std::string_view name) {
+  if (EndetAuf(name, "-journal") || EndetAuf(name, "-wal") || EndetAuf(name, "-shm")) return true;
+  const std::size_t mj = name.rfind("-mj");
+  if (mj == std::string_view::npos) return false;
+  const std::string_view ziffern = name.substr(mj + 3);
+  return (ziffern.size() == 8 || ziffern.size() == 9) && std::all_of(ziffern.begin(), ziffern.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+         });
+}
+
+// What the watch of a folder reports: an entry created, removed, renamed, written or cut short,
+// and the folder itself gone.
+constexpr std::uint32_t kNotizen = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE |
+                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+// Brings the stock of `w` to the files as they are now: the database files and the empty files
+// (the engine makes a database's file empty and writes its header with the first commit), by
+// path; the engine's journals (they come and go with its transactions) and links are not
+// looked at.
+class Nachfuehrung {
+ public:
+  explicit Nachfuehrung(Wache& w, Bestand& bestand) : w_(w), bestand_(bestand) {}
+
+  // The tree below `pfad` read anew, each folder watched before it is read.
+  void Einlesen(const std::string& pfad, bool wurzel = false) {
     struct stat st {};
-    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const std::optional<Kopf> kopf = KopfLesen(pfad, st, offen);
+    if ((wurzel ? ::stat(pfad.c_str(), &st) : ::lstat(pfad.c_str(), &st)) != 0 || !S_ISDIR(st.st_mode)) return;
+    if (w_.notizen >= 0) {
+      const int beobachtung = ::inotify_add_watch(w_.notizen, pfad.c_str(), kNotizen);
+      if (beobachtung >= 0) {
+        w_.ordnerNach[beobachtung] = pfad;
+      } else {
+        Aufgeben();
+      }
+    }
+    DIR* d = ::opendir(pfad.c_str());
+    if (d == nullptr) return;
+    std::vector<std::string> ordner;
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view name = e->d_name;
+      if (name == "." || name == "..") continue;
+      if (e->d_type == DT_DIR) {
+        ordner.emplace_back(name);
+      } else if (e->d_type == DT_REG || e->d_type == DT_UNKNOWN) {
+        Eintrag(pfad + "/" + std::string(name));
+      }
+    }
+    ::closedir(d);
+    for (const std::string& name : ordner) Einlesen(pfad + "/" + name);
+  }
+
+  // The entry at `pfad` as it is now: a file taken into the stock or out of it, a folder read
+  // anew with what lies below it, or nothing there any more.
+  void Eintrag(const std::string& pfad) {
+    const std::size_t schnitt = pfad.rfind('/');
+    if (Journal(std::string_view(pfad).substr(schnitt + 1))) return;
+    struct stat st {};
+    const bool da = ::lstat(pfad.c_str(), &st) == 0;
+    if (!da || !S_ISREG(st.st_mode)) {
+      bestand_.erase(pfad);
+      // What lay below a folder of that name goes; a folder there now is read with its tree.
+      const std::string unten = pfad + "/";
+      for (auto it = bestand_.lower_bound(unten); it != bestand_.end() && it->first.starts_with(unten);)
+        it = bestand_.erase(it);
+      if (da && S_ISDIR(st.st_mode)) Einlesen(pfad);
+      return;
+    }
+    const std::optional<Kopf> kopf = KopfLesen(pfad, st, offen_);
     // A file held open and never read is kept as one that may be a database: it is not taken
-    // for created once it is read, nor for removed when it goes. So is an empty file: the
-    // engine makes a database's file empty and writes its header with the first commit.
-    if (kopf && !kopf->datenbank && st.st_size != 0) continue;
-    bestand[pfad] = {
+    // for created once it is read, nor for removed when it goes. So is an empty file.
+    if (kopf && !kopf->datenbank && st.st_size != 0) {
+      bestand_.erase(pfad);
+      return;
+    }
+    bestand_[pfad] = {
         st.st_dev, st.st_ino, st.st_size, Zeit(st), kopf ? kopf->seitenBytes : 0, kopf.has_value() && kopf->datenbank};
   }
+
+  // The notes gathered since the last stock, each entry they name looked at again. False where
+  // they cannot tell (the kernel dropped notes, or there are none): then the tree is read anew.
+  bool Notizen(bool* geaendert) {
+    if (w_.notizen < 0) return false;
+    std::set<std::string> eintraege;
+    alignas(inotify_event) char puffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(w_.notizen, puffer, sizeof puffer);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(puffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        if (e->mask & IN_Q_OVERFLOW) return false;
+        const auto ordner = w_.ordnerNach.find(e->wd);
+        if (ordner == w_.ordnerNach.end()) continue;
+        if (e->mask & IN_IGNORED) {
+          w_.ordnerNach.erase(ordner);
+          continue;
+        }
+        if (e->len > 0) {
+          eintraege.insert(ordner->second + "/" + e->name);
+        } else if (e->mask & (IN_DELETE_SELF | IN_MOVE_SELF)) {
+          eintraege.insert(ordner->second);
+        }
+      }
+    }
+    // A file not yet known to be a database (empty, or held open when it changed) is looked at
+    // each time, until its header is read.
+    for (const auto& [pfad, stand] : bestand_) {
+      if (!stand.datenbank || stand.seitenBytes == 0) eintraege.insert(pfad);
+    }
+    *geaendert = !eintraege.empty();
+    for (const std::string& pfad : eintraege) Eintrag(pfad);
+    return true;
+  }
+
+  // From now on each stock walks the tree: the notes could not be had or kept.
+  void Aufgeben() {
+    if (w_.notizen >= 0) ::close(w_.notizen);
+    w_.notizen = -1;
+    w_.ordnerNach.clear();
+  }
+
+ private:
+  Wache& w_;
+  Bestand& bestand_;
+  std::optional<std::set<std::pair<dev_t, ino_t>>> offen_;
+};
+
+// The stock of the data root read whole into `bestand`, with a new watch of its folders.
+void Neu(Wache& w, Bestand& bestand) {
+  if (w.notizen >= 0) ::close(w.notizen);
+  w.ordnerNach.clear();
+  w.notizen = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  bestand.clear();
+  Nachfuehrung(w, bestand).Einlesen(w.wurzel, true);
+}
+
+// The stock of the data root as it is now: only the entries the kernel named since the last
+// stock are looked at again. `geaendert` tells whether anything may have changed.
+Bestand Aufnehmen(Wache& w, bool* geaendert) {
+  Bestand bestand = w.dateien;
+  *geaendert = true;
+  if (!Nachfuehrung(w, bestand).Notizen(geaendert)) Neu(w, bestand);
   return bestand;
+}
+
+// The watch ends: no stock, no notes.
+void Beenden(Wache& w) {
+  w.wurzel.clear();
+  w.dateien.clear();
+  if (w.notizen >= 0) ::close(w.notizen);
+  w.notizen = -1;
+  w.ordnerNach.clear();
 }
 
 void Melden(const std::string& datei, const std::string& was, std::string_view wann) {
@@ -199,8 +345,7 @@ void EigeneAenderung(bool beginnt) {
 
 class Zuruecksetzen : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& /*info*/) override {
-    W().wurzel.clear();
-    W().dateien.clear();
+    Beenden(W());
     W().platzierungen = 0;
     W().aenderungen = 0;
   }
@@ -209,6 +354,8 @@ class Zuruecksetzen : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 void InstallFileGuard() {
+  // Left out for measuring its cost only; the test command always runs with it.
+  if (const char* wert = std::getenv("TOLVAR_FILE_GUARD"); wert != nullptr && std::string_view(wert) == "0") return;
   W().installiert = true;
   data::SetPlatzierungsbeobachter(&Beobachten);
   SetDoorObserver(&EigeneAenderung);
@@ -218,15 +365,22 @@ void InstallFileGuard() {
 void FileGuardTakeStock() {
   Wache& w = W();
   if (!w.installiert) return;
-  w.wurzel = sys::DataRoot();
-  w.dateien = Aufnehmen(w.wurzel);
+  if (w.wurzel != sys::DataRoot() || w.notizen < 0) {
+    w.wurzel = sys::DataRoot();
+    Neu(w, w.dateien);
+    return;
+  }
+  bool geaendert = false;
+  w.dateien = Aufnehmen(w, &geaendert);
 }
 
 void FileGuardCheck(std::string_view wann) {
   Wache& w = W();
   if (!w.installiert || w.aenderungen > 0) return;
   if (w.wurzel.empty() || w.wurzel != sys::DataRoot()) return;
-  Bestand jetzt = Aufnehmen(w.wurzel);
+  bool geaendert = false;
+  Bestand jetzt = Aufnehmen(w, &geaendert);
+  if (!geaendert) return;
   Vergleichen(w.dateien, jetzt, wann);
   w.dateien = std::move(jetzt);
 }
@@ -237,11 +391,11 @@ void FileGuardEnd(const std::string& root) {
   const std::string unten = root + "/";
   if (w.wurzel != root && w.wurzel.rfind(unten, 0) != 0) return;
   if (w.aenderungen == 0 && w.platzierungen == 0 && w.wurzel == sys::DataRoot()) {
-    const Bestand jetzt = Aufnehmen(w.wurzel);
-    Vergleichen(w.dateien, jetzt, "at the end of the test");
+    bool geaendert = false;
+    const Bestand jetzt = Aufnehmen(w, &geaendert);
+    if (geaendert) Vergleichen(w.dateien, jetzt, "at the end of the test");
   }
-  w.wurzel.clear();
-  w.dateien.clear();
+  Beenden(w);
 }
 
 ScopedFileChange::ScopedFileChange() { EigeneAenderung(true); }

@@ -9,6 +9,13 @@
 // since fails the running test, naming the file. So a file command that copies a database past
 // the placement (a stream copy, a rename) is named by the test that runs it, at once.
 //
+// A check costs a glance: the guard reads the tree once, when stock is first taken of a data
+// root, and watches its folders with the kernel's notes (inotify); a later stock looks again only
+// at the entries the notes name (and at files not yet known to be databases), and reads a file's
+// header only when its size or time changed. Where the notes cannot be had or the kernel dropped
+// some, the tree is read whole. The environment variable TOLVAR_FILE_GUARD=0 leaves the guard
+// out, for measuring its cost only; the test command always runs with it.
+//
 // What it does not see: a change of a file's bytes that keeps its identity and length (the
 // engine writes so, and so does a stray stream into an existing file opened without truncation),
 // and a data root a test sets itself (sys::SetDataRoot) until the first placement takes stock of

@@ -4,6 +4,7 @@
 // its test, however deep the helper that failed (support/steps.h).
 #include <gtest/gtest.h>
 
+#include "support/cpu_time.h"
 #include "support/file_guard.h"
 #include "support/messages.h"
 #include "support/steps.h"
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
   tolvar::test::InstallFatalSteps();
   tolvar::test::InstallWriterChecks();
   tolvar::test::InstallFileGuard();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  tolvar::test::PrintCpuTime();
+  return result;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/ui/appearance.h"
 #include "platform/ui/forms.h"
+#include "support/cpu_time.h"
 #include "support/file_guard.h"
 #include "support/messages.h"
 #include "support/steps.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   tolvar::test::InstallUnloadCheck();
 
   const int result = RUN_ALL_TESTS();
+  tolvar::test::PrintCpuTime();
   tolvar::ui::SetPrompts(nullptr);
   return result;
 }

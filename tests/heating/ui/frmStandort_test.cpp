@@ -388,12 +388,18 @@ TEST_F(StandortFensterTest, RefusedMasterRecordStoresNothingAndKeepsTheWindowOpe
   }
 }
 
+// The cases of the box rules in this many parts, each a case of its own (every kTeile-th case):
+// one case holding all of them would near its limit on a busy machine.
+constexpr int kTeile = 3;
+
+class StandortRegelTest : public StandortFensterTest, public ::testing::WithParamInterface<int> {};
+
 // Each greenhouse and heating box of a house (Sta1002, a Venlo house) and of a group
 // (Sta1001), typed and saved: a value outside the box's rule is refused before anything is
 // written, the box keeps its text and gets the focus on its tab; a value inside it is stored
 // and the window closes. The saving is checked with the energy screen off too, as it is
 // stored either way.
-TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
+TEST_P(StandortRegelTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
   using F = frmStandort;
   struct Fall {
     const char* nr;
@@ -442,7 +448,9 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
                                   {"Sta1002", &F::txtGrenzStehL, "", false},
                                   {"Sta1001", &F::txtGruWege, "", false},
                               });
-  for (const Fall& fall : faelle) {
+  for (std::size_t n = 0; n < faelle.size(); ++n) {
+    if (static_cast<int>(n % kTeile) != GetParam()) continue;
+    const Fall& fall = faelle[n];
     frmStandort& f = Oeffnen(false, fall.nr);
     QLineEdit* box = f.*fall.box;
     SCOPED_TRACE(std::string(fall.nr) + " " + ui::S(box->objectName()) + " \"" + fall.getippt + "\"");
@@ -482,8 +490,8 @@ TEST_F(StandortFensterTest, SavingRefusesHeatingValuesOutsideTheirBoxRule) {
   }
 }
 
-// Activation refreshes the lists, keeps what was typed and stores nothing; cancelling then
-// leaves the stored data as they were.
+INSTANTIATE_TEST_SUITE_P(Teil, StandortRegelTest, ::testing::Range(0, kTeile));
+
 // While another program keeps the enterprise's own database from being read, the editor of a
 // site does not open on defaults: one message names the file and the cause, and the stored row
 // stays as it is.
@@ -504,6 +512,8 @@ TEST_F(StandortFensterTest, ChangeModeDoesNotOpenWhenTheSitesRowCannotBeRead) {
   EXPECT_EQ(test::Tabelleninhalt(Tolvar(), "Vantel"), vorher);
 }
 
+// Activation refreshes the lists, keeps what was typed and stores nothing; cancelling then
+// leaves the stored data as they were.
 TEST_F(StandortFensterTest, ActivationAndCancelKeepTheStoredRow) {
   Exec(Tolvar(), "UPDATE \"Vantel\" SET \"Brennstoff\" = 'Torf' WHERE \"StandortNr\" = 'Sta1002'");
   const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");
