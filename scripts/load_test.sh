@@ -15,9 +15,11 @@ cmake --build --preset sanitize -j "$(nproc)"
 cores=$(nproc)
 limit=120  # ctest's limit of an entry (CMakePresets.json)
 load=()
+suite=
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvar-load-XXXXXX")
 stop_load() {
   local pid
+  [ -n "$suite" ] && kill "$suite" 2>/dev/null
   for pid in "${load[@]}"; do
     pkill -P "$pid" 2>/dev/null || true
     kill "$pid" 2>/dev/null || true
@@ -36,8 +38,12 @@ done
 load+=($!)
 echo "Load beside the suite: $((2 * cores - 1)) busy loops and a writer syncing below $scratch"
 
+# The suite runs in the background, so that a signal to this script stops it and the load at once.
 status=0
-ctest --preset sanitize -j "$cores" "$@" || status=$?
+ctest --preset sanitize -j "$cores" "$@" &
+suite=$!
+wait "$suite" || status=$?
+suite=
 stop_load
 load=()
 
