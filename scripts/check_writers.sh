@@ -6,21 +6,27 @@
 #   - the compiler: granting writes, beginning a transaction, attaching a second file and creating
 #     a file each take a db::WriteKey, which only the runner, the placement and the tests' door
 #     make (src/platform/db/database.h); opening a file takes a db::OpenKey, which only the reader
-#     door makes. Code elsewhere that would do either does not build, so this check no longer
-#     looks for them;
-#   - the engine: a connection the database layer opens reads only (the engine's query-only mode)
-#     until the runner grants it writes, so a write on a connection from the reader door fails
-#     when it runs, and the tests' watch on the writers (tests/support/writer_runs.h) names it;
-#   - this text search, for the earlier and clearer word: it refuses
-#       - a function that opens a database through the reader door (Oeffnen, OeffnenOderMelden or
-#         SchlichtOeffnen) and writes on it without the runner: a write statement (Execute) or a
-#         recordset edit (AddNew, Edit, Update, Delete, WriteSingleRow);
-#       - a function that writes but neither runs the runner (data::Schreiben) nor works on the
-#         database or recordset of a run it is handed (a db::Database&, db::Recordset& or
-#         data::Schreibvorgang& parameter, or a step that takes the run);
+#     door makes. The reader door (src/data/reader.h: Lesen, Oeffnen, OeffnenOderMelden,
+#     SchlichtOeffnen) hands a read-only view, a const db::Database&: it has no Execute and the
+#     rows it gives (db::Rows) have no edits, also when copied. A write inside a reader, or on a
+#     database the reader door opened, does not build; a writable db::Database& comes only from a
+#     run of the runner (data::Schreibvorgang), which alone opens a file it may grant writes
+#     (data::ZumSchreibenOeffnen takes the key);
+#   - the engine: a connection reads only (the engine's query-only mode) until the runner grants
+#     it writes, so a write statement handed as text to a read (Query, Scalar) on the read-only
+#     view is refused when it is prepared, and the tests' watch on the writers
+#     (tests/support/writer_runs.h) names it;
+#   - this text search, for what the types leave: where inside a function that has a writable
+#     database the write happens. It refuses
+#       - a function that writes (a write statement, Execute, or a recordset edit: AddNew, Edit,
+#         Update, Delete, WriteSingleRow) but neither runs the runner (data::Schreiben) nor is a
+#         step of a run: handed the writable database or recordset of a run (a db::Database&,
+#         db::Recordset& or data::Schreibvorgang& parameter that is not const), or writing in a
+#         step that takes the run. A function handed the read-only view (const db::Database&,
+#         db::Rows) is a reader, never a step;
 #       - a function that runs the runner and writes beside the run: a write outside the arguments
 #         of its data::Schreiben call and outside its steps (a lambda taking the run, or the
-#         database or recordset of a run).
+#         writable database or recordset of a run), as with a database kept from a step.
 #     Its known gap: it reads text, so a write reached through a name it does not know (a
 #     function pointer, a macro) passes it and is left to the engine and the watch.
 # Each refusal names the file, the line and the function.
@@ -81,10 +87,9 @@ while IFS= read -r datei; do
       }
       return rest
     }
-    function pruefen(   zeilen, n, i, schreibt, oeffnet, laeuft, reicht) {
+    function pruefen(   zeilen, n, i, schreibt, laeuft, reicht) {
       if (text == "") return
       schreibt = text ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/
-      oeffnet = text ~ /[^A-Za-z_]Oeffnen\(|OeffnenOderMelden\(|SchlichtOeffnen\(/
       laeuft = text ~ /(^|[^A-Za-z0-9_])Schreiben\(/
       # Steps of a run: the function is handed the database or recordset of a run, or writes in
       # a step (a lambda taking the run, or the database or recordset of a run) that it hands to
@@ -93,8 +98,6 @@ while IFS= read -r datei; do
                text ~ /\][ ]*\([^)]*(Database|Recordset) ?&/
       if (schreibt && laeuft && ausserhalbDerLaeufe(text) ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/) {
         printf "%s:%d: %s writes beside its run of the runner (data::Schreiben), outside the run\x27s steps\n", datei, anfang, name
-      } else if (oeffnet && !laeuft && ausserhalbDerLaeufe(text) ~ /(->|\.)(Execute|AddNew|Edit|Update|Delete)\(|WriteSingleRow\(/) {
-        printf "%s:%d: %s opens a database and writes on it outside the runner (data::Schreiben)\n", datei, anfang, name
       } else if (schreibt && !laeuft && !reicht) {
         printf "%s:%d: %s writes to a database outside the runner (data::Schreiben)\n", datei, anfang, name
       }
@@ -103,6 +106,10 @@ while IFS= read -r datei; do
     {
       zeile = $0
       sub(/\/\/.*$/, "", zeile)
+      # The read-only view (a const database or recordset, or rows) belongs to readers: what takes it is
+      # no step of a run.
+      gsub(/const (db::)?(Database|Recordset|Rows) ?&/, "const Lesesicht\\&", zeile)
+      gsub(/(db::)?Rows ?&/, "Lesesicht\\&", zeile)
       if (tiefe == 0 && (zeile ~ /^[ \t]*#/ || (text == "" && zeile ~ /^[ \t]*$/))) { pruefen(); text = ""; kopf = ""; next }
       if (zeile ~ /^[ \t]*namespace[^;]*\{[ \t]*$/ || zeile ~ /^[ \t]*\}[ \t]*$/ && tiefe == 0) {
         if (zeile !~ /namespace/) { pruefen(); text = ""; kopf = "" }

@@ -110,7 +110,12 @@ void FensterFolgen() {
     masterdata::ui::ReloadAndRebuildMasterTree(masterdata::ui::Materialien);
   }
   std::vector<Geschlossen> geschlossen;
-  for (ui::Form* geladen : ui::Forms::Loaded()) {
+  // The windows loaded last follow first: a window opened from another one (a person's weekly
+  // hours from the person's editor) goes with its opener, so it is closed, and named, before it.
+  // The message names them in the order they were loaded.
+  const std::vector<ui::Form*> geladene = ui::Forms::Loaded();
+  for (auto it = geladene.rbegin(); it != geladene.rend(); ++it) {
+    ui::Form* geladen = *it;
     const QPointer<ui::Form> fenster(geladen);
     for (const ui::DatabaseUse& nutzung : std::vector<ui::DatabaseUse>(geladen->DatabaseUses())) {
       if (fenster.isNull() || fenster->IsUnloaded()) break;
@@ -121,7 +126,7 @@ void FensterFolgen() {
           break;
         case ui::Follow::CloseEditor: {
           const QString titel = fenster->Caption();
-          if (fenster->Unload()) geschlossen.push_back({titel, nutzung.database});
+          if (fenster->Unload()) geschlossen.insert(geschlossen.begin(), {titel, nutzung.database});
           break;
         }
         case ui::Follow::Reopen: {

@@ -24,6 +24,28 @@ enum class Datenbank {
 
 inline constexpr std::size_t kAnzahlDatenbanken = static_cast<std::size_t>(Datenbank::Anzahl);
 
+// The databases as the code names them (the enum's names), for a fault that names a database in
+// the code's words (a window's declaration), by the enum's order.
+inline constexpr std::array<const char*, kAnzahlDatenbanken> kKennungen = {
+    "Morvin5", "Tolvar", "Material", "Vantel", "Wetter", "Stationen", "Ergebnis", "System",
+};
+
+namespace detail {
+constexpr bool KennungenVollstaendig() {
+  for (const char* kennung : kKennungen) {
+    if (kennung == nullptr || kennung[0] == '\0') return false;
+  }
+  return true;
+}
+}  // namespace detail
+static_assert(detail::KennungenVollstaendig(), "each database has its code name in kKennungen");
+
+// The code name of `datenbank`; "?" for Anzahl, which is no database.
+constexpr const char* Kennung(Datenbank datenbank) {
+  const auto i = static_cast<std::size_t>(datenbank);
+  return i < kKennungen.size() ? kKennungen[i] : "?";
+}
+
 // Every database in the order of the enum, made from the count, so that a value added above is
 // in it at once and the table of databases must have its row.
 inline constexpr std::array<Datenbank, kAnzahlDatenbanken> kAlleDatenbanken = [] {

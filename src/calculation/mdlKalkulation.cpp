@@ -324,6 +324,8 @@ Kosten KostenBerechnen(Kostenart art, const KalkulationsFenster& fenster, Rechen
             UsedSlots(s.culture.KulturStandortListe, s.culture.AnzahlKulturStandorte), daten.standortGemeinkosten);
       }
       break;
+    case Kostenart::Anzahl:  // no cost type
+      break;
   }
   return c;
 }

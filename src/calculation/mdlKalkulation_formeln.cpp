@@ -224,7 +224,7 @@ double Gemeinkosten(const EinstellungenSatz& einstellungen, std::string_view men
 
 bool StandortGemeinkostenLesen(const std::string& pfad, std::vector<StandortGemeinkosten>& liste) {
   liste.clear();
-  std::unique_ptr<db::Database> datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
+  std::unique_ptr<const db::Database> datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
   std::vector<data::VantelSatz> zeilen;
   if (!datenbank || !data::VantelZeilenLesen(*datenbank, zeilen)) return false;
   for (const data::VantelSatz& v : zeilen) {

@@ -20,9 +20,9 @@ namespace {
 std::string TextOderNull(const db::Value& v) { return v.isNull() ? "0" : v.text(); }
 
 // First row of `table` per key column value -> value of `valueColumn` ("0" for Null).
-bool ErsteTreffer(db::Database& datenbank, std::string_view table, std::string_view keyColumn,
+bool ErsteTreffer(const db::Database& datenbank, std::string_view table, std::string_view keyColumn,
                   std::string_view valueColumn, std::unordered_map<std::string, std::string>& out) {
-  db::Recordset rs = datenbank.OpenTable(table);
+  db::Rows rs = datenbank.OpenTable(table);
   if (!rs.ok()) return false;
   const int schluessel = rs.ColumnIndex(keyColumn);
   const int wert = rs.ColumnIndex(valueColumn);
@@ -42,7 +42,7 @@ struct Arbeitszeile {
 
 }  // namespace
 
-bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
+bool KulturArbeitenLesen(const db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
                          int anzahlPhasen, std::vector<KulturArbeitSatz>& liste, std::string* fehler) {
   liste.clear();
   // Where the rows lie, as the calculation's message names each input it could not read.
@@ -55,9 +55,8 @@ bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, cons
   };
   // Only the culture's rows: the table holds the work of every culture of the enterprise.
   // Rows of one day keep their table order.
-  db::Recordset rs =
-      datenbank.Query("SELECT * FROM \"Taetigkeiten\" WHERE \"KulturNr\" = ? ORDER BY \"Datum\" ASC, rowid;",
-                      {db::Value(kultur.KulturNr)});
+  db::Rows rs = datenbank.Query("SELECT * FROM \"Taetigkeiten\" WHERE \"KulturNr\" = ? ORDER BY \"Datum\" ASC, rowid;",
+                                {db::Value(kultur.KulturNr)});
   if (!rs.ok()) return nichtLesbar("Taetigkeiten");
   std::unordered_map<std::string, std::string> taetigkeiten;
   std::unordered_map<std::string, std::string> kuerzel;
@@ -134,7 +133,7 @@ bool KulturArbeitenLaden(std::string* fehler) {
   const KulturSatz* gewaehlt = At(s.masters.KulturListe, s.selection.KulturIndex);
   if (gewaehlt == nullptr) return false;
   const KulturSatz kultur = *gewaehlt;
-  std::unique_ptr<db::Database> datenbank = data::Oeffnen(data::Datenbank::Morvin5);
+  std::unique_ptr<const db::Database> datenbank = data::Oeffnen(data::Datenbank::Morvin5);
   if (!datenbank) {
     if (fehler) *fehler = "Datei: " + s.enterprise.AktuellerBetrieb;
     return false;

@@ -23,7 +23,7 @@ namespace tolvar::mdlKulturArbeiten {
 // (`liste` is then empty) or a row of the culture holds a date that is no date (`liste` then holds the other rows);
 // `fehler`, when given, names the table and the file ("Tabelle \"Personal\", Datei: <path>")
 // and the first such date ("; das Datum \"abc\" ist kein Datum").
-bool KulturArbeitenLesen(db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
+bool KulturArbeitenLesen(const db::Database& datenbank, const KulturSatz& kultur, const std::vector<PhasenSatz>& phasen,
                          int anzahlPhasen, std::vector<KulturArbeitSatz>& liste, std::string* fehler = nullptr);
 
 // Rebuilds KulturArbeitListe for KulturListe(KulturIndex) and its

@@ -65,7 +65,7 @@ bool KulturMaterialLaden() {
   if (!kulturNr) return false;
   auto datenbank = data::Oeffnen(data::Datenbank::Tolvar);
   if (!datenbank || !culture::SpaltenVorhanden(*datenbank, "Material", kKulturMaterialSpalten)) return false;
-  db::Recordset rs = datenbank->OpenTable("Material", "\"KulturNr\" = ?", {db::Value(*kulturNr)}, "\"Datum\"");
+  db::Rows rs = datenbank->OpenTable("Material", "\"KulturNr\" = ?", {db::Value(*kulturNr)}, "\"Datum\"");
   if (!rs.ok()) return false;
 
   std::vector<KulturMaterialSatz> zeilen;

@@ -64,7 +64,7 @@ bool KulturPhasenLaden(std::string* fehler) {
   auto datenbank = data::Oeffnen(data::Datenbank::Tolvar, pfad);
   if (!datenbank) return nichtLesbar("Datei: " + pfad);
   if (!culture::SpaltenVorhanden(*datenbank, kTabelle, kKulturPhasenSpalten)) return nichtLesbar(ort);
-  db::Recordset rs = datenbank->OpenTable(kTabelle, "\"Kulturnummer\" = ?", {db::Value(*kulturNr)});
+  db::Rows rs = datenbank->OpenTable(kTabelle, "\"Kulturnummer\" = ?", {db::Value(*kulturNr)});
   if (!rs.ok()) return nichtLesbar(ort);
 
   std::vector<bool> belegt(kMaxPhasen + 1, false);

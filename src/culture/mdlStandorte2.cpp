@@ -54,7 +54,7 @@ std::string TextOderNull(const db::Value& v) {
 // table and clipped to the phase range from `fa` to `le`; a missing date stays 01.01.1900.
 // nullopt for a row a load does not show: one without a site number or outside the range. The
 // load and the save, which replaces exactly the rows a load shows, both ask this.
-std::optional<KulturStandortSatz> GezeigteBelegung(const db::Recordset& rs, base::Date fa, base::Date le) {
+std::optional<KulturStandortSatz> GezeigteBelegung(const db::Rows& rs, base::Date fa, base::Date le) {
   KulturStandortSatz k;
   const std::vector<base::Date KulturStandortSatz::*> ohneDatum =
       culture::SatzLesen(rs, kKulturStandorteSpalten, k, TextOderNull, Tag);
@@ -91,7 +91,7 @@ constexpr std::array kWegeSpalten{data::VantelspalteVon(&data::VantelSatz::Stand
 
 // The path share of each site: Wege of its first Vantel row ("0" for Null); nullopt when the
 // table cannot be read.
-std::optional<std::unordered_map<std::string, std::string>> WegeLesen(db::Database& tolvar,
+std::optional<std::unordered_map<std::string, std::string>> WegeLesen(const db::Database& tolvar,
                                                                       std::string* fehler = nullptr) {
   std::vector<data::VantelSatz> zeilen;
   if (!data::VantelZeilenLesen(tolvar, zeilen, std::nullopt, fehler, kWegeSpalten)) return std::nullopt;
@@ -227,10 +227,10 @@ bool KulturStandorteLaden() {
   if (!morvin || !tolvar || !culture::SpaltenVorhanden(*morvin, "KulturStandorte", kKulturStandorteSpalten)) {
     return false;
   }
-  db::Recordset rs = morvin->OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(nr)}, "\"Beginn\"");
+  db::Rows rs = morvin->OpenTable("KulturStandorte", "\"KulturNr\" = ?", {db::Value(nr)}, "\"Beginn\"");
   // Not columns of KulturStandorte: the site's name from table Standort, read by its name, and
   // its path share from table Vantel, read through that table's column table.
-  db::Recordset standorte = morvin->Query("SELECT \"StandortNr\", \"StandortName\" FROM \"Standort\" ORDER BY rowid");
+  db::Rows standorte = morvin->Query("SELECT \"StandortNr\", \"StandortName\" FROM \"Standort\" ORDER BY rowid");
   const auto wegeGelesen = WegeLesen(*tolvar);
   if (!rs.ok() || !standorte.ok() || !wegeGelesen) return false;
 

@@ -55,7 +55,7 @@ bool SpaltenVorhanden(const db::Database& datenbank, std::string_view tabelle, c
 // (a day cut from a moment) or base::kNoDate where `datum` gives none. Gives the date members
 // whose column held no date, for the loader to judge.
 template <typename Satz, std::size_t N, typename Text, typename Datum>
-std::vector<base::Date Satz::*> SatzLesen(const db::Recordset& rs, const Kulturspalte<Satz> (&spalten)[N], Satz& satz,
+std::vector<base::Date Satz::*> SatzLesen(const db::Rows& rs, const Kulturspalte<Satz> (&spalten)[N], Satz& satz,
                                           const Text& text, const Datum& datum) {
   std::vector<base::Date Satz::*> ohneDatum;
   for (const Kulturspalte<Satz>& spalte : spalten) {

@@ -49,14 +49,14 @@ std::string GeldText(const db::Value& wert) {
 
 // Opens the table of the result database at `pfad` (the one in use or a chosen one); the
 // database must outlive the table.
-db::Recordset TabelleOeffnen(const std::string& pfad, std::unique_ptr<db::Database>& datenbank, std::string* fehler) {
+db::Rows TabelleOeffnen(const std::string& pfad, std::unique_ptr<const db::Database>& datenbank, std::string* fehler) {
   std::string grund;
   datenbank = Oeffnen(Datenbank::Ergebnis, pfad, &grund);
   if (!datenbank) {
     if (fehler) *fehler = grund;
     return {};
   }
-  db::Recordset rs = datenbank->OpenTable(kVergleichskulturTabelle);
+  db::Rows rs = datenbank->OpenTable(kVergleichskulturTabelle);
   if (!rs.ok() && fehler) *fehler = rs.error();
   return rs;
 }
@@ -143,7 +143,7 @@ const std::string& Datenqualitaet(const VergleichskulturSatz& satz, Kostenart ar
   return satz.Grade[KostenIndex(art)];
 }
 
-VergleichskulturZeile ZeileLesen(const db::Recordset& tabelle) {
+VergleichskulturZeile ZeileLesen(const db::Rows& tabelle) {
   VergleichskulturZeile z;
   // A result database taken in for an import or export needs the table alone: a column it
   // lacks reads as Null. (The opening requires every column of the program's own.)
@@ -156,8 +156,8 @@ VergleichskulturZeile ZeileLesen(const db::Recordset& tabelle) {
 bool VergleichskulturZeilenLesen(const std::string& pfad, std::vector<VergleichskulturZeile>& zeilen,
                                  std::string* fehler) {
   zeilen.clear();
-  std::unique_ptr<db::Database> datenbank;
-  db::Recordset rs = TabelleOeffnen(pfad, datenbank, fehler);
+  std::unique_ptr<const db::Database> datenbank;
+  db::Rows rs = TabelleOeffnen(pfad, datenbank, fehler);
   if (!datenbank || !rs.ok()) return false;
   zeilen.reserve(static_cast<std::size_t>(rs.RecordCount()));
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) zeilen.push_back(ZeileLesen(rs));

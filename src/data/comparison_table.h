@@ -102,7 +102,7 @@ const std::string& Kosten(const VergleichskulturSatz& satz, Kostenart art);
 const std::string& Datenqualitaet(const VergleichskulturSatz& satz, Kostenart art);
 
 // The row at the table's current position; a column the table lacks is Null.
-VergleichskulturZeile ZeileLesen(const db::Recordset& tabelle);
+VergleichskulturZeile ZeileLesen(const db::Rows& tabelle);
 
 // Every row of the table of the result database at `pfad`, in table order. False, with the
 // reason in *fehler and `zeilen` empty, when the database or its table cannot be read.

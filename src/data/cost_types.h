@@ -12,8 +12,18 @@
 
 namespace tolvar {
 
-enum class Kostenart { Heizung, Material, Energie, Maschinen, PSM, Vermarktung, Arbeit, Gemeinkosten };
-inline constexpr std::size_t kAnzahlKostenarten = 8;
+enum class Kostenart {
+  Heizung,
+  Material,
+  Energie,
+  Maschinen,
+  PSM,
+  Vermarktung,
+  Arbeit,
+  Gemeinkosten,
+  Anzahl,  // the number of cost types above: no type (kKostenartTabelle has a row for each)
+};
+inline constexpr std::size_t kAnzahlKostenarten = static_cast<std::size_t>(Kostenart::Anzahl);
 
 // One value per cost type, by KostenIndex.
 template <class T>
@@ -47,36 +57,11 @@ enum class Eingabe {
   Loehne,
   Standortdaten,
   Heizmodell,
-  Klima
+  Klima,
+  Anzahl,  // the number of inputs above: no input (the calculation's Lesetabelle reads each)
 };
 
-// Whether `e` is one of the inputs above. Every input has its case and the switch has no
-// default, so the build (-Wswitch, warnings are errors) fails on an input added without one;
-// kAnzahlEingaben is counted from it.
-constexpr bool IstEingabe(Eingabe e) {
-  switch (e) {
-    case Eingabe::Preis:
-    case Eingabe::Menge:
-    case Eingabe::Phasen:
-    case Eingabe::Standorte:
-    case Eingabe::Materialzeilen:
-    case Eingabe::Stammmaterial:
-    case Eingabe::Arbeiten:
-    case Eingabe::Arbeitsmaterial:
-    case Eingabe::Loehne:
-    case Eingabe::Standortdaten:
-    case Eingabe::Heizmodell:
-    case Eingabe::Klima:
-      return true;
-  }
-  return false;
-}
-
-inline constexpr std::size_t kAnzahlEingaben = [] {
-  std::size_t n = 0;
-  while (IstEingabe(static_cast<Eingabe>(n))) ++n;
-  return n;
-}();
+inline constexpr std::size_t kAnzahlEingaben = static_cast<std::size_t>(Eingabe::Anzahl);
 
 // Every input, in the order of the enum.
 inline constexpr std::array<Eingabe, kAnzahlEingaben> kEingaben = [] {

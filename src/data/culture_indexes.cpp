@@ -39,7 +39,7 @@ using Fehlend = std::vector<const Kulturindex*>;
 // The indexes of `indizes` that the database `art` in use lacks; nullopt when it cannot be read.
 // Index names are case-blind, as the engine compares them.
 std::optional<Fehlend> FehlendeIndizes(Datenbank art, std::span<const Kulturindex> indizes) {
-  std::unique_ptr<db::Database> database = Oeffnen(art);
+  std::unique_ptr<const db::Database> database = Oeffnen(art);
   if (!database) return std::nullopt;
   Fehlend fehlend;
   for (const Kulturindex& index : indizes) {

@@ -40,13 +40,13 @@ bool SystemdatenbankBrauchbar(const std::string& pfad, std::string* fehler = nul
   // The start says what it found and restored in one message of its own.
   const db::DamageLeftToCheck selbstGenannt;
   std::string grund;
-  std::unique_ptr<db::Database> database = SchlichtOeffnen(pfad, &grund);
+  std::unique_ptr<const db::Database> database = SchlichtOeffnen(pfad, &grund);
   if (database && !database->CheckPages({}, &grund)) database.reset();
   if (!database) {
     if (fehler) *fehler = grund;
     return false;
   }
-  db::Recordset rs = database->OpenTable("SystemInfo");
+  db::Rows rs = database->OpenTable("SystemInfo");
   if (rs.ok() && rs.HasColumn("AktuellerBetrieb") && rs.HasColumn("FarbeTolvar") && rs.HasColumn("FarbeMorvin") &&
       rs.HasColumn("LetzteAenderung"))
     return true;

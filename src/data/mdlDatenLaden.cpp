@@ -37,7 +37,7 @@ bool MissingA(const db::Value& v, bool dateField) {
 // table lacks or whose value does not convert stops the reading; later calls do nothing.
 class RowReader {
  public:
-  RowReader(const db::Recordset& rs, base::Date today) : rs_(rs), today_(today) {}
+  RowReader(const db::Rows& rs, base::Date today) : rs_(rs), today_(today) {}
 
   bool ok() const { return ok_; }
   bool missingColumn() const { return missingColumn_; }
@@ -120,7 +120,7 @@ class RowReader {
   }
   void Fail() { ok_ = false; }
 
-  const db::Recordset& rs_;
+  const db::Rows& rs_;
   base::Date today_;
   bool ok_ = true;
   bool missingColumn_ = false;
@@ -146,9 +146,9 @@ bool LoadList(data::Datenbank art, std::string_view table, std::string_view orde
   const std::string path = data::Pfad(art);
   // Nothing of the previous list survives, whatever happens below.
   list->clear();
-  return data::Lesen(art, [&](db::Database& database) {
+  return data::Lesen(art, [&](const db::Database& database) {
     list->clear();
-    db::Recordset rs = database.OpenTable(table);
+    db::Rows rs = database.OpenTable(table);
     if (!rs.ok()) return false;
     if (!orderBy.empty() && !rs.SortBy(orderBy)) return false;
 

@@ -472,8 +472,8 @@ Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::Sicheru
     // A stamp that fails to read is damage the question names: it is not said on its own.
     const db::DamageLeftToCheck selbstGenannt;
     std::string grund;
-    std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar, tsd, &grund);
-    db::Recordset rs = database ? database->OpenTable("BetriebEinstellungen") : db::Recordset();
+    std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar, tsd, &grund);
+    db::Rows rs = database ? database->OpenTable("BetriebEinstellungen") : db::Rows();
     if (database && !rs.ok()) grund = rs.error();
     if (sys::Belegt(grund)) {
       maengel = mdlFehler::Einzelheiten(data::Datenbank::Tolvar, tsd, std::string(sys::kDateiBelegt));

@@ -21,9 +21,9 @@ bool SystemInfoLesen() {
   State& s = state();
   s.enterprise.AktuellerBetrieb = std::string(data::kKeinAktuellerBetrieb);
   s.windows.FarbenStand.reset();
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::System);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::System);
   if (!database) return false;
-  db::Recordset rs = database->OpenTable(kTabelle);
+  db::Rows rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;
   rs.MoveFirst();
   s.enterprise.AktuellerBetrieb = rs.Field("AktuellerBetrieb").text();

@@ -43,7 +43,7 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) == 0 && !ec) return "Die Datei ist leer.";
   std::string grund;
-  std::unique_ptr<db::Database> database = data::SchlichtOeffnen(path, &grund);
+  std::unique_ptr<const db::Database> database = data::SchlichtOeffnen(path, &grund);
   // A file another program holds is no damage: that is its one cause, wherever it was met.
   if (!database && sys::Belegt(grund)) return std::string(sys::kDateiBelegt);
   if (!database) return Zeile("Die Datei kann nicht als Datenbank geöffnet werden.", grund);
@@ -96,14 +96,14 @@ std::string Maengel(const std::string& path, const Bedarf& bedarf) {
 
 std::string KlimaMaengel(const std::string& path, const std::vector<std::string>& stationen) {
   const db::DamageLeftToCheck selbstGenannt;
-  std::unique_ptr<db::Database> database = data::SchlichtOeffnen(path);
+  std::unique_ptr<const db::Database> database = data::SchlichtOeffnen(path);
   if (!database) return {};
   std::string maengel;
   for (const std::string& station : stationen) {
     for (std::string_view art : {data::kKlimaTemperatur, data::kKlimaEinstrahlung}) {
       const std::optional<std::string> tabelle = database->TableName(station + std::string(art));
       if (!tabelle) continue;
-      db::Recordset rs = database->Query("SELECT * FROM " + db::QuoteIdentifier(*tabelle) + " ORDER BY rowid");
+      db::Rows rs = database->Query("SELECT * FROM " + db::QuoteIdentifier(*tabelle) + " ORDER BY rowid");
       if (!rs.ok()) {
         // A table whose rows fail to read is not a table that lacks values.
         maengel += Zeile("Die Klimatabelle " + Angefuehrt(*tabelle) + " der Wetterstation " + Angefuehrt(station) +

@@ -15,9 +15,9 @@ bool GefaesseLaden() {
   State& s = state();
   s.masters.GefaessListe.clear();
   // The default material database restored as it was found damaged is read again at once.
-  return data::Lesen(data::Datenbank::Material, [&s](db::Database& database) {
+  return data::Lesen(data::Datenbank::Material, [&s](const db::Database& database) {
     s.masters.GefaessListe.clear();
-    db::Recordset rs = database.OpenTable("Gefaesse");
+    db::Rows rs = database.OpenTable("Gefaesse");
     if (!rs.ok()) return false;
 
     // The name of the first material with each number.

@@ -21,9 +21,8 @@ bool ZweiterVersuch(Datenbank datenbank, const std::string& pfad, bool vorher) {
   return !vorher && Eintrag(datenbank).imLaufWiederhergestellt && mdlFehler::WaehrendDesLaufsWiederhergestellt(pfad);
 }
 
-}  // namespace
-
-std::unique_ptr<db::Database> Oeffnen(Datenbank datenbank, const std::string& pfad, std::string* grund) {
+// Opens the file of `datenbank` (at `pfad` where given), with its second try.
+std::unique_ptr<db::Database> MitZweitemVersuch(Datenbank datenbank, const std::string& pfad, std::string* grund) {
   const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
   const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
   std::unique_ptr<db::Database> database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
@@ -32,28 +31,40 @@ std::unique_ptr<db::Database> Oeffnen(Datenbank datenbank, const std::string& pf
   return database;
 }
 
-std::unique_ptr<db::Database> OeffnenOderMelden(Datenbank datenbank, std::string_view was, const std::string& pfad) {
+}  // namespace
+
+std::unique_ptr<const db::Database> Oeffnen(Datenbank datenbank, const std::string& pfad, std::string* grund) {
+  return MitZweitemVersuch(datenbank, pfad, grund);
+}
+
+std::unique_ptr<db::Database> ZumSchreibenOeffnen(db::WriteKey /*schluessel*/, Datenbank datenbank,
+                                                  const std::string& pfad, std::string* grund) {
+  return MitZweitemVersuch(datenbank, pfad, grund);
+}
+
+std::unique_ptr<const db::Database> OeffnenOderMelden(Datenbank datenbank, std::string_view was,
+                                                      const std::string& pfad) {
   const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
   BeschaedigungenSammeln beschaedigungen;
   std::string grund;
-  std::unique_ptr<db::Database> database = Oeffnen(datenbank, datei, &grund);
+  std::unique_ptr<const db::Database> database = Oeffnen(datenbank, datei, &grund);
   if (!database) ShowCritical(Datenbankfehler(was, datenbank, datei, grund, beschaedigungen.Nehmen(datei)));
   return database;
 }
 
-bool Lesen(Datenbank datenbank, const std::function<bool(db::Database&)>& lesen, const std::string& pfad,
+bool Lesen(Datenbank datenbank, const std::function<bool(const db::Database&)>& lesen, const std::string& pfad,
            std::string* grund) {
   const std::string datei = pfad.empty() ? Pfad(datenbank) : pfad;
   const bool vorher = mdlFehler::WaehrendDesLaufsWiederhergestellt(datei);
   for (int versuch = 0; versuch < 2; ++versuch) {
-    const std::unique_ptr<db::Database> database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
+    const std::unique_ptr<const db::Database> database = db::Database::Open(Leserecht::Schluessel(), datei, grund);
     if (database && lesen(*database)) return true;
     if (!ZweiterVersuch(datenbank, datei, vorher)) return false;
   }
   return false;
 }
 
-std::unique_ptr<db::Database> SchlichtOeffnen(const std::string& pfad, std::string* grund) {
+std::unique_ptr<const db::Database> SchlichtOeffnen(const std::string& pfad, std::string* grund) {
   return db::Database::Open(Leserecht::Schluessel(), pfad, grund);
 }
 

@@ -29,7 +29,7 @@ constexpr std::string_view kLetzteAenderung = "LetzteAenderung";
 bool IsEmpty(const db::Value& v) { return v.isNull() || v.text().empty(); }
 
 // A column that is not empty replaces the field; an empty one leaves the replacement.
-void Take(const db::Recordset& rs, std::string_view column, std::string* field) {
+void Take(const db::Rows& rs, std::string_view column, std::string* field) {
   const db::Value& v = rs.Field(column);
   if (!IsEmpty(v)) *field = v.text();
 }
@@ -109,9 +109,9 @@ bool BetriebEinstellungenLaden() {
   e = data::EinstellungenErsatzwerte();
   s.enterprise.EinstellungenStand.reset();
 
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return false;
-  db::Recordset rs = database->OpenTable(kTabelle);
+  db::Rows rs = database->OpenTable(kTabelle);
   if (!rs.ok() || rs.RecordCount() == 0) return false;
   rs.MoveFirst();
 

@@ -11,7 +11,7 @@ namespace tolvar::data {
 namespace {
 
 // The row at the current position, whose fields are the columns of `spalten` in their order.
-VantelSatz VantelSatzLesen(const db::Recordset& rs, std::span<const VantelSpalte> spalten) {
+VantelSatz VantelSatzLesen(const db::Rows& rs, std::span<const VantelSpalte> spalten) {
   VantelSatz z;
   for (std::size_t i = 0; i < spalten.size(); ++i) {
     const VantelSpalte& s = spalten[i];
@@ -25,7 +25,7 @@ VantelSatz VantelSatzLesen(const db::Recordset& rs, std::span<const VantelSpalte
 
 }  // namespace
 
-bool VantelZeilenLesen(db::Database& datenbank, std::vector<VantelSatz>& zeilen,
+bool VantelZeilenLesen(const db::Database& datenbank, std::vector<VantelSatz>& zeilen,
                        const std::optional<std::string>& standortNr, std::string* fehler,
                        std::span<const VantelSpalte> spalten) {
   zeilen.clear();
@@ -56,7 +56,7 @@ bool VantelZeilenLesen(db::Database& datenbank, std::vector<VantelSatz>& zeilen,
     parameter.emplace_back(*standortNr);
   }
   sql += " ORDER BY rowid";
-  db::Recordset rs = datenbank.Query(sql, parameter);
+  db::Rows rs = datenbank.Query(sql, parameter);
   if (!rs.ok()) return scheitern(rs.error());
   zeilen.reserve(static_cast<std::size_t>(rs.RecordCount()));
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) zeilen.push_back(VantelSatzLesen(rs, spalten));

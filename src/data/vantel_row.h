@@ -123,7 +123,7 @@ consteval std::string_view Vantelspalte(std::optional<bool> VantelSatz::*feld) {
 // those columns are read and the other members stay nullopt: a reader that needs a site's path
 // share alone does not read all columns of every row. False, with no row and the reason in
 // *fehler, when the table cannot be read or lacks a column of kVantelSpalten.
-bool VantelZeilenLesen(db::Database& datenbank, std::vector<VantelSatz>& zeilen,
+bool VantelZeilenLesen(const db::Database& datenbank, std::vector<VantelSatz>& zeilen,
                        const std::optional<std::string>& standortNr = std::nullopt, std::string* fehler = nullptr,
                        std::span<const VantelSpalte> spalten = kVantelSpalten);
 

@@ -132,11 +132,11 @@ bool Schreiben(const Schreiber& schreiber, const std::function<bool(Schreibvorga
 
   Schreibvorgang v;
   std::string grund;
-  v.eigene_ = Oeffnen(schreiber.datei, haupt.pfad, &grund);
-  if (!v.eigene_) return scheitern({haupt}, grund);
-  v.datenbank_ = v.eigene_.get();
   // The one place the program lets a connection write: this run's, which ends with it.
   const db::WriteKey schluessel = Schreibrecht::Schluessel();
+  v.eigene_ = ZumSchreibenOeffnen(schluessel, schreiber.datei, haupt.pfad, &grund);
+  if (!v.eigene_) return scheitern({haupt}, grund);
+  v.datenbank_ = v.eigene_.get();
   if (!v.datenbank_->GrantWrites(schluessel)) return scheitern({haupt}, v.datenbank_->LastError());
   if (paar) {
     v.tolvar_ = v.datenbank_->Attach(schluessel, tolvar.pfad, &grund);

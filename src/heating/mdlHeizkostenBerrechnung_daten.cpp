@@ -21,17 +21,17 @@ std::optional<double> Zahl(const db::Value& v) { return v.number(); }
 // rows are read from table Vantel of the enterprise's own database by the one reader of its
 // rows; a database without the table, or whose table lacks a column, holds no greenhouse data
 // that could be read.
-bool StandorteLesen(db::Database& datenbank, Heizdaten& daten) {
+bool StandorteLesen(const db::Database& datenbank, Heizdaten& daten) {
   std::vector<data::VantelSatz> zeilen;
   if (!data::VantelZeilenLesen(datenbank, zeilen)) return false;
   for (data::VantelSatz& z : zeilen) daten.Standorte.try_emplace(z.StandortNr.value_or(""), std::move(z));
   return true;
 }
 
-bool TechDatenLesen(db::Database& datenbank, Heizdaten& daten) {
+bool TechDatenLesen(const db::Database& datenbank, Heizdaten& daten) {
   bool gelesen = true;
   if (datenbank.HasTable("GWHMaterial")) {
-    db::Recordset rs = datenbank.OpenTable("GWHMaterial");
+    db::Rows rs = datenbank.OpenTable("GWHMaterial");
     gelesen = rs.ok();
     for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
       daten.Eindeckungen.try_emplace(rs["Material"].text(),
@@ -39,7 +39,7 @@ bool TechDatenLesen(db::Database& datenbank, Heizdaten& daten) {
     }
   }
   if (datenbank.HasTable("Heizmaterialien")) {
-    db::Recordset rs = datenbank.OpenTable("Heizmaterialien");
+    db::Rows rs = datenbank.OpenTable("Heizmaterialien");
     gelesen = gelesen && rs.ok();
     for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
       daten.Brennstoffe.try_emplace(
@@ -56,12 +56,12 @@ static_assert(kWochen == data::kKlimaWochen && kStunden == data::kKlimaStunden);
 // Reads one climate table into `ziel`: 24 rows in stored order, week w in column position w,
 // each value cut down to a whole number (NaN where there is no number or no column). False
 // when the table is missing or has fewer rows; *lesefehler is set when its rows failed to read.
-bool KlimatabelleLesen(db::Database& datenbank, const std::string& name, Stundentabelle& ziel, bool* lesefehler) {
+bool KlimatabelleLesen(const db::Database& datenbank, const std::string& name, Stundentabelle& ziel, bool* lesefehler) {
   // The station key is user data: it becomes a table name only when such a table exists,
   // and only quoted.
   const std::optional<std::string> tabelle = datenbank.TableName(name);
   if (!tabelle) return false;
-  db::Recordset rs = datenbank.Query("SELECT * FROM " + db::QuoteIdentifier(*tabelle) + " ORDER BY rowid");
+  db::Rows rs = datenbank.Query("SELECT * FROM " + db::QuoteIdentifier(*tabelle) + " ORDER BY rowid");
   if (!rs.ok()) *lesefehler = true;
   if (!rs.ok() || rs.RecordCount() < kStunden) return false;
   const int spalten = static_cast<int>(rs.ColumnNames().size());
@@ -75,7 +75,7 @@ bool KlimatabelleLesen(db::Database& datenbank, const std::string& name, Stunden
   return true;
 }
 
-bool KlimaLesen(db::Database& datenbank, const std::string& station, Heizdaten& daten) {
+bool KlimaLesen(const db::Database& datenbank, const std::string& station, Heizdaten& daten) {
   Klimatabellen klima;
   bool lesefehler = false;
   if (KlimatabelleLesen(datenbank, station + std::string(data::kKlimaTemperatur), klima.Temperatur, &lesefehler) &&
@@ -93,7 +93,7 @@ bool Lesen(data::Datenbank art, const std::string& pfad, Heizdaten& daten, Leser
   Heizdaten teil;
   const bool gelesen = data::Lesen(
       art,
-      [&](db::Database& datenbank) {
+      [&](const db::Database& datenbank) {
         teil = Heizdaten{};
         return lesen(datenbank, teil);
       },
@@ -120,7 +120,7 @@ Heizdaten Heizdaten::Laden(const Datenquellen& quellen) {
   daten.StandorteGelesen = Lesen(data::Datenbank::Tolvar, quellen.TolvarDatenbank, daten, StandorteLesen);
   daten.TechDatenGelesen = Lesen(data::Datenbank::Vantel, quellen.Vanteldatenbank, daten, TechDatenLesen);
   daten.KlimaGelesen = Lesen(data::Datenbank::Wetter, quellen.Wetterdatenbank, daten,
-                             [&quellen](db::Database& datenbank, Heizdaten& teil) {
+                             [&quellen](const db::Database& datenbank, Heizdaten& teil) {
                                return KlimaLesen(datenbank, quellen.Wetterstation, teil);
                              });
   return daten;

@@ -109,16 +109,16 @@ Auswahllisten AuswahllistenLaden(const std::string& vantelPfad) {
   Auswahllisten listen;
   listen.ok = data::Lesen(
       data::Datenbank::Vantel,
-      [&listen](db::Database& datenbank) {
+      [&listen](const db::Database& datenbank) {
         listen = Auswahllisten{};
         if (!datenbank.HasTable("GWHMaterial") || !datenbank.HasTable("Heizmaterialien")) return false;
-        db::Recordset eindeckungen = datenbank.OpenTable("GWHMaterial");
+        db::Rows eindeckungen = datenbank.OpenTable("GWHMaterial");
         for (eindeckungen.MoveFirst(); eindeckungen.ok() && !eindeckungen.Eof(); eindeckungen.MoveNext()) {
           const std::string name = eindeckungen["Material"].text();
           if (eindeckungen["Eignung"].numberOr(0.0) > 0.0) listen.Dach.push_back(name);
           listen.Wand.push_back(name);
         }
-        db::Recordset brennstoffe = datenbank.OpenTable("Heizmaterialien");
+        db::Rows brennstoffe = datenbank.OpenTable("Heizmaterialien");
         for (brennstoffe.MoveFirst(); brennstoffe.ok() && !brennstoffe.Eof(); brennstoffe.MoveNext()) {
           listen.Brennstoffe.push_back(brennstoffe["Brennstoffart"].text());
         }
@@ -228,7 +228,7 @@ std::optional<std::vector<std::string>> HaeuserDerGruppe(const std::string& morv
   // Direct children only: their UeberPNr holds the group's four digits.
   const std::string gruppe = base::RightChars(gruppenNr, 4);
   std::vector<std::string> haeuser;
-  db::Recordset standorte = morvin->OpenTable("Standort");
+  db::Rows standorte = morvin->OpenTable("Standort");
   for (standorte.MoveFirst(); standorte.ok() && !standorte.Eof(); standorte.MoveNext()) {
     if (standorte["UeberPNr"].text() == gruppe) haeuser.push_back(standorte["StandortNr"].text());
   }

@@ -103,7 +103,7 @@ MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, Mater
   const PreisJeVerwendungErgebnis preis = PreisJeVerwendungPruefen(mitBezug, e->txtMenge, e->txtPreis, e->txtWdh);
   if (!preis.preis) return {false, preis.fokus};
 
-  std::unique_ptr<db::Database> database =
+  std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};

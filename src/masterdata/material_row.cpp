@@ -167,7 +167,7 @@ bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& 
   });
 }
 
-bool NummerPruefen(db::Database& database, const std::string& barcode, const MaterialKontext& kontext) {
+bool NummerPruefen(const db::Database& database, const std::string& barcode, const MaterialKontext& kontext) {
   bool ziffern = base::CharCount(barcode) >= 3;
   for (char c : barcode) ziffern = ziffern && c >= '0' && c <= '9';
   if (!ziffern) {

@@ -137,6 +137,6 @@ bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& 
 // must be digits. A new material, or a change whose number would differ from the one it was
 // opened with, must not take a number that a row of Material already carries or that
 // belongs to the root or the fixed groups (M1000 to M1009). Shows the reason and gives false.
-bool NummerPruefen(db::Database& database, const std::string& barcode, const MaterialKontext& kontext);
+bool NummerPruefen(const db::Database& database, const std::string& barcode, const MaterialKontext& kontext);
 
 }  // namespace tolvar::masterdata

@@ -87,7 +87,7 @@ class Loeschung {
  private:
   data::Datenbank art_;
   std::string pfad_;
-  std::unique_ptr<db::Database> database_;
+  std::unique_ptr<const db::Database> database_;
   std::vector<std::string> namen_;
   LoeschErgebnis ergebnis_;
 };

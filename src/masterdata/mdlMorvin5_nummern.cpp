@@ -44,15 +44,15 @@ std::optional<std::vector<db::Value>> SpalteLesen(data::Datenbank art, const std
   bool geoeffnet = false;
   const bool gelesen = data::Lesen(
       art,
-      [&](db::Database& database) {
+      [&](const db::Database& database) {
         geoeffnet = true;
         werte.clear();
         if (!database.HasTable(tabelle)) {
           *fehler = "In der Datenbank \"" + pfad + "\" fehlt die Tabelle \"" + std::string(tabelle) + "\".";
           return false;
         }
-        db::Recordset rs = database.Query("SELECT " + db::QuoteIdentifier(spalte) + " FROM " +
-                                          db::QuoteIdentifier(tabelle) + " ORDER BY rowid");
+        db::Rows rs = database.Query("SELECT " + db::QuoteIdentifier(spalte) + " FROM " + db::QuoteIdentifier(tabelle) +
+                                     " ORDER BY rowid");
         if (!rs.ok()) {
           *fehler =
               sys::Fehlermeldung("Die Tabelle \"" + std::string(tabelle) + "\" kann nicht gelesen werden.", rs.error());

@@ -57,7 +57,7 @@ MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske
   const std::optional<double> volumen = ZahlPruefen(kVolumen, e->txtVolumen, "Volumen");
   if (!volumen) return {false, "txtVolumen"};
 
-  std::unique_ptr<db::Database> database =
+  std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};

@@ -48,8 +48,8 @@ struct Preisangabe {
   int Bezug = 0;
   double Preis = 0.0;
 };
-std::optional<Preisangabe> PreisLesen(db::Database& database, const std::string& nr) {
-  db::Recordset rs = database.OpenTable("Material", QuoteIdentifier("MaterialNr") + " = ?", {db::Value(nr)});
+std::optional<Preisangabe> PreisLesen(const db::Database& database, const std::string& nr) {
+  db::Rows rs = database.OpenTable("Material", QuoteIdentifier("MaterialNr") + " = ?", {db::Value(nr)});
   if (!rs.ok() || rs.RecordCount() == 0) return std::nullopt;
   rs.MoveFirst();
   const std::optional<double> preis = rs.Field("Preis").number();
@@ -77,8 +77,8 @@ std::vector<KombinationsPartner> SubstratListe(const MasterLists& listen) { retu
 Kombinationspaar GespeichertesPaar(const std::string& kombinationNr) {
   Kombinationspaar paar;
   // The default material database restored as it was found damaged is read again at once.
-  data::Lesen(data::Datenbank::Material, [&](db::Database& database) {
-    db::Recordset rs =
+  data::Lesen(data::Datenbank::Material, [&](const db::Database& database) {
+    db::Rows rs =
         database.OpenTable("Topfsubstrat", QuoteIdentifier("MaterialNr") + " = ?", {db::Value(kombinationNr)});
     if (!rs.ok()) return false;
     const std::vector<KombinationsPartner> toepfe = TopfListe(state().masters);
@@ -134,13 +134,14 @@ std::optional<Kalkulationsinfo> KalkulationsinfoBerechnen(const MasterLists& lis
   return info;
 }
 
-std::optional<std::vector<Kombinationspreis>> KombinationspreiseBerechnen(db::Database& database, bool TopfGespeichert,
+std::optional<std::vector<Kombinationspreis>> KombinationspreiseBerechnen(const db::Database& database,
+                                                                          bool TopfGespeichert,
                                                                           const std::string& materialNr,
                                                                           const std::optional<Partnerwerte>& neu,
                                                                           std::string* grund) {
   std::vector<Kombinationspreis> preise;
   if (materialNr.empty()) return preise;
-  db::Recordset kombinationen = database.OpenTable(
+  db::Rows kombinationen = database.OpenTable(
       "Topfsubstrat", QuoteIdentifier(TopfGespeichert ? "TopfNr" : "SubstratNr") + " = ?", {db::Value(materialNr)});
   if (!kombinationen.ok()) {
     *grund = kombinationen.error();
@@ -222,7 +223,7 @@ MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, T
   const std::optional<double> preis = masterdata::ZahlPruefen(masterdata::kPreis, e->txtPreis, "Preis");
   if (!preis) return {false, "txtPreis"};
 
-  std::unique_ptr<db::Database> database =
+  std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, masterdata::kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!masterdata::NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};

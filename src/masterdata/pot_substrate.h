@@ -80,7 +80,8 @@ struct Kombinationspreis {
 // (kPreis, an amount from 0 to 1.000.000.000.000) refuses the whole save: nullopt after a
 // message naming the combination, *grund empty. nullopt with the reason in *grund when the
 // database cannot be read. Writes nothing, so a save runs it before its first write.
-std::optional<std::vector<Kombinationspreis>> KombinationspreiseBerechnen(db::Database& database, bool TopfGespeichert,
+std::optional<std::vector<Kombinationspreis>> KombinationspreiseBerechnen(const db::Database& database,
+                                                                          bool TopfGespeichert,
                                                                           const std::string& materialNr,
                                                                           const std::optional<Partnerwerte>& neu,
                                                                           std::string* grund);

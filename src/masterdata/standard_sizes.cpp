@@ -60,9 +60,9 @@ void Leeren(VolumenFormular* f) {
 
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden() {
   std::vector<StandardgroesseSatz> groessen;
-  const bool gelesen = data::Lesen(data::Datenbank::Material, [&groessen](db::Database& database) {
+  const bool gelesen = data::Lesen(data::Datenbank::Material, [&groessen](const db::Database& database) {
     groessen.clear();
-    db::Recordset rs = database.OpenTable(kTabelle);
+    db::Rows rs = database.OpenTable(kTabelle);
     if (!rs.ok()) return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       groessen.push_back({rs.Field("Bezeichnung").text(), rs.Field("Volumen").text()});
@@ -113,12 +113,12 @@ VolumenSpeicherStatus VolumenSpeichern(VolumenFormular* f) {
       const std::string pfad = Materialpfad();
       data::BeschaedigungenSammeln beschaedigungen;
       std::string grund;
-      std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Material, pfad, &grund);
+      std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Material, pfad, &grund);
       if (!database) {
         Melden(grund, beschaedigungen.Nehmen(pfad));
         return VolumenSpeicherStatus::Fehler;
       }
-      db::Recordset rs = database->OpenTable(kTabelle);
+      db::Rows rs = database->OpenTable(kTabelle);
       if (!rs.ok()) {
         Melden(rs.error(), beschaedigungen.Nehmen(pfad));
         return VolumenSpeicherStatus::Fehler;

@@ -54,7 +54,7 @@ MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, Subst
   const std::optional<double> preis = ZahlPruefen(kPreis, e->txtPreis, "Preis");
   if (!preis) return {false, "txtPreis"};
 
-  std::unique_ptr<db::Database> database =
+  std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
   if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};

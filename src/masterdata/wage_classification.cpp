@@ -57,7 +57,7 @@ std::optional<std::vector<LohngruppenEintrag>> LohngruppenLaden(const std::strin
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;
   }
-  db::Recordset rs = database->Query("SELECT \"LohngruppenID\", \"Tarif\" FROM \"Lohn\" ORDER BY rowid");
+  db::Rows rs = database->Query("SELECT \"LohngruppenID\", \"Tarif\" FROM \"Lohn\" ORDER BY rowid");
   if (!rs.ok()) {
     Fehler(morvinPfad, "gelesen", rs.error());
     return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<std::vector<LohneinteilungZeile>> LohneinteilungenLaden(const std:
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;
   }
-  db::Recordset rs = morvin->Query(
+  db::Rows rs = morvin->Query(
       "SELECT \"LohngruppenID\", \"DatumAb\" FROM \"Lohneinteilung\" WHERE \"PersonalNr\" = ? ORDER BY rowid",
       {db::Value(personalNr)});
   if (!rs.ok()) {

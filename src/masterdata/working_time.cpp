@@ -34,7 +34,7 @@ std::optional<std::vector<WochenarbeitszeitSatz>> WochenarbeitszeitLaden(const s
     Fehler(morvinPfad, "gelesen", grund);
     return std::nullopt;
   }
-  db::Recordset rs = database->OpenTable(kTabelle, "\"PersonalNr\" = ?", {db::Value(personalNr)});
+  db::Rows rs = database->OpenTable(kTabelle, "\"PersonalNr\" = ?", {db::Value(personalNr)});
   if (!rs.ok()) {
     Fehler(morvinPfad, "gelesen", rs.error());
     return std::nullopt;

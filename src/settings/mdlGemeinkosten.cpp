@@ -52,9 +52,9 @@ std::string_view ErsterFalscherBetrag(const std::vector<GemeinkostenZeile>& grid
 
 std::optional<Flaechen> GesamtflaecheBerechnen() {
   State& st = state();
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
-  db::Recordset vantel = database->OpenTable("Vantel");
+  db::Rows vantel = database->OpenTable("Vantel");
   if (!vantel.ok()) return std::nullopt;
   Flaechen f;
   const int last = LetzterStandortIndex();
@@ -78,9 +78,9 @@ std::optional<Flaechen> GesamtflaecheBerechnen() {
 
 std::optional<std::vector<GemeinkostenZeile>> FlaechenSpezifischeGemeinkostenLaden() {
   const State& st = state();
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return std::nullopt;
-  db::Recordset rs = database->OpenTable("Vantel");
+  db::Rows rs = database->OpenTable("Vantel");
   if (!rs.ok()) return std::nullopt;
   std::vector<GemeinkostenZeile> zeilen;
   const int last = LetzterStandortIndex();

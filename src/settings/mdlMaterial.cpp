@@ -34,9 +34,9 @@ int LetzterTaetigkeitsIndex(const MasterLists& stamm) { return static_cast<int>(
 bool ArbeitMaterialLaden() {
   State& st = state();
   st.settings.ArbeitMaterialListe.assign(kArbeitMaterialElemente, ArbeitMaterialSatz{});
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return false;
-  db::Recordset rs = database->OpenTable(kTabelle);
+  db::Rows rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return false;
   std::size_t i = 0;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
@@ -53,9 +53,9 @@ std::vector<KostenZeile> ArbeitMaterialTabelleFuellen(bool* ok) {
   if (ok != nullptr) *ok = false;
   std::vector<KostenZeile> zeilen;
   const State& st = state();
-  std::unique_ptr<db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> database = data::Oeffnen(data::Datenbank::Tolvar);
   if (!database) return zeilen;
-  db::Recordset rs = database->OpenTable(kTabelle);
+  db::Rows rs = database->OpenTable(kTabelle);
   if (!rs.ok()) return zeilen;
   const int last = LetzterTaetigkeitsIndex(st.masters);
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

@@ -52,8 +52,8 @@ struct TarifZeile {
   std::optional<double> Lohngruppe;
   std::string Lohn;
 };
-std::optional<std::vector<TarifZeile>> TarifZeilen(db::Database& database) {
-  db::Recordset rs = database.OpenTable("Tarif");
+std::optional<std::vector<TarifZeile>> TarifZeilen(const db::Database& database) {
+  db::Rows rs = database.OpenTable("Tarif");
   if (!rs.ok()) return std::nullopt;
   std::vector<TarifZeile> zeilen;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -97,10 +97,10 @@ bool TarifLaden() {
     }
   }
 
-  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
-  std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
+  std::unique_ptr<const db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
-  db::Recordset lohn = morvin->OpenTable("Lohn");
+  db::Rows lohn = morvin->OpenTable("Lohn");
   const std::optional<std::vector<TarifZeile>> tarif = TarifZeilen(*tolvar);
   if (!lohn.ok() || !tarif) return false;
 
@@ -131,11 +131,11 @@ bool PersonalLohngruppenLaden() {
   st.settings.LohneinteilungListe.assign(kLohneinteilungenElemente, leer);
   st.settings.AnzahlLohneinteilungen = 0;
 
-  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
-  std::unique_ptr<db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
+  std::unique_ptr<const db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5);
+  std::unique_ptr<const db::Database> tolvar = data::Oeffnen(data::Datenbank::Tolvar);
   if (!morvin || !tolvar) return false;
-  db::Recordset lohn = morvin->OpenTable("Lohn");
-  db::Recordset einteilung = morvin->OpenTable("Lohneinteilung");
+  db::Rows lohn = morvin->OpenTable("Lohn");
+  db::Rows einteilung = morvin->OpenTable("Lohneinteilung");
   const std::optional<std::vector<TarifZeile>> tarif = TarifZeilen(*tolvar);
   if (!lohn.ok() || !einteilung.ok() || !tarif) return false;
 
@@ -173,7 +173,7 @@ namespace {
 
 // The engine's text of a failed step on `rs` of `database`; a missing column gives none, so the
 // recordset's own text is taken first.
-std::string Grund(const db::Recordset& rs, const db::Database& database) {
+std::string Grund(const db::Rows& rs, const db::Database& database) {
   if (!rs.error().empty()) return rs.error();
   return database.LastError();
 }
@@ -292,9 +292,9 @@ std::optional<bool> NameVorhanden(const std::string& name, std::string_view was)
   data::BeschaedigungenSammeln sammler;
   const std::string& pfad = state().enterprise.AktuellerBetrieb;
   std::string grund;
-  std::unique_ptr<db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5, pfad, &grund);
+  std::unique_ptr<const db::Database> morvin = data::Oeffnen(data::Datenbank::Morvin5, pfad, &grund);
   if (morvin) {
-    db::Recordset rs = morvin->OpenTable("Lohn");
+    db::Rows rs = morvin->OpenTable("Lohn");
     for (rs.MoveFirst(); rs.ok() && !rs.Eof(); rs.MoveNext()) {
       const db::Value& v = rs["Tarif"];
       if (!v.isNull() && v.text() == name) return true;

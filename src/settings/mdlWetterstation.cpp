@@ -83,8 +83,8 @@ std::optional<StationsInfo> StationsinfoAnzeigen(int index) {
   st.windows.StationDateiname = r->Bildname;
   // The station information restored as it was found damaged is read again at once.
   std::optional<StationsInfo> info;
-  data::Lesen(data::Datenbank::Stationen, [&](db::Database& database) {
-    db::Recordset rs = database.OpenTable("Stat_Info");
+  data::Lesen(data::Datenbank::Stationen, [&](const db::Database& database) {
+    db::Rows rs = database.OpenTable("Stat_Info");
     if (!rs.ok()) return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (rs["StatName"].text() != st.windows.StationName) continue;

@@ -34,8 +34,8 @@ template <typename T, typename Lesen>
 std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen lesen) {
   liste->assign(kVantelListenElemente, T{});
   std::size_t i = 0;
-  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
-    db::Recordset rs = database.OpenTable(table);
+  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](const db::Database& database) {
+    db::Rows rs = database.OpenTable(table);
     if (!rs.ok()) return false;
     for (i = 0, rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i) {
       if (liste->size() <= i) liste->resize(i + 1);
@@ -49,8 +49,8 @@ std::optional<int> Laden(std::vector<T>* liste, std::string_view table, Lesen le
 
 std::optional<int> NaechsteNummer(std::string_view table) {
   double hoechste = 0;
-  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](db::Database& database) {
-    db::Recordset rs = database.OpenTable(table);
+  const bool gelesen = data::Lesen(data::Datenbank::Vantel, [&](const db::Database& database) {
+    db::Rows rs = database.OpenTable(table);
     if (!rs.ok()) return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       if (const std::optional<double> n = rs["Nummer"].number()) hoechste = std::max(hoechste, *n);
@@ -97,7 +97,7 @@ bool Suchen(db::Recordset* rs, std::string_view column, const std::string& wert)
 }
 
 // The engine's text of a failed step on `rs`.
-std::string Grund(const db::Recordset& rs, const db::Database& database) {
+std::string Grund(const db::Rows& rs, const db::Database& database) {
   return rs.error().empty() ? database.LastError() : rs.error();
 }
 
@@ -165,7 +165,7 @@ bool Loeschen(const data::Schreiber& schreiber, std::string_view table, const st
 }  // namespace
 
 std::optional<int> BrennstoffLaden() {
-  return Laden(&state().settings.BrennstoffListe, kHeiz, [](const db::Recordset& rs) {
+  return Laden(&state().settings.BrennstoffListe, kHeiz, [](const db::Rows& rs) {
     return BrennstoffSatz{.Nummer = rs["Nummer"].text(),
                           .Brennstoffart = rs["Brennstoffart"].text(),
                           .UntererBrennwert = rs["Unterer Brennwert"].text(),
@@ -175,7 +175,7 @@ std::optional<int> BrennstoffLaden() {
 }
 
 std::optional<int> EindeckungLaden() {
-  return Laden(&state().settings.EindeckungListe, kGwh, [](const db::Recordset& rs) {
+  return Laden(&state().settings.EindeckungListe, kGwh, [](const db::Rows& rs) {
     return EindeckungSatz{.Nummer = rs["Nummer"].text(),
                           .Material = rs["Material"].text(),
                           .kWert = rs["k-Wert"].text(),

@@ -88,7 +88,7 @@ const QString kMaterial = QStringLiteral("M1020");
 std::string Material(const std::string& pfad, const QString& nr) {
   std::unique_ptr<db::Database> datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return "(unreadable)";
-  db::Recordset rs = datenbank->Query("SELECT Materialname, Preis FROM Material WHERE MaterialNr = ?", {ui::S(nr)});
+  db::Rows rs = datenbank->Query("SELECT Materialname, Preis FROM Material WHERE MaterialNr = ?", {ui::S(nr)});
   if (rs.RecordCount() == 0) return "(none)";
   rs.MoveFirst();
   return rs.Field("Materialname").text() + " " + rs.Field("Preis").text();

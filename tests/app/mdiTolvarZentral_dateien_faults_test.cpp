@@ -150,7 +150,7 @@ class Faults : public AppTest, public ::testing::WithParamInterface<Fall> {
     std::vector<std::string> zeilen;
     auto database = OpenDatabase(Pfad("Tolvar_DB/Ergebnisse.mdb"));
     if (!database) return zeilen;
-    db::Recordset rs = database->Query("SELECT Nr, Kultur, Import FROM Vergleichskulturen ORDER BY rowid");
+    db::Rows rs = database->Query("SELECT Nr, Kultur, Import FROM Vergleichskulturen ORDER BY rowid");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
       zeilen.push_back(rs.Field(0).text() + "|" + rs.Field(1).text() + "|" + rs.Field(2).text());
     return zeilen;

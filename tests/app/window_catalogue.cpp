@@ -751,17 +751,20 @@ std::vector<WindowEntry> AllWindows() {
                // "Bemerkung:" ends 15 twips inside the remark box.
                "Label1: overlaps txtBemerkung (1 x 25 px)",
            },
-       .showsOnly = true},
+       .showsOnly = true,
+       .feeder = "frmKulturvergleich"},
       {.name = "frmTQM",
        .open = FromComparison<frmTQM>([](frmKulturvergleich& w) { return w.cmbTQM[2]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 2000, .width = 3825, .height = 2640},
        .focus = {.first = "cmbEnde"},
-       .showsOnly = true},
+       .showsOnly = true,
+       .feeder = "frmKulturvergleich"},
       {.name = "frmSachkostenInfo",
        .open = FromComparison<frmSachkostenInfo>([](frmKulturvergleich& w) { return w.cmbSachkostenInfo[1]; }),
        .frame = {.place = Place::At, .left = 9000, .top = 3000, .width = 4950, .height = 3405},
        .focus = {.first = "cmbBeenden"},
-       .showsOnly = true},
+       .showsOnly = true,
+       .feeder = "frmKulturvergleich"},
       {
           .name = "frmEinstellungen",
           .open = Settings,
@@ -875,16 +878,29 @@ class RecordReads {
 
 std::vector<WindowEntry> NamingUndeclaredReads(std::vector<WindowEntry> entries, QStringList* faults) {
   for (WindowEntry& entry : entries) {
-    entry.open = [open = entry.open, faults](Steps& steps) -> ui::Form& {
+    entry.open = [open = entry.open, feeder = entry.feeder, faults](Steps& steps) -> ui::Form& {
       const RecordReads recording;
       ui::Form& form = open(steps);
+      const auto naming = [faults](const QString& fault) {
+        if (!faults->contains(fault)) *faults << fault;
+      };
+      if (!feeder.empty()) {
+        const ui::Form* von = ui::Forms::Find(ui::Q(feeder));
+        if (von == nullptr)
+          naming(form.objectName() + QStringLiteral(" is fed by ") + ui::Q(feeder) +
+                 QStringLiteral(", which its steps did not load"));
+        for (const ui::DatabaseUse& nutzung : von != nullptr ? von->DatabaseUses() : std::vector<ui::DatabaseUse>()) {
+          if (form.Declares(nutzung.database)) continue;
+          naming(form.objectName() + QStringLiteral(" shows what ") + ui::Q(feeder) +
+                 QStringLiteral(" read of the database \"") + ui::Q(data::Name(nutzung.database)) +
+                 QStringLiteral("\", but does not declare it"));
+        }
+      }
       for (const auto& [reader, path] : Read()) {
         const std::optional<data::Datenbank> database = data::DatenbankVon(path);
         if (!database || reader.isNull() || reader->Declares(*database)) continue;
-        const QString fault = reader->objectName() + QStringLiteral(" reads the database \"") +
-                              ui::Q(data::Name(*database)) +
-                              QStringLiteral("\" while it loads, but does not declare it");
-        if (!faults->contains(fault)) *faults << fault;
+        naming(reader->objectName() + QStringLiteral(" reads the database \"") + ui::Q(data::Name(*database)) +
+               QStringLiteral("\" while it loads, but does not declare it"));
       }
       return form;
     };

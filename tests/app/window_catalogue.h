@@ -109,6 +109,11 @@ struct WindowEntry {
   // comparison window, its pop-ups, the comparison frame of the detail windows): the follow walk
   // does not type into it.
   bool showsOnly = false;
+  // The window that opens this one and fills it with what it read ("frmKulturvergleich" for its
+  // pop-ups), empty for a window that reads for itself. A fed window reads nothing while it
+  // loads, but shows its feeder's rows and stays open when the feeder closes, so it declares at
+  // least what its feeder declares (the declaration walk).
+  std::string feeder = {};
 };
 
 // All windows, in the order of the program's menus.
@@ -147,7 +152,9 @@ void CheckWindows(const std::vector<WindowEntry>& entries, const WindowCheck& ch
 // loads: a file of a database the loading window did not declare adds "<window> reads the
 // database "<name>" while it loads, but does not declare it" to *faults, once. A window its
 // steps load on the way (the calculation window before a detail window) answers for its own
-// reads. `faults` outlives the walk over the entries.
+// reads. A fed window (WindowEntry::feeder) that does not declare a database its feeder declares
+// adds "<window> shows what <feeder> read of the database "<name>", but does not declare it".
+// `faults` outlives the walk over the entries.
 std::vector<WindowEntry> NamingUndeclaredReads(std::vector<WindowEntry> entries, QStringList* faults);
 
 // One look at a window: `view` names it ("frmEinstellungen", "frmEinstellungen tab 2").

@@ -90,7 +90,7 @@ class CultureFixture : public testing::Test {
   std::vector<std::vector<std::string>> Zeilen(db::Database& datenbank, const std::string& sql,
                                                const std::vector<db::Value>& werte = {}) {
     std::vector<std::vector<std::string>> zeilen;
-    db::Recordset rs = datenbank.Query(sql, werte);
+    db::Rows rs = datenbank.Query(sql, werte);
     EXPECT_TRUE(rs.ok()) << rs.error();
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       std::vector<std::string> z;

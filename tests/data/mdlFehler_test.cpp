@@ -562,7 +562,7 @@ TEST_F(ChecksTest, AHeldHeatingModelIsNamedInUseAndNeverReplaced) {
     EXPECT_EQ(FileContents(c.vantel), inhalt);
     EXPECT_FALSE(sys::FileExists(c.vantel + ".beschädigt"));
     EXPECT_TRUE(data::Lesen(
-        data::Datenbank::Vantel, [](db::Database& d) { return d.OpenTable("GWHMaterial").ok(); }, c.vantel));
+        data::Datenbank::Vantel, [](const db::Database& d) { return d.OpenTable("GWHMaterial").ok(); }, c.vantel));
   }
 }
 

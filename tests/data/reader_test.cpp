@@ -29,8 +29,8 @@ namespace {
 // when they were not read.
 std::string ZeilenZaehlen(data::Datenbank art, std::string_view tabelle) {
   std::int64_t zeilen = 0;
-  const bool gelesen = data::Lesen(art, [&](db::Database& datenbank) {
-    db::Recordset rs = datenbank.OpenTable(tabelle);
+  const bool gelesen = data::Lesen(art, [&](const db::Database& datenbank) {
+    db::Rows rs = datenbank.OpenTable(tabelle);
     zeilen = rs.RecordCount();
     return rs.ok();
   });
@@ -190,7 +190,7 @@ TEST_F(LeserTest, PaarErgebnisUndGewaehlteDateiWerdenNieErsetzt) {
     const std::string beschaedigt = FileContents(pfad);
 
     int versuche = 0;
-    EXPECT_FALSE(data::Lesen(leser.art, [&](db::Database& datenbank) {
+    EXPECT_FALSE(data::Lesen(leser.art, [&](const db::Database& datenbank) {
       ++versuche;
       return datenbank.OpenTable(leser.tabelle).ok();
     }));

@@ -71,7 +71,7 @@ class MaterialDb : public testing::Test {
     std::vector<std::string> werte;
     auto database = tolvar::test::OpenWritable(pfad_);
     if (!database) return {"<keine Datenbank>"};
-    db::Recordset rs =
+    db::Rows rs =
         database->Query("SELECT \"" + column + "\" FROM \"" + table + "\" WHERE " + where + " ORDER BY rowid");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       werte.push_back(rs.Field(0).isNull() ? "<Null>" : rs.Field(0).text());

@@ -46,7 +46,7 @@ class DeletionTest : public test::DatenbankTest {
     Werte werte;
     auto database = test::OpenDatabase(pfad);
     if (!database) return {"<keine Datenbank>"};
-    db::Recordset rs = database->Query("SELECT \"" + column + "\" FROM \"" + table + "\" ORDER BY rowid");
+    db::Rows rs = database->Query("SELECT \"" + column + "\" FROM \"" + table + "\" ORDER BY rowid");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       werte.push_back(rs.Field(0).isNull() ? kNull : rs.Field(0).text());
     }

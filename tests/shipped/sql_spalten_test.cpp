@@ -68,7 +68,7 @@ bool Entfernen(const std::string& pfad, const std::string& tabelle, const std::s
   auto kopie = tolvar::test::OpenWritable(pfad);
   if (!kopie) return false;
   if (spalte.empty()) return kopie->Execute("DROP TABLE \"" + tabelle + "\"");
-  db::Recordset indexe = kopie->Query(
+  db::Rows indexe = kopie->Query(
       "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?", {db::Value(tabelle)});
   for (indexe.MoveFirst(); !indexe.Eof(); indexe.MoveNext()) {
     if (!kopie->Execute("DROP INDEX \"" + indexe.Field(0).text() + "\"")) return false;

@@ -12,13 +12,13 @@ namespace tolvar::test {
 namespace {
 
 // The fields of the current row, each followed by "|".
-std::string Felder(const db::Recordset& rs) {
+std::string Felder(const db::Rows& rs) {
   std::string text;
   for (int i = 0; i < static_cast<int>(rs.ColumnNames().size()); ++i) text += rs.Field(i).text() + "|";
   return text;
 }
 
-db::Recordset Alle(db::Database& datenbank, const std::string& tabelle) {
+db::Rows Alle(const db::Database& datenbank, const std::string& tabelle) {
   return datenbank.Query("SELECT * FROM " + db::QuoteIdentifier(tabelle) + " ORDER BY rowid");
 }
 
@@ -27,7 +27,7 @@ db::Recordset Alle(db::Database& datenbank, const std::string& tabelle) {
 std::vector<std::string> Abfragezeilen(const std::string& pfad, const std::string& sql, std::string_view null) {
   auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return {"<keine Datenbank>"};
-  db::Recordset rs = datenbank->Query(sql);
+  db::Rows rs = datenbank->Query(sql);
   EXPECT_TRUE(rs.ok()) << rs.error();
   std::vector<std::string> zeilen;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -44,7 +44,7 @@ std::vector<std::string> Abfragezeilen(const std::string& pfad, const std::strin
 std::string Tabelleninhalt(const std::string& pfad, const std::string& tabelle) {
   auto datenbank = tolvar::test::OpenWritable(pfad);
   if (!datenbank) return "<keine Datenbank>";
-  db::Recordset rs = Alle(*datenbank, tabelle);
+  db::Rows rs = Alle(*datenbank, tabelle);
   std::string text;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) text += Felder(rs) + "\n";
   return text;
@@ -55,7 +55,7 @@ std::string Datenbankinhalt(const std::string& pfad) {
   if (!datenbank) return "<keine Datenbank>";
   std::string text;
   for (const std::string& tabelle : datenbank->Tables()) {
-    db::Recordset rs = Alle(*datenbank, tabelle);
+    db::Rows rs = Alle(*datenbank, tabelle);
     text += tabelle + ":";
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) text += " (" + Felder(rs) + ")";
     text += "\n";

@@ -33,6 +33,13 @@ void InstallUnloadCheck() {
   });
 }
 
+void InstallDeclarationCheck() {
+  ui::SetDeclarationFaultCheck([](const QString& window, const char* database, const char* fault) {
+    const InsideEvent inside;
+    TOLVAR_STEP_FAILED() << window.toStdString() << ": the database " << database << " " << fault;
+  });
+}
+
 void UnloadAllWindows() {
   for (int round = 0; round < 3; ++round) {
     if (ui::MainForm* main = ui::Forms::Main()) main->Unload();

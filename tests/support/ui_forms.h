@@ -12,6 +12,12 @@ void ProcessEvents();
 // its dismiss answer) until the step that led there has control again; the test ends there.
 void InstallUnloadCheck();
 
+// Installs the check of the windows' declarations of the databases they read: a window that
+// declares a database twice, or a follow without its function, fails the running test naming the
+// window, the database and the fault, and the binary goes on with the next test (the program
+// itself ends on such a fault).
+void InstallDeclarationCheck();
+
 // Unloads every loaded window and the main window (their handlers run; cancelling is
 // overridden) and destroys them, so the next test starts with none loaded.
 void UnloadAllWindows();

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   tolvar::test::InstallFatalSteps();
   tolvar::test::InstallPromptGuard();
   tolvar::test::InstallUnloadCheck();
+  tolvar::test::InstallDeclarationCheck();
 
   const int result = RUN_ALL_TESTS();
   tolvar::test::PrintCpuTime();

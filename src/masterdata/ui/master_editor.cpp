@@ -54,6 +54,10 @@ Stammdatenfenster::Stammdatenfenster(const QString& name, int baum, std::string 
   // An editor of a material, pot, substrate or combination shows a row of the material
   // database and saves into it: on another one it closes with what was typed, and says so.
   if (baum == Materialien) DeclareDatabases({tolvar::ui::ClosesEditor(data::Datenbank::Material)});
+  // An editor of a person or an activity shows a row of the Morvin5-Datenbank and its next free
+  // barcode, and saves into it: on another one, or the same one put in place anew, it closes
+  // with what was typed, and says so.
+  if (baum == Personal || baum == Taetigkeiten) DeclareDatabases({tolvar::ui::ClosesEditor(data::Datenbank::Morvin5)});
   cmbHilfe = tolvar::ui::MakeButton(this, QStringLiteral("cmbHilfe"), QStringLiteral("Hilfe"));
   connect(cmbHilfe, &QPushButton::clicked, this, [this] { cmbHilfe_Click(); });
 }

@@ -226,9 +226,9 @@ std::string Database::Qualified(std::string_view storedTable) const {
   return owner_ == nullptr ? table : QuoteIdentifier(schema_) + "." + table;
 }
 
-void Database::SetError(std::string_view operation) { lastError_ = detail::ErrorText(operation, db_); }
+void Database::SetError(std::string_view operation) const { lastError_ = detail::ErrorText(operation, db_); }
 
-void Database::StepFailed(std::string_view operation, int rc) {
+void Database::StepFailed(std::string_view operation, int rc) const {
   SetError(operation);
   if (IsDamage(rc)) detail::ReportDamage(path_, lastError_);
 }

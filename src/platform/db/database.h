@@ -123,11 +123,12 @@ class Transaction {
 };
 
 // The rows of a table or query, read at open time, in table order unless the query orders
-// them. A recordset opened on a table can edit, add and delete rows; every change is
-// written at once (Update / Delete) to the row addressed by its rowid.
-class Recordset {
+// them, read only: what a read-only view of a database (a const Database&) gives, and the part
+// of an editable Recordset that reads. It has nothing that writes, and a copy of it is no
+// Recordset, so code that holds only rows cannot change a file through them.
+class Rows {
  public:
-  Recordset() = default;
+  Rows() = default;
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
@@ -151,12 +152,47 @@ class Recordset {
   int ColumnIndex(std::string_view name) const;
   bool HasColumn(std::string_view name) const { return ColumnIndex(name) >= 0; }
 
-  // Field of the current row (of the edit buffer while editing). An unknown column or no
-  // current row gives Null; a name the recordset has no column of is told to the unknown-column
+  // Field of the current row (of the edit buffer while a Recordset edits). An unknown column or
+  // no current row gives Null; a name the rows have no column of is told to the unknown-column
   // handler first (SetUnknownColumnHandler). A reader of an optional column asks HasColumn.
   const Value& Field(std::string_view name) const;
   const Value& Field(int index) const;
   const Value& operator[](std::string_view name) const { return Field(name); }
+
+  int64_t RowId() const;
+
+  // Orders the rows by `column` as the database's ORDER BY does: Null first, then numbers by
+  // value, then texts byte by byte; rows of equal value keep their order. Sorting the rows
+  // read is much cheaper than letting the database sort whole rows of an unindexed column.
+  // False for an unknown column or while editing.
+  bool SortBy(std::string_view column);
+
+ protected:
+  friend class Database;
+  std::string table_;  // empty for query results
+  // What the unknown-column handler is told the rows come from: the table's stored name, or
+  // the statement of a query. Empty, with `columnsKnown_` false, until the columns are read.
+  std::string source_;
+  bool columnsKnown_ = false;
+  std::vector<std::string> columns_;
+  std::vector<std::string> declaredTypes_;
+  std::vector<int64_t> rowids_;
+  std::vector<std::vector<Value>> rows_;
+  int pos_ = 0;
+  // A Recordset's edit: the buffer Field reads while it lasts.
+  bool editing_ = false;
+  std::vector<Value> buffer_;
+  std::string error_;
+
+  bool CurrentRow() const { return pos_ >= 0 && pos_ < static_cast<int>(rows_.size()); }
+};
+
+// The rows of a table opened on a writable database (a Database& that is not const), which can
+// edit, add and delete rows; every change is written at once (Update / Delete) to the row
+// addressed by its rowid. Only a writer's run holds such a database.
+class Recordset : public Rows {
+ public:
+  Recordset() = default;
 
   // Editing (recordsets opened on a table only).
   bool Edit();    // starts editing the current row
@@ -172,39 +208,23 @@ class Recordset {
   // Deletes the current row from the table and from the recordset; the position then
   // points at the row that followed.
   bool Delete();
-  int64_t RowId() const;
-
-  // Orders the rows by `column` as the database's ORDER BY does: Null first, then numbers by
-  // value, then texts byte by byte; rows of equal value keep their order. Sorting the rows
-  // read is much cheaper than letting the database sort whole rows of an unindexed column.
-  // False for an unknown column or while editing.
-  bool SortBy(std::string_view column);
 
  private:
   friend class Database;
   Database* db_ = nullptr;
-  std::string table_;  // empty for read-only query results
-  // What the unknown-column handler is told the rows come from: the table's stored name, or
-  // the statement of a query. Empty, with `columnsKnown_` false, until the columns are read.
-  std::string source_;
-  bool columnsKnown_ = false;
-  std::vector<std::string> columns_;
-  std::vector<std::string> declaredTypes_;
-  std::vector<int64_t> rowids_;
-  std::vector<std::vector<Value>> rows_;
-  int pos_ = 0;
   enum class EditMode { None, Edit, Add } mode_ = EditMode::None;
   int editIndex_ = -1;  // row being edited (EditMode::Edit)
-  std::vector<Value> buffer_;
   std::vector<bool> changed_;
-  std::string error_;
 
   bool Fail(std::string message);
-  bool CurrentRow() const { return pos_ >= 0 && pos_ < static_cast<int>(rows_.size()); }
   // Reads one row of the table back as stored.
   bool ReadRow(int64_t rowid, std::vector<Value>* row);
 };
 
+// A database file open on a connection. A const Database& is its read-only view: every call on
+// it reads (the rows it gives are Rows, which cannot be edited, and it has no Execute), so a
+// function handed one cannot write whatever it does. The program's readers get only that view
+// (data/reader.h); a writable Database& is held by the run of a writer alone (data/writer.h).
 class Database {
  public:
   ~Database();
@@ -254,29 +274,34 @@ class Database {
   // The number of rows of a table given in its stored spelling, counted over the table's own
   // pages (never an index standing in for them), so a damaged page fails without a row being
   // decoded; nullopt with the reason in *error.
-  std::optional<int64_t> CountRows(std::string_view storedTable, std::string* error);
+  std::optional<int64_t> CountRows(std::string_view storedTable, std::string* error) const;
   // Reads every page of the tables given in their stored spelling (every table of the file
   // when none is given) and of each of their indexes, without decoding a row: a page the
   // engine cannot read, or an index holding another number of entries than its table has
   // rows, is damage. False with the reason in *error.
-  bool CheckPages(const std::vector<std::string>& storedTables, std::string* error);
+  bool CheckPages(const std::vector<std::string>& storedTables, std::string* error) const;
 
   // Runs one statement with bound parameters; false and LastError() on failure.
   bool Execute(std::string_view sql, const std::vector<Value>& params = {});
   // Runs a script of several statements without parameters (schemas, seeds).
   bool ExecuteScript(std::string_view sql);
 
-  // The rows of a query (read-only).
-  Recordset Query(std::string_view sql, const std::vector<Value>& params = {});
-  // All rows of a table in table order (rowid); editable.
+  // The rows of a query.
+  Rows Query(std::string_view sql, const std::vector<Value>& params = {}) const;
+  // All rows of a table in table order (rowid): editable on a writable database, read only on
+  // the read-only view.
   Recordset OpenTable(std::string_view table);
+  Rows OpenTable(std::string_view table) const;
   // The rows of a table matching `where` (an SQL condition with ? parameters; quote
-  // identifiers with QuoteIdentifier), in `orderBy` order or table order; editable.
+  // identifiers with QuoteIdentifier), in `orderBy` order or table order; editable on a
+  // writable database, read only on the read-only view.
   Recordset OpenTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
                       std::string_view orderBy = "");
+  Rows OpenTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
+                 std::string_view orderBy = "") const;
 
   // The first value of the first row of a query; Null when there is no row.
-  Value Scalar(std::string_view sql, const std::vector<Value>& params = {});
+  Value Scalar(std::string_view sql, const std::vector<Value>& params = {}) const;
 
   Transaction BeginTransaction(WriteKey key) { return Transaction(key, this); }
 
@@ -286,14 +311,15 @@ class Database {
 
  private:
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  friend class Rows;
   friend class Recordset;
   friend class Transaction;
   // `storedTable` quoted, with the schema of an attached file before it.
   std::string Qualified(std::string_view storedTable) const;
-  void SetError(std::string_view operation);
+  void SetError(std::string_view operation) const;
   // A failed step of `operation` with result `rc`: sets LastError() and hands damage to the
   // damage reporter.
-  void StepFailed(std::string_view operation, int rc);
+  void StepFailed(std::string_view operation, int rc) const;
   // The prepared statement for `sql` from the cache of this open database, prepared on first
   // use; nullptr with the reason in *error. The caller resets it after stepping
   // (detail::ResetOnExit); the database finalizes it.
@@ -303,7 +329,10 @@ class Database {
                      std::string* error) const;
   // Steps `stmt` to its end, appending the rows (the first column is the rowid when
   // withRowId) to *rs; on failure sets the errors and leaves no rows.
-  bool LoadRows(sqlite3_stmt* stmt, bool withRowId, Recordset* rs);
+  bool LoadRows(sqlite3_stmt* stmt, bool withRowId, Rows* rs) const;
+  // The rows of a table for either OpenTable; the read-only view's reads set LastError() too.
+  void ReadTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
+                 std::string_view orderBy, Rows* rs) const;
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string schema_ = "main";
@@ -313,7 +342,8 @@ class Database {
   bool writes_ = false;
   // The files attached to this connection, closed before it.
   std::vector<std::unique_ptr<Database>> attached_;
-  std::string lastError_;
+  // What the last call met; a read on the read-only view sets it too.
+  mutable std::string lastError_;
   // Statements by their SQL text: a save that writes hundreds of rows prepares its few
   // statements once.
   mutable std::unordered_map<std::string, sqlite3_stmt*> statements_;

@@ -87,7 +87,7 @@ std::string HeaderDamageOf(const std::array<unsigned char, 100>& header, std::si
 
 }  // namespace detail
 
-std::optional<int64_t> Database::CountRows(std::string_view storedTable, std::string* error) {
+std::optional<int64_t> Database::CountRows(std::string_view storedTable, std::string* error) const {
   sqlite3_stmt* stmt = Prepared("SELECT count(*) FROM " + Qualified(storedTable) + " NOT INDEXED", error);
   if (stmt == nullptr) return std::nullopt;
   const detail::ResetOnExit reset(stmt);
@@ -98,7 +98,7 @@ std::optional<int64_t> Database::CountRows(std::string_view storedTable, std::st
   return static_cast<int64_t>(sqlite3_column_int64(stmt, 0));
 }
 
-bool Database::CheckPages(const std::vector<std::string>& storedTables, std::string* error) {
+bool Database::CheckPages(const std::vector<std::string>& storedTables, std::string* error) const {
   const std::vector<std::string> tables = storedTables.empty() ? Tables() : storedTables;
   for (const std::string& table : tables) {
     const std::optional<int64_t> rows = CountRows(table, error);

@@ -41,7 +41,7 @@ bool Database::ExecuteScript(std::string_view sql) {
   return true;
 }
 
-bool Database::LoadRows(sqlite3_stmt* stmt, bool withRowId, Recordset* rs) {
+bool Database::LoadRows(sqlite3_stmt* stmt, bool withRowId, Rows* rs) const {
   const int first = withRowId ? 1 : 0;
   const int count = sqlite3_column_count(stmt) - first;
   int rc = SQLITE_ROW;
@@ -63,9 +63,8 @@ bool Database::LoadRows(sqlite3_stmt* stmt, bool withRowId, Recordset* rs) {
   return true;
 }
 
-Recordset Database::Query(std::string_view sql, const std::vector<Value>& params) {
-  Recordset rs;
-  rs.db_ = this;
+Rows Database::Query(std::string_view sql, const std::vector<Value>& params) const {
+  Rows rs;
   sqlite3_stmt* stmt = Prepared(sql, &lastError_);
   if (stmt == nullptr || !detail::BindAll(stmt, params, &lastError_)) {
     rs.error_ = lastError_;
@@ -87,28 +86,24 @@ Recordset Database::Query(std::string_view sql, const std::vector<Value>& params
   return rs;
 }
 
-Recordset Database::OpenTable(std::string_view table) { return OpenTable(table, "", {}, ""); }
-
-Recordset Database::OpenTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
-                              std::string_view orderBy) {
-  Recordset rs;
-  rs.db_ = this;
+void Database::ReadTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
+                         std::string_view orderBy, Rows* rs) const {
   const std::optional<std::string> stored = TableName(table);
   if (!stored) {
     lastError_ = "open table '" + std::string(table) + "': no such table";
-    rs.error_ = lastError_;
-    return rs;
+    rs->error_ = lastError_;
+    return;
   }
-  if (!ReadTableInfo(*stored, &rs.columns_, &rs.declaredTypes_, &lastError_)) {
-    rs.columns_.clear();
-    rs.declaredTypes_.clear();
-    rs.error_ = lastError_;
-    return rs;
+  if (!ReadTableInfo(*stored, &rs->columns_, &rs->declaredTypes_, &lastError_)) {
+    rs->columns_.clear();
+    rs->declaredTypes_.clear();
+    rs->error_ = lastError_;
+    return;
   }
-  rs.source_ = *stored;
-  rs.columnsKnown_ = true;
+  rs->source_ = *stored;
+  rs->columnsKnown_ = true;
   std::string sql = "SELECT rowid";
-  for (const std::string& column : rs.columns_) {
+  for (const std::string& column : rs->columns_) {
     sql += ", ";
     sql += QuoteIdentifier(column);
   }
@@ -129,16 +124,34 @@ Recordset Database::OpenTable(std::string_view table, std::string_view where, co
 
   sqlite3_stmt* stmt = Prepared(sql, &lastError_);
   if (stmt == nullptr || !detail::BindAll(stmt, params, &lastError_)) {
-    rs.error_ = lastError_;
-    return rs;
+    rs->error_ = lastError_;
+    return;
   }
   const detail::ResetOnExit reset(stmt);
-  rs.table_ = *stored;
-  if (LoadRows(stmt, true, &rs)) lastError_.clear();
+  rs->table_ = *stored;
+  if (LoadRows(stmt, true, rs)) lastError_.clear();
+}
+
+Recordset Database::OpenTable(std::string_view table) { return OpenTable(table, "", {}, ""); }
+
+Rows Database::OpenTable(std::string_view table) const { return OpenTable(table, "", {}, ""); }
+
+Recordset Database::OpenTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
+                              std::string_view orderBy) {
+  Recordset rs;
+  rs.db_ = this;
+  ReadTable(table, where, params, orderBy, &rs);
   return rs;
 }
 
-Value Database::Scalar(std::string_view sql, const std::vector<Value>& params) {
+Rows Database::OpenTable(std::string_view table, std::string_view where, const std::vector<Value>& params,
+                         std::string_view orderBy) const {
+  Rows rs;
+  ReadTable(table, where, params, orderBy, &rs);
+  return rs;
+}
+
+Value Database::Scalar(std::string_view sql, const std::vector<Value>& params) const {
   sqlite3_stmt* stmt = Prepared(sql, &lastError_);
   if (stmt == nullptr || !detail::BindAll(stmt, params, &lastError_)) return Value();
   const detail::ResetOnExit reset(stmt);

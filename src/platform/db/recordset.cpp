@@ -59,7 +59,7 @@ bool ConvertForColumn(const Value& in, detail::Affinity affinity, const std::str
 
 }  // namespace
 
-int Recordset::ColumnIndex(std::string_view name) const {
+int Rows::ColumnIndex(std::string_view name) const {
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (base::AsciiEqualsNoCase(columns_[i], name)) return static_cast<int>(i);
   }
@@ -70,15 +70,15 @@ UnknownColumnHandler SetUnknownColumnHandler(UnknownColumnHandler handler) {
   return std::exchange(UnknownColumn(), handler);
 }
 
-const Value& Recordset::Field(std::string_view name) const {
+const Value& Rows::Field(std::string_view name) const {
   const int index = ColumnIndex(name);
   if (index < 0 && columnsKnown_ && UnknownColumn() != nullptr) UnknownColumn()(source_, name);
   return Field(index);
 }
 
-const Value& Recordset::Field(int index) const {
+const Value& Rows::Field(int index) const {
   if (index < 0 || index >= static_cast<int>(columns_.size())) return NullValue();
-  if (mode_ != EditMode::None) return buffer_[static_cast<size_t>(index)];
+  if (editing_) return buffer_[static_cast<size_t>(index)];
   if (!CurrentRow()) return NullValue();
   const std::vector<Value>& row = rows_[static_cast<size_t>(pos_)];
   return static_cast<size_t>(index) < row.size() ? row[static_cast<size_t>(index)] : NullValue();
@@ -94,6 +94,7 @@ bool Recordset::Edit() {
   if (db_ == nullptr || table_.empty()) return Fail("edit: the recordset is read-only");
   if (!CurrentRow()) return Fail("edit: no current row");
   mode_ = EditMode::Edit;
+  editing_ = true;
   editIndex_ = pos_;
   buffer_ = rows_[static_cast<size_t>(pos_)];
   changed_.assign(columns_.size(), false);
@@ -104,6 +105,7 @@ bool Recordset::Edit() {
 bool Recordset::AddNew() {
   if (db_ == nullptr || table_.empty()) return Fail("add: the recordset is read-only");
   mode_ = EditMode::Add;
+  editing_ = true;
   editIndex_ = -1;
   buffer_.assign(columns_.size(), Value());
   changed_.assign(columns_.size(), false);
@@ -218,6 +220,7 @@ bool Recordset::Update() {
 
 void Recordset::CancelUpdate() {
   mode_ = EditMode::None;
+  editing_ = false;
   editIndex_ = -1;
   buffer_.clear();
   changed_.clear();
@@ -274,9 +277,9 @@ bool OrderedBefore(const Value& a, const Value& b) {
 
 }  // namespace
 
-bool Recordset::SortBy(std::string_view column) {
+bool Rows::SortBy(std::string_view column) {
   const int index = ColumnIndex(column);
-  if (index < 0 || mode_ != EditMode::None) return false;
+  if (index < 0 || editing_) return false;
   const auto at = static_cast<size_t>(index);
   std::vector<size_t> order(rows_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -295,7 +298,7 @@ bool Recordset::SortBy(std::string_view column) {
   return true;
 }
 
-int64_t Recordset::RowId() const {
+int64_t Rows::RowId() const {
   if (rowids_.empty() || !CurrentRow()) return -1;
   return rowids_[static_cast<size_t>(pos_)];
 }

@@ -97,38 +97,23 @@ Form* Forms::Loading() { return LoadingForms().empty() ? nullptr : LoadingForms(
 
 namespace {
 
-// The database as the code names it, for a fault of a declaration.
-const char* Kennung(base::Datenbank database) {
-  switch (database) {
-    case base::Datenbank::Morvin5:
-      return "Morvin5";
-    case base::Datenbank::Tolvar:
-      return "Tolvar";
-    case base::Datenbank::Material:
-      return "Material";
-    case base::Datenbank::Vantel:
-      return "Vantel";
-    case base::Datenbank::Wetter:
-      return "Wetter";
-    case base::Datenbank::Stationen:
-      return "Stationen";
-    case base::Datenbank::Ergebnis:
-      return "Ergebnis";
-    case base::Datenbank::System:
-      return "System";
-    case base::Datenbank::Anzahl:
-      break;
-  }
-  return "?";
+DeclarationFaultCheck& FaultCheck() {
+  static DeclarationFaultCheck check;
+  return check;
 }
 
 // A declaration of a follow that would do nothing, or do it twice, is a fault of the window's
-// code: it ends the program (and the test that loads the window) naming both.
-[[noreturn]] void DeclarationFault(const QString& window, base::Datenbank database, const char* fault) {
-  qFatal("%s: the database %s %s", qUtf8Printable(window), Kennung(database), fault);
+// code: it ends the program naming both, or is told to the check installed (the tests').
+void DeclarationFault(const QString& window, base::Datenbank database, const char* fault) {
+  if (!FaultCheck()) qFatal("%s: the database %s %s", qUtf8Printable(window), base::Kennung(database), fault);
+  FaultCheck()(window, base::Kennung(database), fault);
 }
 
 }  // namespace
+
+DeclarationFaultCheck SetDeclarationFaultCheck(DeclarationFaultCheck check) {
+  return std::exchange(FaultCheck(), std::move(check));
+}
 
 DatabaseUse::DatabaseUse(base::Datenbank which, Follow how, std::optional<std::function<void()>> refresh,
                          std::optional<std::function<void()>> reopen, std::optional<std::function<Follow()>> decide)
@@ -167,8 +152,14 @@ DatabaseUse DecidesWith(base::Datenbank database, std::function<Follow()> decide
 Follow DatabaseUse::Now() const {
   if (!m_decide) return m_follow;
   const Follow answer = (*m_decide)();
-  if (answer == Follow::Refresh && !m_refresh) DeclarationFault(m_window, database, "is refreshed without a refresh");
-  if (answer == Follow::Reopen && !m_reopen) DeclarationFault(m_window, database, "is reopened without an opening");
+  if (answer == Follow::Refresh && !m_refresh) {
+    DeclarationFault(m_window, database, "is refreshed without a refresh");
+    return Follow::Close;
+  }
+  if (answer == Follow::Reopen && !m_reopen) {
+    DeclarationFault(m_window, database, "is reopened without an opening");
+    return Follow::Close;
+  }
   return answer;
 }
 
@@ -178,9 +169,13 @@ void DatabaseUse::Reopen() const { (*m_reopen)(); }
 
 void Form::DeclareDatabases(std::initializer_list<DatabaseUse> uses) {
   for (const DatabaseUse& use : uses) {
-    if (Declares(use.database)) DeclarationFault(Name(), use.database, "is declared twice");
+    if (Declares(use.database)) {
+      DeclarationFault(Name(), use.database, "is declared twice");
+      continue;
+    }
     if ((use.m_refresh && !*use.m_refresh) || (use.m_reopen && !*use.m_reopen) || (use.m_decide && !*use.m_decide)) {
       DeclarationFault(Name(), use.database, "is declared with an empty function");
+      continue;
     }
     m_uses.push_back(use);
     m_uses.back().m_window = Name();

@@ -64,6 +64,16 @@ struct WithReopen {
 
 class DatabaseUse;
 
+// Called with the window's name, the database's code name (base::Kennung) and what is wrong when
+// a window declares a follow that would do nothing or do it twice (a database declared twice, a
+// follow with an empty function, a mode's answer its declaration gave no function for): a fault
+// of the window's code. With no check installed the program ends naming them; the test mains
+// install one that fails the running test, and the window then goes on without the faulty
+// declaration (a follow without its function closes the window). Returns the check installed
+// before.
+using DeclarationFaultCheck = std::function<void(const QString& window, const char* database, const char* fault)>;
+DeclarationFaultCheck SetDeclarationFaultCheck(DeclarationFaultCheck check);
+
 // A database a window reads rows of (data/databases.h), and how the window follows it. Each is
 // made by the maker of its follow, which takes the function that follow runs, so that no
 // declaration leaves its follow without one:
@@ -83,8 +93,8 @@ class DatabaseUse {
   const base::Datenbank database;
 
   // How the window follows now: its follow, or its mode's answer where the mode decides. An
-  // answer the declaration gave no function for is a fault of the window and ends the program
-  // with its name.
+  // answer the declaration gave no function for is a fault of the window (SetDeclarationFaultCheck);
+  // where the program goes on, the window closes.
   Follow Now() const;
   // Reads the window's lists of the database afresh (Follow::Refresh).
   void Refresh() const;

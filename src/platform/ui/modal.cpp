@@ -17,64 +17,64 @@ namespace tolvar::ui {
 namespace {
 
 // The loops open now, the innermost last.
-std::vector<ModalLoop*>& Offen() {
-  static std::vector<ModalLoop*> offen;
-  return offen;
+std::vector<ModalLoop*>& OpenLoops() {
+  static std::vector<ModalLoop*> open;
+  return open;
 }
 
-std::vector<std::function<void()>>& Wartend() {
-  static std::vector<std::function<void()>> wartend;
-  return wartend;
+std::vector<std::function<void()>>& WaitingWork() {
+  static std::vector<std::function<void()>> waiting;
+  return waiting;
 }
 
 // Whether a run of the waiting work is queued in the event loop.
-bool& Eingereiht() {
-  static bool eingereiht = false;
-  return eingereiht;
+bool& Queued() {
+  static bool queued = false;
+  return queued;
 }
 
-UnloadInsideLoopCheck& Pruefung() {
-  static UnloadInsideLoopCheck pruefung;
-  return pruefung;
+UnloadInsideLoopCheck& Check() {
+  static UnloadInsideLoopCheck check;
+  return check;
 }
 
-constexpr const char* kProgrammeigen = "tolvarProgramModal";
+constexpr const char* kProgramModal = "tolvarProgramModal";
 
-void WartendeAusfuehren();
+void RunWaitingWork();
 
-void Einreihen() {
-  if (Eingereiht() || Wartend().empty() || QCoreApplication::instance() == nullptr) return;
-  Eingereiht() = true;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &WartendeAusfuehren, Qt::QueuedConnection);
+void QueueWaitingWork() {
+  if (Queued() || WaitingWork().empty() || QCoreApplication::instance() == nullptr) return;
+  Queued() = true;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &RunWaitingWork, Qt::QueuedConnection);
 }
 
 // Delivered by an event loop: a modal loop opened after the work was queued delivers it too,
 // and then the work waits for that loop to close.
-void WartendeAusfuehren() {
-  Eingereiht() = false;
-  if (!Offen().empty()) return;
-  std::vector<std::function<void()>> arbeiten = std::exchange(Wartend(), {});
-  for (std::function<void()>& arbeit : arbeiten) arbeit();
+void RunWaitingWork() {
+  Queued() = false;
+  if (!OpenLoops().empty()) return;
+  std::vector<std::function<void()>> works = std::exchange(WaitingWork(), {});
+  for (std::function<void()>& work : works) work();
 }
 
 }  // namespace
 
 ModalLoop::ModalLoop(QString what, QWidget* openedFor, QWidget* own)
     : m_what(std::move(what)), m_openedFor(openedFor), m_own(own) {
-  Offen().push_back(this);
+  OpenLoops().push_back(this);
 }
 
 ModalLoop::ModalLoop(QString what, QWidget* openedFor, QDialog& dialog)
     : m_what(std::move(what)), m_openedFor(openedFor), m_dialog(&dialog) {
-  Offen().push_back(this);
+  OpenLoops().push_back(this);
 }
 
 ModalLoop::~ModalLoop() {
-  std::erase(Offen(), this);
-  if (Offen().empty()) Einreihen();
+  std::erase(OpenLoops(), this);
+  if (OpenLoops().empty()) QueueWaitingWork();
 }
 
-int OpenModalLoops() { return static_cast<int>(Offen().size()); }
+int OpenModalLoops() { return static_cast<int>(OpenLoops().size()); }
 
 QWidget* WindowOfRunningCommand() {
   if (Form* loading = Forms::Loading()) return loading;
@@ -86,50 +86,50 @@ QWidget* WindowOfRunningCommand() {
 }
 
 void WaitFor(QObject& sender, const QMetaMethod& signal, const QString& what) {
-  QEventLoop warten;
-  const QMetaObject& schleife = QEventLoop::staticMetaObject;
-  QObject::connect(&sender, signal, &warten, schleife.method(schleife.indexOfSlot("quit()")));
-  QObject::connect(&sender, &QObject::destroyed, &warten, &QEventLoop::quit);
+  QEventLoop wait;
+  const QMetaObject& loopClass = QEventLoop::staticMetaObject;
+  QObject::connect(&sender, signal, &wait, loopClass.method(loopClass.indexOfSlot("quit()")));
+  QObject::connect(&sender, &QObject::destroyed, &wait, &QEventLoop::quit);
   const ModalLoop modal(what, nullptr);
-  warten.exec();
+  wait.exec();
 }
 
 UnloadInsideLoopCheck SetUnloadInsideLoopCheck(UnloadInsideLoopCheck check) {
-  return std::exchange(Pruefung(), std::move(check));
+  return std::exchange(Check(), std::move(check));
 }
 
 void EndLoopsOpenedFor(const QWidget& window, const QString& name) {
-  std::vector<ModalLoop*> betroffen;
-  std::vector<QString> namen;
-  for (ModalLoop* loop : Offen()) {
+  std::vector<ModalLoop*> affected;
+  std::vector<QString> names;
+  for (ModalLoop* loop : OpenLoops()) {
     if (loop->OpenedFor() != &window || loop->Own() == &window) continue;
-    betroffen.push_back(loop);
-    namen.push_back(loop->What());
+    affected.push_back(loop);
+    names.push_back(loop->What());
   }
   // The dialogs close after the check was told, also where the check ends the test by an
   // exception: the program goes on as it does without a check.
-  struct Schliessen {
+  struct RejectOnExit {
     const std::vector<ModalLoop*>& loops;
-    ~Schliessen() {
+    ~RejectOnExit() {
       for (ModalLoop* loop : loops) {
         // Rejecting a dialog hides it; a loop closed meanwhile is no longer open.
-        if (std::ranges::find(Offen(), loop) == Offen().end() || loop->m_dialog.isNull()) continue;
+        if (std::ranges::find(OpenLoops(), loop) == OpenLoops().end() || loop->m_dialog.isNull()) continue;
         loop->m_ended = true;
         loop->m_dialog->reject();
       }
     }
-  } const schliessen{betroffen};
-  if (!Pruefung()) return;
-  for (const QString& loop : namen) Pruefung()(name, loop);
+  } const reject{affected};
+  if (!Check()) return;
+  for (const QString& loop : names) Check()(name, loop);
 }
 
-void MarkProgramModal(QWidget& window) { window.setProperty(kProgrammeigen, true); }
+void MarkProgramModal(QWidget& window) { window.setProperty(kProgramModal, true); }
 
-bool IsProgramModal(const QWidget& window) { return window.property(kProgrammeigen).toBool(); }
+bool IsProgramModal(const QWidget& window) { return window.property(kProgramModal).toBool(); }
 
 void AfterCommand(std::function<void()> work) {
-  Wartend().push_back(std::move(work));
-  if (Offen().empty()) Einreihen();
+  WaitingWork().push_back(std::move(work));
+  if (OpenLoops().empty()) QueueWaitingWork();
 }
 
 }  // namespace tolvar::ui

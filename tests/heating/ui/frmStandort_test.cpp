@@ -374,7 +374,7 @@ TEST_F(StandortFensterTest, RefusedMasterRecordStoresNothingAndKeepsTheWindowOpe
     ASSERT_TRUE(test::ClickTab(f.regStandort, 2));
     const std::size_t vorher = prompts->shown().size();
     prompts->AnswerMsgBox(ui::msgbox::Ok);
-    ASSERT_TRUE(test::Click(f.cmbSpeichern));
+    test::ClickFor(f.cmbSpeichern, test::ShowsAMessage(*prompts));
     test::ProcessEvents();
     ASSERT_TRUE(frmStandort::IsLoaded());
     ASSERT_EQ(prompts->shown().size(), vorher + 1);
@@ -700,7 +700,7 @@ TEST_F(StandortFensterTest, AMasterRecordTheMorvin5FileRefusesLeavesTheHeatingRo
           }
         }
         prompts->AnswerMsgBox(ui::msgbox::Ok);
-        ASSERT_TRUE(test::Click(f.*k.knopf));
+        test::ClickFor(f.*k.knopf, test::ShowsAMessage(*prompts));
         test::ProcessEvents();
       }
       ASSERT_TRUE(frmStandort::IsLoaded());
@@ -737,7 +737,7 @@ TEST_F(StandortFensterTest, AChangedSiteWhoseRecordIsGoneStoresNoHeatingRows) {
   Exec(Morvin(), "DELETE FROM \"Standort\" WHERE \"StandortNr\" = 'Sta1002'");
   const std::string vorher = test::Tabelleninhalt(Tolvar(), "Vantel");
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  ASSERT_TRUE(test::Click(f.cmbSpeichern));
+  test::ClickFor(f.cmbSpeichern, test::ShowsAMessage(*prompts));
   test::ProcessEvents();
   EXPECT_TRUE(frmStandort::IsLoaded());
   const auto meldungen = prompts->messageBoxes();
@@ -799,7 +799,7 @@ TEST_F(StandortFensterTest, ManagementButtonsOpenTheFuelAndCoveringEditors) {
     SCOPED_TRACE(ui::S(fall.editor));
     ASSERT_TRUE(test::ActivateWindowOf(&f));
     ASSERT_TRUE(test::ClickTab(f.regStandort, fall.tab));
-    ASSERT_TRUE(test::Click((f.*fall.knopf)));
+    test::ClickFor(f.*fall.knopf, test::Opens(fall.editor));
     ui::Form* editor = ui::Forms::Find(fall.editor);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());

@@ -379,7 +379,6 @@ TEST_F(RechnerVolumenTest, SizesAreAddedChangedDeletedAndOneIsHandedToThePot) {
   topf.Show();
   test::ClickFor(topf.cmbVolumen, test::Opens(QStringLiteral("frmVolumen")));
   frmVolumen& fenster = frmVolumen::instanz();
-  fenster.Show();
   ui::KeyedTree* baum = fenster.trvVolumen;
   EXPECT_EQ(fenster.Caption(), QStringLiteral("Standardvolumen"));
   EXPECT_EQ(baum->Text(QStringLiteral("Standard")), QStringLiteral("Vorhandene Standardgefäße"));

@@ -66,11 +66,11 @@ std::string Abbild(const std::string& pfad) {
   auto db = tolvar::test::OpenWritable(pfad);
   if (!db) return "keine Datenbank";
   std::string text = db->Scalar("PRAGMA user_version").text() + "\n";
-  Recordset schema = db->Query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+  Rows schema = db->Query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
   for (schema.MoveFirst(); !schema.Eof(); schema.MoveNext())
     text += schema.Field(0).text() + " " + schema.Field(1).text() + " " + schema.Field(2).text() + "\n";
   for (const char* tabelle : {"Kulturen", "Notizen", "Zettel", "sqlite_sequence"}) {
-    Recordset rs = db->Query(std::string("SELECT rowid, * FROM ") + tabelle);
+    Rows rs = db->Query(std::string("SELECT rowid, * FROM ") + tabelle);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       for (int i = 0; i < static_cast<int>(rs.ColumnNames().size()); ++i) text += rs.Field(i).text() + "|";
       text += "\n";
@@ -257,7 +257,7 @@ TEST(CopyDatabases, AFieldAddsItsRowOnlyToATableWithoutRowsWhereAsked) {
                               {{0, "Kulturen", "Name", "eingetragen", f.addRow}}, &e))
         << e.technical;
     std::string zeilen;
-    Recordset rs = test::OpenDatabase(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
+    Rows rs = test::OpenDatabase(ziel)->Query("SELECT Nr, Name FROM Kulturen ORDER BY Nr");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
       zeilen += (zeilen.empty() ? "" : " ") + rs.Field(0).text() + "|" + rs.Field(1).text();
     EXPECT_EQ(zeilen, f.zeilen);

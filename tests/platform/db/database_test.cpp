@@ -238,7 +238,7 @@ TEST_F(DbTest, NamesWithBlanksHyphensQuotesAndUmlauts) {
   const std::string t = QuoteIdentifier(" Kehlheim-Temperatur");
   EXPECT_EQ(db_->Scalar("SELECT W1 FROM " + t), Value(-3.5));
   EXPECT_EQ(db_->Scalar("SELECT " + QuoteIdentifier("Kosten je Stunde") + " FROM " + t), Value(12.25));
-  Recordset q = db_->Query("SELECT * FROM " + t + " WHERE " + QuoteIdentifier("Fläche") + "=?", {Value("groß")});
+  Rows q = db_->Query("SELECT * FROM " + t + " WHERE " + QuoteIdentifier("Fläche") + "=?", {Value("groß")});
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_EQ(q["k\"Wert"], Value("1"));
 }
@@ -278,7 +278,7 @@ TEST_F(DbTest, StatementsReportFailures) {
   EXPECT_EQ(db_->Scalar("SELECT count(*) FROM t"), Value(0));
   EXPECT_FALSE(db_->ExecuteScript("CREATE TABLE u (a); SELEKT 1;"));
   EXPECT_FALSE(db_->LastError().empty());
-  Recordset bad = db_->Query("SELECT nix FROM t");
+  Rows bad = db_->Query("SELECT nix FROM t");
   EXPECT_FALSE(bad.ok());
   EXPECT_TRUE(db_->Scalar("SELECT nix FROM t").isNull());
   EXPECT_FALSE(db_->LastError().empty());

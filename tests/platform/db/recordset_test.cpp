@@ -1,6 +1,8 @@
 // Recordsets: table order, editing by rowid, conversions at the storage layer, unknown columns.
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "db_test_support.h"
 #include "support/unknown_columns.h"
@@ -10,7 +12,7 @@ namespace {
 
 using testing::DbTest;
 
-std::vector<std::string> Names(Recordset rs, const char* column = "Name") {
+std::vector<std::string> Names(Rows rs, const char* column = "Name") {
   std::vector<std::string> names;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) names.push_back(rs[column].text());
   return names;
@@ -158,15 +160,35 @@ TEST_F(RecordsetTest, SortByOrdersAsTheDatabaseOrders) {
   EXPECT_FALSE(rs.SortBy("Fehlt"));
 }
 
+// What a read-only view gives cannot write: the rows of a query, and of a table opened on a
+// const Database, have no edits, and a copy of them is no Recordset; the view has no Execute.
+template <typename T>
+concept Edits = requires(T t) {
+  t.Edit();
+}
+|| requires(T t) { t.AddNew(); }
+|| requires(T t) { t.Delete(); }
+|| requires(T t) { t.SetField("Name", Value()); }
+|| requires(T t) { t.Update(); };
+template <typename D>
+concept Executes = requires(D& d) {
+  d.Execute("DELETE FROM Kultur");
+}
+|| requires(D& d) { d.ExecuteScript(""); };
+static_assert(Edits<Recordset>);
+static_assert(!Edits<Rows>);
+static_assert(!std::is_convertible_v<Rows, Recordset>);
+static_assert(std::is_same_v<decltype(std::declval<const Database&>().OpenTable("Kultur")), Rows>);
+static_assert(std::is_same_v<decltype(std::declval<const Database&>().OpenTable("Kultur", "", {})), Rows>);
+static_assert(std::is_same_v<decltype(std::declval<Database&>().Query("SELECT 1")), Rows>);
+static_assert(Executes<Database>);
+static_assert(!Executes<const Database>);
+
 TEST_F(RecordsetTest, RefusesEditsItCannotMake) {
-  Recordset query = db_->Query("SELECT Name FROM Kultur ORDER BY Name DESC");
+  Rows query = db_->Query("SELECT Name FROM Kultur ORDER BY Name DESC");
   ASSERT_TRUE(query.ok());
   EXPECT_EQ(Names(query), (std::vector<std::string>{"D", "C", "B", "A"}));
   EXPECT_EQ(query.RowId(), -1);
-  EXPECT_FALSE(query.Edit());
-  EXPECT_FALSE(query.AddNew());
-  EXPECT_FALSE(query.Delete());
-  EXPECT_FALSE(query.SetField("Name", "X"));
 
   Recordset rs = db_->OpenTable("Kultur");
   EXPECT_FALSE(rs.SetField("Name", "X")) << "not editing";
@@ -221,7 +243,7 @@ TEST_F(RecordsetTest, TheHandlerHearsOfAnUnknownColumnAndNotOfAKnownOne) {
   constexpr const char* kAbfrage = "SELECT Name, Nr FROM Kultur WHERE Nr > 9";  // no row
   struct Fall {
     const char* was;
-    std::function<Recordset(Database&)> oeffnen;
+    std::function<Rows(Database&)> oeffnen;  // a table edited: opened as an editable Recordset
     const char* spalte;
     std::vector<UnknownColumn> gehoert;
     bool bearbeiten = false;
@@ -248,10 +270,15 @@ TEST_F(RecordsetTest, TheHandlerHearsOfAnUnknownColumnAndNotOfAKnownOne) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
     test::ScopedUnknownColumns unbekannt;
-    Recordset rs = f.oeffnen(*db_);
+    Recordset bearbeitet;
+    Rows gelesen;
     if (f.bearbeiten) {
-      ASSERT_TRUE(rs.Edit());
+      bearbeitet = db_->OpenTable("Kultur");
+      ASSERT_TRUE(bearbeitet.Edit());
+    } else {
+      gelesen = f.oeffnen(*db_);
     }
+    const Rows& rs = f.bearbeiten ? bearbeitet : gelesen;
     const Value& wert = rs[f.spalte];
     EXPECT_EQ(unbekannt.heard, f.gehoert);
     if (!f.gehoert.empty()) {

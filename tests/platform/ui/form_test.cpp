@@ -353,14 +353,16 @@ TEST_F(FormTest, ControlsAreFoundByNameAndArrayIndex) {
   EXPECT_EQ(indexes, (std::vector<int>{0, 2, 10}));
 }
 
-// A declaration of a follow that would do nothing, or a database declared twice, ends the
-// program at once, naming the window and the database; sound declarations are kept.
-TEST_F(FormTest, AFaultyDeclarationOfAFollowEndsTheProgramNamingIt) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+// A declaration of a follow that would do nothing, or a database declared twice, is told to the
+// declaration check, naming the window and the database, and is not kept (a mode's answer without
+// its function closes the window); with no check installed, as in the program, it ends the
+// program naming them. Sound declarations are kept.
+TEST_F(FormTest, AFaultyDeclarationOfAFollowIsNamedAndNotKept) {
   frmErklaert& f = frmErklaert::instanz();
   f.Erklaeren({Closes(base::Datenbank::Material), ReopensWith(base::Datenbank::Ergebnis, [] {})});
   ASSERT_EQ(f.DatabaseUses().size(), 2u);
   EXPECT_EQ(f.DatabaseUses()[1].Now(), Follow::Reopen);
+  Follow antwort = Follow::Refresh;
   struct Fall {
     const char* name;
     std::function<void()> erklaeren;
@@ -377,17 +379,37 @@ TEST_F(FormTest, AFaultyDeclarationOfAFollowEndsTheProgramNamingIt) {
       {"empty refresh", [&f] { f.Erklaeren({RefreshesWith(base::Datenbank::Wetter, std::function<void()>())}); },
        "frmErklaert: the database Wetter is declared with an empty function"},
       {"a mode's answer without its function",
-       [&f] {
+       [&f, &antwort] {
          f.Erklaeren({DecidesWith(
              base::Datenbank::Tolvar, [] { return Follow::Refresh; }, WithReopen{[] {}})});
-         f.DatabaseUses().back().Now();
+         antwort = f.DatabaseUses().back().Now();
        },
        "frmErklaert: the database Tolvar is refreshed without a refresh"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    EXPECT_DEATH(fall.erklaeren(), fall.meldung);
+    std::vector<std::string> gehoert;
+    const DeclarationFaultCheck vorher =
+        SetDeclarationFaultCheck([&gehoert](const QString& fenster, const char* datenbank, const char* fehler) {
+          gehoert.push_back(fenster.toStdString() + ": the database " + datenbank + " " + fehler);
+        });
+    fall.erklaeren();
+    SetDeclarationFaultCheck(vorher);
+    EXPECT_EQ(gehoert, std::vector<std::string>{fall.meldung});
   }
+  std::vector<base::Datenbank> erklaert;
+  for (const DatabaseUse& nutzung : f.DatabaseUses()) erklaert.push_back(nutzung.database);
+  EXPECT_EQ(erklaert, (std::vector<base::Datenbank>{base::Datenbank::Material, base::Datenbank::Ergebnis,
+                                                    base::Datenbank::Vantel, base::Datenbank::Tolvar}));
+  EXPECT_EQ(antwort, Follow::Close);
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        SetDeclarationFaultCheck({});
+        f.Erklaeren({ClosesEditor(base::Datenbank::Material)});
+      },
+      "frmErklaert: the database Material is declared twice");
 }
 
 TEST(ControlNameTest, ParsesArrayElementNames) {

@@ -152,7 +152,8 @@ TEST_F(SachkostenTest, RefusedValuesWriteAndStoreNothing) {
       prompts->AnswerMsgBox(ui::msgbox::Ok);
       ClickFor(rechner ? f.cmbUmsatzOK : f.cmbVermarktungskostenSpeichern, ShowsAMessage(*prompts));
     } else if (rechner) {
-      ASSERT_TRUE(Click(f.cmbUmsatzOK));  // works out the share, stores nothing
+      // Works out the share and closes the turnover frame; stores nothing.
+      ClickFor(f.cmbUmsatzOK, {QStringLiteral("took no turnover"), [&f] { return f.fraUmsatz->isHidden(); }});
     } else {
       ClickFor(f.cmbVermarktungskostenSpeichern, StoresThrough(kVermarktungSpeichern));
     }
