@@ -5,18 +5,23 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "app/app_fixture.h"
+#include "comparison/ui/frmKulturVergleichBearbeiten.h"
 #include "data/databases.h"
 #include "data/paths.h"
 #include "data/state.h"
 #include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/optiongroup.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/tabstrip.h"
 #include "settings/ui/frmEinstellungen.h"
+#include "support/file_faults.h"
 #include "support/ui_input.h"
 #include "support/write_lock.h"
 
@@ -115,10 +120,62 @@ TEST_F(HeldFileTest, AChoiceEndsTheStandInAndTheRowKeepsIt) {
     }
     if (frmEinstellungen::IsLoaded()) frmEinstellungen::instanz().Unload();
     // Only the question of the replacement was asked; no check failed again.
-    EXPECT_EQ(prompts->messageBoxes().size(), gezeigt + (fall.schritt == Schritt::NeueErgebnisdatenbankStandard ? 2 : 1));
+    EXPECT_EQ(prompts->messageBoxes().size(),
+              gezeigt + (fall.schritt == Schritt::NeueErgebnisdatenbankStandard ? 2 : 1));
     EXPECT_EQ(state().enterprise.AktuelleEinstellungen.*feld, standard);
     haupt.Unload();
     EXPECT_EQ(Feld(Zwilling(), "BetriebEinstellungen", Spalte(fall.art)), fall.standardImSatz ? standard : gewaehlt);
+  }
+}
+
+// The comparison-culture editor's own reads name the file and its cause in the program's one
+// form, once: its tree on the result database cut short or held, and the import of a file
+// another program holds, which is never called invalid.
+TEST_F(HeldFileTest, TheComparisonEditorSaysAHeldOrCutFileInOneForm) {
+  enum class Fall { BaumBelegt, ImportBelegt, BaumGekuerzt };
+  const std::string kopie = root.Join("Andere/Import.mdb");
+  ASSERT_TRUE(sys::CreateFolder(root.Join("Andere")));
+  // The file cut short last: it stays so.
+  for (const Fall fall : {Fall::BaumBelegt, Fall::ImportBelegt, Fall::BaumGekuerzt}) {
+    SCOPED_TRACE(static_cast<int>(fall));
+    mdiTolvarZentral& haupt = MusterOeffnen();
+    const std::string ergebnis = state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank;
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), ergebnis, kopie, true));
+    const std::string datei = fall == Fall::ImportBelegt ? kopie : ergebnis;
+    std::unique_ptr<ScopedWriteLock> anderes;
+    if (fall == Fall::BaumGekuerzt) {
+      ASSERT_TRUE(Beschaedigen(datei, Schaden::LetzteSeite));
+    } else {
+      anderes = std::make_unique<ScopedWriteLock>(datei, true);
+      ASSERT_TRUE(anderes->Held());
+    }
+    const std::size_t gezeigt = prompts->messageBoxes().size();
+    // The editor reads its tree as it opens; the import reads the file chosen for it.
+    if (fall != Fall::ImportBelegt) prompts->AnswerMsgBox(ui::msgbox::Ok);
+    Befehl("mnuVergleichNeu");
+    ASSERT_TRUE(frmKulturVergleichBearbeiten::IsLoaded());
+    if (fall == Fall::ImportBelegt) {
+      prompts->AnswerFile(Q(kopie)).AnswerMsgBox(ui::msgbox::Ok);
+      ASSERT_TRUE(Click(frmKulturVergleichBearbeiten::instanz().opbKultur->Button(2)));
+    }
+    ProcessEvents();
+    anderes.reset();
+    ASSERT_EQ(prompts->messageBoxes().size(), gezeigt + 1);
+    const QString text = prompts->messageBoxes().back().text;
+    const QString satz =
+        fall == Fall::ImportBelegt
+            ? QStringLiteral("Die ausgewählte Ergebnis-Datenbank kann zurzeit nicht geöffnet werden.")
+            : QStringLiteral("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden.");
+    const QString ursache = fall == Fall::BaumGekuerzt
+                                ? QStringLiteral(
+                                      "Die Datenbank ist beschädigt. Sie wird in dieser Sitzung nicht mehr "
+                                      "geöffnet; bitte wählen Sie in den Einstellungen eine andere "
+                                      "Ergebnisdatenbank oder legen Sie mit \"Neue Ergebnisdatenbank "
+                                      "anlegen\" eine neue an.")
+                                : QStringLiteral("Die Datei wird von einem anderen Programm verwendet.");
+    EXPECT_EQ(text, satz + QStringLiteral("\n\nErgebnisdatenbank: ") + Q(datei) + QStringLiteral("\n") + ursache);
+    ASSERT_TRUE(ui::Forms::UnloadAllExcept());
+    haupt.Unload();
   }
 }
 
