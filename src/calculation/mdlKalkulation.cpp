@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "base/field_rules.h"
@@ -21,6 +22,7 @@
 #include "data/reader.h"
 #include "heating/mdlHeizkostenBerrechnung.h"
 #include "platform/db/database.h"
+#include "platform/sys/fehlertext.h"
 #include "settings/mdlMaterial.h"
 #include "settings/mdlTarif.h"
 
@@ -362,12 +364,19 @@ void UngelesenMelden(std::vector<const UngeleseneEingabe*> ungelesen, const std:
   // files follow the order the inputs were read (their order in the Lesestand).
   std::sort(ungelesen.begin(), ungelesen.end(), std::less<const UngeleseneEingabe*>());
   std::string schaeden;
+  std::set<std::string> genannt;
   for (const UngeleseneEingabe* u : ungelesen) {
     for (const std::string& datei : u->dateien) {
-      const std::string ursache = beschaedigungen.Nehmen(datei);
+      std::string ursache = beschaedigungen.Nehmen(datei);
       // Every file the calculation reads is one of the databases in use.
       const data::Datenbank art = data::DatenbankVon(datei).value_or(data::Datenbank::Tolvar);
-      if (!ursache.empty()) schaeden += "\n\n" + mdlFehler::Einzelheiten(art, datei, ursache);
+      // A file another program holds is no damage: it is said as held, once.
+      if (ursache.empty() && !genannt.contains(datei)) {
+        std::string grund;
+        if (data::Oeffnen(art, datei, &grund) == nullptr && sys::Belegt(grund)) ursache = sys::kDateiBelegt;
+      }
+      if (!ursache.empty() && genannt.insert(datei).second)
+        schaeden += "\n\n" + mdlFehler::Einzelheiten(art, datei, ursache);
     }
   }
   std::sort(ungelesen.begin(), ungelesen.end(),

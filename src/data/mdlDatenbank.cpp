@@ -242,6 +242,7 @@ Befehlsergebnis ErgebnisvorlageKopieren(const std::string& zieldatei) {
   data::Platzierung p;
   p.plaetze = {{data::Datenbank::Ergebnis, gelesen->front(), zieldatei}};
   if (!data::Platzieren(kErgebnisdatenbankAnlegen, p, &nicht)) return NichtPlatziert(kNichtAngelegt, nicht);
+  mdlFehler::VertretungBeenden(&EinstellungenSatz::Ergebnisdatenbank);
   state().enterprise.AktuelleEinstellungen.Ergebnisdatenbank = zieldatei;
   return Nichts();
 }

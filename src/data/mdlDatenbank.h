@@ -157,8 +157,8 @@ data::Befehlsergebnis SicherungErsetzen(const std::string& ordner, const data::S
 // differs from it by letter case only (data::Schreibweise); two or more such files are named and
 // nothing is made. Copies "\Tolvar_DB\VorlageErgebnisse.tvd" onto the target (an existing
 // file only after ErgebnisdatenbankErsetzen's question) and, after the copy succeeded, makes
-// it AktuelleEinstellungen.Ergebnisdatenbank. Files in use (the open pair, the system
-// database, the material, heating-model and weather databases) are refused. No reopening.
+// it AktuelleEinstellungen.Ergebnisdatenbank, a choice that ends the default's stand-in there. Files in use (the open
+// pair, the system database, the material, heating-model and weather databases) are refused. No reopening.
 data::Befehlsergebnis ErgebnisdatenbankAnlegen(const std::optional<std::string>& dialogName);
 
 // The replace question for an existing `zieldatei`; Yes replaces it by the template.

@@ -457,6 +457,19 @@ void StandardErgebnisDatenbankSetzen(const std::string& detail, bool belegt) {
   WriteSettingsFields({{"Ergebnisdatenbank", e.Ergebnisdatenbank}});
 }
 
+void VertretungBeenden(std::string EinstellungenSatz::*feld) {
+  std::erase_if(state().enterprise.Vertretungen,
+                [feld](const EnterpriseState::Vertretung& v) { return v.feld == feld; });
+}
+
+std::optional<std::string> VertreteneWahl(std::string EinstellungenSatz::*feld) {
+  const EnterpriseState& u = state().enterprise;
+  for (const EnterpriseState::Vertretung& v : u.Vertretungen) {
+    if (v.feld == feld && u.AktuelleEinstellungen.*feld == v.vertreter) return v.gespeichert;
+  }
+  return std::nullopt;
+}
+
 // ---------------------------------------------------------------- standard messages
 
 }  // namespace tolvar::mdlFehler

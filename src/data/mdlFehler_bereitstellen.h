@@ -5,11 +5,13 @@
 // their outcome in state().enterprise.PruefungOk; messages go to the current MessageSink.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/mdlFehler_spalten.h"
+#include "data/records_settings.h"
 #include "platform/db/database.h"
 
 namespace tolvar::mdlFehler {
@@ -96,5 +98,14 @@ void GewaehlteErgebnisDatenbankPruefen();
 void StandardMaterialDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
 void StandardVantelDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
 void StandardErgebnisDatenbankSetzen(const std::string& detail = {}, bool belegt = false);
+
+// The user chose a value for `feld` (a browse button, a path typed and saved, a new result
+// database, the standard stations, the map's choice): the default no longer stands in for it,
+// whatever the value, the default included, so the settings row and the closing store the
+// choice. A check that finds the chosen file held again starts a new stand-in.
+void VertretungBeenden(std::string EinstellungenSatz::*feld);
+// The value the settings row keeps for `feld` while the default stands in for it in this
+// session (the file or station another program held); nullopt when nothing stands in.
+std::optional<std::string> VertreteneWahl(std::string EinstellungenSatz::*feld);
 
 }  // namespace tolvar::mdlFehler

@@ -106,7 +106,7 @@ MaterialSpeicherergebnis MaterialSpeichern(const MaterialKontext& kontext, Mater
   std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
-  if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
+  if (!NummerPruefen(*database, &e->txtCode, kontext)) return {false, ""};
 
   MaterialZeile zeile =
       GrundZeile(e->txtCode, kontext.UeberPNr, e->txtName, e->txtKuerzel, e->txtBemerkungen, e->chbAktuell);

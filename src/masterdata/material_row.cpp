@@ -8,6 +8,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/writer.h"
+#include "masterdata/mdlMorvin5_nummern.h"
 
 namespace tolvar::masterdata {
 
@@ -167,7 +168,19 @@ bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& 
   });
 }
 
-bool NummerPruefen(const db::Database& database, const std::string& barcode, const MaterialKontext& kontext) {
+bool NummerPruefen(const db::Database& database, std::string* barcodeBox, const MaterialKontext& kontext) {
+  // A new material whose barcode could not be proposed when its editor opened (another program
+  // held the file) gets the proposal now; the editor shows it in its box.
+  if (barcodeBox->empty() && kontext.Bearbeitungsmodus == "Neu" && kontext.UeberPNr.size() == 4 &&
+      kontext.UeberPNr.compare(0, 3, "100") == 0 && kontext.UeberPNr != "1000") {
+    const Vorschlag vorschlag = NaechsterMaterialBarcode(state().enterprise.AktuelleEinstellungen.MaterialPfad);
+    if (vorschlag.status == VorschlagStatus::Vorgeschlagen) *barcodeBox = vorschlag.wert;
+    if (vorschlag.status == VorschlagStatus::Erschoepft || vorschlag.status == VorschlagStatus::Fehler) {
+      data::ShowCritical(vorschlag.fehler);
+      return false;
+    }
+  }
+  const std::string& barcode = *barcodeBox;
   bool ziffern = base::CharCount(barcode) >= 3;
   for (char c : barcode) ziffern = ziffern && c >= '0' && c <= '9';
   if (!ziffern) {

@@ -137,6 +137,9 @@ bool MaterialSchreiben(const data::Schreiber& schreiber, const MaterialKontext& 
 // must be digits. A new material, or a change whose number would differ from the one it was
 // opened with, must not take a number that a row of Material already carries or that
 // belongs to the root or the fixed groups (M1000 to M1009). Shows the reason and gives false.
-bool NummerPruefen(const db::Database& database, const std::string& barcode, const MaterialKontext& kontext);
+// An empty barcode of a new material of the groups that get one proposed (M1001 to M1009) is
+// proposed first and written into *barcode: the proposal that failed when the editor opened,
+// because another program held the file, is made at the save.
+bool NummerPruefen(const db::Database& database, std::string* barcode, const MaterialKontext& kontext);
 
 }  // namespace tolvar::masterdata

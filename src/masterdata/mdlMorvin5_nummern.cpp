@@ -54,6 +54,7 @@ std::optional<std::vector<db::Value>> SpalteLesen(data::Datenbank art, const std
         db::Rows rs = database.Query("SELECT " + db::QuoteIdentifier(spalte) + " FROM " + db::QuoteIdentifier(tabelle) +
                                      " ORDER BY rowid");
         if (!rs.ok()) {
+          grund = rs.error();
           *fehler =
               sys::Fehlermeldung("Die Tabelle \"" + std::string(tabelle) + "\" kann nicht gelesen werden.", rs.error());
           return false;
@@ -63,7 +64,13 @@ std::optional<std::vector<db::Value>> SpalteLesen(data::Datenbank art, const std
       },
       pfad, &grund);
   if (gelesen) return werte;
-  if (!geoeffnet) *fehler = sys::Fehlermeldung("Die Datenbank \"" + pfad + "\" kann nicht geöffnet werden.", grund);
+  // A file another program holds is no fault of the file: it is named with its kind and that
+  // cause, and the proposal is made again at the save.
+  if (sys::Belegt(grund)) {
+    *fehler = data::Datenbankfehler("Es kann keine Nummer vorgeschlagen werden.", art, pfad, grund);
+  } else if (!geoeffnet) {
+    *fehler = sys::Fehlermeldung("Die Datenbank \"" + pfad + "\" kann nicht geöffnet werden.", grund);
+  }
   return std::nullopt;
 }
 

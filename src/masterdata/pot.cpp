@@ -60,7 +60,7 @@ MaterialSpeicherergebnis TopfSpeichern(const MaterialKontext& kontext, TopfMaske
   std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
-  if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
+  if (!NummerPruefen(*database, &e->txtCode, kontext)) return {false, ""};
 
   MaterialZeile zeile = GrundZeile(e->txtCode, "1007", e->txtName, e->txtKuerzel, e->txtBemerkungen, e->chbAktuell);
   zeile.Wdh = e->txtWdh;

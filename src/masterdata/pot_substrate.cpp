@@ -220,13 +220,14 @@ MaterialSpeicherergebnis TopfsubstratSpeichern(const MaterialKontext& kontext, T
     return {false, "txtName"};
   }
   if (e->txtKuerzel.empty()) e->txtKuerzel = masterdata::KuerzelAusName(e->txtName);
-  const std::optional<double> preis = masterdata::ZahlPruefen(masterdata::kPreis, e->txtPreis, "Preis");
+  const std::optional<double> preis =
+      masterdata::ZahlPruefen(masterdata::kPreis, e->txtPreis, "Gesamtkosten (Gefäß + Substrat)");
   if (!preis) return {false, "txtPreis"};
 
   std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, masterdata::kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
-  if (!masterdata::NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
+  if (!masterdata::NummerPruefen(*database, &e->txtCode, kontext)) return {false, ""};
   const std::string nr = masterdata::MaterialNrAusBarcode(e->txtCode);
 
   masterdata::MaterialZeile zeile;

@@ -9,6 +9,7 @@
 #include "data/state.h"
 #include "data/writer.h"
 #include "platform/db/database.h"
+#include "platform/sys/fehlertext.h"
 
 namespace tolvar::masterdata {
 
@@ -60,17 +61,31 @@ void Leeren(VolumenFormular* f) {
 
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden() {
   std::vector<StandardgroesseSatz> groessen;
-  const bool gelesen = data::Lesen(data::Datenbank::Material, [&groessen](const db::Database& database) {
-    groessen.clear();
-    db::Rows rs = database.OpenTable(kTabelle);
-    if (!rs.ok()) return false;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      groessen.push_back({rs.Field("Bezeichnung").text(), rs.Field("Volumen").text()});
-    }
-    return true;
-  });
-  if (!gelesen) return std::nullopt;
-  return groessen;
+  std::string grund;
+  std::string tabellenfehler;
+  const bool gelesen = data::Lesen(
+      data::Datenbank::Material,
+      [&groessen, &tabellenfehler](const db::Database& database) {
+        groessen.clear();
+        db::Rows rs = database.OpenTable(kTabelle);
+        if (!rs.ok()) {
+          tabellenfehler = rs.error();
+          return false;
+        }
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+          groessen.push_back({rs.Field("Bezeichnung").text(), rs.Field("Volumen").text()});
+        }
+        return true;
+      },
+      {}, &grund);
+  if (gelesen) return groessen;
+  // A file another program holds is said, with the file; damage is said by the reader as it
+  // meets it.
+  if (grund.empty()) grund = tabellenfehler;
+  if (sys::Belegt(grund))
+    data::ShowCritical(data::Datenbankfehler("Die Standardgrößen konnten nicht gelesen werden.",
+                                             data::Datenbank::Material, Materialpfad(), grund));
+  return std::nullopt;
 }
 
 std::vector<VolumenKnoten> VolumenKnotenBilden(const std::vector<StandardgroesseSatz>& groessen) {

@@ -26,7 +26,7 @@ inline constexpr const char* kVolumenWurzelSchluessel = "Standard";
 inline constexpr const char* kVolumenWurzelText = "Vorhandene Standardgefäße";
 
 // The rows of Standardgroessen in table order; nullopt when the database or the table cannot be
-// read.
+// read. A database another program holds is said in a message with the file and that cause.
 std::optional<std::vector<StandardgroesseSatz>> StandardgroessenLaden();
 
 // One tree node per size: key Bezeichnung followed by Volumen, text Bezeichnung, three blanks,

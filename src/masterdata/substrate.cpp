@@ -57,7 +57,7 @@ MaterialSpeicherergebnis SubstratSpeichern(const MaterialKontext& kontext, Subst
   std::unique_ptr<const db::Database> database =
       data::OeffnenOderMelden(data::Datenbank::Material, kDatensatzNichtGespeichert);
   if (!database) return {false, ""};
-  if (!NummerPruefen(*database, e->txtCode, kontext)) return {false, ""};
+  if (!NummerPruefen(*database, &e->txtCode, kontext)) return {false, ""};
 
   MaterialZeile zeile = GrundZeile(e->txtCode, "1008", e->txtName, e->txtKuerzel, e->txtBemerkungen, e->chbAktuell);
   zeile.Bezug = e->opbBezug == 2 ? 2 : 1;

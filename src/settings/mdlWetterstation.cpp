@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/mdlFehler_bereitstellen.h"
 #include "data/paths.h"
 #include "data/reader.h"
 #include "data/settings_row.h"
@@ -66,6 +67,7 @@ std::string RegionWaehlen(int index) {
 bool AuswahlUebernehmen() {
   State& st = state();
   if (st.windows.GewaehlteRegion.empty()) return false;
+  mdlFehler::VertretungBeenden(&EinstellungenSatz::Wetterstation);
   st.enterprise.AktuelleEinstellungen.StandardStation = -1;
   st.enterprise.AktuelleEinstellungen.Wetterstation = st.windows.GewaehlteRegion;
   return mdlDatenbank::EinstellungenSichern(kUebernehmen);

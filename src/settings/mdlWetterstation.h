@@ -28,7 +28,8 @@ int RegionNachCaption(const std::string& text);
 std::string RegionWaehlen(int index);
 
 // "Auswahl übernehmen": Wetterstation := GewaehlteRegion and StandardStation True, both
-// written into the settings row. Nothing happens while no region has been chosen (an empty
+// written into the settings row; a choice that ends the stand-in of the station
+// (mdlFehler::VertretungBeenden). Nothing happens while no region has been chosen (an empty
 // station would leave the heating model without climate tables): false then, and false
 // when the settings row cannot be written (reported with its reason; the values stay in
 // memory).

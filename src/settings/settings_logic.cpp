@@ -81,7 +81,9 @@ std::string DatenbankGewaehlt(data::Datenbank datenbank, const std::string& pfad
                                  [datenbank](const Durchsuchen& d) { return d.datenbank == datenbank; });
   if (wahl == kDurchsuchen.end()) return pfad;
   const DatenbankwahlMelden melden;
-  std::string& einstellung = state().enterprise.AktuelleEinstellungen.*data::Eintrag(datenbank).einstellung;
+  std::string EinstellungenSatz::*const feld = data::Eintrag(datenbank).einstellung;
+  std::string& einstellung = state().enterprise.AktuelleEinstellungen.*feld;
+  mdlFehler::VertretungBeenden(feld);
   einstellung = pfad;
   wahl->pruefen();
   // The result database's tab has no button that confirms it: a chosen file that passed its
@@ -91,21 +93,57 @@ std::string DatenbankGewaehlt(data::Datenbank datenbank, const std::string& pfad
   if (wahl->sofortGeschrieben && state().enterprise.PruefungOk &&
       !mdlDatenbank::EinstellungenSichern(kErgebnisdatenbank))
     return pfad;
-  return einstellung;
+  return mdlFehler::VertreteneWahl(feld).value_or(einstellung);
+}
+
+std::string PfadAnzeige(base::Datenbank datenbank) {
+  std::string EinstellungenSatz::*const feld = data::Eintrag(datenbank).einstellung;
+  if (feld == nullptr) return {};
+  return mdlFehler::VertreteneWahl(feld).value_or(state().enterprise.AktuelleEinstellungen.*feld);
+}
+
+std::string StationAnzeige() {
+  return mdlFehler::VertreteneWahl(&EinstellungenSatz::Wetterstation)
+      .value_or(state().enterprise.AktuelleEinstellungen.Wetterstation);
+}
+
+std::string BelegtHinweis(base::Datenbank datenbank) {
+  const auto haelt = [](std::string EinstellungenSatz::*feld) { return mdlFehler::VertreteneWahl(feld).has_value(); };
+  const char* art = nullptr;
+  if (datenbank == data::Datenbank::Material && haelt(&EinstellungenSatz::MaterialPfad)) art = "Material";
+  if (datenbank == data::Datenbank::Vantel &&
+      (haelt(&EinstellungenSatz::VantelPfad) || haelt(&EinstellungenSatz::KlimaPfad)))
+    art = "Vantel";
+  if (datenbank == data::Datenbank::Ergebnis && haelt(&EinstellungenSatz::Ergebnisdatenbank)) art = "Ergebnis";
+  if (art == nullptr) return {};
+  return std::string("Diese Datei wird von einem anderen Programm verwendet; in dieser Sitzung wird die Standard-") +
+         art + "-Datenbank geladen.";
 }
 
 DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const std::string& materialPfad,
                                                const std::string& vantelPfad) {
   const DatenbankwahlMelden melden;
   State& st = state();
-  EinstellungenSatz& e = st.enterprise.AktuelleEinstellungen;
-  e.Wetterstation = station;
-  e.MaterialPfad = materialPfad;
-  e.VantelPfad = vantelPfad;
-  mdlFehler::GewaehlteMaterialDatenbankPruefen();
-  if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
-  mdlFehler::GewaehlteVantelDatenbankPruefen();
-  if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
+  // A box that still shows the file (or station) another program held, for which the default
+  // stands in, was not chosen again: the stand-in stays and that file is not checked again.
+  // Any other text is the user's choice and is checked.
+  const auto gewaehlt = [&st](std::string EinstellungenSatz::*feld, const std::string& text) {
+    if (mdlFehler::VertreteneWahl(feld) == text) return false;
+    mdlFehler::VertretungBeenden(feld);
+    st.enterprise.AktuelleEinstellungen.*feld = text;
+    return true;
+  };
+  const bool stationGewaehlt = gewaehlt(&EinstellungenSatz::Wetterstation, station);
+  const bool materialGewaehlt = gewaehlt(&EinstellungenSatz::MaterialPfad, materialPfad);
+  const bool vantelGewaehlt = gewaehlt(&EinstellungenSatz::VantelPfad, vantelPfad);
+  if (materialGewaehlt) {
+    mdlFehler::GewaehlteMaterialDatenbankPruefen();
+    if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
+  }
+  if (vantelGewaehlt || stationGewaehlt) {
+    mdlFehler::GewaehlteVantelDatenbankPruefen();
+    if (!st.enterprise.PruefungOk) return DatenbankenSpeicherStatus::PruefungFehlgeschlagen;
+  }
   // The whole row, so the weather and result databases chosen on this tab are on disk too.
   return mdlDatenbank::EinstellungenSichern(kDatenbanken) ? DatenbankenSpeicherStatus::Gespeichert
                                                           : DatenbankenSpeicherStatus::Fehler;
@@ -113,6 +151,7 @@ DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const
 
 void StandardKlimapfadSetzen() {
   const DatenbankwahlMelden melden;
+  mdlFehler::VertretungBeenden(&EinstellungenSatz::KlimaPfad);
   state().enterprise.AktuelleEinstellungen.KlimaPfad = data::InstallPath(data::kStandardWetterdatenbank);
 }
 

@@ -21,21 +21,37 @@ std::string HilfethemaDesTabs(int tab);
 // into the setting its row of the table of databases names (data/databases.h) and runs that
 // database's check, whose failure reports, falls back to the default path and writes it. A
 // result database that passed its check is written into the settings row at once. Returns the
-// setting afterwards (what the path box shows); for a database no browse button chooses,
-// nothing is changed and `pfad` is returned.
+// setting afterwards (what the path box shows, PfadAnzeige); for a database no browse button
+// chooses, nothing is changed and `pfad` is returned. The choice ends the default's stand-in of
+// that setting (mdlFehler::VertretungBeenden), whatever the file; a check that finds the file
+// held starts a new one.
 std::string DatenbankGewaehlt(base::Datenbank datenbank, const std::string& pfad);
+
+// What the path box of the material, heating-model or result database shows: the setting, or
+// while the default stands in for a chosen file another program held, that file, as the
+// settings row keeps it. StationAnzeige the same for the weather station.
+std::string PfadAnzeige(base::Datenbank datenbank);
+std::string StationAnzeige();
+// The line below that box while the default stands in for it ("Diese Datei wird von einem
+// anderen Programm verwendet; in dieser Sitzung wird die Standard-<Art>-Datenbank geladen.");
+// for the heating model when it stands in for the heating-model or the weather database. Empty
+// otherwise.
+std::string BelegtHinweis(base::Datenbank datenbank);
 
 enum class DatenbankenSpeicherStatus { Gespeichert, PruefungFehlgeschlagen, Fehler };
 
 // "Speichern" of tab "Datenbanken": takes the station and both paths over, checks the
 // material and then the heating-model database (a failure ends the command after the
-// check's own fallback), and writes the whole settings row (so the weather and result
+// check's own fallback), and writes the whole settings row. A box that still shows what the
+// default stands in for (PfadAnzeige, StationAnzeige) is no new choice: that stand-in stays
+// and its file is not checked again; every other text ends the stand-in of its setting (so the weather and result
 // databases chosen on the tab are on disk too). Fehler when that row cannot be written, said
 // in a message (the values stay in memory and are written when the program ends).
 DatenbankenSpeicherStatus DatenbankenSpeichern(const std::string& station, const std::string& materialPfad,
                                                const std::string& vantelPfad);
 
-// "Standard-Wetterstationen": KlimaPfad back to the default weather database (in memory).
+// "Standard-Wetterstationen": KlimaPfad back to the default weather database (in memory), a
+// choice that ends the stand-in of KlimaPfad.
 void StandardKlimapfadSetzen();
 
 // Stores the pointer colours 0..5: a colour not given (no option selected) or outside 0..5

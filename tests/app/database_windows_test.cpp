@@ -23,6 +23,8 @@
 #include "comparison/ui/frmKulturvergleich.h"
 #include "comparison/ui/frmVergleichInfo.h"
 #include "data/comparison_table.h"
+#include "data/cost_types.h"
+#include "data/databases.h"
 #include "data/state.h"
 #include "door/write_key.h"
 #include "heating/ui/frmStandort.h"
@@ -928,6 +930,56 @@ TEST_F(AnotherResultDatabaseTest, EachOtherModeKeepsWhatWasTypedOrClosesWithAWor
     ASSERT_TRUE(ui::Forms::UnloadAllExcept());
     ProcessEvents();
   }
+}
+
+// A detail window opened for a take-over ("... einer vergleichbaren Kultur aus der
+// Ergebnisdatenbank laden.") shows rows of the result database alone: another material or
+// heating-model database leaves it open with the culture the person picked. The breakdown,
+// whose figures come from that database, closes.
+TEST_F(AnotherResultDatabaseTest, ATakeOverWindowKeepsItsPickAcrossAnotherDatabase) {
+  struct Fall {
+    Kostenart art;
+    data::Datenbank datenbank;
+    const char* kopie;
+  };
+  const Fall faelle[] = {
+      {Kostenart::Material, data::Datenbank::Material, "Andere/Material.mdb"},
+      {Kostenart::Heizung, data::Datenbank::Vantel, "Andere/TechDaten.mdb"},
+  };
+  MusterOeffnen();
+  ASSERT_TRUE(sys::CreateFolder(root.Join("Andere")));
+  for (const Fall& fall : faelle) {
+    const std::string fenster(Daten(fall.art).detailfenster);
+    const auto geladen = [&fenster] { return qobject_cast<KostenInfoFenster*>(ui::Forms::Find(ui::Q(fenster))); };
+    const std::string standard = data::Pfad(fall.datenbank);
+    const std::string andere = root.Join(fall.kopie);
+    ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), standard, andere, true));
+    for (const bool uebernahme : {true, false}) {
+      SCOPED_TRACE(fenster + (uebernahme ? " Vergleich" : ""));
+      OpenEntry(uebernahme ? fenster + " Vergleich" : fenster);
+      ASSERT_NE(geladen(), nullptr);
+      int gewaehlt = -1;
+      if (uebernahme) {
+        QComboBox* liste = geladen()->comVergleichskulturen;
+        ASSERT_GE(liste->count(), 2);
+        gewaehlt = liste->count() - 1;
+        ASSERT_TRUE(ChooseEntry(liste, gewaehlt));
+      }
+      // There and back: another file each time.
+      prompts->AnswerFile(ui::Q(uebernahme ? andere : standard));
+      InDenEinstellungenDurchsuchen(fall.datenbank);
+      ASSERT_EQ(data::Pfad(fall.datenbank), uebernahme ? andere : standard);
+      if (uebernahme) {
+        ASSERT_NE(geladen(), nullptr);
+        EXPECT_EQ(geladen()->comVergleichskulturen->currentIndex(), gewaehlt);
+      } else {
+        EXPECT_EQ(geladen(), nullptr);
+      }
+      ASSERT_TRUE(ui::Forms::UnloadAllExcept());
+      ProcessEvents();
+    }
+  }
+  EXPECT_TRUE(prompts->messageBoxes().empty());
 }
 
 // The comparison frame of a detail window opened on a result database cut short says the

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <optional>
 
+#include "app/frmUeberTolvar.h"
 #include "app_fixture.h"
 #include "masterdata/ui/frmMaterial4opt.h"
 #include "platform/ui/builders.h"
@@ -111,6 +112,29 @@ TEST_F(MinimiseTest, NothingOfTheProgramTakesTheFocusFromAnotherProgram) {
   ASSERT_TRUE(RestoreAsTheTaskBarDoes(&haupt));
   EXPECT_TRUE(WaitForWindowManager([&] { return !ueber->isMinimized() && QApplication::activeWindow() != nullptr; }));
   ueber->Unload();
+}
+
+// The about box closed with "OK" after the program was minimised and restored through the
+// box's own window hands the keyboard back to the main window, which the window manager then
+// names its active window, though another program's window was active before.
+TEST_F(MinimiseTest, TheAboutBoxClosedAfterAMinimiseHandsTheKeyboardBackToTheMainWindow) {
+  mdiTolvarZentral& haupt = MusterOeffnen();
+  ASSERT_TRUE(WaitUntilPlaced(&haupt));
+  // Another program's window, which the window manager may give the keyboard to.
+  OtherProgramWindow anderes;
+  ASSERT_TRUE(anderes.Activate());
+  ui::Form* ueber = Open("frmUeberTolvar");
+  ASSERT_NE(ueber, nullptr);
+  ASSERT_TRUE(ActivateWindowOf(ueber));
+  ASSERT_TRUE(MinimiseAsTheButtonDoes(ueber));
+  ASSERT_TRUE(WaitForWindowManager([&] { return ueber->isMinimized(); }));
+  ASSERT_TRUE(SettleWithWindowManager());
+  ASSERT_TRUE(RestoreAsTheTaskBarDoes(ueber));
+  ASSERT_TRUE(WaitForWindowManager([&] { return !ueber->isMinimized() && ueber->isActiveWindow(); }));
+  ASSERT_TRUE(Click(frmUeberTolvar::instanz().cmbOK));
+  ASSERT_TRUE(WaitForWindowManager([&] { return ActiveByWindowManager(&haupt) == true; }));
+  EXPECT_EQ(ProgramHasTheFocus(), true);
+  EXPECT_FALSE(haupt.isMinimized());
 }
 
 // The settings window with its weather-station map: a minimise of either, by its title bar

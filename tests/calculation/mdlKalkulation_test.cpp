@@ -45,6 +45,7 @@
 #include "support/file_guard.h"
 #include "support/fixtures.h"
 #include "support/messages.h"
+#include "support/write_lock.h"
 #include "support/writer_runs.h"
 
 namespace tolvar::mdlKalkulation {
@@ -581,6 +582,42 @@ TEST_F(KalkulationTest, AnInputThatCouldNotBeReadLeavesTheCostsThatNeedItEmpty) 
         << meldungen.messages.back().text;
     EXPECT_EQ(std::filesystem::last_write_time(ergebnisse), vorher);
     EXPECT_EQ(std::filesystem::file_size(ergebnisse), groesse);
+  }
+}
+
+// A material, heating-model or weather database another program holds is no damage: the
+// calculation names the input it could not read and, after the list, the file in its kind with
+// the cause that another program holds it, once.
+TEST_F(KalkulationTest, AHeldDatabaseIsNamedAsHeldAfterTheList) {
+  struct Fall {
+    const char* was;
+    std::string EinstellungenSatz::*pfad;
+    const char* art;
+  };
+  const Fall faelle[] = {
+      {"die Materialliste der Stammdaten", &EinstellungenSatz::MaterialPfad, "Materialdatenbank"},
+      {"das Heizungsmodell", &EinstellungenSatz::VantelPfad, "Vanteldatenbank"},
+      {"die Klimadaten der Wetterstation", &EinstellungenSatz::KlimaPfad, "Wetterdatenbank"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    meldungen.messages.clear();
+    const std::string datei = state().enterprise.AktuelleEinstellungen.*fall.pfad;
+    KalkulationsFenster f = Gewaehlt("K1003", "3,20");
+    {
+      test::ScopedWriteLock anderes(datei, true);
+      ASSERT_TRUE(anderes.Held());
+      ASSERT_TRUE(KulturKalkulieren(f));
+    }
+    ASSERT_EQ(meldungen.messages.size(), 1u);
+    const std::string& text = meldungen.messages[0].text;
+    EXPECT_NE(text.find("\n- " + std::string(fall.was)), std::string::npos) << text;
+    const std::string belegt =
+        "\n\n" + std::string(fall.art) + ": " + datei + "\nDie Datei wird von einem anderen Programm verwendet.";
+    const std::size_t stelle = text.find(belegt);
+    EXPECT_NE(stelle, std::string::npos) << text;
+    EXPECT_EQ(text.find(belegt, stelle + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("beschädigt"), std::string::npos) << text;
   }
 }
 

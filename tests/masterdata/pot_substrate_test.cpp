@@ -122,7 +122,7 @@ TEST_F(KombinationTest, RefusalsWriteNothing) {
   const struct {
     std::string name, preis, meldung;
   } faelle[] = {{"", "0,17", "Sie müssen erst einen Namen vergeben"},
-                {"Kombi", "", "Der Wert für \"Preis\" ist keine gültige Zahl."}};
+                {"Kombi", "", "Der Wert für \"Gesamtkosten (Gefäß + Substrat)\" ist keine gültige Zahl."}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.meldung);
     const std::string vorher = Inhalt();

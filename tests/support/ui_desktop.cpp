@@ -215,6 +215,13 @@ std::optional<bool> MinimisedByWindowManager(QWidget* window) {
   return !state.empty() && state.front() == kIconicState;
 }
 
+std::optional<bool> ActiveByWindowManager(QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  if (window == nullptr || connection == nullptr) return std::nullopt;
+  const std::vector<uint32_t> aktiv = Property(connection, RootOf(connection), "_NET_ACTIVE_WINDOW");
+  return !aktiv.empty() && aktiv.front() == static_cast<uint32_t>(window->winId());
+}
+
 std::optional<bool> ProgramHasTheFocus() {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;

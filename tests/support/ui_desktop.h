@@ -60,6 +60,10 @@ std::optional<bool> MinimisedByWindowManager(QWidget* window);
 // offscreen.
 std::optional<bool> ProgramHasTheFocus();
 
+// Whether the window manager names the top-level `window` its active window
+// (_NET_ACTIVE_WINDOW of the root window); nullopt offscreen.
+std::optional<bool> ActiveByWindowManager(QWidget* window);
+
 // The faults of a shown fixed dialog `dialog` around a minimise, nothing to check offscreen.
 // `minimised` (the dialog itself when null, or one of its owners) is minimised as its
 // minimise button does, and the dialog is never stranded: while the program's first window

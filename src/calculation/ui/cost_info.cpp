@@ -291,6 +291,11 @@ void Aufschluesselungsfenster::VergleichAnzeigen() {
   m_reiter->SetTab(0);
 }
 
+bool& Aufschluesselungsfenster::NaechsteZurUebernahme() {
+  static bool naechste = false;
+  return naechste;
+}
+
 QString Zahltext(std::optional<double> wert, std::string_view muster) {
   return wert ? ui::Q(base::Format(*wert, muster)) : QString();
 }

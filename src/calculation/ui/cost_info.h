@@ -143,6 +143,17 @@ class Aufschluesselungsfenster : public KostenInfoFenster {
   // Turns the window into the take-over window: the comparison frame with the stored
   // cultures in front, the grid's tab switched off.
   void VergleichAnzeigen();
+  // Opens the window `T` for a take-over (VergleichAnzeigen). Loaded by this call, it knows
+  // that mode while it loads, and then shows rows of the result database alone, which its
+  // comparison frame follows; one already loaded keeps the mode it loaded with.
+  template <class T>
+  static void ZurUebernahmeOeffnen() {
+    NaechsteZurUebernahme() = true;
+    T& fenster = T::instanz();
+    NaechsteZurUebernahme() = false;
+    fenster.Show();
+    fenster.VergleichAnzeigen();
+  }
 
   void cmbOk_Click() { VergleichswertUebernehmen(); }
 
@@ -159,10 +170,15 @@ class Aufschluesselungsfenster : public KostenInfoFenster {
   // The comparison frame on the origin tab at (links, oben), hidden behind `datenrahmen`, the
   // frame of the databases; its take-over button is cmbOk.
   void VergleichsrahmenBauen(QWidget* datenrahmen, int links, int oben);
+  // Whether the window was opened for a take-over (ZurUebernahmeOeffnen).
+  bool ZurUebernahme() const { return m_zurUebernahme; }
 
  private:
   ui::TabStrip* m_reiter = nullptr;
   QWidget* m_datenrahmen = nullptr;
+  // Whether the window loading next is opened for a take-over.
+  static bool& NaechsteZurUebernahme();
+  bool m_zurUebernahme = NaechsteZurUebernahme();
 };
 
 // The calculation window when it is loaded; the detail windows and the origin menus never

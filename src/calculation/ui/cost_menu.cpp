@@ -217,11 +217,7 @@ frmHeizkostenMenu::frmHeizkostenMenu()
                  .anwendung = Anwendung::BeimEntladen,
                  .gestalt = &kHeizkostenGestalt}) {}
 
-void frmHeizkostenMenu::VergleichOeffnen() {
-  frmVantelInfo& info = frmVantelInfo::instanz();
-  info.Show();
-  info.VergleichAnzeigen();
-}
+void frmHeizkostenMenu::VergleichOeffnen() { Aufschluesselungsfenster::ZurUebernahmeOeffnen<frmVantelInfo>(); }
 
 frmMaterialkostenMenu::frmMaterialkostenMenu()
     : FensterOf({.art = kArt,
@@ -233,11 +229,7 @@ frmMaterialkostenMenu::frmMaterialkostenMenu()
                  .anwendung = Anwendung::MitOK,
                  .gestalt = &kMaterialkostenGestalt}) {}
 
-void frmMaterialkostenMenu::VergleichOeffnen() {
-  frmMaterialInfo& info = frmMaterialInfo::instanz();
-  info.Show();
-  info.VergleichAnzeigen();
-}
+void frmMaterialkostenMenu::VergleichOeffnen() { Aufschluesselungsfenster::ZurUebernahmeOeffnen<frmMaterialInfo>(); }
 
 frmEnergiekostenMenu::frmEnergiekostenMenu()
     : FensterOf(

@@ -65,9 +65,15 @@ frmMaterialInfo::frmMaterialInfo()
   VergleichsrahmenBauen(fraMaterial, 120, 840);
 }
 void frmMaterialInfo::Form_Load() {
+  mdlMauszeiger::MauszeigerSetzen(*this);
+  // Opened for a take-over the window shows rows of the result database alone and reads no
+  // material: another material database leaves the user's pick. The breakdown reads it.
+  if (ZurUebernahme()) {
+    DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
+    return;
+  }
   DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
                     ui::Closes(data::Datenbank::Material)});
-  mdlMauszeiger::MauszeigerSetzen(*this);
   fraMaterial->show();
   txtMaterialPfad->setText(Q(state().enterprise.AktuelleEinstellungen.MaterialPfad));
   // The loaders read KulturIndex, which a tree rebuild may have moved off the chosen culture.

@@ -68,8 +68,14 @@ frmVantelInfo::frmVantelInfo()
   VergleichsrahmenBauen(fraVantel, 120, 360);
 }
 void frmVantelInfo::Form_Load() {
-  DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
-                    ui::Closes(data::Datenbank::Vantel), ui::Closes(data::Datenbank::Wetter)});
+  // Opened for a take-over the window shows rows of the result database alone: another heating
+  // model or weather database leaves the user's pick. The breakdown shows their figures.
+  if (ZurUebernahme()) {
+    DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar)});
+  } else {
+    DeclareDatabases({ui::Closes(data::Datenbank::Morvin5), ui::Closes(data::Datenbank::Tolvar),
+                      ui::Closes(data::Datenbank::Vantel), ui::Closes(data::Datenbank::Wetter)});
+  }
   mdlMauszeiger::MauszeigerSetzen(*this);
   const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
   fraVantel->show();

@@ -272,12 +272,16 @@ void frmKulturVergleichBearbeiten::trvKulturVergleichBesetzen() {
   baum->Add(QString(), Q(comparison::kWurzelSchluessel), QStringLiteral("Kulturen"), QStringLiteral("open"));
   std::vector<VergleichskulturSatz> kulturen;
   std::string fehler;
-  // A file whose damage was said (now, as the read met it, or before) is not opened again in
-  // this run: its tree holds the root alone, and nothing more is said.
-  if (!data::VergleichskulturenLesen(AktuelleDatenbank, kulturen, &fehler) &&
-      data::GesagteBeschaedigung(AktuelleDatenbank).empty()) {
-    Meldung(QStringLiteral("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden:"),
-            AktuelleDatenbank, fehler);
+  // A file whose damage was said before is not opened again in this run: its tree holds the
+  // root alone, and nothing more is said. Damage this read meets, or a file another program
+  // holds, is said once in this message, with the file and its cause.
+  const bool gesagt = !data::GesagteBeschaedigung(AktuelleDatenbank).empty();
+  data::BeschaedigungenSammeln beschaedigungen;
+  if (!data::VergleichskulturenLesen(AktuelleDatenbank, kulturen, &fehler) && !gesagt) {
+    ui::MsgBox(Q(data::Datenbankfehler("Die Vergleichskulturen der Ergebnisdatenbank konnten nicht gelesen werden.",
+                                       data::Datenbank::Ergebnis, AktuelleDatenbank, fehler,
+                                       beschaedigungen.Nehmen(AktuelleDatenbank))),
+               ui::msgbox::Critical, QStringLiteral("Tolvar-Information"));
   }
   for (const VergleichskulturSatz& k : kulturen) {
     baum->Add(Q(comparison::kWurzelSchluessel), Q(comparison::Schluessel(k.Kultur, k.Nr)), Q(k.Kultur),

@@ -166,7 +166,11 @@ void frmKulturVergleichBearbeiten::ImportDatenbankPruefen(const std::string& pfa
   }
   s.enterprise.PruefungOk = maengel.empty();
   if (s.enterprise.PruefungOk) return;
-  Melden("Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.\n\n" + maengel);
+  // A file another program holds is sound once it is free: it is said as held, never as invalid.
+  Melden(std::string(mdlFehler::DateiBelegt(maengel)
+                         ? "Die ausgewählte Ergebnis-Datenbank kann zurzeit nicht geöffnet werden."
+                         : "Die ausgewählte Ergebnis-Datenbank ist ungültig und kann nicht geöffnet werden.") +
+         "\n\n" + maengel);
   opbKultur->ClearAll();
 }
 
@@ -246,8 +250,10 @@ void frmKulturVergleichBearbeiten::Auflisten(ui::Grid* liste, const std::string&
   AuswahlMerken();
   std::vector<VergleichskulturSatz> kulturen;
   std::string fehler;
+  data::BeschaedigungenSammeln beschaedigungen;
   if (!data::VergleichskulturenLesen(quelle, kulturen, &fehler)) {
-    Melden(sys::Fehlermeldung("Die Vergleichskulturen konnten nicht gelesen werden.\n\nDatei: " + quelle, fehler));
+    Melden(data::Datenbankfehler("Die Vergleichskulturen konnten nicht gelesen werden.", data::Datenbank::Ergebnis,
+                                 quelle, fehler, beschaedigungen.Nehmen(quelle)));
     return;
   }
   if (AuswahlSchluessel == comparison::kWurzelSchluessel) {

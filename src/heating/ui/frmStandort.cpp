@@ -86,9 +86,13 @@ constexpr Liste kListen[] = {
 };
 
 // The tool tip of a covering or fuel shown apart: kept from the site's row or an earlier choice.
+// A roof covering the wall lists hold is listed, only not for roofs.
 const QString kNichtGelistet = QStringLiteral(
     "Die verwendete Vantel-Datenbank führt diesen Eintrag nicht. Er bleibt beim Standort gespeichert, solange Sie "
     "keinen anderen Eintrag wählen.");
+const QString kNichtFuerDaecher = QStringLiteral(
+    "Die verwendete Vantel-Datenbank führt diesen Eintrag nicht für Dächer. Er bleibt beim Standort gespeichert, "
+    "solange Sie keinen anderen Eintrag wählen.");
 
 // The entries of a list box, without the one shown apart.
 std::vector<std::string> Eintraege(const QComboBox* box) {
@@ -191,8 +195,10 @@ void frmStandort::ListenZeigen(const StandortFormular& f) {
     QStringList eintraege;
     for (const std::string& eintrag : f.*liste.eintraege) eintraege.append(Q(eintrag));
     const std::string& auswahl = f.*liste.auswahl;
+    const bool wandeintrag = liste.eintraege == &StandortFormular::DachListe &&
+                             std::find(f.WandListe.begin(), f.WandListe.end(), auswahl) != f.WandListe.end();
     ui::FillComboBox(this->*liste.box, eintraege, Q(auswahl), Q(mdlVantel::Zusatzeintrag(f.*liste.eintraege, auswahl)),
-                     kNichtGelistet);
+                     wandeintrag ? kNichtFuerDaecher : kNichtGelistet);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "data/mdlTopfSubstrate.h"
 #include "data/state.h"
@@ -190,8 +191,12 @@ void frmTopfSubstrat::Form_Activate() {
   KombinationGeladen = false;
   masterdata::ui::MausbildSetzen(this, "Zeiger_", false);
   masterdata::ui::MausbildSetzen(chbAktuell, "Hand_", false);
-  if (m_kontext.Bearbeitungsmodus == "Neu") {
-    if (auto code = mdlMorvin5::MaterialBarcodeErmitteln("M1001")) txtCode->setText(Q(*code));
+  if (m_kontext.Bearbeitungsmodus == "Neu" && !m_schlaegtVor && !m_vorschlagBeimSpeichern) {
+    m_schlaegtVor = true;
+    const std::optional<std::string> code = mdlMorvin5::MaterialBarcodeErmitteln("M1001");
+    if (code) txtCode->setText(Q(*code));
+    m_vorschlagBeimSpeichern = !code;
+    m_schlaegtVor = false;
   }
   // Later activations keep the pot and substrate the user has chosen; the stored pair is
   // selected when the window is first shown, or when a chosen entry is gone.
@@ -273,6 +278,8 @@ void frmTopfSubstrat::cmbSpeichern_Click() {
   e.SubstratNr = GewaehlteNr(comSubstrat);
   const MaterialSpeicherergebnis ergebnis = masterdata::TopfsubstratSpeichern(m_kontext, &e);
   txtKuerzel->setText(Q(e.txtKuerzel));
+  // A barcode proposed at the save shows.
+  txtCode->setText(Q(e.txtCode));
   // A new combination shows its price only once it is refused: the message names the box, which
   // then shows and takes the focus.
   if (ergebnis.fokus == "txtPreis") fraInfo->show();

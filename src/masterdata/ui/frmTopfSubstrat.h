@@ -67,6 +67,11 @@ class frmTopfSubstrat : public masterdata::ui::Stammdateneditor<frmTopfSubstrat>
 
   MaterialKontext m_kontext;
   bool m_aktiviert = false;
+  // While the barcode proposal runs: the message box of a proposal that failed activates the
+  // window again, which then proposes nothing. After a failure (another program held the file)
+  // no activation proposes again; the save makes the proposal. So the failure is said once.
+  bool m_schlaegtVor = false;
+  bool m_vorschlagBeimSpeichern = false;
   QPointer<QWidget> m_beobachtet[2];
 };
 

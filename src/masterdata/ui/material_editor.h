@@ -125,6 +125,8 @@ class Materialeditor : public Stammdateneditor<Fenster> {
   template <class Maske>
   void SpeichernAbschliessen(const Maske& e, const MaterialSpeicherergebnis& ergebnis) {
     txtKuerzel->setText(tolvar::ui::Q(e.txtKuerzel));
+    // A barcode proposed at the save shows.
+    txtCode->setText(tolvar::ui::Q(e.txtCode));
     NachDemSpeichern(*this, ergebnis);
   }
 

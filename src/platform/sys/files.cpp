@@ -169,18 +169,15 @@ std::vector<std::string> RemoveLeftoverCopies(DatabaseFileKey /*key*/, const std
   std::vector<std::string> done;
   std::vector<fs::path> superJournals;
   ForEachLeftover(folder, recursive, [&](const fs::path& path, const std::smatch& m) {
+    // The program writes no "alt" copy: one found is no leftover of it, and it stays where it
+    // is, with its journals, whatever its name says of a target.
+    if (m[2].str() == "alt") return;
     std::error_code ec;
     if (m[5].matched && m[5].str() != "-journal") {
       superJournals.push_back(path);
       return;
     }
-    const fs::path target = path.parent_path() / m[1].str();
-    if (!m[5].matched && m[2].str() == "alt" && !fs::exists(fs::symlink_status(target, ec))) {
-      // The old file was moved aside and the new one never came: it goes back.
-      fs::rename(path, target, ec);
-    } else {
-      fs::remove(path, ec);
-    }
+    fs::remove(path, ec);
     if (!ec) done.push_back(path.string());
   });
   // The hidden copies and their journals are gone now; a super-journal that still lists a

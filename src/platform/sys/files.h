@@ -89,11 +89,11 @@ bool SafeCopy(FileKey key, const std::string& from, const std::string& to, std::
 bool NameTooLong(const std::string& path);
 
 // A hidden name beside `target` for a copy that is not yet in place: "." and the target's
-// name, then "." `kind` "-" process id "-" counter "-" eight random hex digits (kind "tmp":
-// SafeCopy's own copies; "neu" and "alt": a new file and an old one kept aside while a pair
-// of files is replaced; "marke": the mark a placement wrote beside its target in earlier
-// versions). A long target name is shortened so the hidden name, and the engine's "-journal"
-// and super-journal ("-mj" and nine hex digits) beside it, still fit into the folder.
+// name, then "." `kind` "-" process id "-" counter "-" eight random hex digits. The program
+// writes two kinds: "tmp", SafeCopy's own copies, and "neu", the new file a placement puts in
+// place. Earlier versions also wrote "alt" (an old file kept aside while a pair of files was
+// replaced) and "marke" (a mark beside a placement's target). A long target name is shortened so the hidden name, and
+// the engine's "-journal" and super-journal ("-mj" and nine hex digits) beside it, still fit into the folder.
 std::string HiddenPathBeside(const std::string& target, std::string_view kind);
 
 // The parts of a file name HiddenPathBeside gives (no journal beside one): the target's name as
@@ -108,9 +108,10 @@ std::optional<HiddenNameParts> HiddenNameOf(const std::string& name);
 // Removes, in `folder` (and below it when `recursive`), the hidden copies named as
 // HiddenPathBeside names them that no running save owns: their process is gone, the machine
 // was started after they were written, or the process is this one (which runs no save when
-// this is called at start), each with the engine's "-journal" beside it. An "alt" copy whose
-// target file is missing is put back in its place instead. Other files, and the journals of
-// databases in place, are never touched. Returns the paths removed or put back.
+// this is called at start), each with the engine's "-journal" beside it; the marks of earlier
+// versions go too. An "alt" copy, which no version of the program writes now, is left where it
+// is with its journals: its name alone does not make it a file of the program's. Other files,
+// and the journals of databases in place, are never touched. Returns the paths removed.
 //
 // The super-journal of a hidden copy (the engine's list of the journals of a commit over
 // several files, named after the first of them) goes last, and only once none of the journals

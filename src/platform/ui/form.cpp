@@ -378,6 +378,16 @@ bool Form::unloadImpl(bool forced) {
   m_state = State::Unloaded;
   detail::Unregister(this);
   QWidget* frame = Frame();
+  // A modeless top-level window that holds the keyboard hands it back to the window it belongs
+  // to before it goes: left to the window manager as it closes, the keyboard may go to another
+  // program, also after the program was minimised and restored through this window.
+  if (frame->isWindow() && m_modalLoop == nullptr && frame->isActiveWindow()) {
+    QWidget* zurueck = frame->parentWidget() != nullptr ? frame->parentWidget()->window() : Forms::Main();
+    if (zurueck != nullptr && zurueck != frame && zurueck->isVisible()) {
+      if (zurueck->isMinimized()) zurueck->setWindowState(zurueck->windowState() & ~Qt::WindowMinimized);
+      zurueck->activateWindow();
+    }
+  }
   frame->hide();
   exitModalLoop();
   frame->deleteLater();

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 #include "app/mdiTolvarZentral.h"
 #include "app/mdlGroesse_farben.h"
@@ -97,10 +99,10 @@ void frmEinstellungen::Form_Load() {
 }
 
 void frmEinstellungen::Form_Activate() {
-  const EinstellungenSatz& e = state().enterprise.AktuelleEinstellungen;
-  txtStation->setText(Q(e.Wetterstation));
-  txtMaterialPfad->setText(Q(e.MaterialPfad));
-  txtVantelPfad->setText(Q(e.VantelPfad));
+  txtStation->setText(Q(settings::StationAnzeige()));
+  txtMaterialPfad->setText(Q(settings::PfadAnzeige(base::Datenbank::Material)));
+  txtVantelPfad->setText(Q(settings::PfadAnzeige(base::Datenbank::Vantel)));
+  BelegtZeilenZeigen();
   LohngruppenAktivieren();
   regEinstellungen->SetTab(0);
 }
@@ -134,7 +136,8 @@ void frmEinstellungen::regEinstellungen_Click() {
       arbeitMaterial->Anzeigen();
       break;
     case 6:
-      txtErgebnisdatenbank->setText(Q(s.enterprise.AktuelleEinstellungen.Ergebnisdatenbank));
+      txtErgebnisdatenbank->setText(Q(settings::PfadAnzeige(base::Datenbank::Ergebnis)));
+      BelegtZeilenZeigen();
       break;
     default:
       break;
@@ -147,22 +150,36 @@ void frmEinstellungen::cmbDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
   txtMaterialPfad->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Material, *datei)));
+  BelegtZeilenZeigen();
 }
 
 void frmEinstellungen::cmbVantelDurchsuchen_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
   txtVantelPfad->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Vantel, *datei)));
+  BelegtZeilenZeigen();
 }
 
 void frmEinstellungen::cmbErgebnisdatenbank_Click() {
   const std::optional<std::string> datei = DatenbankWaehlen();
   if (!datei) return;
   txtErgebnisdatenbank->setText(Q(settings::DatenbankGewaehlt(base::Datenbank::Ergebnis, *datei)));
+  BelegtZeilenZeigen();
+}
+
+void frmEinstellungen::BelegtZeilenZeigen() {
+  for (const auto& [zeile, datenbank] :
+       {std::pair{lblMaterialBelegt, base::Datenbank::Material}, std::pair{lblVantelBelegt, base::Datenbank::Vantel},
+        std::pair{lblErgebnisBelegt, base::Datenbank::Ergebnis}}) {
+    const QString text = Q(settings::BelegtHinweis(datenbank));
+    zeile->setText(text);
+    zeile->setVisible(!text.isEmpty());
+  }
 }
 
 void frmEinstellungen::cmbVantel_Click() {
   settings::StandardKlimapfadSetzen();
+  BelegtZeilenZeigen();
   frmLandkarte& karte = frmLandkarte::instanz();
   // The map belongs to this window: it stays in front of it and goes down and back with it,
   // never with the main window.
@@ -174,7 +191,8 @@ void frmEinstellungen::cmbVantel_Click() {
 void frmEinstellungen::cmbOK_Click() {
   const settings::DatenbankenSpeicherStatus ergebnis =
       settings::DatenbankenSpeichern(S(txtStation), S(txtMaterialPfad), S(txtVantelPfad));
-  if (ergebnis == settings::DatenbankenSpeicherStatus::Gespeichert) Unload();
+  if (ergebnis != settings::DatenbankenSpeicherStatus::Gespeichert) return BelegtZeilenZeigen();
+  Unload();
 }
 
 void frmEinstellungen::cmbFarbeOK_Click() {

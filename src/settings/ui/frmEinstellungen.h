@@ -47,9 +47,11 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   QGroupBox* fraMaterial = nullptr;
   tolvar::ui::TextBox* txtMaterialPfad = nullptr;
   QPushButton* cmbDurchsuchen = nullptr;
+  QLabel* lblMaterialBelegt = nullptr;
   QGroupBox* fraVantel = nullptr;
   tolvar::ui::TextBox* txtVantelPfad = nullptr;
   QPushButton* cmbVantelDurchsuchen = nullptr;
+  QLabel* lblVantelBelegt = nullptr;
   QGroupBox* fraStandort = nullptr;
   tolvar::ui::TextBox* txtStation = nullptr;
   QPushButton* cmbVantel = nullptr;
@@ -125,6 +127,7 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   QGroupBox* Frame3 = nullptr;
   tolvar::ui::TextBox* txtErgebnisdatenbank = nullptr;
   QPushButton* cmbErgebnisdatenbank = nullptr;
+  QLabel* lblErgebnisBelegt = nullptr;
 
   // Frame and tabs 0, 3 and 6.
   void regEinstellungen_Click();
@@ -198,6 +201,8 @@ class frmEinstellungen : public tolvar::ui::FormOf<frmEinstellungen> {
   void SeiteGemeinkosten(QWidget* seite);
   void SeiteSachkosten(QWidget* seite);
   void SeiteKulturvergleich(QWidget* seite);
+  // The lines below the path boxes that say a file shown there is held by another program.
+  void BelegtZeilenZeigen();
   void Auffuellen();
 };
 

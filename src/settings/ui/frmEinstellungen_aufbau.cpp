@@ -45,13 +45,23 @@ void Zeile(QGridLayout* layout, int row, QWidget* parent, const QString& text, Q
   if (!einheit.isEmpty()) layout->addWidget(MakeLabel(parent, QString(), einheit), row, 2);
 }
 
+// The line below a path box that says the file shown is held by another program; hidden while
+// it has no text.
+QLabel* BelegtZeile(QWidget* parent, const char* name) {
+  QLabel* zeile = MakeLabel(parent, QLatin1String(name), QString());
+  zeile->setWordWrap(true);
+  zeile->setVisible(false);
+  return zeile;
+}
+
 }  // namespace
 
 void frmEinstellungen::SeiteDatenbanken(QWidget* seite) {
   auto* layout = new QVBoxLayout(seite);
   const auto pfad = [seite, layout](QGroupBox*& frame, const char* frameName, const QString& titel,
                                     const char* labelName, const QString& label, ui::TextBox*& box, const char* boxName,
-                                    QPushButton*& button, const char* buttonName, const QString& knopf) {
+                                    QPushButton*& button, const char* buttonName, const QString& knopf,
+                                    QLabel** belegt = nullptr, const char* belegtName = nullptr) {
     frame = MakeGroup(seite, QLatin1String(frameName), titel);
     auto* g = new QGridLayout(frame);
     g->addWidget(MakeLabel(frame, QLatin1String(labelName), label), 0, 0, 1, 2);
@@ -59,14 +69,18 @@ void frmEinstellungen::SeiteDatenbanken(QWidget* seite) {
     button = MakeButton(frame, QLatin1String(buttonName), knopf);
     g->addWidget(box, 1, 0);
     g->addWidget(button, 1, 1);
+    if (belegt != nullptr) {
+      *belegt = BelegtZeile(frame, belegtName);
+      g->addWidget(*belegt, 2, 0, 1, 2);
+    }
     layout->addWidget(frame);
   };
   pfad(fraMaterial, "fraMaterial", QStringLiteral("Material-Datenbank"), "lblMaterial",
        QStringLiteral("Aktuelle Materialdatenbank:"), txtMaterialPfad, "txtMaterialPfad", cmbDurchsuchen,
-       "cmbDurchsuchen", QStringLiteral("Durchsuchen..."));
+       "cmbDurchsuchen", QStringLiteral("Durchsuchen..."), &lblMaterialBelegt, "lblMaterialBelegt");
   pfad(fraVantel, "fraVantel", QStringLiteral("Vantel-Datenbank"), "Label1",
        QStringLiteral("Aktuelle Vanteldatenbank:"), txtVantelPfad, "txtVantelPfad", cmbVantelDurchsuchen,
-       "cmbVantelDurchsuchen", QStringLiteral("Durchsuchen..."));
+       "cmbVantelDurchsuchen", QStringLiteral("Durchsuchen..."), &lblVantelBelegt, "lblVantelBelegt");
   pfad(fraStandort, "fraStandort", QStringLiteral("Wetterdaten"), "lblStation",
        QStringLiteral("Aktuelle Wetterstation:"), txtStation, "txtStation", cmbVantel, "cmbVantel",
        QStringLiteral("Standard-Wetterstationen"));
@@ -372,6 +386,8 @@ void frmEinstellungen::SeiteKulturvergleich(QWidget* seite) {
   cmbErgebnisdatenbank = MakeButton(Frame3, QStringLiteral("cmbErgebnisdatenbank"), QStringLiteral("Durchsuchen..."));
   g->addWidget(txtErgebnisdatenbank, 1, 0);
   g->addWidget(cmbErgebnisdatenbank, 1, 1);
+  lblErgebnisBelegt = BelegtZeile(Frame3, "lblErgebnisBelegt");
+  g->addWidget(lblErgebnisBelegt, 2, 0, 1, 2);
   layout->addWidget(Frame3);
   layout->addStretch();
   connect(cmbErgebnisdatenbank, &QPushButton::clicked, this, &frmEinstellungen::cmbErgebnisdatenbank_Click);

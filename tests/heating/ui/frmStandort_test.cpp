@@ -634,6 +634,36 @@ TEST_F(StandortFensterTest, ACoveringAndFuelTheListLacksStayShownApartAndStored)
   EXPECT_TRUE(Meldungen().empty());
 }
 
+// A roof covering the heating-model database lists for walls only is shown apart with the tool
+// tip that it is not listed for roofs; one it lists nowhere keeps the general tool tip.
+TEST_F(StandortFensterTest, ARoofCoveringListedForWallsOnlySaysSo) {
+  frmStandort& vorher = Oeffnen(false, "Sta1002");
+  QString wand;
+  for (int i = 0; i < vorher.comEinStehR->count() && wand.isEmpty(); ++i) {
+    if (vorher.comEinDach->findText(vorher.comEinStehR->itemText(i)) == -1) wand = vorher.comEinStehR->itemText(i);
+  }
+  ASSERT_FALSE(wand.isEmpty()) << "every wall covering is a roof covering too";
+  ASSERT_TRUE(test::Click(vorher.cmbAbbruch));
+  test::ProcessEvents();
+  struct Fall {
+    QString dach;
+    QString tipp;
+  };
+  const Fall faelle[] = {
+      {wand, QStringLiteral("Die verwendete Vantel-Datenbank führt diesen Eintrag nicht für Dächer.")},
+      {QStringLiteral("Schilfrohr"), QStringLiteral("Die verwendete Vantel-Datenbank führt diesen Eintrag nicht.")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(ui::S(fall.dach));
+    Exec(Tolvar(), "UPDATE \"Vantel\" SET \"EinDach\" = '" + ui::S(fall.dach) + "' WHERE \"StandortNr\" = 'Sta1002'");
+    frmStandort& f = Oeffnen(false, "Sta1002");
+    EXPECT_EQ(f.comEinDach->currentText(), fall.dach);
+    EXPECT_TRUE(f.comEinDach->toolTip().startsWith(fall.tipp)) << ui::S(f.comEinDach->toolTip());
+    ASSERT_TRUE(test::Click(f.cmbAbbruch));
+    test::ProcessEvents();
+  }
+}
+
 TEST_F(StandortFensterTest, ChangedGroupHandsItsDataToItsHouses) {
   Exec(Tolvar(), "UPDATE \"Vantel\" SET \"Gemeinkosten\" = '1200' WHERE \"StandortNr\" = 'Sta1002'");
   frmStandort& f = Oeffnen(false, "Sta1001");

@@ -41,7 +41,8 @@ TEST_F(KombinationseditorTest, ANewCombinationsPriceBeyondItsRuleShowsAndFocuses
   ASSERT_TRUE(test::Click(form.cmbSpeichern));
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
   EXPECT_EQ(prompts_->messageBoxes()[0].text,
-            QStringLiteral("Der Wert für \"Preis\" muss eine Zahl von 0 bis 1.000.000.000.000 sein."));
+            QStringLiteral("Der Wert für \"Gesamtkosten (Gefäß + Substrat)\" muss eine Zahl von 0 bis "
+                           "1.000.000.000.000 sein."));
   EXPECT_TRUE(frmTopfSubstrat::IsLoaded());
   EXPECT_TRUE(form.fraInfo->isVisibleTo(&form));
   EXPECT_EQ(test::FocusWidget(), form.txtPreis);

@@ -32,6 +32,7 @@
 #include "support/ui_input.h"
 #include "support/ui_prompts.h"
 #include "support/ui_steps.h"
+#include "support/write_lock.h"
 
 namespace tolvar {
 namespace {
@@ -182,6 +183,73 @@ TEST_F(TopfEditorTest, NewPotAsksForEmptyValuesAndWritesNothingOnNo) {
   EXPECT_EQ(Wert("SELECT Volumen FROM Gefaesse WHERE MaterialNr = '" + nr + "'"), "1");
   EXPECT_EQ(Wert("SELECT Wdh FROM Material WHERE MaterialNr = '" + nr + "'"), "1");
   EXPECT_EQ(Wert("SELECT UeberPNr FROM Material WHERE MaterialNr = '" + nr + "'"), "1007");
+}
+
+// On a material database another program holds, a new pot and a new combination say so once as
+// they open, naming the file and the cause, and get no barcode; once the file is free,
+// "Speichern" proposes the barcode, shows it in its box and stores the record under it.
+TEST_F(TopfEditorTest, ANewPotOrCombinationOnAHeldFileGetsItsBarcodeAtTheSave) {
+  const std::string material = state().enterprise.AktuelleEinstellungen.MaterialPfad;
+  for (const bool kombination : {false, true}) {
+    SCOPED_TRACE(kombination ? "combination" : "pot");
+    const std::size_t gezeigt = prompts_->messageBoxes().size();
+    {
+      test::ScopedWriteLock anderes(material, true);
+      ASSERT_TRUE(anderes.Held());
+      prompts_->AnswerMsgBox(ui::msgbox::Ok);
+      if (kombination) {
+        KombinationOeffnen("Neu", "M1001");
+      } else {
+        TopfOeffnen("Neu");
+      }
+      test::ProcessEvents();
+    }
+    ASSERT_EQ(prompts_->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(prompts_->messageBoxes().back().text,
+              QStringLiteral("Es kann keine Nummer vorgeschlagen werden.\n\nMaterialdatenbank: ") + ui::Q(material) +
+                  QStringLiteral("\nDie Datei wird von einem anderen Programm verwendet."));
+    QLineEdit* code = kombination ? frmTopfSubstrat::instanz().txtCode : frmTopf::instanz().txtCode;
+    EXPECT_TRUE(code->text().isEmpty());
+    const QString name = kombination ? QStringLiteral("Topf 14 cm mit Torf") : QStringLiteral("Container 3 Liter");
+    if (kombination) {
+      frmTopfSubstrat& f = frmTopfSubstrat::instanz();
+      ASSERT_TRUE(test::TypeInto(f.txtName, name));
+      ASSERT_TRUE(test::ChooseEntry(f.comTopf, QStringLiteral("Topf 14 cm")));
+      ASSERT_TRUE(test::ChooseEntry(f.comSubstrat, QStringLiteral("Torfsubstrat fein")));
+      test::ClickFor(f.cmbSpeichern, test::StoresThrough(kKombinationSpeichern));
+    } else {
+      frmTopf& f = frmTopf::instanz();
+      ASSERT_TRUE(test::TypeInto(f.txtName, name));
+      ASSERT_TRUE(test::TypeInto(f.txtMenge, QStringLiteral("1")));
+      ASSERT_TRUE(test::TypeInto(f.txtPreis, QStringLiteral("0,5")));
+      ASSERT_TRUE(test::TypeInto(f.txtVolumen, QStringLiteral("3")));
+      TopfSpeichern();
+    }
+    test::ProcessEvents();
+    EXPECT_EQ(prompts_->messageBoxes().size(), gezeigt + 1);
+    EXPECT_EQ(Wert("SELECT Barcode FROM Material WHERE Materialname = '" + ui::S(name) + "'"),
+              Wert("SELECT MAX(CAST(Barcode AS INTEGER)) FROM Material"));
+    EXPECT_NE(Wert("SELECT COUNT(*) FROM Material WHERE Materialname = '" + ui::S(name) + "'"), "0");
+    test::UnloadAllWindows();
+  }
+}
+
+// "Standardvolumen" on a material database another program holds lists no size and says why,
+// once, naming the file and the cause.
+TEST_F(TopfEditorTest, StandardSizesOnAHeldFileSayWhy) {
+  const std::string material = state().enterprise.AktuelleEinstellungen.MaterialPfad;
+  {
+    test::ScopedWriteLock anderes(material, true);
+    ASSERT_TRUE(anderes.Held());
+    prompts_->AnswerMsgBox(ui::msgbox::Ok);
+    frmVolumen::instanz().Show();
+    test::ProcessEvents();
+  }
+  ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
+  EXPECT_EQ(prompts_->messageBoxes().back().text,
+            QStringLiteral("Die Standardgrößen konnten nicht gelesen werden.\n\nMaterialdatenbank: ") +
+                ui::Q(material) + QStringLiteral("\nDie Datei wird von einem anderen Programm verwendet."));
+  EXPECT_TRUE(frmVolumen::instanz().trvVolumen->Children(QStringLiteral("Standard")).isEmpty());
 }
 
 // The general material, pot and substrate saves fill their defaults in one by one: the short
@@ -397,7 +465,8 @@ TEST_F(TopfEditorTest, CombinationStoresATypedPriceAndRefusesOneThatIsNoNumber) 
   prompts_->AnswerMsgBox(ui::msgbox::Ok);
   ASSERT_TRUE(test::Click(wieder.cmbSpeichern));
   ASSERT_EQ(prompts_->messageBoxes().size(), 1u);
-  EXPECT_EQ(prompts_->messageBoxes()[0].text, QStringLiteral("Der Wert für \"Preis\" ist keine gültige Zahl."));
+  EXPECT_EQ(prompts_->messageBoxes()[0].text,
+            QStringLiteral("Der Wert für \"Gesamtkosten (Gefäß + Substrat)\" ist keine gültige Zahl."));
   ASSERT_TRUE(frmTopfSubstrat::IsLoaded());
   EXPECT_EQ(wieder.txtPreis->text(), QStringLiteral("1,2,3"));
   EXPECT_EQ(test::FocusWidget(), wieder.txtPreis);

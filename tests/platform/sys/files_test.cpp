@@ -330,8 +330,9 @@ long EndedProcess() {
 }
 
 // The hidden copies a killed save left are removed at start; what a running save owns, what
-// the program did not write and what another folder holds stays; an old file kept aside whose
-// new one never came is put back.
+// the program did not write and what another folder holds stays. An "alt" copy, which the
+// program no longer writes, stays where it is with its journal, whether its target is there or
+// not: nothing is put in a target's place by a name alone.
 TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   test::TempDir dir;
   const std::string tot = std::to_string(EndedProcess());
@@ -340,24 +341,23 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   struct Case {
     std::string name;
     bool removed;
-    const char* restoredAs;  // an "alt" copy put back under this name
   };
   const Case cases[] = {
-      {".Muster.mdb.tmp-" + tot + "-3-0a1b2c3d", true, nullptr},
-      {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef", true, nullptr},
-      {".Kopie.mdb.neu-" + tot + "-7", true, nullptr},  // named before the random part was added
+      {".Muster.mdb.tmp-" + tot + "-3-0a1b2c3d", true},
+      {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef", true},
+      {".Kopie.mdb.neu-" + tot + "-7", true},  // named before the random part was added
       // The engine's journal of a hidden copy goes with it, even where the copy is gone.
-      {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef-journal", true, nullptr},
-      {".Weg.mdb.alt-" + tot + "-8-12345678-journal", true, nullptr},
+      {".Kopie.Tolvar.neu-" + tot + "-0-deadbeef-journal", true},
+      {".Weg.mdb.alt-" + tot + "-8-12345678-journal", false},
       // The journal of a database in place may undo a half-done write: it stays.
-      {"Muster.mdb-journal", false, nullptr},
-      {".Muster.mdb.tmp-" + selbst + "-1-00000000", true, nullptr},
-      {".Ziel.mdb.alt-" + tot + "-2-12345678", true, "Ziel.mdb"},
-      {".Muster.mdb.alt-" + tot + "-4-12345678", true, nullptr},  // Muster.mdb is there
-      {".Muster.mdb.tmp-" + laeuft + "-5-87654321", false, nullptr},
-      {".Muster.mdb", false, nullptr},
-      {"Muster.mdb.tmp-" + tot + "-1-0a1b2c3d", false, nullptr},
-      {".Muster.mdb.bak-" + tot + "-1-0a1b2c3d", false, nullptr},
+      {"Muster.mdb-journal", false},
+      {".Muster.mdb.tmp-" + selbst + "-1-00000000", true},
+      {".Ziel.mdb.alt-" + tot + "-2-12345678", false},    // Ziel.mdb is missing
+      {".Muster.mdb.alt-" + tot + "-4-12345678", false},  // Muster.mdb is there
+      {".Muster.mdb.tmp-" + laeuft + "-5-87654321", false},
+      {".Muster.mdb", false},
+      {"Muster.mdb.tmp-" + tot + "-1-0a1b2c3d", false},
+      {".Muster.mdb.bak-" + tot + "-1-0a1b2c3d", false},
   };
   WriteBytes(dir.Join("Muster.mdb"), "muster");
   for (const Case& c : cases) WriteBytes(dir.Join(c.name), c.name);
@@ -369,10 +369,8 @@ TEST(RemoveLeftoverCopies, OnlyCopiesNoRunningSaveOwns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FileExists(dir.Join(c.name)), !c.removed);
-    if (c.restoredAs != nullptr) {
-      EXPECT_EQ(ReadBytes(dir.Join(c.restoredAs)), c.name);
-    }
   }
+  EXPECT_FALSE(FileExists(dir.Join("Ziel.mdb")));
   EXPECT_EQ(ReadBytes(dir.Join("Muster.mdb")), "muster");
   EXPECT_TRUE(FileExists(dir.Join("unten/" + unten))) << "below the folder only when asked";
   RemoveLeftoverCopies(test::FileKeyForTests(), dir.Path(), true);
