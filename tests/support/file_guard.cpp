@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -143,6 +142,13 @@ bool Journal(std::string_view name) {
 constexpr std::uint32_t kNotizen = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE |
                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
 
+// The watch of the folders ends: no notes, no watches.
+void NotizenSchliessen(Wache& w) {
+  if (w.notizen >= 0) ::close(w.notizen);
+  w.notizen = -1;
+  w.ordnerNach.clear();
+}
+
 // Brings the stock of `w` to the files as they are now: the database files and the empty files
 // (the engine makes a database's file empty and writes its header with the first commit), by
 // path; the engine's journals (they come and go with its transactions) and links are not
@@ -243,11 +249,7 @@ class Nachfuehrung {
   }
 
   // From now on each stock walks the tree: the notes could not be had or kept.
-  void Aufgeben() {
-    if (w_.notizen >= 0) ::close(w_.notizen);
-    w_.notizen = -1;
-    w_.ordnerNach.clear();
-  }
+  void Aufgeben() { NotizenSchliessen(w_); }
 
  private:
   Wache& w_;
@@ -257,8 +259,7 @@ class Nachfuehrung {
 
 // The stock of the data root read whole into `bestand`, with a new watch of its folders.
 void Neu(Wache& w, Bestand& bestand) {
-  if (w.notizen >= 0) ::close(w.notizen);
-  w.ordnerNach.clear();
+  NotizenSchliessen(w);
   w.notizen = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   bestand.clear();
   Nachfuehrung(w, bestand).Einlesen(w.wurzel, true);
@@ -277,9 +278,7 @@ Bestand Aufnehmen(Wache& w, bool* geaendert) {
 void Beenden(Wache& w) {
   w.wurzel.clear();
   w.dateien.clear();
-  if (w.notizen >= 0) ::close(w.notizen);
-  w.notizen = -1;
-  w.ordnerNach.clear();
+  NotizenSchliessen(w);
 }
 
 void Melden(const std::string& datei, const std::string& was, std::string_view wann) {
