@@ -182,8 +182,17 @@ void frmTopfSubstrat::Form_Load() {
 
 void frmTopfSubstrat::showEvent(QShowEvent* event) {
   Stammdateneditor::showEvent(event);
-  // The activation step runs at the first showing even where the platform reports none.
-  if (!m_aktiviert) Form_Activate();
+  // The activation step runs at the first showing even where the platform reports none. It
+  // runs once the window is on the screen: a message of the barcode proposal then stands over
+  // the window it is about, not over one that is still to appear.
+  if (!m_aktiviert) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!m_aktiviert) Form_Activate();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void frmTopfSubstrat::Form_Activate() {

@@ -76,6 +76,8 @@ class RechnerVolumenTest : public test::MaterialEditorFixture {
     state().selection.MaterialIndex = Index(nr);
     frmTopfSubstrat& form = frmTopfSubstrat::instanz();
     form.Show();
+    // The window fills its lists and proposes its barcode once it is on the screen.
+    test::ProcessEvents();
     return form;
   }
   static void Waehlen(QComboBox* liste, const char* name) { ASSERT_TRUE(test::ChooseEntry(liste, ui::Q(name))); }

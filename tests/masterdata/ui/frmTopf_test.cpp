@@ -51,6 +51,8 @@ class TopfEditorTest : public test::MaterialEditorFixture {
     state().selection.MaterialIndex = Index(nr);
     frmTopfSubstrat& form = frmTopfSubstrat::instanz();
     form.Show();
+    // The window fills its lists and proposes its barcode once it is on the screen.
+    test::ProcessEvents();
     return form;
   }
 };
