@@ -119,7 +119,7 @@ void mdiTolvarZentral::MDIForm_Load() {
 
   // Whatever was loaded for another enterprise goes, so nothing of it shows under this one.
   ListenLeeren(s);
-  s.enterprise.BetriebOffen = sys::FileExists(s.enterprise.AktuellerBetrieb);
+  s.enterprise.BetriebOffen = mdlDatenbank::GespeicherterBetriebDa(s.enterprise.AktuellerBetrieb);
   if (!s.enterprise.BetriebOffen) return;
 
   if (!sys::FileExists(s.enterprise.TolvarDatenbankPfad)) {

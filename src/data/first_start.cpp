@@ -192,21 +192,30 @@ std::string Einrichtungsmeldung(const Ersteinrichtung& einrichtung) {
 
 Ersteinrichtung DatenwurzelEinrichten() { return DatenwurzelEinrichten(sys::ShippedTree(), sys::DataRoot()); }
 
-std::vector<std::string> RestkopienEntfernen() {
-  // The placements the program recorded first, wherever they wrote; then the copies left in the
-  // data root.
-  std::vector<Abschluss> abschluesse = PlatzierungenAbschliessen();
-  std::vector<std::string> entfernt = RestkopienDerDatenwurzelEntfernen();
-  // One message, a line for each placement finished or not.
+bool StartVorbereiten() {
+  // The placements the program recorded first, wherever they wrote: the seeding and the
+  // restore then find the files a kill left as the placement would have left them.
   std::string text;
   bool alle = true;
-  for (const Abschluss& a : abschluesse) {
+  for (const Abschluss& a : PlatzierungenAbschliessen()) {
     text += (text.empty() ? "" : "\n") + a.meldung;
     alle = alle && a.abgeschlossen;
   }
+  // One message, a line for each placement finished or not.
   if (!text.empty() && alle) CurrentMessageSink().Show(text, MessageStyle::Information, kMeldungTitel);
   if (!text.empty() && !alle) ShowCritical(text);
-  return entfernt;
+
+  const Ersteinrichtung einrichtung = DatenwurzelEinrichten();
+  if (einrichtung.ausgang == Ersteinrichtung::Ausgang::Fehlgeschlagen) {
+    ShowCritical(sys::Fehlermeldung("Die Daten von Tolvar konnten nicht eingerichtet werden.", einrichtung.fehler));
+    return false;
+  }
+  // A damaged system database was restored, or could not be: the main window then opens
+  // without an enterprise and "Betrieb öffnen" works.
+  if (const std::string meldung = Einrichtungsmeldung(einrichtung); !meldung.empty()) ShowCritical(meldung);
+  // Half-written copies of a save that was killed take space and serve nothing.
+  RestkopienDerDatenwurzelEntfernen();
+  return true;
 }
 
 }  // namespace tolvar::data

@@ -3,7 +3,6 @@
 // from the read-only shipped tree, so the program opens on the sample enterprise.
 
 #include <string>
-#include <vector>
 
 namespace tolvar::data {
 
@@ -43,12 +42,14 @@ Ersteinrichtung DatenwurzelEinrichten(const std::string& auslieferung, const std
 // The same for sys::ShippedTree() and sys::DataRoot().
 Ersteinrichtung DatenwurzelEinrichten();
 
-// At start: settles every placement the program recorded and a kill interrupted, wherever it
-// wrote (PlatzierungenAbschliessen), then removes the hidden copies below the data root that a
-// save killed halfway left behind (named as the safe-write names them,
-// RestkopienDerDatenwurzelEntfernen), a super-journal among them once no journal it lists is left.
-// Copies a running save of another instance owns stay. What was finished, or was not, is said
-// in one message, a line for each placement. Returns the paths removed or put back.
-std::vector<std::string> RestkopienEntfernen();
+// The start before the main window opens. First every placement the program recorded and a
+// kill interrupted is settled, wherever it wrote (PlatzierungenAbschliessen), and what was
+// finished, or was not, is said in one message, a line for each placement; a first start's
+// seeding finished says nothing. Then the data root is seeded, or its system database
+// restored (DatenwurzelEinrichten, said by Einrichtungsmeldung). Last the hidden copies below
+// the data root that a save killed halfway left behind go (RestkopienDerDatenwurzelEntfernen);
+// copies a running save of another instance owns stay. False, once said, when the data root
+// could not be set up: the program ends.
+bool StartVorbereiten();
 
 }  // namespace tolvar::data

@@ -355,6 +355,13 @@ Befehlsergebnis BetriebOeffnen(const std::optional<std::string>& gewaehlt) {
   return ergebnis;
 }
 
+bool GespeicherterBetriebDa(const std::string& mdb) {
+  if (sys::FileExists(mdb)) return true;
+  if (sys::NameTaken(mdb) || sys::FolderExists(mdb))
+    mdlFehler::MeldungMorvin5DatenbankUngueltig(mdlFehler::DateiMaengel(mdb, data::Datenbank::Morvin5));
+  return false;
+}
+
 Befehlsergebnis BetriebSpeichernUnter(const std::optional<std::string>& dialogName) {
   State& s = state();
   if (!s.enterprise.BetriebOffen || Abgebrochen(dialogName)) return Nichts();

@@ -115,6 +115,11 @@ bool TolvarDatenbankAnlegen(std::string* meldung = nullptr);
 // left to the opening.
 data::Befehlsergebnis BetriebOeffnen(const std::optional<std::string>& gewaehlt);
 
+// The enterprise the start opens (the one SystemInfo names) is a regular file. One that is there
+// but is no regular file (a folder, a pipe, a link to a device) is said as "Betrieb öffnen" says
+// it, and nothing of it is read; a missing one opens nothing, unsaid.
+bool GespeicherterBetriebDa(const std::string& mdb);
+
 // "Betrieb speichern unter ..." with the save dialog's name (nullopt: cancelled). Only while
 // BetriebOffen. Writes the settings to the open enterprise's row (a failed write is reported
 // with the question kTrotzdemSpeichern; No copies nothing), copies its pair onto the

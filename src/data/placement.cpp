@@ -195,6 +195,46 @@ std::string_view Wort(Vorgang vorgang) {
 // The folder of the data root that lists the running placements.
 std::string Eintragsliste() { return sys::JoinPath(sys::DataRoot(), "/.platzierungen"); }
 
+// The cause where the list's name is no folder of this user: a file, a link (not followed), or
+// a folder of another user, whose entries the start would otherwise act on.
+constexpr std::string_view kKeinEigenerOrdner = "Der Name bezeichnet keinen Ordner dieses Benutzers.";
+
+// The list's folder, opened without following a link: a folder owned by this user. With
+// `anlegen` a missing one is made first, readable by the user alone. -1 with the cause in
+// German otherwise, and *fehlt set where it is not there.
+int ListeOeffnen(bool anlegen, std::string* ursache, bool* fehlt = nullptr) {
+  const std::string liste = Eintragsliste();
+  const auto deutsch = [](const std::string& technisch) {
+    const std::string text = sys::UrsacheAufDeutsch(technisch);
+    return text.empty() ? technisch : text;
+  };
+  if (anlegen) {
+    std::string grund;
+    if (!sys::CreateFolder(sys::FolderOf(liste), &grund)) {
+      *ursache = deutsch(grund);
+      return -1;
+    }
+    if (::mkdir(liste.c_str(), 0700) != 0 && errno != EEXIST) {
+      *ursache = deutsch(sys::OrdnerFehler(liste, std::strerror(errno)));
+      return -1;
+    }
+  }
+  const int ordner = ::open(liste.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (ordner < 0) {
+    if (fehlt != nullptr) *fehlt = errno == ENOENT;
+    *ursache = errno == ENOTDIR || errno == ELOOP ? std::string(kKeinEigenerOrdner)
+                                                  : deutsch(sys::OrdnerFehler(liste, std::strerror(errno)));
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(ordner, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(ordner);
+    *ursache = std::string(kKeinEigenerOrdner);
+    return -1;
+  }
+  return ordner;
+}
+
 // What stood at a target: "fehlt", or the file by its device, number, size and time of change,
 // so that a file put there since is told apart from the one a placement found.
 std::string Stand(const struct stat& st) {
@@ -225,13 +265,6 @@ int AllesSchreiben(int datei, std::string_view inhalt) {
   return 0;
 }
 
-void OrdnerSynchronisieren(const std::string& ordner) {
-  if (const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); verzeichnis >= 0) {
-    ::fsync(verzeichnis);
-    ::close(verzeichnis);
-  }
-}
-
 // The entry of a running placement: written before its first file, locked while it runs, and
 // removed, once the folder of its targets is synced after their renames, when it ends.
 class Laufeintrag {
@@ -256,6 +289,17 @@ class Laufeintrag {
     ordner_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat o {};
     if (ordner_ < 0 || ::fstat(ordner_, &o) != 0) return scheitern(ordner, errno);
+    // A failure of the list is its own, not the target's: the cause names the list's folder.
+    const std::string liste = Eintragsliste();
+    const auto listeScheitert = [ursache, &liste](const std::string& deutsch) {
+      *ursache = "Der Vorgang kann nicht in \"" + liste + "\" eingetragen werden. " + deutsch;
+      return false;
+    };
+    const auto listeScheitertMit = [&listeScheitert](int nummer) {
+      const std::string technisch = std::strerror(nummer);
+      const std::string deutsch = sys::UrsacheAufDeutsch(technisch);
+      return listeScheitert(deutsch.empty() ? technisch : deutsch);
+    };
     std::string inhalt;
     const auto feld = [&inhalt](std::string_view text) {
       inhalt += text;
@@ -273,25 +317,23 @@ class Laufeintrag {
       feld(z.beiseite.empty() ? std::string() : sys::FileNameOf(z.beiseite));
       feld(StandIn(ordner_, sys::FileNameOf(z.pfad)));
     }
-    liste_ = Eintragsliste();
     std::string grund;
-    if (!sys::CreateFolder(sys::FolderOf(liste_), &grund)) return gescheitert(grund);
-    if (::mkdir(liste_.c_str(), 0700) != 0 && errno != EEXIST) return scheitern(liste_, errno);
+    liste_ = ListeOeffnen(true, &grund);
+    if (liste_ < 0) return listeScheitert(grund);
     static std::atomic<unsigned> zaehler{0};
     static thread_local std::mt19937 zufall{std::random_device{}()};
-    pfad_ = liste_ + "/" + std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1)) + "-" +
-            std::to_string(zufall());
-    datei_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (datei_ < 0) return scheitern(liste_, errno);
+    name_ = std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1)) + "-" + std::to_string(zufall());
+    datei_ = ::openat(liste_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (datei_ < 0) return listeScheitertMit(errno);
     int nummer = ::flock(datei_, LOCK_EX) == 0 ? AllesSchreiben(datei_, inhalt) : errno;
     db::KillPoint("eintragend");
     if (nummer == 0) nummer = AllesSchreiben(datei_, std::string(kEintragsende) + '\0');
     if (nummer == 0 && ::fsync(datei_) != 0) nummer = errno;
     if (nummer != 0) {
       Beenden();
-      return scheitern(liste_, nummer);
+      return listeScheitertMit(nummer);
     }
-    OrdnerSynchronisieren(liste_);
+    ::fsync(liste_);
     return true;
   }
 
@@ -302,18 +344,23 @@ class Laufeintrag {
       ::close(ordner_);
       ordner_ = -1;
     }
-    if (datei_ < 0) return;
-    ::unlink(pfad_.c_str());
-    OrdnerSynchronisieren(liste_);
-    ::close(datei_);
-    datei_ = -1;
+    if (datei_ >= 0) {
+      ::unlinkat(liste_, name_.c_str(), 0);
+      ::fsync(liste_);
+      ::close(datei_);
+      datei_ = -1;
+    }
+    if (liste_ >= 0) {
+      ::close(liste_);
+      liste_ = -1;
+    }
   }
 
  private:
   int ordner_ = -1;
+  int liste_ = -1;  // the list's folder, its entries made and removed through it
   int datei_ = -1;
-  std::string liste_;
-  std::string pfad_;
+  std::string name_;
 };
 
 // One target of an entry.
@@ -604,10 +651,15 @@ bool Dateiname(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// `name` of the folder open as `ordner`, a regular file, begins with the engine's header.
+bool DatenbankIn(int ordner, const std::string& name) { return sys::HasDatabaseHeader(ImOrdner(ordner, name)); }
+
 // The files of entry `e` in the folder open as `ordner` are the ones the placement wrote: the
 // folder is the one it recorded, every copy is of the hidden name the placement gives its
 // target (kind "neu", its process), each copy and target a file of the program's, and a target
-// whose copy is still there what stood there, one written in place the same file.
+// whose copy is still there what stood there, one written in place the same file. Each target
+// there is a database, or the damaged file the entry sets aside; each copy a database, or the
+// empty file a commit that did not happen leaves.
 bool Gepruefte(int ordner, const Eintragsinhalt& e) {
   struct stat o {};
   if (::fstat(ordner, &o) != 0 || std::to_string(o.st_dev) != e.geraet || std::to_string(o.st_ino) != e.nummer)
@@ -618,6 +670,7 @@ bool Gepruefte(int ordner, const Eintragsinhalt& e) {
     const bool zielDa = Vorhanden(ordner, z.name, &ziel);
     if (!zielDa && errno != ENOENT) return false;
     if (zielDa && !Eigen(ordner, z.name, ziel, e.beiseite)) return false;
+    if (zielDa && !e.beiseite && !DatenbankIn(ordner, z.name)) return false;
     if (z.kopie.empty()) {
       // Written in place: the same file, its content the commit's or the old one.
       const std::string gleich = std::to_string(ziel.st_dev) + ":" + std::to_string(ziel.st_ino) + ":";
@@ -634,6 +687,7 @@ bool Gepruefte(int ordner, const Eintragsinhalt& e) {
       continue;  // renamed into place before the kill, or never made
     }
     if (!Eigen(ordner, z.kopie, kopie, false)) return false;
+    if (kopie.st_size != 0 && !DatenbankIn(ordner, z.kopie)) return false;
     if ((zielDa ? Stand(ziel) : std::string("fehlt")) != z.stand) return false;
   }
   return true;
@@ -736,6 +790,13 @@ bool JournalDesEintrags(int ordner, const std::string& name, const Eintragsinhal
   });
 }
 
+// What the entry `e` wrote, as the start's lines name it: "Speichern von "<ziel>" und ...".
+std::string Vorgangsangabe(const Eintragsinhalt& e) {
+  std::vector<std::string> ziele;
+  for (const Eintragsziel& z : e.ziele) ziele.push_back(e.ordner + "/" + z.name);
+  return e.wort + " " + e.vor + " " + base::Aufzaehlung(ziele);
+}
+
 // Settles entry `e`, whose files passed the checks, in the folder open as `ordner`: each target
 // written in place with a journal beside it opened once, so that the engine plays it back; the
 // copies still there read whole, which settles their journals, and put in place where the
@@ -752,14 +813,12 @@ std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
     }
   }
   std::vector<const Eintragsziel*> offen;
-  std::vector<std::string> alle;
   for (const Eintragsziel& z : e.ziele) {
-    alle.push_back(pfad(z.name));
     struct stat st {};
     if (!z.kopie.empty() && Vorhanden(ordner, z.kopie, &st)) offen.push_back(&z);
   }
   std::optional<Abschluss> abschluss;
-  const std::string was = "Das unterbrochene " + e.wort + " " + e.vor + " " + base::Aufzaehlung(alle);
+  const std::string was = "Das unterbrochene " + Vorgangsangabe(e);
   // Each copy read whole, which lets the engine settle its journal first: a commit that did not
   // happen leaves every copy empty.
   std::vector<std::string> beschaedigt;
@@ -804,8 +863,12 @@ std::optional<Abschluss> Abschliessen(int ordner, const Eintragsinhalt& e) {
       }
       DateiErneuert(pfad(z.name));
     }
-    abschluss = nicht.empty() ? Abschluss{true, was + " wurde abgeschlossen."}
-                              : Abschluss{false, was + " wurde nicht abgeschlossen. " + nicht};
+    // The first start's seeding is the program's own: the start that finishes it says nothing.
+    if (!nicht.empty()) {
+      abschluss = Abschluss{false, was + " wurde nicht abgeschlossen. " + nicht};
+    } else if (e.wort != Wort(Vorgang::Einrichten)) {
+      abschluss = Abschluss{true, was + " wurde abgeschlossen."};
+    }
   }
   // What was not put in place goes, with the journals beside the copies.
   for (const Eintragsziel& z : e.ziele) {
@@ -823,15 +886,21 @@ bool Laeuft(long pid) {
   return pid > 0 && pid != static_cast<long>(::getpid()) && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-// Settles the entry at `pfad`, adding the start's line for it to *abschluesse.
-void EintragAbschliessen(const std::string& pfad, std::vector<Abschluss>* abschluesse) {
+// Settles the entry `name` of the list open as `liste`, adding the start's line for it to
+// *abschluesse.
+void EintragAbschliessen(int liste, const std::string& name, std::vector<Abschluss>* abschluesse) {
+  const std::string pfad = Eintragsliste() + "/" + name;
   const auto unlesbar = [&](const std::string& technisch) {
     const std::string ursache = sys::UrsacheAufDeutsch(technisch);
     abschluesse->push_back({false, "Der Eintrag \"" + pfad +
                                        "\" eines unterbrochenen Vorgangs kann nicht gelesen werden: " +
                                        (ursache.empty() ? technisch : ursache) + " Es wird nichts verändert."});
   };
-  const Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const auto entfernen = [liste, &name] {
+    ::unlinkat(liste, name.c_str(), 0);
+    ::fsync(liste);
+  };
+  const Deskriptor datei(::openat(liste, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (datei.get() < 0) return unlesbar(std::strerror(errno));
   // A placement that runs holds the lock of its entry: it is left to it.
   if (::flock(datei.get(), LOCK_EX | LOCK_NB) != 0) {
@@ -853,29 +922,28 @@ void EintragAbschliessen(const std::string& pfad, std::vector<Abschluss>* abschl
   if (!e) {
     // Cut short while it was written, before the placement made any file; a placement that is
     // only now taking the lock of the entry it made is left to it.
-    if (!Laeuft(std::strtol(sys::FileNameOf(pfad).c_str(), nullptr, 10))) ::unlink(pfad.c_str());
+    if (!Laeuft(std::strtol(name.c_str(), nullptr, 10))) entfernen();
     return;
   }
   const Deskriptor ordner(::open(e->ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (ordner.get() < 0) {
-    // A disk or a share absent at this start: the entry stays for a later one.
-    const std::string technisch = sys::OrdnerFehler(e->ordner, std::strerror(errno));
-    const std::string ursache = sys::UrsacheAufDeutsch(technisch);
-    abschluesse->push_back({false, "Das unterbrochene " + e->wort + " in \"" + e->ordner +
-                                       "\" kann erst abgeschlossen werden, wenn der Ordner erreichbar ist: " +
-                                       (ursache.empty() ? technisch : ursache) +
-                                       " Die Dateien bleiben bis dahin unverändert."});
+    // A disk or a share absent at this start: the person decides whether the entry waits for a
+    // later start, where it is asked again, or goes, leaving every file where it is.
+    const std::string frage = "Das unterbrochene " + e->wort + " in \"" + e->ordner +
+                              "\" kann erst abgeschlossen werden, wenn der Ordner erreichbar ist. Soll es bei einem "
+                              "späteren Start abgeschlossen werden? Mit \"Nein\" bleiben die Dateien dort, wie sie "
+                              "sind.";
+    if (!CurrentMessageSink().AskYesNo(frage, kMeldungTitel, true)) entfernen();
     return;
   }
   if (!Gepruefte(ordner.get(), *e)) {
-    abschluesse->push_back({false, "Das unterbrochene " + e->wort + " in \"" + e->ordner +
-                                       "\" wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das "
+    abschluesse->push_back({false, "Das unterbrochene " + Vorgangsangabe(*e) +
+                                       " wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das "
                                        "Programm geschrieben hat. Die Dateien bleiben unverändert."});
   } else if (std::optional<Abschluss> a = Abschliessen(ordner.get(), *e)) {
     abschluesse->push_back(std::move(*a));
   }
-  ::unlink(pfad.c_str());
-  OrdnerSynchronisieren(sys::FolderOf(pfad));
+  entfernen();
 }
 
 }  // namespace
@@ -883,24 +951,25 @@ void EintragAbschliessen(const std::string& pfad, std::vector<Abschluss>* abschl
 std::vector<Abschluss> PlatzierungenAbschliessen() {
   const Beobachtet beobachtet;
   std::vector<Abschluss> abschluesse;
-  const std::string liste = Eintragsliste();
-  DIR* verzeichnis = ::opendir(liste.c_str());
-  if (verzeichnis == nullptr) {
-    if (errno == ENOENT) return abschluesse;
-    const std::string technisch = sys::OrdnerFehler(liste, std::strerror(errno));
-    const std::string ursache = sys::UrsacheAufDeutsch(technisch);
-    abschluesse.push_back({false, "Die unterbrochenen Vorgänge in \"" + liste + "\" können nicht gelesen werden: " +
-                                      (ursache.empty() ? technisch : ursache) + " Es wird nichts verändert."});
+  std::string ursache;
+  bool fehlt = false;
+  const Deskriptor liste(ListeOeffnen(false, &ursache, &fehlt));
+  if (liste.get() < 0) {
+    if (fehlt) return abschluesse;
+    abschluesse.push_back({false, "Die unterbrochenen Vorgänge in \"" + Eintragsliste() +
+                                      "\" können nicht gelesen werden: " + ursache + " Es wird nichts verändert."});
     return abschluesse;
   }
   std::vector<std::string> eintraege;
-  while (const dirent* d = ::readdir(verzeichnis)) {
-    const std::string name = d->d_name;
-    if (name != "." && name != "..") eintraege.push_back(liste + "/" + name);
+  if (DIR* verzeichnis = ::fdopendir(::dup(liste.get()))) {
+    while (const dirent* d = ::readdir(verzeichnis)) {
+      const std::string name = d->d_name;
+      if (name != "." && name != "..") eintraege.push_back(name);
+    }
+    ::closedir(verzeichnis);
   }
-  ::closedir(verzeichnis);
   std::sort(eintraege.begin(), eintraege.end());
-  for (const std::string& pfad : eintraege) EintragAbschliessen(pfad, &abschluesse);
+  for (const std::string& name : eintraege) EintragAbschliessen(liste.get(), name, &abschluesse);
   return abschluesse;
 }
 

@@ -102,24 +102,29 @@ struct Abschluss {
   std::string meldung;
 };
 
-// At start, before the leftover copies of the data root go (RestkopienDerDatenwurzelEntfernen): settles
-// every placement whose entry is still listed in the data root, wherever it wrote, and acts on
-// nothing else found in a folder. An entry another process holds locked (a placement that runs)
-// is left to it; one cut short while it was written goes, as the placement made no file yet.
-// Each entry is checked before anything moves, every step through a descriptor of its folder:
-// the folder the entry recorded, every copy of the hidden name the placement gave it, copies
-// and targets regular files of this user with one link, and each target what stood there (one
-// written in place the same file). An entry that fails is said and goes, its files unchanged.
-// Otherwise each target written in place with a journal beside it is opened once, so that the
-// engine plays the journal back; the copies are read whole, which settles theirs, and where
-// the commit happened (they hold a database) they are renamed into place under each existing
-// target's exclusive lock, the twin first; where it did not, or a copy does not read, the
-// copies go and the old files stay (the latter said). An entry whose folder cannot be reached
-// stays for a later start and is said; a list or an entry that cannot be read is said and
-// changes nothing. One Abschluss for each line to say.
+// At start, before the seeding, the system database's restore and the leftover copies of the
+// data root (StartVorbereiten): settles every placement whose entry is still listed in the data
+// root, wherever it wrote, and acts on nothing else found in a folder. The list is a folder of
+// this user, opened without following a link (anything else is said and nothing is read), and
+// every entry is read and removed through it. An entry another process holds locked (a placement
+// that runs) is left to it; one cut short while it was written goes, as the placement made no
+// file yet. Each entry is checked before anything moves, every step through a descriptor of its
+// folder: the folder the entry recorded, every copy of the hidden name the placement gave it,
+// copies and targets regular files of this user with one link, each target what stood there
+// (one written in place the same file), each target there a database (or the damaged file the
+// entry sets aside) and each copy a database or empty. An entry that fails is said, naming its
+// targets, and goes, its files unchanged. Otherwise each target written in place with a journal
+// beside it is opened once, so that the engine plays the journal back; the copies are read
+// whole, which settles theirs, and where the commit happened (they hold a database) they are
+// renamed into place under each existing target's exclusive lock, the twin first; where it did
+// not, or a copy does not read, the copies go and the old files stay (the latter said). An entry
+// whose folder cannot be opened is asked about, once per start: "Ja" keeps it for a later
+// start, "Nein" lets it go, every file where it is. A list or an entry that cannot be read is
+// said and changes nothing. One Abschluss for each line to say; a first start's seeding
+// finished has none.
 std::vector<Abschluss> PlatzierungenAbschliessen();
 
-// After the start settled the placements it recorded: the hidden copies left in the data root
+// Last at start, after the placements are settled and the data root is seeded: the hidden copies left in the data root
 // that no running placement owns go (sys::RemoveLeftoverCopies). The paths removed or put back.
 std::vector<std::string> RestkopienDerDatenwurzelEntfernen();
 

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "base/values.h"
 #include "data/first_start.h"
+#include "data/placement.h"
 #include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
@@ -108,7 +110,7 @@ class Abbruch : public AppTest {
   // messages it shows.
   std::vector<QString> Starten() {
     const std::size_t vorher = Texte(*prompts).size();
-    data::RestkopienEntfernen();
+    data::StartVorbereiten();
     const std::vector<QString> alle = Texte(*prompts);
     return {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()};
   }
@@ -121,10 +123,10 @@ class Abbruch : public AppTest {
     return Q("Das unterbrochene " + vorgang + " \"" + z + "\" und \"" + z2 + "\" wurde abgeschlossen.");
   }
 
-  // The start's line for an entry whose files in `ordner` failed its checks.
-  static QString Fremd(const std::string& ordner, const std::string& vorgang = "Speichern") {
-    return Q("Das unterbrochene " + vorgang + " in \"" + ordner +
-             "\" wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das Programm geschrieben hat. "
+  // The start's line for an entry of `ziele` whose files failed its checks.
+  static QString Fremd(const std::vector<std::string>& ziele, const std::string& vorgang = "Speichern von") {
+    return Q("Das unterbrochene " + vorgang + " " + base::Aufzaehlung(ziele) +
+             " wurde nicht abgeschlossen, weil die Dateien dort nicht die sind, die das Programm geschrieben hat. "
              "Die Dateien bleiben unverändert.");
   }
 
@@ -256,11 +258,7 @@ TEST_F(Abbruch, TheStartAfterARestoreOntoACutTwinFinishesWhatWasCommitted) {
        {Q("Das unterbrochene Laden der Sicherungsdatei in \"" + z + "\" und \"" + z2 +
           "\" wurde nicht abgeschlossen: Die neue Fassung von \"" + z2 + "\" ist beschädigt. \"" + z2 +
           "\" bleibt unverändert.")}},
-      {"festgeschrieben",
-       Danach::ZielErsetzen,
-       true,
-       Tolvar::Ersatz,
-       {Fremd(Pfad("Ziel"), "Laden der Sicherungsdatei")}},
+      {"festgeschrieben", Danach::ZielErsetzen, true, Tolvar::Ersatz, {Fremd({z, z2}, "Laden der Sicherungsdatei in")}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.schritt) + " " + std::to_string(static_cast<int>(fall.danach)));
@@ -507,7 +505,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{fs::relative(Muster(), a).string(), kopie, "fehlt"}});
        },
        {Muster(), a + "/" + kopie},
-       {Fremd(a)},
+       {Fremd({a + "/" + fs::relative(Muster(), a).string()})},
        {},
        {}},
       {"a copy that is no hidden name",
@@ -516,7 +514,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", "Fremd.mdb", ""}});
        },
        {a + "/Fremd.mdb", a + "/Ziel.mdb"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a copy beside another target",
@@ -525,7 +523,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", ".Andere.mdb.neu-" + tot + "-0-0a1b2c3d", ""}});
        },
        {a + "/.Andere.mdb.neu-" + tot + "-0-0a1b2c3d", a + "/Ziel.mdb"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a copy of another process number",
@@ -534,7 +532,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", ".Ziel.mdb.neu-1-0-0a1b2c3d", ""}});
        },
        {a + "/.Ziel.mdb.neu-1-0-0a1b2c3d", a + "/Ziel.mdb"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a link as the copy",
@@ -543,7 +541,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
        },
        {a + "/" + kopie, fremdeDatenbank, a + "/Ziel.mdb"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a link as the target",
@@ -553,7 +551,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
        },
        {a + "/" + kopie, a + "/Ziel.mdb", Muster()},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a target written in place that is another file since",
@@ -563,7 +561,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          std::ofstream(a + "/Ziel.mdb-journal", std::ios::binary) << "journal";
        },
        {a + "/Ziel.mdb", a + "/Ziel.mdb-journal"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a folder of another number",
@@ -572,7 +570,7 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
          eintrag(a, tot, {{"Ziel.mdb", kopie, ""}}, true);
        },
        {a + "/" + kopie, a + "/Ziel.mdb"},
-       {Fremd(a)},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       {"a super-journal listing a journal in another folder",
@@ -608,6 +606,27 @@ TEST_F(Abbruch, FilesPlantedInAFolderTheStartReadsMoveNothing) {
        },
        {a + "/Ziel.mdb", a + "/Ziel.mdb-journal", a + "/Ziel.Tolvar"},
        {},
+       {},
+       {}},
+      // A well-formed entry names only files of the kinds a placement writes: a target that is
+      // there is a database, a copy a database or the empty file of a commit that did not happen.
+      {"a target that is a text file of the user",
+       [&] {
+         sys::CopyFile(FileKeyForTests(), fremdeDatenbank, a + "/" + kopie, true);
+         datei(a + "/Ziel.mdb", "Notizen zur Kultur");
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
+       },
+       {a + "/" + kopie, a + "/Ziel.mdb"},
+       {Fremd({a + "/Ziel.mdb"})},
+       {},
+       {}},
+      {"a copy that is a text file",
+       [&] {
+         datei(a + "/" + kopie, "Notizen zur Kultur");
+         eintrag(a, tot, {{"Ziel.mdb", kopie, ""}});
+       },
+       {a + "/" + kopie, a + "/Ziel.mdb"},
+       {Fremd({a + "/Ziel.mdb"})},
        {},
        {}},
       // The entry of a placement killed after its commit, as the program writes it, is settled.
@@ -667,9 +686,121 @@ TEST_F(Abbruch, ACopyOfAnotherUserIsNotPutInPlace) {
   const std::string vorher = Abdruck(a + "/" + kopie);
 
   prompts->AnswerMsgBox(ui::msgbox::Ok);
-  EXPECT_EQ(Starten(), std::vector<QString>{Fremd(a)});
+  EXPECT_EQ(Starten(), std::vector<QString>{Fremd({a + "/Ziel.mdb"})});
   EXPECT_EQ(Abdruck(a + "/" + kopie), vorher);
   EXPECT_FALSE(fs::exists(a + "/Ziel.mdb"));
+  EXPECT_TRUE(Eintraege().empty());
+}
+
+// An entry whose folder cannot be reached at a start (a disk or a share absent) is asked about
+// once at each start: "Ja" keeps it for a later start, "Nein" lets it go; no file is touched.
+TEST_F(Abbruch, AnEntryWhoseFolderCannotBeReachedIsAskedAboutAtEachStart) {
+  const std::string weg = aussen.Path() + "/Laufwerk";
+  std::string text;
+  for (const std::string& t :
+       {std::string("Tolvar-Platzierung 2"), std::string("99999999"), std::string("Speichern"), weg, std::string("1"),
+        std::string("2"), std::string("0"), std::string("Ziel.mdb"), std::string(".Ziel.mdb.neu-99999999-0-0a1b2c3d"),
+        std::string("fehlt"), std::string("ende")})
+    text += t + '\0';
+  fs::create_directories(Pfad(".platzierungen"));
+  std::ofstream(Pfad(".platzierungen/99999999-0-1"), std::ios::binary) << text;
+  const QString frage = Q("Das unterbrochene Speichern in \"" + weg +
+                          "\" kann erst abgeschlossen werden, wenn der Ordner erreichbar ist. Soll es bei einem "
+                          "späteren Start abgeschlossen werden? Mit \"Nein\" bleiben die Dateien dort, wie sie sind.");
+
+  prompts->AnswerMsgBox(ui::msgbox::Yes);
+  EXPECT_EQ(Starten(), std::vector<QString>{frage});
+  EXPECT_EQ(Eintraege().size(), 1u);
+  prompts->AnswerMsgBox(ui::msgbox::No);
+  EXPECT_EQ(Starten(), std::vector<QString>{frage});
+  EXPECT_TRUE(Eintraege().empty());
+  EXPECT_EQ(Starten(), std::vector<QString>{});
+  EXPECT_FALSE(fs::exists(weg));
+}
+
+// The list of entries is a folder of this user, never followed through a link: where its name
+// is a file or a link (to a folder holding an entry that would move files), the start reads
+// nothing and moves nothing, and a placement is refused before it makes a file, naming the list.
+TEST_F(Abbruch, AListThatIsNoFolderOfThisUserIsNeitherReadNorWritten) {
+  const std::string liste = Pfad(".platzierungen");
+  const std::string a = aussen.Path();
+  struct Fall {
+    const char* name;
+    std::function<void()> pflanzen;
+  };
+  const Fall faelle[] = {
+      {"a file", [&] { std::ofstream(liste, std::ios::binary) << "kein Ordner"; }},
+      {"a link to a folder with an entry",
+       [&] {
+         // The entry of a placement the program wrote, which a followed link would settle.
+         const std::string kopie = ".Ziel.mdb.neu-99999999-0-0a1b2c3d";
+         ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/Mustergärtnerei.Tolvar"), a + "/" + kopie, true));
+         struct stat st {};
+         ASSERT_EQ(::stat(a.c_str(), &st), 0);
+         std::string text;
+         for (const std::string& t :
+              {std::string("Tolvar-Platzierung 2"), std::string("99999999"), std::string("Speichern"), a,
+               std::to_string(st.st_dev), std::to_string(st.st_ino), std::string("0"), std::string("Ziel.mdb"), kopie,
+               std::string("fehlt"), std::string("ende")})
+           text += t + '\0';
+         fs::create_directories(a + "/liste");
+         std::ofstream(a + "/liste/99999999-0-1", std::ios::binary) << text;
+         fs::create_symlink(a + "/liste", liste);
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove_all(a);
+    fs::create_directories(a);
+    fs::remove_all(liste);
+    fall.pflanzen();
+    std::map<std::string, std::string> vorher;
+    for (const auto& datei : fs::recursive_directory_iterator(a))
+      vorher[datei.path().string()] = Abdruck(datei.path().string());
+
+    prompts->AnswerMsgBox(ui::msgbox::Ok);
+    EXPECT_EQ(Starten(), std::vector<QString>{Q("Die unterbrochenen Vorgänge in \"" + liste +
+                                                "\" können nicht gelesen werden: Der Name bezeichnet keinen Ordner "
+                                                "dieses Benutzers. Es wird nichts verändert.")});
+    std::map<std::string, std::string> danach;
+    for (const auto& datei : fs::recursive_directory_iterator(a))
+      danach[datei.path().string()] = Abdruck(datei.path().string());
+    EXPECT_EQ(danach, vorher);
+
+    MusterOeffnen();
+    prompts->AnswerFile(Q(a + "/Kopie.mdb")).AnswerMsgBox(ui::msgbox::Ok);
+    const std::size_t gezeigt = Texte(*prompts).size();
+    Befehl("mnuspeichernunter");
+    ASSERT_EQ(Texte(*prompts).size(), gezeigt + 1);
+    EXPECT_TRUE(Texte(*prompts).back().endsWith(Q("Der Vorgang kann nicht in \"" + liste +
+                                                  "\" eingetragen werden. Der Name bezeichnet keinen Ordner "
+                                                  "dieses Benutzers.")))
+        << ui::S(Texte(*prompts).back());
+    EXPECT_FALSE(fs::exists(a + "/Kopie.mdb"));
+    EXPECT_FALSE(fs::exists(a + "/Kopie.Tolvar"));
+  }
+  fs::remove_all(liste);
+}
+
+// A first start killed while it seeds the data root: the next start finishes the placement the
+// kill cut off before it seeds the rest, and says nothing; every database it seeded is whole.
+TEST_F(Abbruch, AFirstStartKilledWhileItSeedsIsFinishedByTheNextWithoutAWord) {
+  const std::vector<std::string> geseedet = {"Tolvar_DB/Ergebnisse.mdb", "Tolvar_DB/Material.mdb",
+                                             "Tolvar_DB/Vorlage.Tolvar", "Tolvar_DB/SystemInfo.mdb"};
+  for (const std::string& datei : geseedet) fs::remove(Pfad(datei));
+  ASSERT_TRUE(GetoetetBei("festgeschrieben", {"starten"}));
+  ASSERT_EQ(Eintraege().size(), 1u);
+
+  EXPECT_EQ(Starten(), std::vector<QString>{});
+  for (const std::string& datei : geseedet) {
+    SCOPED_TRACE(datei);
+    ASSERT_TRUE(fs::exists(Pfad(datei)));
+    EXPECT_EQ(data::QuelleMaengel(Pfad(datei)), "");
+    if (datei != "Tolvar_DB/SystemInfo.mdb") {
+      EXPECT_EQ(Nachher(Pfad(datei)), Datenbankabbild(sys::JoinPath(ShippedTreeForTests(), datei)));
+    }
+  }
+  EXPECT_TRUE(Versteckte(Pfad("Tolvar_DB")).empty());
   EXPECT_TRUE(Eintraege().empty());
 }
 

@@ -266,7 +266,7 @@ const Fall kFaelle[] = {
        Faults::Schreiben(t.aussen.Join(".Betrieb.mdb.tmp-" + lebt + "-3-0a1b2c3d"), "in Arbeit");
      },
      [](Faults& t) {
-       data::RestkopienEntfernen();  // as the program's start does
+       data::StartVorbereiten();  // as the program's start does
        t.Oeffnen();
      },
      {},
@@ -447,6 +447,52 @@ const Fall kFaelle[] = {
        return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
      },
      [](Faults& t) { t.MusterBleibtOffen(); }},
+
+    // The enterprise the system database names is there but no regular file: the start says so
+    // as "Betrieb öffnen" does and opens nothing; a missing one opens nothing, unsaid.
+    {"StartMitEinerPipeAlsBetrieb",
+     [](Faults& t) {
+       ASSERT_EQ(::mkfifo(t.Pfad("Betriebe/Pipe.mdb").c_str(), 0644), 0);
+       t.SystemInfoSetzen(t.Pfad("Betriebe/Pipe.mdb"));
+     },
+     [](Faults& t) {
+       t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+       t.Oeffnen();
+     },
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: "
+      "%/Betriebe/Pipe.mdb\nDer Name bezeichnet keine gewöhnliche Datei."},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
+     },
+     [](Faults&) { EXPECT_FALSE(state().enterprise.BetriebOffen); }},
+
+    {"StartMitEinemOrdnerAlsBetrieb",
+     [](Faults& t) {
+       fs::create_directories(t.Pfad("Betriebe/Ordner.mdb"));
+       t.SystemInfoSetzen(t.Pfad("Betriebe/Ordner.mdb"));
+     },
+     [](Faults& t) {
+       t.prompts->AnswerMsgBox(ui::msgbox::Ok);
+       t.Oeffnen();
+     },
+     {"Die ausgewählte Morvin5-Datenbank ist ungültig und kann nicht geöffnet werden\n\nMorvin5-Datenbank: "
+      "%/Betriebe/Ordner.mdb\nDer Name bezeichnet einen Ordner, keine Datei."},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
+     },
+     [](Faults&) { EXPECT_FALSE(state().enterprise.BetriebOffen); }},
+
+    {"StartOhneDenGespeichertenBetrieb",
+     [](Faults& t) { t.SystemInfoSetzen(t.Pfad("Betriebe/Fehlt.mdb")); },
+     [](Faults& t) { t.Oeffnen(); },
+     {},
+     [](Faults& t) {
+       return std::vector<std::string>{t.Muster(), t.MusterTolvar()};
+     },
+     [](Faults& t) {
+       EXPECT_FALSE(state().enterprise.BetriebOffen);
+       EXPECT_FALSE(fs::exists(t.Pfad("Betriebe/Fehlt.Tolvar")));
+     }},
 
     {"BetriebOeffnenEinerPipe",
      [](Faults& t) { ASSERT_EQ(::mkfifo(t.Pfad("Betriebe/Pipe.mdb").c_str(), 0644), 0); },

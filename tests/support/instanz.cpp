@@ -6,6 +6,7 @@
 // answered OK (No where it asks).
 //
 // Steps:
+//   starten              the start before the main window (data::StartVorbereiten)
 //   oeffnen              the main window opens (its opening sequence)
 //   datei <path>         the next file dialog is answered with <path>
 //   ja                   the next question is answered Yes
@@ -38,6 +39,7 @@
 
 #include "app/mdiTolvarZentral.h"
 #include "app/message_sink.h"
+#include "data/first_start.h"
 #include "platform/db/copy.h"
 #include "platform/sys/dataroot.h"
 #include "platform/sys/registry.h"
@@ -176,7 +178,9 @@ int main(int argc, char** argv) {
     const std::string schritt = zeile.substr(0, leer);
     const QString wert = leer == std::string::npos ? QString() : Q(zeile.substr(leer + 1));
     bool ok = true;
-    if (schritt == "oeffnen") {
+    if (schritt == "starten") {
+      ok = tolvar::data::StartVorbereiten();
+    } else if (schritt == "oeffnen") {
       tolvar::mdiTolvarZentral::instanz().Show();
     } else if (schritt == "datei") {
       antworten.dateien.push_back(wert);
