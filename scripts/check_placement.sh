@@ -11,7 +11,10 @@
 #   created, renamed, removed or cut short past the placement fails the test that does it, naming
 #   the file; the walk of file commands finds each command's run in the placement's record;
 # - this text search, for what the compiler cannot hold: the system's, std::filesystem's and Qt's
-#   own file functions called anywhere in src/ but the platform layer and the placement itself.
+#   own file functions called anywhere in src/ but the platform layer and the placement itself
+#   (src/data/placement.cpp; placement_entry.cpp, the entry it writes for the start, and
+#   placement_start.cpp, the start's settling of the entries a kill left), and the placement's
+#   hold of the keys (src/data/placement_detail.h) included anywhere but in those three files.
 # Its known gap: a text search does not see a call made through a pointer, a macro or a name of
 #   its own (a stream opened on a database with truncation, a file object passed along); the file
 #   guard names what such a call does below a test's data root, not what it does elsewhere.
@@ -51,7 +54,7 @@ bad=0
 while IFS= read -r hit; do
   case "$hit" in
     src/platform/*) continue ;;
-    src/data/placement.cpp:* | src/data/placement.h:*) continue ;;
+    src/data/placement.cpp:* | src/data/placement.h:* | src/data/placement_entry.cpp:* | src/data/placement_start.cpp:*) continue ;;
   esac
   file=${hit%%:*}
   line=${hit#*:}
@@ -62,4 +65,12 @@ while IFS= read -r hit; do
   echo "a file is copied, renamed or removed outside data::Platzieren: $hit" >&2
   bad=1
 done < <(calls | sort -u -t: -k1,1 -k2,2n)
+# The keys of the placement stay with its three files.
+while IFS= read -r hit; do
+  case "$hit" in
+    src/data/placement.cpp:* | src/data/placement_entry.cpp:* | src/data/placement_start.cpp:*) continue ;;
+  esac
+  echo "the placement's keys are included outside its files: $hit" >&2
+  bad=1
+done < <(grep -rn '#include "data/placement_detail.h"' src tests bench || true)
 exit $bad

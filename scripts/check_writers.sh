@@ -32,7 +32,8 @@
 # Each refusal names the file, the line and the function.
 #
 # Allowed: the runner itself; the database layer (src/platform/db/); and the placement of files
-# (src/data/placement.*), which copies a database as a database, with the fields it sets in the
+# (src/data/placement.cpp with placement_detail.h, its hold of the keys, and the start's settling,
+# src/data/placement_start.cpp), which copies a database as a database, with the fields it sets in the
 # same commit (the backup's stamp, the first start's row naming the sample enterprise). Tests,
 # the shipped tools' generators and the benchmarks build their databases as they need.
 set -euo pipefail
@@ -42,7 +43,7 @@ erlaubt() {
   case "$1" in
     src/data/writer.h | src/data/writer.cpp) return 0 ;;
     src/platform/db/*) return 0 ;;
-    src/data/placement.*) return 0 ;;
+    src/data/placement.cpp | src/data/placement.h | src/data/placement_detail.h | src/data/placement_start.cpp) return 0 ;;
   esac
   return 1
 }

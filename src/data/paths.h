@@ -1,6 +1,6 @@
 #pragma once
-// Where the shared databases lie below the installation folder, and the default weather
-// station.
+// Where the shared databases lie below the installation folder, the default weather station,
+// and how a path the user gives is spelled on a file system that tells letter cases apart.
 
 #include <string>
 #include <string_view>
@@ -30,5 +30,19 @@ inline constexpr std::string_view kKeinAktuellerBetrieb = "KeinAktuellerBetrieb"
 
 // The installation folder (the data root) joined with a relative path of the above.
 std::string InstallPath(std::string_view relative);
+
+// The file meant by `pfad`, looked for as on a file system that does not tell letter cases
+// apart: `pfad` where it exists (as a file, or as a name that is no regular file), else the one file of its folder
+// whose name differs from it by letter case only (a twin renamed outside the program), else `pfad` (a new file takes
+// the program's spelling). Two or more such files leave it open which is meant: `pfad`.
+std::string Schreibweise(const std::string& pfad);
+
+// The message for `pfad` when no file has its very spelling and two or more files of its
+// folder differ from it by letter case only: the command names them and opens or replaces
+// nothing. Empty otherwise.
+std::string Mehrdeutigkeit(const std::string& pfad);
+
+// The file at `pfad` is a database of the engine (its header's magic text).
+bool IstDatenbank(const std::string& pfad);
 
 }  // namespace tolvar::data

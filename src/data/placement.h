@@ -141,20 +141,6 @@ std::string QuelleMaengel(const std::string& pfad);
 // anything is asked hands it to Platzieren); none with the cause in *maengel otherwise.
 std::optional<db::WholeRead> QuelleLesen(const std::string& pfad, std::string* maengel);
 
-// The file meant by `pfad`, looked for as on a file system that does not tell letter cases
-// apart: `pfad` where it exists (as a file, or as a name that is no regular file), else the one file of its folder
-// whose name differs from it by letter case only (a twin renamed outside the program), else `pfad` (a new file takes
-// the program's spelling). Two or more such files leave it open which is meant: `pfad`.
-std::string Schreibweise(const std::string& pfad);
-
-// The message for `pfad` when no file has its very spelling and two or more files of its
-// folder differ from it by letter case only: the command names them and opens or replaces
-// nothing. Empty otherwise.
-std::string Mehrdeutigkeit(const std::string& pfad);
-
-// The file at `pfad` is a database of the engine (its header's magic text).
-bool IstDatenbank(const std::string& pfad);
-
 // The seam of the tests' file guard (tests/support/file_guard.h): told `true` when Platzieren,
 // PlatzierungenAbschliessen or RestkopienDerDatenwurzelEntfernen begins to change files and
 // `false` when it returns, so that a database file created, renamed or removed at any other

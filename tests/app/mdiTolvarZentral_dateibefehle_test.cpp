@@ -20,6 +20,7 @@
 #include "data/file_commands.h"
 #include "data/first_start.h"
 #include "data/messages.h"
+#include "data/paths.h"
 #include "data/placement.h"
 #include "data/state.h"
 #include "door/write_key.h"
