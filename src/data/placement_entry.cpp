@@ -154,12 +154,13 @@ std::optional<Eintragsinhalt> EintragLesen(const std::string& inhalt) {
   e.geraet = teile[4];
   e.nummer = teile[5];
   e.beiseite = teile[6] == "1";
-  for (std::size_t i = kKopffelder; i + 1 < teile.size(); i += 3) e.ziele.push_back({teile[i], teile[i + 1], teile[i + 2]});
+  for (std::size_t i = kKopffelder; i + 1 < teile.size(); i += 3)
+    e.ziele.push_back({teile[i], teile[i + 1], teile[i + 2]});
   return e;
 }
 
 bool Laufeintrag::Schreiben(Vorgang vorgang, const std::string& ordner, std::vector<Eintragsziel> ziele, bool beiseite,
-                           std::string* ursache) {
+                            std::string* ursache) {
   ordner_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat o {};
   if (ordner_ < 0 || ::fstat(ordner_, &o) != 0) {

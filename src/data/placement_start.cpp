@@ -1,8 +1,6 @@
 // The start's settling of the placements a kill interrupted, from the entries they left in the
 // data root's list (data/placement_entry.h): PlatzierungenAbschliessen, and the removal of the
 // copies left below the data root after it.
-#include "data/placement.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,6 +22,7 @@
 
 #include "base/values.h"
 #include "data/messages.h"
+#include "data/placement.h"
 #include "data/placement_detail.h"
 #include "data/placement_entry.h"
 #include "platform/db/copy.h"

@@ -48,10 +48,10 @@ TEST(Platzierungseintrag, AnythingButOneWholeEntryOfAKnownWordIsNone) {
     text.replace(text.find(alt), alt.size(), neu);
     return text;
   };
-  for (const std::string& text : {ersetzt("Tolvar-Platzierung 2", "Tolvar-Platzierung 1"),
-                                  ersetzt(std::string("4242\0", 5), std::string("42x\0", 4)),
-                                  ersetzt("Speichern", "Umbenennen"), ersetzt(std::string("fehlt\0", 6), ""),
-                                  ganz + "nachher"}) {
+  for (const std::string& text :
+       {ersetzt("Tolvar-Platzierung 2", "Tolvar-Platzierung 1"),
+        ersetzt(std::string("4242\0", 5), std::string("42x\0", 4)), ersetzt("Speichern", "Umbenennen"),
+        ersetzt(std::string("fehlt\0", 6), ""), ganz + "nachher"}) {
     EXPECT_FALSE(EintragLesen(text));
   }
 }
