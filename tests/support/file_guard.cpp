@@ -31,7 +31,7 @@ struct Stand {
   off_t groesse = 0;
   std::int64_t zeit = 0;          // modification time, nanoseconds
   std::uint64_t seitenBytes = 0;  // page size times the page count of its header; 0: not checked
-  bool datenbank = true;          // false: empty, or held open by this process and never read
+  bool datenbank = true;          // false: empty
 };
 
 using Bestand = std::map<std::string, Stand>;
@@ -55,15 +55,19 @@ Wache& W() {
 
 std::int64_t Zeit(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec; }
 
-// The files this process holds open, by device and inode.
-std::set<std::pair<dev_t, ino_t>> OffeneDateien() {
-  std::set<std::pair<dev_t, ino_t>> offen;
+// The files this process holds open, by device and inode, each with one of its descriptors.
+using Offene = std::map<std::pair<dev_t, ino_t>, int>;
+Offene OffeneDateien() {
+  Offene offen;
   DIR* d = ::opendir("/proc/self/fd");
   if (d == nullptr) return offen;
+  const int eigener = ::dirfd(d);
   while (const dirent* e = ::readdir(d)) {
     if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+    const int fd = std::atoi(e->d_name);
     struct stat st {};
-    if (::fstat(std::atoi(e->d_name), &st) == 0 && S_ISREG(st.st_mode)) offen.emplace(st.st_dev, st.st_ino);
+    if (fd != eigener && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+      offen.emplace(std::pair{st.st_dev, st.st_ino}, fd);
   }
   ::closedir(d);
   return offen;
@@ -79,31 +83,23 @@ struct Kopf {
 };
 
 // The header of the file at `pfad`, read again only when its size or time changed. A file this
-// process holds open is never opened here: closing a second descriptor of a file drops every
-// lock the process holds on it, the engine's among them. Such a file keeps what was read of it
-// before (its pages go unchecked once it has changed); one never read, or read as no database
-// before it changed, is not known to be one. The open files are looked up once per stock, and
-// only when a header must be read.
-std::optional<Kopf> KopfLesen(const std::string& pfad, const struct stat& st,
-                              std::optional<std::set<std::pair<dev_t, ino_t>>>& offen) {
+// process holds open is read through the descriptor it holds, never opened anew: closing a
+// second descriptor of a file drops every lock the process holds on it, the engine's among
+// them. The open files are looked up once per stock, and only when a header must be read.
+Kopf KopfLesen(const std::string& pfad, const struct stat& st, std::optional<Offene>& offen) {
   static std::map<std::pair<dev_t, ino_t>, Kopf> gelesen;
   const std::pair<dev_t, ino_t> datei{st.st_dev, st.st_ino};
   const auto it = gelesen.find(datei);
-  const bool gleich = it != gelesen.end() && it->second.groesse == st.st_size && it->second.zeit == Zeit(st);
-  if (gleich) return it->second;
+  if (it != gelesen.end() && it->second.groesse == st.st_size && it->second.zeit == Zeit(st)) return it->second;
   if (!offen) offen = OffeneDateien();
-  if (offen->contains(datei)) {
-    // What was read of a file that has changed since says nothing of it now.
-    if (it == gelesen.end() || !it->second.datenbank) return std::nullopt;
-    Kopf kopf = it->second;
-    kopf.seitenBytes = 0;
-    return kopf;
-  }
   Kopf kopf{.groesse = st.st_size, .zeit = Zeit(st)};
   unsigned char bytes[100] = {};
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   ssize_t gelesene = 0;
-  if (fd >= 0) {
+  if (const auto gehalten = offen->find(datei); gehalten != offen->end()) {
+    struct stat jetzt {};
+    if (::fstat(gehalten->second, &jetzt) == 0 && jetzt.st_dev == st.st_dev && jetzt.st_ino == st.st_ino)
+      gelesene = ::pread(gehalten->second, bytes, sizeof bytes, 0);
+  } else if (const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
     gelesene = ::pread(fd, bytes, sizeof bytes, 0);
     ::close(fd);
   }
@@ -201,15 +197,14 @@ class Nachfuehrung {
       if (da && S_ISDIR(st.st_mode)) Einlesen(pfad);
       return;
     }
-    const std::optional<Kopf> kopf = KopfLesen(pfad, st, offen_);
-    // A file held open and never read is kept as one that may be a database: it is not taken
-    // for created once it is read, nor for removed when it goes. So is an empty file.
-    if (kopf && !kopf->datenbank && st.st_size != 0) {
+    const Kopf kopf = KopfLesen(pfad, st, offen_);
+    // An empty file is kept as one that may become a database: it is not taken for created once
+    // the engine writes its header.
+    if (!kopf.datenbank && st.st_size != 0) {
       bestand_.erase(pfad);
       return;
     }
-    bestand_[pfad] = {
-        st.st_dev, st.st_ino, st.st_size, Zeit(st), kopf ? kopf->seitenBytes : 0, kopf.has_value() && kopf->datenbank};
+    bestand_[pfad] = {st.st_dev, st.st_ino, st.st_size, Zeit(st), kopf.seitenBytes, kopf.datenbank};
   }
 
   // The notes gathered since the last stock, each entry they name looked at again. False where
@@ -238,8 +233,8 @@ class Nachfuehrung {
         }
       }
     }
-    // A file not yet known to be a database (empty, or held open when it changed) is looked at
-    // each time, until its header is read.
+    // A file not yet known to be a database (empty, or its header naming no pages yet) is
+    // looked at each time, until its header is read.
     for (const auto& [pfad, stand] : bestand_) {
       if (!stand.datenbank || stand.seitenBytes == 0) eintraege.insert(pfad);
     }
@@ -254,7 +249,7 @@ class Nachfuehrung {
  private:
   Wache& w_;
   Bestand& bestand_;
-  std::optional<std::set<std::pair<dev_t, ino_t>>> offen_;
+  std::optional<Offene> offen_;
 };
 
 // The stock of the data root read whole into `bestand`, with a new watch of its folders.
