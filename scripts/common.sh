@@ -198,7 +198,7 @@ tolvar_slowest_entries() {
     /^[0-9]+\/[0-9]+ Test: / { name = $3; cpu = "-" }
     /^\[ CPU time \] / { cpu = $5 }
     /^Test time = / { printf "%10s %10s  %s\n", cpu, $4, name }
-  ' "$log" | sort -k1,1gr | head -n "$count"
+  ' "$log" | sort -k1,1gr | awk -v count="$count" 'NR <= count'  # reads all: no broken pipe for sort
 }
 
 # tolvar_entries_over <ctest's LastTest.log> <seconds>: the entries whose CPU time passed the
