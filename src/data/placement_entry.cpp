@@ -67,10 +67,8 @@ std::string Eintragsliste() { return sys::JoinPath(sys::DataRoot(), "/.platzieru
 
 int ListeOeffnen(bool anlegen, std::string* ursache, bool* fehlt) {
   const std::string liste = Eintragsliste();
-  const auto deutsch = [](const std::string& technisch) {
-    const std::string text = sys::UrsacheAufDeutsch(technisch);
-    return text.empty() ? technisch : text;
-  };
+  // The cause in German where it is known, else as the system gave it.
+  const auto deutsch = [](const std::string& technisch) { return sys::Fehlermeldung("", technisch); };
   if (anlegen) {
     std::string grund;
     if (!sys::CreateFolder(sys::FolderOf(liste), &grund)) {
@@ -164,9 +162,7 @@ bool Laufeintrag::Schreiben(Vorgang vorgang, const std::string& ordner, std::vec
   ordner_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat o {};
   if (ordner_ < 0 || ::fstat(ordner_, &o) != 0) {
-    const std::string technisch = sys::OrdnerFehler(ordner, std::strerror(errno));
-    const std::string deutsch = sys::UrsacheAufDeutsch(technisch);
-    *ursache = deutsch.empty() ? technisch : deutsch;
+    *ursache = sys::Fehlermeldung("", sys::OrdnerFehler(ordner, std::strerror(errno)));
     return false;
   }
   // A failure of the list is its own, not the target's: the cause names the list's folder.
@@ -176,9 +172,7 @@ bool Laufeintrag::Schreiben(Vorgang vorgang, const std::string& ordner, std::vec
     return false;
   };
   const auto listeScheitertMit = [&listeScheitert](int nummer) {
-    const std::string technisch = std::strerror(nummer);
-    const std::string deutsch = sys::UrsacheAufDeutsch(technisch);
-    return listeScheitert(deutsch.empty() ? technisch : deutsch);
+    return listeScheitert(sys::Fehlermeldung("", std::strerror(nummer)));
   };
   for (Eintragsziel& z : ziele) z.stand = StandIn(ordner_, z.name);
   const std::string inhalt = EintragText({.pid = static_cast<long>(::getpid()),

@@ -22,6 +22,7 @@
 #include "base/values.h"
 #include "data/first_start.h"
 #include "data/placement.h"
+#include "data/placement_entry.h"
 #include "door/write_key.h"
 #include "platform/sys/files.h"
 #include "platform/ui/builders.h"
@@ -696,14 +697,16 @@ TEST_F(Abbruch, ACopyOfAnotherUserIsNotPutInPlace) {
 // once at each start: "Ja" keeps it for a later start, "Nein" lets it go; no file is touched.
 TEST_F(Abbruch, AnEntryWhoseFolderCannotBeReachedIsAskedAboutAtEachStart) {
   const std::string weg = aussen.Path() + "/Laufwerk";
-  std::string text;
-  for (const std::string& t :
-       {std::string("Tolvar-Platzierung 2"), std::string("99999999"), std::string("Speichern"), weg, std::string("1"),
-        std::string("2"), std::string("0"), std::string("Ziel.mdb"), std::string(".Ziel.mdb.neu-99999999-0-0a1b2c3d"),
-        std::string("fehlt"), std::string("ende")})
-    text += t + '\0';
   fs::create_directories(Pfad(".platzierungen"));
-  std::ofstream(Pfad(".platzierungen/99999999-0-1"), std::ios::binary) << text;
+  std::ofstream(Pfad(".platzierungen/99999999-0-1"), std::ios::binary)
+      << data::EintragText({.pid = 99999999,
+                            .wort = "Speichern",
+                            .vor = {},
+                            .ordner = weg,
+                            .geraet = "1",
+                            .nummer = "2",
+                            .beiseite = false,
+                            .ziele = {{"Ziel.mdb", ".Ziel.mdb.neu-99999999-0-0a1b2c3d", "fehlt"}}});
   const QString frage = Q("Das unterbrochene Speichern in \"" + weg +
                           "\" kann erst abgeschlossen werden, wenn der Ordner erreichbar ist. Soll es bei einem "
                           "späteren Start abgeschlossen werden? Mit \"Nein\" bleiben die Dateien dort, wie sie sind.");
@@ -737,14 +740,16 @@ TEST_F(Abbruch, AListThatIsNoFolderOfThisUserIsNeitherReadNorWritten) {
          ASSERT_TRUE(sys::CopyFile(FileKeyForTests(), Pfad("Betriebe/Mustergärtnerei.Tolvar"), a + "/" + kopie, true));
          struct stat st {};
          ASSERT_EQ(::stat(a.c_str(), &st), 0);
-         std::string text;
-         for (const std::string& t :
-              {std::string("Tolvar-Platzierung 2"), std::string("99999999"), std::string("Speichern"), a,
-               std::to_string(st.st_dev), std::to_string(st.st_ino), std::string("0"), std::string("Ziel.mdb"), kopie,
-               std::string("fehlt"), std::string("ende")})
-           text += t + '\0';
          fs::create_directories(a + "/liste");
-         std::ofstream(a + "/liste/99999999-0-1", std::ios::binary) << text;
+         std::ofstream(a + "/liste/99999999-0-1", std::ios::binary)
+             << data::EintragText({.pid = 99999999,
+                                   .wort = "Speichern",
+                                   .vor = {},
+                                   .ordner = a,
+                                   .geraet = std::to_string(st.st_dev),
+                                   .nummer = std::to_string(st.st_ino),
+                                   .beiseite = false,
+                                   .ziele = {{"Ziel.mdb", kopie, "fehlt"}}});
          fs::create_symlink(a + "/liste", liste);
        }},
   };
